@@ -1,0 +1,40 @@
+#include "Options.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+
+namespace app {
+
+std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
+  CLI::App cli{"Tempo Clash: a lane-battle rhythm game"};
+  std::string window;
+  cli.add_option("--data-dir", out.dataDir, "Folder for progress, settings and logs (default: $XDG_DATA_HOME/tempo-clash)");
+  cli.add_option("--scene", out.scene, "Start in this scene instead of the first one");
+  cli.add_flag("--headless", out.headless,
+               "No display or sound card: virtual clock at 1/60 s per frame, running as fast as possible");
+  cli.add_option("--frames", out.frames, "Run this many frames, then quit");
+  uint64_t seed = 0;
+  auto* seedOpt = cli.add_option("--seed", seed, "Seed of the random numbers (default: random)");
+  cli.add_flag("--dev", out.dev, "Developer keys and console");
+  cli.add_option("--window", window, "Window size as WxH (default 540x960)");
+  cli.add_option("--screenshot", out.screenshot, "Save the last frame as this PNG file (use with --frames)");
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    return cli.exit(e);
+  }
+  if (seedOpt->count() > 0) out.seed = seed;
+  if (!window.empty()) {
+    int w = 0, h = 0;
+    if (std::sscanf(window.c_str(), "%dx%d", &w, &h) != 2 || w < 64 || h < 64 || w > 16384 || h > 16384) {
+      std::fprintf(stderr, "--window: expected WxH such as 540x960, got '%s'\n", window.c_str());
+      return 2;
+    }
+    out.windowWidth = w;
+    out.windowHeight = h;
+  }
+  return std::nullopt;
+}
+
+}  // namespace app

@@ -1,0 +1,25 @@
+// The command line of the game.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct Options {
+  std::string dataDir;
+  std::string scene;
+  bool headless = false;
+  int64_t frames = -1;
+  std::optional<uint64_t> seed;
+  bool dev = false;
+  int windowWidth = 540;
+  int windowHeight = 960;
+  std::string screenshot;
+};
+
+/// Parses argv. Returns the exit code to stop with (help, bad options), or nullopt to run.
+std::optional<int> ParseOptions(int argc, char** argv, Options& out);
+
+}  // namespace app

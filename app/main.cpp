@@ -1,0 +1,82 @@
+// Tempo Clash: command line, data folder, window, engine and the first scene.
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <random>
+
+#include "BootScene.h"
+#include "Options.h"
+#include "TitleCard.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/input/EventPump.h"
+#include "engine/render/Window.h"
+#include "platform/files/DataFolders.h"
+
+namespace {
+
+void PrepareHeadless() {
+  // No display, no sound card: the offscreen video driver and the dummy audio driver.
+  if (!SDL_getenv("SDL_VIDEODRIVER")) SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  if (!SDL_getenv("SDL_AUDIODRIVER")) SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
+engine::EngineConfig MakeEngineConfig(const app::Options& opt) {
+  engine::EngineConfig cfg;
+  if (opt.headless) cfg.clock = std::make_unique<engine::VirtualClock>(1.0 / 60.0);
+  cfg.seed = opt.seed ? *opt.seed : std::random_device{}();
+  cfg.platform.isEditor = opt.dev;
+  cfg.platform.headless = opt.headless;
+  return cfg;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  app::Options opt;
+  if (auto code = app::ParseOptions(argc, argv, opt)) return *code;
+  if (opt.headless) PrepareHeadless();
+
+  const auto folders = platform::DataFolders::Resolve(opt.dataDir);
+  engine::OpenLogFile(folders.persistent / "logs" / "game.log");
+  engine::SetDebugLogging(opt.dev);
+  engine::Log().info("data folder {}", folders.persistent.string());
+
+  if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+    engine::Log().critical("SDL init failed: {}", SDL_GetError());
+    return 1;
+  }
+  TTF_Init();
+  int status = 0;
+  {
+    engine::Engine eng(MakeEngineConfig(opt));
+    engine::Window window({.width = opt.windowWidth, .height = opt.windowHeight, .vsync = !opt.headless,
+                           .software = opt.headless});
+    if (!window.ok()) {
+      status = 1;
+    } else {
+      engine::EventPump pump(eng);
+      app::TitleCard title(window);
+      auto render = eng.AddHook(engine::Phase::Render, [&] {
+        window.Clear({0, 0, 0, 1});
+        title.Draw(eng);
+        const bool last = opt.frames > 0 && static_cast<int64_t>(eng.time().frameCount) == opt.frames;
+        if (last && !opt.screenshot.empty() && !window.SavePng(opt.screenshot)) status = 1;
+        window.Present();
+      });
+      auto back = eng.app().backPressed.Subscribe([&] { eng.RequestQuit(); });
+      app::RegisterBootScene(eng.scenes());
+      const std::string first = opt.scene.empty() ? app::kBootScene : opt.scene;
+      if (!eng.scenes().LoadScene(first)) {
+        engine::Log().error("unknown scene '{}', starting at '{}'", first, app::kBootScene);
+        eng.scenes().LoadScene(app::kBootScene);
+      }
+      eng.Run(opt.frames);
+      eng.Shutdown();
+    }
+  }
+  TTF_Quit();
+  SDL_Quit();
+  engine::Log().info("bye");
+  return status;
+}

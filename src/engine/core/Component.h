@@ -1,0 +1,75 @@
+// Component: behaviour attached to a GameObject. The engine calls the virtual steps below in
+// the frame order written down in Engine.h. Rules (the same as every component engine):
+//  - Awake runs once, when the component first exists on an active object.
+//  - OnEnable / OnDisable run each time it becomes active-and-enabled or stops being so.
+//  - Start runs once, before the component's first Update, in the frame after it was added
+//    when it was added during an Update (all of a frame's Starts run before its Updates).
+//  - OnDestroy runs at the end of the frame in which Destroy was called (only if Awake ran).
+// Callbacks must not throw; an exception escaping one is logged and swallowed by the engine.
+#pragma once
+
+#include <any>
+#include <cstdint>
+#include <string_view>
+
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class World;
+
+class Component : public Object {
+ public:
+  Component() = default;
+  ~Component() override = default;
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void FixedUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+
+  /// Named message sent with GameObject::SendMessage; return true when handled.
+  virtual bool OnMessage(std::string_view /*message*/, const std::any& /*arg*/) { return false; }
+
+  GameObject& gameObject() const { return *owner_; }
+  Transform& transform() const;
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool on);
+  /// Enabled and its object active in the hierarchy.
+  bool isActiveAndEnabled() const;
+
+  /// Update order: lower runs first; ties keep creation order. Set before the first frame
+  /// (controllers that must run first use a negative value).
+  int updateOrder() const { return updateOrder_; }
+  void SetUpdateOrder(int order);
+
+  /// Starts a routine hosted by this component: it runs at once up to its first wait and is
+  /// destroyed (never resumed) when this component is destroyed or its object deactivated.
+  RoutineHandle StartRoutine(Routine routine);
+  void StopRoutine(RoutineHandle& handle);
+  void StopAllRoutines();
+
+ private:
+  friend class GameObject;
+  friend class World;
+
+  GameObject* owner_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not since
+  bool destroyPending_ = false;
+  bool dead_ = false;  // freed at the end of this frame's destroy step
+  int updateOrder_ = 0;
+  uint64_t sequence_ = 0;  // creation order, set when registered
+};
+
+}  // namespace engine

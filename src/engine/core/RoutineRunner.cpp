@@ -1,0 +1,149 @@
+#include "engine/core/RoutineRunner.h"
+
+#include <algorithm>
+
+#include "engine/core/Component.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+using Kind = RoutineWait::Kind;
+using Phase = RoutineRunner::Phase;
+
+Routine::Handle_t Leaf(Routine::Handle_t h) {
+  while (h.promise().child) h = h.promise().child;
+  return h;
+}
+
+bool Ready(const RoutineWait& w, Phase phase) {
+  const bool later = RoutineFrame() > w.mark;
+  switch (w.kind) {
+    case Kind::None:
+    case Kind::Frame: return phase == Phase::Update && later;
+    case Kind::EndOfFrame: return phase == Phase::EndOfFrame;
+    case Kind::FixedStep: return phase == Phase::Fixed && RoutineFixedStep() > w.mark;
+    case Kind::GameSeconds: return phase == Phase::Update && later && RoutineGameTime() >= w.until;
+    case Kind::RealSeconds: return phase == Phase::Update && later && RoutineRealTime() >= w.until;
+    case Kind::Predicate:
+      if (phase != Phase::Update || !later) return false;
+      try {
+        return !w.predicate || w.predicate();
+      } catch (const std::exception& e) {
+        Log().error("routine wait condition threw: {}", e.what());
+        return true;
+      }
+    case Kind::Child: return false;
+  }
+  return false;
+}
+
+}  // namespace
+
+void Routine::promise_type::unhandled_exception() noexcept {
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    Log().error("routine ended by an exception: {}", e.what());
+  } catch (...) {
+    Log().error("routine ended by an unknown exception");
+  }
+}
+
+bool RoutineHandle::running() const { return state_.alive(); }
+
+void RoutineHandle::Stop() {
+  if (state_.alive() && Engine::Exists()) Engine::Get().routines().Stop(*this);
+  state_.reset();
+}
+
+const std::any* RoutineHandle::value() const {
+  RoutineState* s = state_.get();
+  return s && s->routine.valid() ? &s->routine.handle().promise().value : nullptr;
+}
+
+RoutineState::RoutineState(Component& h, Routine r) : routine(std::move(r)), host(&h) {}
+
+RoutineRunner::~RoutineRunner() { routines_.clear(); }
+
+RoutineHandle RoutineRunner::Start(Component& host, Routine r) {
+  if (!r.valid()) return {};
+  auto state = std::make_unique<RoutineState>(host, std::move(r));
+  RoutineState& s = *state;
+  routines_.push_back(std::move(state));
+  Resume(s);
+  if (s.routine.done() || s.stopped) {
+    Sweep();
+    return {};
+  }
+  return RoutineHandle(Handle<RoutineState>(&s));
+}
+
+void RoutineRunner::Resume(RoutineState& s) {
+  ++stepping_;
+  Leaf(s.routine.handle()).resume();
+  --stepping_;
+}
+
+void RoutineRunner::Stop(const RoutineHandle& h) {
+  if (RoutineState* s = h.state().get()) {
+    s->stopped = true;
+    Sweep();
+  }
+}
+
+void RoutineRunner::StopAll(const Component& host) {
+  bool any = false;
+  for (auto& s : routines_)
+    if (s->host.get() == &host || !s->host) s->stopped = any = true;
+  if (any) Sweep();
+}
+
+void RoutineRunner::StopAllOn(const GameObject& object) {
+  bool any = false;
+  for (auto& s : routines_) {
+    Component* c = s->host.get();
+    if (!c || &c->gameObject() == &object) s->stopped = any = true;
+  }
+  if (any) Sweep();
+}
+
+void RoutineRunner::Step(Phase phase) {
+  const std::size_t n = routines_.size();  // routines started during this step wait for the next
+  ++stepping_;
+  for (std::size_t i = 0; i < n; ++i) {
+    RoutineState& s = *routines_[i];
+    if (s.stopped) continue;
+    if (!s.host || s.routine.done()) {
+      s.stopped = true;
+      continue;
+    }
+    auto leaf = Leaf(s.routine.handle());
+    if (Ready(leaf.promise().wait, phase)) {
+      leaf.resume();
+      if (s.routine.done()) s.stopped = true;
+    }
+  }
+  --stepping_;
+  Sweep();
+}
+
+void RoutineRunner::Sweep() {
+  if (stepping_ > 0) return;  // never destroy a coroutine frame that may be running
+  // Destroying a routine can run destructors that stop others; collect first, then free.
+  std::vector<std::unique_ptr<RoutineState>> dead;
+  auto it = std::stable_partition(routines_.begin(), routines_.end(),
+                                  [](const auto& s) { return !s->stopped; });
+  std::move(it, routines_.end(), std::back_inserter(dead));
+  routines_.erase(it, routines_.end());
+  dead.clear();
+}
+
+std::size_t RoutineRunner::count() const {
+  return static_cast<std::size_t>(std::count_if(routines_.begin(), routines_.end(),
+                                                [](const auto& s) { return !s->stopped; }));
+}
+
+}  // namespace engine

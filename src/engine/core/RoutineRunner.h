@@ -1,0 +1,52 @@
+// Runs the routines of every host component. Owned by the Engine; components reach it
+// through Component::StartRoutine. Main thread only.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class Component;
+class GameObject;
+
+class RoutineState final : public Object {
+ public:
+  RoutineState(Component& host, Routine r);
+  Routine routine;
+  Handle<Component> host;
+  bool stopped = false;
+};
+
+class RoutineRunner {
+ public:
+  enum class Phase { Update, Fixed, EndOfFrame };
+
+  RoutineRunner() = default;
+  ~RoutineRunner();
+  RoutineRunner(const RoutineRunner&) = delete;
+  RoutineRunner& operator=(const RoutineRunner&) = delete;
+
+  /// Runs `r` at once up to its first wait; returns an empty handle when it ended there.
+  RoutineHandle Start(Component& host, Routine r);
+  void Stop(const RoutineHandle& h);
+  void StopAll(const Component& host);
+  /// Stops the routines of every component on `object` (deactivation, destroy).
+  void StopAllOn(const GameObject& object);
+
+  /// Resumes every routine whose wait is over in this phase.
+  void Step(Phase phase);
+
+  std::size_t count() const;
+
+ private:
+  void Resume(RoutineState& s);
+  void Sweep();
+
+  std::vector<std::unique_ptr<RoutineState>> routines_;
+  int stepping_ = 0;
+};
+
+}  // namespace engine

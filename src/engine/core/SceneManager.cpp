@@ -1,0 +1,79 @@
+#include "engine/core/SceneManager.h"
+
+#include <algorithm>
+
+#include "engine/core/Lifecycle.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+SceneManager::SceneManager(World& world, Time& time) : world_(world), time_(time) {}
+
+void SceneManager::Register(const std::string& name, Builder builder) { builders_[name] = std::move(builder); }
+
+bool SceneManager::LoadScene(const std::string& name) {
+  if (!IsRegistered(name)) {
+    Log().error("scene '{}' is not registered", name);
+    return false;
+  }
+  if (inFrame_) {
+    pending_ = name;
+  } else {
+    Activate(name);
+  }
+  return true;
+}
+
+std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(const std::string& name) {
+  if (!IsRegistered(name)) {
+    Log().error("scene '{}' is not registered", name);
+    return nullptr;
+  }
+  auto op = std::make_shared<SceneLoadOperation>(name);
+  loads_.push_back(op);
+  return op;
+}
+
+bool SceneManager::ReloadScene() { return LoadScene(activeSceneName()); }
+
+const std::string& SceneManager::activeSceneName() const { return world_.activeScene().name(); }
+
+void SceneManager::StepLoads() {
+  // Building a scene is quick, so "loading" is two frames of progress up to the hold point.
+  for (auto& op : loads_) op->progress_ = std::min(0.9f, op->progress_ + 0.45f);
+}
+
+void SceneManager::ApplyPending() {
+  if (!pending_.empty()) {
+    Activate(std::exchange(pending_, {}));
+    return;
+  }
+  // The oldest background load that may activate goes first, one per frame.
+  auto it = std::find_if(loads_.begin(), loads_.end(), [](const auto& op) {
+    return op->progress_ >= 0.9f && op->allowSceneActivation;
+  });
+  if (it == loads_.end()) return;
+  auto op = *it;
+  loads_.erase(it);
+  Activate(op->scene_);
+  op->progress_ = 1.0f;
+  op->done_ = true;
+}
+
+void SceneManager::Activate(const std::string& name) {
+  sceneUnloading.Invoke(activeSceneName());
+  Scene& scene = world_.ReplaceActiveScene(name);
+  scene.loadedAt = time_.time;
+  time_.timeSinceLevelLoad = 0;
+  auto it = builders_.find(name);
+  world_.BeginBuild();
+  detail::SafeCall("scene builder", [&] { it->second(scene); });
+  world_.EndBuild(scene);
+  Log().info("scene '{}' loaded", name);
+  sceneLoaded.Invoke(name);
+}
+
+}  // namespace engine

@@ -1,0 +1,79 @@
+// Scenes by name. A scene is code: a builder function registered under the scene's name that
+// creates its objects in a fresh, empty scene. Loading replaces the active scene; objects
+// moved to the persistent scene survive. Main thread only.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/core/Event.h"
+
+namespace engine {
+
+class Scene;
+class World;
+struct Time;
+
+/// A background scene load. Progress climbs to 0.9 and stays there while activation is held
+/// (allowSceneActivation false); once allowed, the scene is activated at the end of a frame
+/// and isDone turns true.
+class SceneLoadOperation {
+ public:
+  explicit SceneLoadOperation(std::string scene) : scene_(std::move(scene)) {}
+  float progress() const { return progress_; }
+  bool isDone() const { return done_; }
+  bool allowSceneActivation = true;
+  const std::string& sceneName() const { return scene_; }
+
+ private:
+  friend class SceneManager;
+  std::string scene_;
+  float progress_ = 0;
+  bool done_ = false;
+};
+
+class SceneManager {
+ public:
+  using Builder = std::function<void(Scene&)>;
+
+  SceneManager(World& world, Time& time);
+
+  void Register(const std::string& name, Builder builder);
+  bool IsRegistered(const std::string& name) const { return builders_.count(name) != 0; }
+
+  /// Loads at the end of the current frame (at once when no frame is running). Unknown names
+  /// are logged and refused.
+  bool LoadScene(const std::string& name);
+  /// Starts a background load; null (and a log line) for an unknown name.
+  std::shared_ptr<SceneLoadOperation> LoadSceneAsync(const std::string& name);
+  /// Loads the active scene again.
+  bool ReloadScene();
+
+  const std::string& activeSceneName() const;
+
+  /// Raised after a scene has been built and activated, with its name.
+  Event<const std::string&> sceneLoaded;
+  /// Raised just before the active scene is torn down (preferences are saved here).
+  Event<const std::string&> sceneUnloading;
+
+  // Engine steps.
+  void SetInFrame(bool inFrame) { inFrame_ = inFrame; }
+  /// Advances background loads (once a frame, after routines).
+  void StepLoads();
+  /// Carries out a pending load (end of frame, before the destroy step).
+  void ApplyPending();
+
+ private:
+  void Activate(const std::string& name);
+
+  World& world_;
+  Time& time_;
+  std::map<std::string, Builder> builders_;
+  std::string pending_;
+  std::vector<std::shared_ptr<SceneLoadOperation>> loads_;
+  bool inFrame_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,282 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+
+#include "engine/core/Lifecycle.h"
+#include "engine/core/RoutineRunner.h"
+
+namespace engine {
+void World::Wake(Component& c) {
+  if (c.awoken_) return;
+  c.awoken_ = true;
+  detail::SafeCall("Awake", [&] { c.Awake(); });
+}
+
+void World::Enable(Component& c) {
+  if (c.enabled_ && !c.enabledCalled_ && !c.destroyPending_) {
+    c.enabledCalled_ = true;
+    detail::SafeCall("OnEnable", [&] { c.OnEnable(); });
+  }
+}
+
+void World::Disable(Component& c) {
+  if (c.enabledCalled_) {
+    c.enabledCalled_ = false;
+    detail::SafeCall("OnDisable", [&] { c.OnDisable(); });
+  }
+}
+
+World::World(RoutineRunner& routines)
+    : routines_(routines),
+      persistent_(std::make_unique<Scene>("DontDestroyOnLoad", *this)),
+      active_(std::make_unique<Scene>("Empty", *this)) {}
+
+World::~World() {
+  // Orderly shutdown: every object gets OnDisable and OnDestroy, like a final scene unload.
+  for (Scene* s : {active_.get(), persistent_.get()})
+    for (GameObject* root : s->roots_) Destroy(root);
+  FlushDestroys();
+}
+
+Scene& World::ReplaceActiveScene(std::string name) {
+  for (GameObject* root : active_->roots_) Destroy(root);
+  FlushDestroys();
+  active_ = std::make_unique<Scene>(std::move(name), *this);
+  return *active_;
+}
+
+void World::MoveToScene(GameObject& object, Scene& target) {
+  Scene& from = *object.scene_;
+  if (&from == &target) return;
+  std::vector<GameObject*> subtree{&object};
+  for (std::size_t i = 0; i < subtree.size(); ++i)
+    for (auto* ch : subtree[i]->children_) subtree.push_back(ch);
+  for (GameObject* o : subtree) {
+    auto it = std::find_if(from.objects_.begin(), from.objects_.end(),
+                           [o](const auto& p) { return p.get() == o; });
+    target.objects_.push_back(std::move(*it));
+    from.objects_.erase(it);
+    o->scene_ = &target;
+  }
+}
+
+void World::DontDestroyOnLoad(GameObject& object) {
+  GameObject* root = &object;
+  while (root->parent_) root = root->parent_;
+  if (root->scene_ == persistent_.get()) return;
+  std::erase(root->scene_->roots_, root);
+  MoveToScene(*root, *persistent_);
+  persistent_->roots_.push_back(root);
+}
+
+void World::Register(Component& c) {
+  if (c.sequence_ == 0) {
+    c.sequence_ = ++nextSequence_;
+    if (!behaviours_.empty() && behaviours_.back() && behaviours_.back()->updateOrder_ > c.updateOrder_)
+      sortNeeded_ = true;
+    behaviours_.push_back(&c);
+  } else {
+    sortNeeded_ = true;
+  }
+}
+
+void World::EndBuild(GameObject& root) {
+  if (--building_ == 0) WakeTree(root);
+}
+
+void World::EndBuild(Scene& scene) {
+  if (--building_ != 0) return;
+  for (std::size_t i = 0; i < scene.roots_.size(); ++i) WakeTree(*scene.roots_[i]);
+}
+
+void World::WakeTree(GameObject& node) {
+  if (!node.activeInHierarchy_ || node.dead_) return;
+  for (std::size_t i = 0; i < node.components_.size(); ++i) {
+    Component& c = *node.components_[i];
+    Wake(c);
+    Enable(c);
+  }
+  for (std::size_t i = 0; i < node.children_.size(); ++i) WakeTree(*node.children_[i]);
+}
+
+void World::OnHierarchyActivation(GameObject& node, bool /*activeSelf*/) {
+  const bool now = node.activeSelf_ && (!node.parent_ || node.parent_->activeInHierarchy_);
+  if (now != node.activeInHierarchy_) {
+    node.activeInHierarchy_ = now;
+    if (building_ > 0) {
+      for (auto* ch : node.children_) OnHierarchyActivation(*ch, true);
+      return;
+    }
+    for (std::size_t i = 0; i < node.components_.size(); ++i) {
+      Component& c = *node.components_[i];
+      if (now) {
+        Wake(c);
+        Enable(c);
+      } else {
+        Disable(c);
+      }
+    }
+    if (!now) routines_.StopAllOn(node);
+  }
+  for (std::size_t i = 0; i < node.children_.size(); ++i) OnHierarchyActivation(*node.children_[i], true);
+}
+
+void World::OnComponentEnabled(Component& c, bool enabled) {
+  if (!c.owner_->activeInHierarchy_) return;
+  if (enabled) {
+    Wake(c);
+    Enable(c);
+  } else {
+    Disable(c);
+  }
+}
+
+void World::Destroy(GameObject* object) {
+  if (!object || object->destroyPending_) return;
+  std::vector<GameObject*> stack{object};
+  while (!stack.empty()) {
+    GameObject* o = stack.back();
+    stack.pop_back();
+    o->destroyPending_ = true;
+    for (auto* ch : o->children_) stack.push_back(ch);
+  }
+  pendingObjects_.push_back(Handle<GameObject>(object));
+}
+
+void World::Destroy(Component* component) {
+  if (!component || component->destroyPending_) return;
+  component->destroyPending_ = true;
+  pendingComponents_.push_back(Handle<Component>(component));
+}
+
+void World::DestroyNow(GameObject& object) {
+  if (object.dead_) return;
+  // Callbacks first, while the whole subtree still exists.
+  if (object.activeInHierarchy_) {
+    object.activeSelf_ = false;
+    OnHierarchyActivation(object, false);
+  }
+  std::vector<GameObject*> subtree{&object};
+  for (std::size_t i = 0; i < subtree.size(); ++i)
+    for (auto* ch : subtree[i]->children_) subtree.push_back(ch);
+  for (GameObject* o : subtree) {
+    for (std::size_t i = 0; i < o->components_.size(); ++i) {
+      Component& c = *o->components_[i];
+      c.destroyPending_ = true;
+      c.dead_ = true;
+      if (c.awoken_) detail::SafeCall("OnDestroy", [&] { c.OnDestroy(); });
+    }
+    routines_.StopAllOn(*o);
+    o->dead_ = true;
+    o->destroyPending_ = true;
+  }
+  Detach(object);
+  hasHoles_ = true;
+}
+
+void World::Detach(GameObject& object) {
+  auto& list = object.parent_ ? object.parent_->children_ : object.scene_->roots_;
+  std::erase(list, &object);
+  object.parent_ = nullptr;
+}
+
+void World::DestroyComponentNow(Component& c) {
+  c.dead_ = true;
+  Disable(c);
+  if (c.awoken_) detail::SafeCall("OnDestroy", [&] { c.OnDestroy(); });
+  routines_.StopAll(c);
+  hasHoles_ = true;
+}
+
+void World::FlushDestroys() {
+  while (!pendingObjects_.empty() || !pendingComponents_.empty()) {
+    auto objects = std::move(pendingObjects_);
+    auto components = std::move(pendingComponents_);
+    pendingObjects_.clear();
+    pendingComponents_.clear();
+    for (auto& h : components)
+      if (Component* c = h.get(); c && !c->owner_->dead_) DestroyComponentNow(*c);
+    for (auto& h : objects)
+      if (GameObject* o = h.get()) DestroyNow(*o);
+    Compact();
+  }
+}
+
+void World::Compact() {
+  if (!hasHoles_) return;
+  hasHoles_ = false;
+  // Drop list entries before freeing anything they point at.
+  std::erase_if(behaviours_, [](Component* c) { return c->dead_; });
+  std::vector<std::unique_ptr<Component>> deadComponents;
+  std::vector<std::unique_ptr<GameObject>> deadObjects;
+  for (Scene* s : {active_.get(), persistent_.get()}) {
+    for (auto& o : s->objects_) {
+      if (o->dead_) continue;
+      auto& comps = o->components_;
+      for (auto& c : comps)
+        if (c->dead_) deadComponents.push_back(std::move(c));
+      std::erase(comps, nullptr);
+    }
+    auto it = std::stable_partition(s->objects_.begin(), s->objects_.end(), [](const auto& o) { return !o->dead_; });
+    std::move(it, s->objects_.end(), std::back_inserter(deadObjects));
+    s->objects_.erase(it, s->objects_.end());
+  }
+  deadComponents.clear();
+  // Free children before parents (they were appended after them).
+  while (!deadObjects.empty()) deadObjects.pop_back();
+}
+
+void World::SortIfNeeded() {
+  if (!sortNeeded_) return;
+  sortNeeded_ = false;
+  std::stable_sort(behaviours_.begin(), behaviours_.end(), [](const Component* a, const Component* b) {
+    return a->updateOrder_ != b->updateOrder_ ? a->updateOrder_ < b->updateOrder_ : a->sequence_ < b->sequence_;
+  });
+}
+
+void World::RunStarts() {
+  SortIfNeeded();
+  const std::size_t n = behaviours_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Component* c = behaviours_[i];
+    if (c->started_ || c->destroyPending_ || !c->isActiveAndEnabled()) continue;
+    c->started_ = true;
+    detail::SafeCall("Start", [&] { c->Start(); });
+  }
+}
+
+// The three per-frame steps share one shape: started, enabled, on a live active object.
+template <void (Component::*Step)()>
+void World::RunStep(const char* name) {
+  const std::size_t n = behaviours_.size();  // components added during the step wait a frame
+  for (std::size_t i = 0; i < n; ++i) {
+    Component* c = behaviours_[i];
+    if (!c->started_ || !c->enabled_ || c->destroyPending_) continue;
+    const GameObject* o = c->owner_;
+    if (!o->activeInHierarchy_ || o->destroyPending_) continue;
+    try {
+      (c->*Step)();
+    } catch (const std::exception& e) {
+      Log().error("{} threw: {}", name, e.what());
+    }
+  }
+}
+
+void World::RunUpdate() { RunStep<&Component::Update>("Update"); }
+void World::RunLateUpdate() { RunStep<&Component::LateUpdate>("LateUpdate"); }
+void World::RunFixedUpdate() { RunStep<&Component::FixedUpdate>("FixedUpdate"); }
+
+GameObject* World::Find(std::string_view name) const {
+  for (Scene* s : {active_.get(), persistent_.get()}) {
+    std::vector<GameObject*> queue(s->roots_.begin(), s->roots_.end());
+    for (std::size_t i = 0; i < queue.size(); ++i) {
+      if (queue[i]->activeInHierarchy_ && !queue[i]->destroyPending_ && queue[i]->name() == name) return queue[i];
+      for (auto* ch : queue[i]->children_) queue.push_back(ch);
+    }
+  }
+  return nullptr;
+}
+
+std::size_t World::componentCount() const { return behaviours_.size(); }
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#include "engine/input/EventPump.h"
+
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+EventPump::EventPump(Engine& engine) : engine_(engine) {
+  hook_ = engine.AddHook(Phase::Input, [this] { Pump(); });
+}
+
+void EventPump::Pump() {
+  if (SDL_WasInit(SDL_INIT_EVENTS) == 0) return;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) Dispatch(e);
+}
+
+void EventPump::Dispatch(const SDL_Event& e) {
+  AppEvents& app = engine_.app();
+  switch (e.type) {
+    case SDL_QUIT: app.quitRequested.Invoke(); break;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && app.focused) {
+        app.focused = false;
+        app.focusChanged.Invoke(false);
+      } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && !app.focused) {
+        app.focused = true;
+        app.focusChanged.Invoke(true);
+      }
+      break;
+    case SDL_KEYDOWN:
+      if (e.key.keysym.sym == SDLK_ESCAPE && e.key.repeat == 0) app.backPressed.Invoke();
+      break;
+    default: break;
+  }
+  onEvent.Invoke(e);
+}
+
+}  // namespace engine
