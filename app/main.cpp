@@ -9,7 +9,7 @@
 #include "TitleCard.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/input/EventPump.h"
+#include "engine/core/EventPump.h"
 #include "engine/render/Window.h"
 #include "platform/files/DataFolders.h"
 

@@ -1,7 +1,8 @@
-# game_layer(NAME DIR [DEPS ...])
-# One static library per layer, built from every .cpp under DIR. A layer links only
-# the layers listed as its dependencies, so reaching a later layer fails to link.
-function(game_layer name dir)
+# game_module(NAME DIR [DEPS ...])
+# One static library per module, built from every .cpp under src/DIR (an INTERFACE target while
+# the folder has no sources). A module links only the modules listed as its dependencies, so
+# the build enforces the layering: reaching a later module fails to link.
+function(game_module name dir)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${dir}/*.cpp)
   if(sources)
     add_library(${name} STATIC ${sources})

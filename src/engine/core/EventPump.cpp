@@ -1,4 +1,4 @@
-#include "engine/input/EventPump.h"
+#include "engine/core/EventPump.h"
 
 #include "engine/core/Engine.h"
 
