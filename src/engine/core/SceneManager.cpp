@@ -63,7 +63,7 @@ void SceneManager::ApplyPending() {
   op->done_ = true;
 }
 
-void SceneManager::Activate(const std::string& name) {
+void SceneManager::Activate(std::string name) {  // by value: the old scene (and its name) goes away
   sceneUnloading.Invoke(activeSceneName());
   Scene& scene = world_.ReplaceActiveScene(name);
   scene.loadedAt = time_.time;

@@ -66,7 +66,7 @@ class SceneManager {
   void ApplyPending();
 
  private:
-  void Activate(const std::string& name);
+  void Activate(std::string name);
 
   World& world_;
   Time& time_;

@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "support/EngineFixture.h"
+
+namespace {
+
+using engine::Routine;
+
+class RoutineTest : public testsupport::EngineTest {
+ protected:
+  engine::Component& Host(const char* name = "host") { return scene().Create(name).AddComponent<engine::Component>(); }
+};
+
+Routine CountFrames(int& counter) {
+  for (;;) {
+    ++counter;
+    co_await engine::NextFrame{};
+  }
+}
+
+TEST_F(RoutineTest, RunsAtOnceThenOncePerFrame) {
+  int n = 0;
+  auto h = Host().StartRoutine(CountFrames(n));
+  EXPECT_EQ(n, 1) << "a routine runs up to its first wait when started";
+  Step(3);
+  EXPECT_EQ(n, 4);
+  EXPECT_TRUE(h.running());
+  h.Stop();
+  Step(2);
+  EXPECT_EQ(n, 4);
+}
+
+TEST_F(RoutineTest, DestroyedHostNeverResumes) {
+  // The flag lives on the heap so the sanitizers catch any access after the frame is freed.
+  auto resumed = std::make_shared<int>(0);
+  auto body = [](std::shared_ptr<int> flag) -> Routine {
+    co_await engine::Seconds(0.05);
+    ++*flag;
+  };
+  auto& host = Host();
+  auto h = host.StartRoutine(body(resumed));
+  engine::Destroy(&host.gameObject());
+  Step(10);
+  EXPECT_EQ(*resumed, 0);
+  EXPECT_FALSE(h.running());
+  EXPECT_EQ(resumed.use_count(), 1) << "the routine's frame (and its captures) was destroyed";
+}
+
+TEST_F(RoutineTest, DeactivatingHostStopsIt) {
+  int n = 0;
+  auto& host = Host();
+  host.StartRoutine(CountFrames(n));
+  host.gameObject().SetActive(false);
+  Step(3);
+  EXPECT_EQ(n, 1);
+  EXPECT_EQ(eng().routines().count(), 0u);
+}
+
+Routine Child(std::vector<int>& seen) {
+  seen.push_back(1);
+  co_yield 0.25f;
+  seen.push_back(2);
+  co_yield 0.5f;
+  seen.push_back(3);
+}
+
+Routine Parent(std::vector<int>& seen) {
+  seen.push_back(0);
+  co_await Child(seen);
+  seen.push_back(4);
+  co_await engine::NextFrame{};
+  seen.push_back(5);
+}
+
+TEST_F(RoutineTest, NestedRoutineValuesReachTheCaller) {
+  std::vector<int> seen;
+  auto h = Host().StartRoutine(Parent(seen));
+  EXPECT_EQ(seen, (std::vector<int>{0, 1}));
+  ASSERT_NE(h.value(), nullptr);
+  EXPECT_FLOAT_EQ(std::any_cast<float>(*h.value()), 0.25f);
+  Step();
+  EXPECT_FLOAT_EQ(std::any_cast<float>(*h.value()), 0.5f);
+  Step();
+  EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 3, 4})) << "the parent continues as soon as the child ends";
+  Step();
+  EXPECT_EQ(seen.back(), 5);
+  EXPECT_FALSE(h.running());
+}
+
+Routine Wait(bool& done, bool real) {
+  if (real)
+    co_await engine::RealSeconds(0.5);
+  else
+    co_await engine::Seconds(0.5);
+  done = true;
+}
+
+TEST_F(RoutineTest, TimeScaleZeroFreezesGameSecondsOnly) {
+  bool game = false, real = false;
+  Host().StartRoutine(Wait(game, false));
+  Host().StartRoutine(Wait(real, true));
+  eng().time().timeScale = 0;
+  Step(60);
+  EXPECT_FALSE(game) << "game seconds never end while time is paused";
+  EXPECT_TRUE(real);
+  eng().time().timeScale = 1;
+  Step(40);
+  EXPECT_TRUE(game);
+}
+
+TEST_F(RoutineTest, WaitsForPredicatesAndOperations) {
+  struct Op {
+    bool done = false;
+    bool isDone() const { return done; }
+  };
+  auto op = std::make_shared<Op>();
+  bool flag = false;
+  int stage = 0;
+  auto body = [](std::shared_ptr<Op> o, bool& f, int& s) -> Routine {
+    co_await engine::Until([&f] { return f; });
+    s = 1;
+    co_await o;
+    s = 2;
+    co_await engine::FixedStep{};
+    s = 3;
+    co_await engine::EndOfFrame{};
+    s = 4;
+  };
+  Host().StartRoutine(body(op, flag, stage));
+  Step(3);
+  EXPECT_EQ(stage, 0);
+  flag = true;
+  Step();
+  EXPECT_EQ(stage, 1);
+  op->done = true;
+  Step();
+  EXPECT_EQ(stage, 2);
+  Step(3);
+  EXPECT_EQ(stage, 4);
+}
+
+TEST_F(RoutineTest, ExceptionEndsOnlyThatRoutine) {
+  int n = 0;
+  auto thrower = []() -> Routine {
+    co_await engine::NextFrame{};
+    throw std::runtime_error("bad step");
+  };
+  auto& host = Host();
+  auto bad = host.StartRoutine(thrower());
+  host.StartRoutine(CountFrames(n));
+  Step(3);
+  EXPECT_FALSE(bad.running());
+  EXPECT_EQ(n, 4);
+}
+
+}  // namespace
