@@ -46,6 +46,9 @@ class Component : public Object {
   /// Enabled and its object active in the hierarchy.
   bool isActiveAndEnabled() const;
 
+  /// Awake ended by an exception (the component exists but never set itself up).
+  bool awakeFailed() const { return awakeFailed_; }
+
   /// Update order: lower runs first; ties keep creation order. Set before the first frame
   /// (controllers that must run first use a negative value).
   int updateOrder() const { return updateOrder_; }
@@ -67,6 +70,7 @@ class Component : public Object {
   bool started_ = false;
   bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not since
   bool destroyPending_ = false;
+  bool awakeFailed_ = false;
   bool dead_ = false;  // freed at the end of this frame's destroy step
   int updateOrder_ = 0;
   uint64_t sequence_ = 0;  // creation order, set when registered

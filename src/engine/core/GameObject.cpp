@@ -22,7 +22,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
   world.Register(ref);
   if (activeInHierarchy_ && !world.building()) {
     ref.awoken_ = true;
-    detail::SafeCall("Awake", [&] { ref.Awake(); });
+    ref.awakeFailed_ = !detail::SafeCall("Awake", [&] { ref.Awake(); });
     if (ref.enabled_ && !ref.enabledCalled_ && !ref.destroyPending_) {
       ref.enabledCalled_ = true;
       detail::SafeCall("OnEnable", [&] { ref.OnEnable(); });

@@ -8,15 +8,18 @@
 
 namespace engine::detail {
 
+/// Returns false when `fn` threw (the exception is logged).
 template <typename Fn>
-inline void SafeCall(const char* step, Fn&& fn) noexcept {
+inline bool SafeCall(const char* step, Fn&& fn) noexcept {
   try {
     fn();
+    return true;
   } catch (const std::exception& e) {
     Log().error("{} threw: {}", step, e.what());
   } catch (...) {
     Log().error("{} threw an unknown exception", step);
   }
+  return false;
 }
 
 }  // namespace engine::detail

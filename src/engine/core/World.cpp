@@ -9,7 +9,7 @@ namespace engine {
 void World::Wake(Component& c) {
   if (c.awoken_) return;
   c.awoken_ = true;
-  detail::SafeCall("Awake", [&] { c.Awake(); });
+  c.awakeFailed_ = !detail::SafeCall("Awake", [&] { c.Awake(); });
 }
 
 void World::Enable(Component& c) {

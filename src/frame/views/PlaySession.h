@@ -1,0 +1,53 @@
+// PlaySession: the record of one song play, read by achievements, challenges and the result
+// screens. A new record has succeeded true and no pressed lanes.
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "frame/views/GameModes.h"
+
+namespace game {
+
+class PlaySession {
+ public:
+  PlaySession() = default;
+  PlaySession(std::string songId_, int week_, std::string weekId_, DifficultMode difficulty_)
+      : difficulty(difficulty_), week(week_), weekId(std::move(weekId_)), songId(std::move(songId_)) {}
+  virtual ~PlaySession() = default;
+
+  int score = 0;
+  int perfectCount = 0;
+  int goodCount = 0;
+  int coolCount = 0;
+  int missCount = 0;
+  int rating = 0;
+  std::chrono::system_clock::time_point date{};
+  DifficultMode difficulty = DifficultMode::easy;
+  int week = 0;
+  std::string weekId;
+  GameMode gameMode = GameMode::FreePlay;
+  bool clearWeek = false;
+  bool tryWeek = false;
+  std::string songId;
+  float accuracy = 0;
+  bool succeeded = true;
+  std::vector<int> pressedLanes;
+
+  /// Records a pressed lane once.
+  void OnPressedLane(int lane);
+  int PressedLaneCount() const { return static_cast<int>(pressedLanes.size()); }
+  /// The mode of the play; a two-player record answers its own.
+  virtual GameMode GetGameMode() const { return gameMode; }
+  void SetGameMode(GameMode mode) { gameMode = mode; }
+  /// "accuracy: 0.9, miss 1, rating 3, date ..., difficulty hard, ..." for the log.
+  std::string ToString() const;
+};
+
+/// The two-player match record, filled by the two-player battle.
+struct TwoPlayerMatch {
+  virtual ~TwoPlayerMatch() = default;
+};
+
+}  // namespace game
