@@ -16,18 +16,18 @@ fs::path DefaultPersistent() {
   return fs::temp_directory_path() / kGameFolderName;
 }
 
-fs::path FindAssets() {
+}  // namespace
+
+fs::path InstalledAssetsFolder() {
   if (const char* env = std::getenv("TEMPO_CLASH_ASSETS"); env && *env) return env;
   return GAME_ASSETS_DIR;
 }
-
-}  // namespace
 
 DataFolders DataFolders::Resolve(const std::string& overrideDir) {
   DataFolders f;
   f.persistent = overrideDir.empty() ? DefaultPersistent() : fs::path(overrideDir);
   f.cache = f.persistent / "cache";
-  f.assets = FindAssets();
+  f.assets = InstalledAssetsFolder();
   f.streamingAssets = f.assets / "StreamingAssets";
   std::error_code ec;
   fs::create_directories(f.cache, ec);

@@ -20,4 +20,8 @@ struct DataFolders {
   static DataFolders Resolve(const std::string& overrideDir = {});
 };
 
+/// The installed assets folder ($TEMPO_CLASH_ASSETS, else the build's generated assets);
+/// touches nothing on disk.
+std::filesystem::path InstalledAssetsFolder();
+
 }  // namespace platform
