@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/EventPump.h"
+#include "engine/input/WindowMetrics.h"
 #include "engine/render/Window.h"
 #include "platform/files/DataFolders.h"
 
@@ -56,6 +57,8 @@ int main(int argc, char** argv) {
       status = 1;
     } else {
       engine::EventPump pump(eng);
+      engine::InputSystem input(eng, &pump);
+      input.SetScreenMetricsProvider([&] { return engine::WindowScreenMetrics(window.sdl(), window.renderer()); });
       app::TitleCard title(window);
       auto render = eng.AddHook(engine::Phase::Render, [&] {
         window.Clear({0, 0, 0, 1});
