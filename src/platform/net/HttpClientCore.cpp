@@ -1,0 +1,145 @@
+#include "platform/net/HttpClientCore.h"
+
+#include <cassert>
+#include <exception>
+#include <mutex>
+
+#include "engine/core/Log.h"
+
+namespace platform {
+namespace {
+
+void GlobalInit() {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+}  // namespace
+
+HttpClientCore::HttpClientCore(HttpClientConfig config) : config_(std::move(config)) {
+  GlobalInit();
+  multi_ = curl_multi_init();
+  assert(multi_ && "curl_multi_init failed");
+}
+
+HttpClientCore::~HttpClientCore() {
+  for (auto& [id, t] : transfers_) {
+    curl_multi_remove_handle(multi_, t->easy());
+    if (auto op = t->op.lock()) {
+      op->result_.error = HttpError::Cancelled;
+      op->result_.reason = "the client was shut down";
+      op->done_ = true;
+      op->callback_ = nullptr;
+    }
+  }
+  transfers_.clear();
+  ready_.clear();
+  curl_multi_cleanup(multi_);
+}
+
+HttpCall HttpClientCore::Start(HttpRequest request, HttpOperation::Callback done, bool clientOwned) {
+  const uint64_t id = nextId_++;
+  auto op = std::make_shared<HttpOperation>(id, weak_from_this(), std::move(done));
+  auto t = std::make_unique<HttpTransfer>(id, std::move(request), config_.userAgent);
+  t->op = op;
+  if (clientOwned) t->keepAlive = op;
+  const std::string invalid = t->Prepare();
+  HttpTransfer& ref = *t;
+  transfers_.emplace(id, std::move(t));
+  if (!invalid.empty()) {
+    HttpResult r;
+    r.error = HttpError::InvalidRequest;
+    r.reason = invalid;
+    Complete(id, std::move(r));
+  } else {
+    curl_multi_add_handle(multi_, ref.easy());
+    engine::Debug().debug("{} started", ref.describe());
+  }
+  return op;
+}
+
+void HttpClientCore::Poll() {
+  int running = 0;
+  curl_multi_perform(multi_, &running);
+  int left = 0;
+  while (CURLMsg* msg = curl_multi_info_read(multi_, &left)) {
+    if (msg->msg != CURLMSG_DONE) continue;
+    HttpTransfer* t = nullptr;
+    curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
+    if (t) HopEnded(*t, msg->data.result);
+  }
+  RunCallbacks();
+}
+
+void HttpClientCore::HopEnded(HttpTransfer& t, CURLcode code) {
+  if (code == CURLE_OK) {
+    const std::string target = t.RedirectTarget();
+    if (!target.empty()) {
+      curl_multi_remove_handle(multi_, t.easy());
+      const std::string refused = t.Redirect(target, t.status());
+      if (refused.empty()) {
+        curl_multi_add_handle(multi_, t.easy());
+        return;
+      }
+      HttpResult r;
+      r.error = refused.rfind("no time left", 0) == 0 ? HttpError::Timeout : HttpError::Redirect;
+      r.status = t.status();
+      r.reason = refused;
+      Complete(t.id(), std::move(r));
+      return;
+    }
+  }
+  Complete(t.id(), t.Finish(code));
+}
+
+void HttpClientCore::Complete(uint64_t id, HttpResult result) {
+  auto it = transfers_.find(id);
+  if (it == transfers_.end()) return;
+  std::unique_ptr<HttpTransfer> t = std::move(it->second);
+  transfers_.erase(it);
+  curl_multi_remove_handle(multi_, t->easy());
+  if (!result.ok() && result.error != HttpError::Cancelled)
+    engine::Log().warn("{} failed: {} ({})", t->describe(), ToString(result.error), result.reason);
+  else if (result.ok())
+    engine::Debug().debug("{} -> {}", t->describe(), result.status);
+  if (auto op = t->op.lock()) {
+    op->result_ = std::move(result);
+    op->done_ = true;
+    ready_.push_back({op, std::move(t->keepAlive)});
+  }
+}
+
+void HttpClientCore::Cancel(uint64_t id) {
+  HttpResult r;
+  r.error = HttpError::Cancelled;
+  r.reason = "cancelled";
+  Complete(id, std::move(r));
+}
+
+void HttpClientCore::Drop(uint64_t id) {
+  auto it = transfers_.find(id);
+  if (it == transfers_.end()) return;
+  curl_multi_remove_handle(multi_, it->second->easy());
+  engine::Debug().debug("{} dropped by its owner", it->second->describe());
+  transfers_.erase(it);
+}
+
+void HttpClientCore::RunCallbacks() {
+  std::vector<Ready> ready;
+  ready.swap(ready_);
+  for (auto& entry : ready) {
+    HttpCall op = entry.keep ? entry.keep : entry.op.lock();
+    if (!op || !op->callback_) continue;
+    auto callback = std::move(op->callback_);
+    op->callback_ = nullptr;
+    try {
+      callback(op->result_);
+    } catch (const std::exception& e) {
+      engine::Log().error("http callback threw: {}", e.what());
+    } catch (...) {
+      engine::Log().error("http callback threw");
+    }
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,265 @@
+#include "platform/net/HttpTransfer.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <ctime>
+
+#include "platform/net/ContentSniff.h"
+#include "platform/net/UrlPolicy.h"
+
+namespace platform {
+namespace {
+
+constexpr std::size_t kErrorPageCap = 64 * 1024;
+
+std::string Lower(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return s;
+}
+
+std::string Trim(std::string_view s) {
+  const auto first = s.find_first_not_of(" \t\r\n");
+  if (first == std::string_view::npos) return {};
+  const auto last = s.find_last_not_of(" \t\r\n");
+  return std::string(s.substr(first, last - first + 1));
+}
+
+const char* MethodName(HttpMethod m) {
+  switch (m) {
+    case HttpMethod::Get: return "GET";
+    case HttpMethod::Post: return "POST";
+    case HttpMethod::Put: return "PUT";
+  }
+  return "?";
+}
+
+double ParseRetryAfter(const std::string& value) {
+  if (value.empty()) return -1;
+  long seconds = 0;
+  const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), seconds);
+  if (ec == std::errc() && end == value.data() + value.size()) return static_cast<double>(std::max(0L, seconds));
+  const time_t when = curl_getdate(value.c_str(), nullptr);
+  if (when < 0) return -1;
+  return std::max(0.0, std::difftime(when, std::time(nullptr)));
+}
+
+}  // namespace
+
+HttpTransfer::HttpTransfer(uint64_t id, HttpRequest request, std::string userAgent)
+    : id_(id), request_(std::move(request)), userAgent_(std::move(userAgent)) {}
+
+HttpTransfer::~HttpTransfer() {
+  if (easy_) curl_easy_cleanup(easy_);
+  if (headerList_) curl_slist_free_all(headerList_);
+}
+
+std::string HttpTransfer::describe() const {
+  return std::string(MethodName(request_.method)) + " " + LoggableUrl(url_.empty() ? request_.url : url_);
+}
+
+std::string HttpTransfer::Prepare() {
+  url_ = WithQuery(request_.url, request_.query);
+  if (auto refused = CheckTarget(url_); !refused.empty()) return refused;
+  const bool toFile = IsFileReply(request_.reply);
+  if (toFile && request_.file.empty()) return "a download needs a destination file";
+  easy_ = curl_easy_init();
+  if (!easy_) return "cannot create a transfer";
+  if (toFile) {
+    sink_ = std::make_unique<AtomicFileSink>(request_.file);
+    if (!sink_->ok()) return sink_->error();
+  }
+  const HttpLimits& l = request_.limits;
+  curl_easy_setopt(easy_, CURLOPT_URL, url_.c_str());
+  curl_easy_setopt(easy_, CURLOPT_PRIVATE, this);
+  curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+  curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 0L);  // followed here, target by target
+  curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYHOST, 2L);
+  curl_easy_setopt(easy_, CURLOPT_USERAGENT, userAgent_.c_str());
+  curl_easy_setopt(easy_, CURLOPT_ACCEPT_ENCODING, "");
+  curl_easy_setopt(easy_, CURLOPT_ERRORBUFFER, errorText_);
+  curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &HttpTransfer::OnBody);
+  curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
+  curl_easy_setopt(easy_, CURLOPT_HEADERFUNCTION, &HttpTransfer::OnHeader);
+  curl_easy_setopt(easy_, CURLOPT_HEADERDATA, this);
+  curl_easy_setopt(easy_, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(l.connectTimeoutSeconds * 1000));
+  if (l.lowSpeedBytesPerSecond > 0) {
+    curl_easy_setopt(easy_, CURLOPT_LOW_SPEED_LIMIT, l.lowSpeedBytesPerSecond);
+    curl_easy_setopt(easy_, CURLOPT_LOW_SPEED_TIME, std::max(1L, l.lowSpeedSeconds));
+  }
+  for (const auto& [name, value] : request_.headers)
+    headerList_ = curl_slist_append(headerList_, (name + ": " + value).c_str());
+  if (request_.method != HttpMethod::Get) {
+    if (request_.method == HttpMethod::Put) curl_easy_setopt(easy_, CURLOPT_CUSTOMREQUEST, "PUT");
+    curl_easy_setopt(easy_, CURLOPT_POST, 1L);
+    curl_easy_setopt(easy_, CURLOPT_POSTFIELDS, request_.body.data());
+    curl_easy_setopt(easy_, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request_.body.size()));
+    headerList_ = curl_slist_append(headerList_, ("Content-Type: " + request_.contentType).c_str());
+  }
+  headerList_ = curl_slist_append(headerList_, "Expect:");  // no 100-continue round trip
+  curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headerList_);
+  start_ = std::chrono::steady_clock::now();
+  BeginHop();
+  if (!ApplyTimeouts()) return "no time left";
+  return {};
+}
+
+bool HttpTransfer::ApplyTimeouts() {
+  const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+  const double left = request_.limits.totalTimeoutSeconds - elapsed;
+  if (left <= 0) return false;
+  curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(left * 1000)));
+  return true;
+}
+
+void HttpTransfer::BeginHop() {
+  partial_ = {};
+  status_ = 0;
+  received_ = 0;
+  errorText_[0] = '\0';
+  if (sink_) sink_->Reset();
+}
+
+std::string HttpTransfer::RedirectTarget() const {
+  if (status_ != 301 && status_ != 302 && status_ != 303 && status_ != 307 && status_ != 308) return {};
+  char* target = nullptr;
+  if (curl_easy_getinfo(easy_, CURLINFO_REDIRECT_URL, &target) != CURLE_OK || !target) return {};
+  return target;
+}
+
+std::string HttpTransfer::Redirect(const std::string& target, long status) {
+  if (++redirects_ > request_.limits.maxRedirects)
+    return "more than " + std::to_string(request_.limits.maxRedirects) + " redirects";
+  if (auto refused = CheckTarget(target); !refused.empty()) return "redirect refused: " + refused;
+  url_ = target;
+  curl_easy_setopt(easy_, CURLOPT_URL, url_.c_str());
+  const bool toGet = status == 303 || ((status == 301 || status == 302) && request_.method == HttpMethod::Post);
+  if (toGet && request_.method != HttpMethod::Get) {
+    request_.method = HttpMethod::Get;
+    curl_easy_setopt(easy_, CURLOPT_CUSTOMREQUEST, nullptr);
+    curl_easy_setopt(easy_, CURLOPT_HTTPGET, 1L);
+  }
+  BeginHop();
+  if (!ApplyTimeouts()) return "no time left for the redirect";
+  return {};
+}
+
+size_t HttpTransfer::OnBody(char* data, size_t size, size_t count, void* self) {
+  return static_cast<HttpTransfer*>(self)->Body({data, size * count});
+}
+
+size_t HttpTransfer::OnHeader(char* data, size_t size, size_t count, void* self) {
+  return static_cast<HttpTransfer*>(self)->Header({data, size * count});
+}
+
+size_t HttpTransfer::Header(std::string_view line) {
+  if (line.substr(0, 5) == "HTTP/") {  // a new reply begins (also after 100 Continue)
+    partial_.headers.clear();
+    const auto space = line.find(' ');
+    status_ = 0;
+    if (space != std::string_view::npos) std::from_chars(line.data() + space + 1, line.data() + line.size(), status_);
+    return line.size();
+  }
+  const auto colon = line.find(':');
+  if (colon == std::string_view::npos) return line.size();
+  std::string name = Lower(Trim(line.substr(0, colon)));
+  std::string value = Trim(line.substr(colon + 1));
+  if (name == "content-length" && SuccessStatus()) {
+    unsigned long long declared = 0;
+    std::from_chars(value.data(), value.data() + value.size(), declared);
+    if (declared > request_.limits.maxBodyBytes) {
+      tooLarge_ = true;
+      return 0;  // aborts the transfer
+    }
+  }
+  partial_.headers.emplace_back(std::move(name), std::move(value));
+  return line.size();
+}
+
+size_t HttpTransfer::Body(std::string_view bytes) {
+  if (status_ >= 300 && status_ < 400) return bytes.size();  // a redirect's page is not kept
+  received_ += bytes.size();
+  if (!SuccessStatus()) {
+    const std::size_t cap = sink_ ? kErrorPageCap : request_.limits.maxBodyBytes;
+    if (partial_.body.size() < cap) partial_.body.append(bytes.substr(0, cap - partial_.body.size()));
+    if (received_ > request_.limits.maxBodyBytes) {
+      tooLarge_ = true;
+      return 0;
+    }
+    return bytes.size();
+  }
+  if (received_ > request_.limits.maxBodyBytes) {
+    tooLarge_ = true;
+    return 0;
+  }
+  if (sink_) {
+    if (!sink_->Write(bytes)) {
+      writeFailed_ = true;
+      return 0;
+    }
+  } else {
+    partial_.body.append(bytes);
+  }
+  return bytes.size();
+}
+
+HttpResult HttpTransfer::Fail(HttpError error, std::string reason) {
+  HttpResult r = std::move(partial_);
+  r.error = error;
+  r.status = status_;
+  r.reason = std::move(reason);
+  r.json = nullptr;
+  r.file.clear();
+  return r;
+}
+
+HttpResult HttpTransfer::Finish(CURLcode code) {
+  if (tooLarge_) return Fail(HttpError::TooLarge, "body larger than " + std::to_string(request_.limits.maxBodyBytes) + " bytes");
+  if (writeFailed_) return Fail(HttpError::File, sink_ ? sink_->error() : "write failed");
+  if (code != CURLE_OK) {
+    const std::string text = errorText_[0] ? errorText_ : curl_easy_strerror(code);
+    switch (code) {
+      case CURLE_OPERATION_TIMEDOUT: return Fail(HttpError::Timeout, text);
+      case CURLE_UNSUPPORTED_PROTOCOL:
+      case CURLE_URL_MALFORMAT: return Fail(HttpError::InvalidRequest, text);
+      case CURLE_PARTIAL_FILE: return Fail(HttpError::Connection, "connection closed before the body ended");
+      default: return Fail(HttpError::Connection, text);
+    }
+  }
+  long code2 = 0;
+  curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &code2);
+  if (code2 > 0) status_ = code2;
+  return Complete();
+}
+
+HttpResult HttpTransfer::Complete() {
+  partial_.retryAfterSeconds = ParseRetryAfter(partial_.header("retry-after"));
+  if (!SuccessStatus()) return Fail(HttpError::Status, "status " + std::to_string(status_));
+  switch (request_.reply) {
+    case ReplyKind::Json:
+      partial_.json = nlohmann::json::parse(partial_.body, nullptr, false);
+      if (partial_.json.is_discarded()) return Fail(HttpError::BadContent, "reply is not JSON");
+      break;
+    case ReplyKind::Picture:
+      if (!LooksLikePicture(sink_->head())) return Fail(HttpError::BadContent, "reply is not a picture");
+      break;
+    case ReplyKind::Audio:
+      if (!LooksLikeAudio(sink_->head())) return Fail(HttpError::BadContent, "reply is not audio");
+      break;
+    case ReplyKind::Text:
+    case ReplyKind::Bytes:
+    case ReplyKind::File: break;
+  }
+  if (sink_) {
+    if (!sink_->Commit()) return Fail(HttpError::File, sink_->error());
+    partial_.file = request_.file;
+  }
+  HttpResult r = std::move(partial_);
+  r.status = status_;
+  return r;
+}
+
+}  // namespace platform

@@ -1,0 +1,72 @@
+// One request's libcurl easy handle and everything that arrives for it. Internal to the
+// client (HttpClientCore); one hop at a time, redirects restart it with a new URL.
+#pragma once
+
+#include <curl/curl.h>
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/net/AtomicFileSink.h"
+#include "platform/net/HttpOperation.h"
+#include "platform/net/HttpRequest.h"
+
+namespace platform {
+
+class HttpTransfer {
+ public:
+  HttpTransfer(uint64_t id, HttpRequest request, std::string userAgent);
+  ~HttpTransfer();
+  HttpTransfer(const HttpTransfer&) = delete;
+  HttpTransfer& operator=(const HttpTransfer&) = delete;
+
+  /// Empty when the easy handle is ready for its first hop; else why the request is invalid.
+  std::string Prepare();
+  /// Points the handle at the redirect target; empty on success, else the reason it may not.
+  std::string Redirect(const std::string& target, long status);
+  /// The result of a hop that ended with `code` (when the reply was not a redirect).
+  HttpResult Finish(CURLcode code);
+  /// The redirect target of the hop that ended, when its status asks for one.
+  std::string RedirectTarget() const;
+  long status() const { return status_; }
+
+  CURL* easy() const { return easy_; }
+  uint64_t id() const { return id_; }
+  const HttpRequest& request() const { return request_; }
+  int redirects() const { return redirects_; }
+  std::string describe() const;
+
+  std::weak_ptr<HttpOperation> op;
+  std::shared_ptr<HttpOperation> keepAlive;  // Send(): the client owns the call
+
+ private:
+  static size_t OnBody(char* data, size_t size, size_t count, void* self);
+  static size_t OnHeader(char* data, size_t size, size_t count, void* self);
+  size_t Body(std::string_view bytes);
+  size_t Header(std::string_view line);
+  bool SuccessStatus() const { return status_ >= 200 && status_ < 300; }
+  void BeginHop();
+  bool ApplyTimeouts();
+  HttpResult Fail(HttpError error, std::string reason);
+  HttpResult Complete();
+
+  uint64_t id_;
+  HttpRequest request_;
+  std::string userAgent_;
+  std::string url_;
+  CURL* easy_ = nullptr;
+  curl_slist* headerList_ = nullptr;
+  std::unique_ptr<AtomicFileSink> sink_;
+  std::chrono::steady_clock::time_point start_;
+  HttpResult partial_;
+  long status_ = 0;
+  std::size_t received_ = 0;
+  bool tooLarge_ = false;
+  bool writeFailed_ = false;
+  int redirects_ = 0;
+  char errorText_[CURL_ERROR_SIZE] = {};
+};
+
+}  // namespace platform

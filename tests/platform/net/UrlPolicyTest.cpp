@@ -1,0 +1,52 @@
+#include "platform/net/UrlPolicy.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::CheckTarget;
+
+TEST(UrlPolicy, PercentEncodesAllButUnreserved) {
+  const struct { const char* in; const char* out; } rows[] = {
+      {"abcXYZ019-._~", "abcXYZ019-._~"},
+      {"a b", "a%20b"},
+      {"x&y=z", "x%26y%3Dz"},
+      {"100%", "100%25"},
+      {"a+b/c?d#e", "a%2Bb%2Fc%3Fd%23e"},
+      {"H\xC3\xA0 N\xE1\xBB\x99i", "H%C3%A0%20N%E1%BB%99i"},
+      {"", ""},
+  };
+  for (const auto& r : rows) EXPECT_EQ(platform::PercentEncode(r.in), r.out) << r.in;
+}
+
+TEST(UrlPolicy, QueryKeepsOrderAndJoinsAnExistingQuery) {
+  EXPECT_EQ(platform::WithQuery("https://h/p", {{"b", "2 2"}, {"a", "1"}}), "https://h/p?b=2%202&a=1");
+  EXPECT_EQ(platform::WithQuery("https://h/p?x=1", {{"y", "&"}}), "https://h/p?x=1&y=%26");
+  EXPECT_EQ(platform::WithQuery("https://h/p", {}), "https://h/p");
+}
+
+TEST(UrlPolicy, HttpsAnywhereHttpOnlyToLoopback) {
+  const struct { const char* url; bool allowed; } rows[] = {
+      {"https://example.com/a", true},
+      {"HTTPS://Example.com", true},
+      {"http://127.0.0.1:8080/a", true},
+      {"http://127.1.2.3/", true},
+      {"http://localhost:9/", true},
+      {"http://[::1]:80/", true},
+      {"http://example.com/", false},
+      {"http://127.0.0.1.evil.com/", false},
+      {"http://10.0.0.1/", false},
+      {"ftp://example.com/f", false},
+      {"file:///etc/passwd", false},
+      {"not a url", false},
+      {"", false},
+  };
+  for (const auto& r : rows) EXPECT_EQ(CheckTarget(r.url).empty(), r.allowed) << r.url;
+}
+
+TEST(UrlPolicy, LoggableUrlDropsQueryAndCredentials) {
+  const std::string logged = platform::LoggableUrl("https://user:secret@h.example/p/q?token=abc#frag");
+  EXPECT_EQ(logged, "https://h.example/p/q");
+}
+
+}  // namespace
