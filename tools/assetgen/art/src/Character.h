@@ -1,0 +1,81 @@
+// Stage characters: a design (proportions, styles and colours, read from
+// assets/art/characters.json), a pose (body, arms, face) and the drawing of a design in a pose.
+// Coordinates: pixels, origin at the feet (ground centre), y downwards; angles in degrees,
+// 0 = screen right, 90 = down, 180 = left, -90 = up.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Canvas.h"
+
+namespace art {
+
+struct CharacterDesign {
+  std::string id, name, role;  // role: "hero", "partner" or "opponent"
+  std::string body = "hoodie", hair = "quiff", head = "round";
+  // proportions
+  double legLen = 100, legW = 24, footSpread = 34, hipW = 56;
+  double torsoH = 118, torsoTopW = 112, torsoBotW = 100;
+  double headR = 92, headRy = 0.94;
+  double upperArm = 58, foreArm = 54, armW = 21, handR = 19;
+  // colours (palette names)
+  std::string skin = "peach", hairColor = "orange", top = "sky", accent = "yellow";
+  std::string bottom = "navy", shoes = "red", eyes = "ink", healthColor = "sky";
+  bool headphones = false, shades = false, mic = true;
+};
+
+// Reads every design; false with *error when the file is missing or malformed.
+bool LoadCharacterDesigns(const std::string& path, std::vector<CharacterDesign>* out,
+                          std::string* error);
+
+enum class Eyes { Open, Closed, Squint, Wide, Hurt, Half };
+enum class Brows { Calm, Up, Angry, Worried };
+enum class Mouth { Smile, Open, Oh, Wide, Grimace, Frown, Grin, Flat };
+
+struct Face {
+  Eyes eyes = Eyes::Open;
+  Brows brows = Brows::Calm;
+  Mouth mouth = Mouth::Smile;
+  double lookX = 0, lookY = 0;  // -1..1
+  bool sweat = false, blush = false, tear = false;
+};
+
+struct Arm {
+  double upper = 100, fore = 95;  // absolute angles
+};
+
+struct Pose {
+  double lean = 0;     // torso rotation around the hips, degrees (+ = towards screen right)
+  double hipX = 0;     // sideways hip shift
+  double hipDrop = 0;  // knees bend, hips lower
+  double stretch = 1;  // torso height factor
+  double headTilt = 0, headX = 0, headY = 0;
+  Arm left, right;     // screen-left and screen-right arm; the right hand holds the microphone
+  Face face;
+};
+
+// Numeric blend of two poses (t may overshoot); the face comes from b.
+Pose Blend(const Pose& a, const Pose& b, double t);
+
+// The pose library. lane: 0 left, 1 down, 2 up, 3 right.
+Pose RestPose();
+Pose SingPose(int lane);
+Pose MissPose(int lane);
+// Frames of each action (24 fps).
+std::vector<Pose> IdleFrames();
+std::vector<Pose> SingFrames(int lane);
+std::vector<Pose> MissFrames(int lane);
+std::vector<Pose> HoldFrames(int lane);
+// Portrait expressions: "normal", "happy", "angry", "sad", "surprised", "smug".
+const std::vector<std::string>& ExpressionNames();
+Face ExpressionFace(const std::string& name, bool talking);
+
+// Draws the whole character with its feet at (x, y).
+void DrawCharacter(Painter& p, const CharacterDesign& d, const Pose& pose, double x, double y,
+                   double scale = 1);
+// Draws only the head (with hair and headgear), centred at (cx, cy) (the head's centre).
+void DrawHead(Painter& p, const CharacterDesign& d, const Face& face, double cx, double cy,
+              double scale, double tiltDeg = 0);
+
+}  // namespace art

@@ -1,0 +1,191 @@
+#include "CharacterSheet.h"
+
+#include <nlohmann/json.hpp>
+
+#include "Atlas.h"
+
+namespace art {
+namespace {
+
+const char* kLaneNames[4] = {"Left", "Down", "Up", "Right"};
+
+struct StateDef {
+  std::string name;
+  std::vector<std::string> frames;
+  int fps = 24;
+  bool loop = false;
+  int loopFrom = 0;
+};
+
+Surface DrawBodyFrame(const JobContext& ctx, const CharacterDesign& d, const Pose& pose) {
+  Surface s = MakeSurface(kCharFrameW, kCharFrameH);
+  Painter p(s.get(), ctx.palette);
+  p.SetOutline(6);
+  p.SetShadeOffset(10);
+  DrawCharacter(p, d, pose, kCharAnchorX, kCharAnchorY);
+  return s;
+}
+
+// How far the hair or headgear reaches above the head's centre, in head radii.
+double HairTop(const CharacterDesign& d) {
+  if (d.hair == "mohawk") return 2.1;
+  if (d.hair == "hood") return 2.0;
+  if (d.hair == "robot" || d.hair == "quiff") return 1.8;
+  if (d.hair == "afro") return 1.75;
+  return 1.25;
+}
+
+Surface DrawIcon(const JobContext& ctx, const CharacterDesign& d, bool losing) {
+  Surface s = MakeSurface(kIconSize, kIconSize);
+  Painter p(s.get(), ctx.palette);
+  const double R = d.headR, top = HairTop(d);
+  const double k = std::min(136.0 / ((top + 1.12) * R), 136.0 / (2.9 * R));
+  p.SetOutline(7 / k * 0.9);
+  p.SetShadeOffset(9 / k * 0.9);
+  Face f;
+  if (losing) {
+    f.eyes = Eyes::Hurt; f.brows = Brows::Worried; f.mouth = Mouth::Grimace; f.sweat = true;
+  } else {
+    f.eyes = Eyes::Open; f.brows = Brows::Up; f.mouth = Mouth::Grin; f.lookX = -0.3;
+  }
+  DrawHead(p, d, f, kIconSize / 2.0, 7 + top * R * k, k, losing ? -8 : 4);
+  return s;
+}
+
+Surface DrawPortrait(const JobContext& ctx, const CharacterDesign& d, const Face& face) {
+  Surface s = MakeSurface(kPortraitSize, kPortraitSize);
+  Painter p(s.get(), ctx.palette);
+  const double k = 128.0 / d.headR;
+  const double headY = d.legLen + d.torsoH + d.headR * d.headRy * 0.84;
+  p.SetOutline(6);
+  p.SetShadeOffset(10);
+  Pose pose = RestPose();
+  pose.left = {100, 92};
+  pose.right = {80, 88};
+  pose.face = face;
+  cairo_rectangle(p.cr(), 0, 0, kPortraitSize, kPortraitSize);
+  cairo_clip(p.cr());
+  const double cy = 40 + HairTop(d) * d.headR * k * 0.85;
+  DrawCharacter(p, d, pose, kPortraitSize / 2.0, cy + headY * k, k);
+  return s;
+}
+
+nlohmann::json AnimatorJson(const CharacterDesign& d, const std::vector<StateDef>& states) {
+  nlohmann::json j;
+  j["version"] = 1;
+  j["id"] = d.id;
+  j["name"] = d.name;
+  j["role"] = d.role;
+  j["sheet"] = d.id + ".png";
+  j["atlas"] = d.id + ".xml";
+  j["frameSize"] = {kCharFrameW, kCharFrameH};
+  j["anchor"] = {kCharAnchorX, kCharAnchorY};
+  j["pixelsPerUnit"] = 100;
+  j["defaultState"] = "idle";
+  j["healthBarColor"] = d.healthColor;
+  j["icons"] = {{"icon", "icon"}, {"iconDie", "iconDie"}};
+  nlohmann::json st = nlohmann::json::object();
+  for (const auto& s : states) {
+    st[s.name] = {{"frames", s.frames}, {"fps", s.fps}, {"loop", s.loop}, {"loopFrom", s.loopFrom}};
+  }
+  j["states"] = st;
+  nlohmann::json trig = {{"Idle", "idle"}};
+  nlohmann::json speed = {{"IdleSpeed", {"idle"}}};
+  for (int i = 0; i < 8; ++i) {
+    const std::string lane = kLaneNames[i % 4];
+    const std::string n = std::to_string(i);
+    trig["Sing" + n] = "sing" + lane;
+    trig["SingLongStart" + n] = "sing" + lane + "Hold";
+    trig["SingLongEnd" + n] = "idle";
+    trig["MissNote" + n] = "miss" + lane;
+    speed["SingLongSpeed" + n] = {"sing" + lane + "Hold"};
+  }
+  j["triggers"] = trig;
+  j["speedParams"] = speed;
+  return j;
+}
+
+void AddFrames(const JobContext& ctx, const CharacterDesign& d, Atlas& atlas,
+               std::vector<StateDef>& states, const std::string& name,
+               const std::vector<Pose>& poses) {
+  StateDef s{name, {}, 24, false, 0};
+  for (size_t i = 0; i < poses.size(); ++i) {
+    std::string frame = name + (i < 10 ? "_0" : "_") + std::to_string(i);
+    atlas.Add(frame, DrawBodyFrame(ctx, d, poses[i]));
+    s.frames.push_back(frame);
+  }
+  states.push_back(s);
+}
+
+Surface PreviewStrip(const JobContext& ctx, const CharacterDesign& d) {
+  std::vector<Pose> poses = {IdleFrames()[0], SingFrames(0)[1], SingFrames(1)[1],
+                             SingFrames(2)[1], SingFrames(3)[1], MissFrames(0)[1],
+                             MissFrames(2)[1], HoldFrames(3)[0]};
+  const double k = 0.5;
+  const int cell = int(kCharFrameW * k * 0.78);
+  Surface s = MakeSurface(cell * int(poses.size()) + 2 * kIconSize * 2 / 3 + 60, int(kCharFrameH * k));
+  Painter p(s.get(), ctx.palette);
+  p.SetOutline(6);
+  p.SetShadeOffset(10);
+  for (size_t i = 0; i < poses.size(); ++i) {
+    DrawCharacter(p, d, poses[i], cell * (i + 0.5), kCharAnchorY * k, k);
+  }
+  Surface a = DrawIcon(ctx, d, false), b = DrawIcon(ctx, d, true);
+  const double x = cell * poses.size() + 20;
+  Blit(s.get(), a.get(), x, 60, 2.0 / 3);
+  Blit(s.get(), b.get(), x + kIconSize * 2 / 3 + 20, 60, 2.0 / 3);
+  return s;
+}
+
+}  // namespace
+
+void BuildCharacter(JobContext& ctx, const CharacterDesign& d) {
+  Atlas atlas;
+  std::vector<StateDef> states;
+  AddFrames(ctx, d, atlas, states, "idle", IdleFrames());
+  for (int lane = 0; lane < 4; ++lane) {
+    const std::string n = kLaneNames[lane];
+    AddFrames(ctx, d, atlas, states, "sing" + n, SingFrames(lane));
+    AddFrames(ctx, d, atlas, states, "miss" + n, MissFrames(lane));
+    // the long note: the singing pose once, then the held note wobbles
+    StateDef hold{"sing" + n + "Hold", {}, 16, true, 2};
+    hold.frames = {"sing" + n + "_00", "sing" + n + "_01"};
+    std::vector<Pose> h = HoldFrames(lane);
+    for (size_t i = 0; i < h.size(); ++i) {
+      std::string frame = "sing" + n + "Hold_0" + std::to_string(i);
+      atlas.Add(frame, DrawBodyFrame(ctx, d, h[i]));
+      hold.frames.push_back(frame);
+    }
+    states.push_back(hold);
+  }
+  atlas.Add("icon", DrawIcon(ctx, d, false));
+  atlas.Add("iconDie", DrawIcon(ctx, d, true));
+
+  const std::string dir = ctx.outDir + "/chars";
+  std::string error;
+  if (!MakeDirs(dir) || !atlas.Write(dir, d.id, &error)) {
+    ctx.Fail(error.empty() ? "cannot create " + dir : error);
+    return;
+  }
+  if (!WriteText(dir + "/" + d.id + ".json", AnimatorJson(d, states).dump(2) + "\n")) {
+    ctx.Fail("cannot write the animator of " + d.id);
+    return;
+  }
+  ctx.Record({"character", d.id, "chars/" + d.id + ".png", "chars/" + d.id + ".xml",
+              "chars/" + d.id + ".json"});
+
+  Atlas portraits;
+  for (const auto& e : ExpressionNames()) {
+    portraits.Add(e + "_00", DrawPortrait(ctx, d, ExpressionFace(e, false)));
+    portraits.Add(e + "_01", DrawPortrait(ctx, d, ExpressionFace(e, true)));
+  }
+  const std::string pdir = ctx.outDir + "/portraits";
+  if (!MakeDirs(pdir) || !portraits.Write(pdir, d.id, &error)) {
+    ctx.Fail(error.empty() ? "cannot create " + pdir : error);
+    return;
+  }
+  ctx.Record({"portrait", d.id, "portraits/" + d.id + ".png", "portraits/" + d.id + ".xml", ""});
+  ctx.AddPreview({d.name + " (" + d.id + ", " + d.role + ")", PreviewStrip(ctx, d), 10});
+}
+
+}  // namespace art

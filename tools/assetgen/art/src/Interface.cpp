@@ -1,0 +1,7 @@
+#include "Interface.h"
+
+namespace art {
+
+std::vector<std::function<void(JobContext&)>> InterfaceJobs() { return {}; }
+
+}  // namespace art

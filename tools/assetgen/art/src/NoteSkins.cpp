@@ -1,0 +1,7 @@
+#include "NoteSkins.h"
+
+namespace art {
+
+std::vector<std::function<void(JobContext&)>> NoteSkinJobs() { return {}; }
+
+}  // namespace art

@@ -1,0 +1,13 @@
+// Stages - stages/<id>/<layer>.png parallax layers and stages/<id>/stage.json.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "Generator.h"
+
+namespace art {
+
+std::vector<std::function<void(JobContext&)>> StageJobs();
+
+}  // namespace art
