@@ -17,6 +17,7 @@ struct Options {
   int windowWidth = 540;
   int windowHeight = 960;
   std::string screenshot;
+  int audioBuffer = 512;  // frames per audio buffer
 };
 
 /// Parses argv. Returns the exit code to stop with (help, bad options), or nullopt to run.

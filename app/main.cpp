@@ -7,10 +7,13 @@
 #include "BootScene.h"
 #include "Options.h"
 #include "TitleCard.h"
+#include "demos/RenderDemo.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/EventPump.h"
 #include "engine/input/WindowMetrics.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
 #include "platform/files/DataFolders.h"
 
@@ -28,6 +31,15 @@ engine::EngineConfig MakeEngineConfig(const app::Options& opt) {
   cfg.seed = opt.seed ? *opt.seed : std::random_device{}();
   cfg.platform.isEditor = opt.dev;
   cfg.platform.headless = opt.headless;
+  return cfg;
+}
+
+engine::AudioConfig MakeAudioConfig(const app::Options& opt, const platform::DataFolders& folders) {
+  engine::AudioConfig cfg;
+  // Headless runs mix silently on the virtual clock, so a song plays the same every time.
+  cfg.output = opt.headless ? engine::AudioOutput::Clocked : engine::AudioOutput::Device;
+  cfg.bufferFrames = opt.audioBuffer;
+  cfg.assets = folders.assets;
   return cfg;
 }
 
@@ -50,7 +62,9 @@ int main(int argc, char** argv) {
   TTF_Init();
   int status = 0;
   {
+    engine::AudioSystem audio(MakeAudioConfig(opt, folders));  // outlives the scenes' sources
     engine::Engine eng(MakeEngineConfig(opt));
+    auto audioTick = eng.AddHook(engine::Phase::Audio, [&] { audio.Tick(eng.clock().Now()); });
     engine::Window window({.width = opt.windowWidth, .height = opt.windowHeight, .vsync = !opt.headless,
                            .software = opt.headless});
     if (!window.ok()) {
@@ -59,16 +73,23 @@ int main(int argc, char** argv) {
       engine::EventPump pump(eng);
       engine::InputSystem input(eng, &pump);
       input.SetScreenMetricsProvider([&] { return engine::WindowScreenMetrics(window.sdl(), window.renderer()); });
+      // Rendering: the world through its cameras, then the overlays in order (UI canvases
+      // at RenderSystem::kUiOrder, the boot title card above them), screenshot, present.
+      engine::RenderSystem renderer(window.device());
+      auto windowKeys = pump.onEvent.Subscribe([&](const SDL_Event& e) { window.HandleEvent(e); });
       app::TitleCard title(window);
+      auto titleOverlay = renderer.AddOverlay(engine::RenderSystem::kTitleOrder, [&](engine::RenderDevice&) {
+        if (eng.scenes().activeSceneName() == app::kBootScene) title.Draw(eng);
+      });
       auto render = eng.AddHook(engine::Phase::Render, [&] {
-        window.Clear({0, 0, 0, 1});
-        title.Draw(eng);
+        renderer.RenderFrame({0, 0, 0, 1});
         const bool last = opt.frames > 0 && static_cast<int64_t>(eng.time().frameCount) == opt.frames;
         if (last && !opt.screenshot.empty() && !window.SavePng(opt.screenshot)) status = 1;
         window.Present();
       });
       auto back = eng.app().backPressed.Subscribe([&] { eng.RequestQuit(); });
       app::RegisterBootScene(eng.scenes());
+      app::RegisterRenderDemo(eng.scenes());
       const std::string first = opt.scene.empty() ? app::kBootScene : opt.scene;
       if (!eng.scenes().LoadScene(first)) {
         engine::Log().error("unknown scene '{}', starting at '{}'", first, app::kBootScene);

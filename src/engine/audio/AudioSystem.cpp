@@ -1,0 +1,176 @@
+#include "engine/audio/AudioSystem.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cassert>
+#include <chrono>
+#include <cmath>
+
+#include "engine/audio/AudioCore.h"
+#include "engine/audio/AudioDecoder.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+AudioSystem* g_current = nullptr;
+
+double SteadySeconds() {
+  using namespace std::chrono;
+  return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+AudioSystem::AudioSystem(AudioConfig config)
+    : output_(config.output), bufferFrames_(std::clamp(config.bufferFrames, 16, 8192)), resolver_(config.assets) {
+  const int voices = std::clamp(config.voices, 1, 1024);
+  int rate = std::clamp(config.sampleRate, 8000, 192000);
+  std::unique_ptr<SdlOutput> device;
+  if (output_ == AudioOutput::Device) {
+    std::string error;
+    device = SdlOutput::Open(rate, bufferFrames_, error);
+    if (device) {
+      rate = device->sampleRate();
+      bufferFrames_ = device->bufferFrames();
+      Log().info("audio: {} Hz, {} frames a buffer ({} driver)", rate, bufferFrames_, device->driver());
+    } else {
+      Log().warn("audio: no sound device ({}); the game runs silent", error);
+      output_ = AudioOutput::Clocked;
+    }
+  }
+  if (device) {
+    core_ = std::make_shared<AudioCore>(rate, voices, bufferFrames_, SteadySeconds);
+  } else if (output_ == AudioOutput::Offline) {
+    core_ = std::make_shared<AudioCore>(rate, voices, config.offlineLatencyFrames, config.clock);
+  } else {
+    core_ = std::make_shared<AudioCore>(rate, voices, 0, nullptr);
+  }
+  AudioMixer& m = core_->groups();
+  m.ExposeVolume("Master Volume", AudioMixer::master());
+  m.ExposeVolume("Music Volume", m.Group("Music"));
+  m.ExposeVolume("SFX Volume", m.Group("SFX"));
+  m.ExposeVolume("Voices Volume", m.Group("Voices"));
+  core_->AttachDevice(std::move(device));
+  if (!g_current) g_current = this;
+}
+
+AudioSystem::~AudioSystem() {
+  if (g_current == this) g_current = nullptr;
+  loading_.clear();  // waits for workers still decoding
+}
+
+AudioSystem& AudioSystem::Get() {
+  assert(g_current && "no AudioSystem alive");
+  return *g_current;
+}
+
+bool AudioSystem::Exists() { return g_current != nullptr; }
+
+bool AudioSystem::audible() const { return core_->hasDevice(); }
+int AudioSystem::sampleRate() const { return core_->sampleRate(); }
+AudioMixer& AudioSystem::mixer() { return core_->groups(); }
+
+// Clips -----------------------------------------------------------------------------------
+
+void AudioSystem::ReportOnce(const std::string& name, const std::string& error) {
+  if (reported_.insert(name).second) Log().error("audio: clip {} not loaded: {}", name, error);
+}
+
+AudioClipPtr AudioSystem::LoadClip(const std::string& name) {
+  if (auto it = cache_.find(name); it != cache_.end())
+    if (auto clip = it->second.lock()) return clip;
+  const auto path = resolver_.Resolve(name);
+  if (!path) {
+    ReportOnce(name, "no audio file under " + resolver_.root().string());
+    return nullptr;
+  }
+  DecodeResult r = DecodeAudioFile(*path, name, sampleRate());
+  if (!r) {
+    ReportOnce(name, r.error);
+    return nullptr;
+  }
+  cache_[name] = r.clip;
+  return r.clip;
+}
+
+ClipLoadPtr AudioSystem::StartLoad(const std::string& name, bool cache, std::function<DecodeResult()> work) {
+  auto load = ClipLoad::Start(name, std::move(work));
+  loading_.emplace_back(load, cache);
+  return load;
+}
+
+ClipLoadPtr AudioSystem::LoadClipAsync(const std::string& name) {
+  if (auto it = cache_.find(name); it != cache_.end())
+    if (auto clip = it->second.lock()) return ClipLoad::Finished(name, {clip, {}});
+  const auto path = resolver_.Resolve(name);
+  if (!path) {
+    const std::string error = "no audio file under " + resolver_.root().string();
+    ReportOnce(name, error);
+    return ClipLoad::Finished(name, {nullptr, error});
+  }
+  const int rate = sampleRate();
+  return StartLoad(name, true, [p = *path, name, rate] { return DecodeAudioFile(p, name, rate); });
+}
+
+AudioClipPtr AudioSystem::LoadClipFile(const std::filesystem::path& path, const std::string& name) {
+  DecodeResult r = DecodeAudioFile(path, name, sampleRate());
+  if (!r) ReportOnce(name, r.error);
+  return r.clip;
+}
+
+ClipLoadPtr AudioSystem::LoadClipFileAsync(const std::filesystem::path& path, const std::string& name) {
+  const int rate = sampleRate();
+  return StartLoad(name, false, [path, name, rate] { return DecodeAudioFile(path, name, rate); });
+}
+
+AudioClipPtr AudioSystem::LoadClipMemory(std::span<const uint8_t> bytes, const std::string& name) {
+  DecodeResult r = DecodeAudioMemory(bytes, name, sampleRate());
+  if (!r) ReportOnce(name, r.error);
+  return r.clip;
+}
+
+// Clock and bookkeeping -----------------------------------------------------------------------
+
+double AudioSystem::dspTime() const { return static_cast<double>(core_->mixedFrames()) / sampleRate(); }
+double AudioSystem::heardTime() const { return core_->heardFrame() / sampleRate(); }
+
+void AudioSystem::Flush() { core_->Flush(); }
+
+void AudioSystem::Render(int frames, float* out) {
+  if (output_ == AudioOutput::Device) return;
+  core_->RenderHere(out, frames);
+}
+
+void AudioSystem::Tick(double now) {
+  core_->Flush();
+  if (output_ == AudioOutput::Clocked) {
+    if (!clockStarted_) {
+      clockStarted_ = true;
+      clockOrigin_ = now;
+    }
+    const auto target = static_cast<int64_t>(std::floor((now - clockOrigin_) * sampleRate() + 1e-6));
+    while (pulledFrames_ < target) {
+      const int n = static_cast<int>(std::min<int64_t>(target - pulledFrames_, bufferFrames_));
+      core_->RenderHere(nullptr, n);
+      pulledFrames_ += n;
+    }
+  }
+  for (auto& [load, cache] : loading_) {
+    if (!load->isDone()) continue;
+    if (auto clip = load->clip()) {
+      if (cache) cache_[load->name()] = clip;
+    } else {
+      ReportOnce(load->name(), load->error());
+    }
+  }
+  std::erase_if(loading_, [](const auto& l) { return l.first->isDone(); });
+  std::erase_if(cache_, [](const auto& kv) { return kv.second.expired(); });
+  core_->Tick();
+}
+
+void AudioSystem::SetTapVoice(int voice) { core_->mixer().SetTapVoice(voice); }
+const SampleTap& AudioSystem::tap() const { return core_->mixer().tap(); }
+
+}  // namespace engine

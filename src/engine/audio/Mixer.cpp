@@ -1,0 +1,185 @@
+#include "engine/audio/Mixer.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+
+#include "engine/audio/AudioClip.h"
+
+namespace engine {
+
+Mixer::Mixer(int sampleRate, int voices)
+    : rate_(sampleRate),
+      voices_(static_cast<std::size_t>(voices)),
+      runs_(static_cast<std::size_t>(voices)),
+      voiceBuf_(2 * kBlockFrames),
+      tapBuf_(kBlockFrames),
+      limiter_(sampleRate),
+      board_(voices) {
+  assert(sampleRate > 0 && voices > 0 && voices <= 0xffff);
+  for (auto& g : groupGain_) g.store(1.0f, std::memory_order_relaxed);
+}
+
+void Mixer::SetGroupGain(int group, float gain) {
+  if (group >= 0 && group < kMaxGroups) groupGain_[group].store(gain, std::memory_order_relaxed);
+}
+
+void Mixer::Apply(const MixerCommand& c) {
+  assert(c.voice < voices_.size() && "command for a voice that does not exist");
+  Voice& v = voices_[c.voice];
+  v.seq = c.seq;
+  appliedSeq_ = c.seq;
+  switch (c.op) {
+    case MixerOp::SetClip:
+      v.clip = c.clip;
+      v.state = VoiceState::Stopped;
+      v.Rewind(0);
+      v.startFrame = v.endFrame = -1;
+      ++v.epoch;
+      break;
+    case MixerOp::Play:
+      if (!v.clip) break;
+      if (v.state == VoiceState::Playing || v.state == VoiceState::Ended) {
+        v.Rewind(0);
+        ++v.epoch;
+      }
+      v.state = VoiceState::Playing;
+      v.startFrame = c.frame;
+      v.fresh = true;
+      break;
+    case MixerOp::Pause:
+      if (v.state == VoiceState::Playing) v.state = VoiceState::Paused;
+      break;
+    case MixerOp::UnPause:
+      if (v.state == VoiceState::Paused) {
+        v.state = VoiceState::Playing;
+        v.fresh = true;
+      }
+      break;
+    case MixerOp::Stop:
+      v.state = VoiceState::Stopped;
+      v.Rewind(0);
+      v.startFrame = v.endFrame = -1;
+      ++v.epoch;
+      break;
+    case MixerOp::Seek:
+      v.Rewind(c.frame);
+      if (v.state == VoiceState::Ended) v.state = VoiceState::Stopped;
+      ++v.epoch;
+      break;
+    case MixerOp::SetVolume: v.volume = static_cast<float>(c.value); break;
+    case MixerOp::SetPitch: v.step = static_cast<uint64_t>(std::llround(c.value * static_cast<double>(kOne))); break;
+    case MixerOp::SetLoop: v.loop = c.flag; break;
+    case MixerOp::SetMute: v.mute = c.flag; break;
+    case MixerOp::SetGroup: v.group = std::clamp(c.group, 0, kMaxGroups - 1); break;
+    case MixerOp::ScheduleEnd: v.endFrame = c.frame; break;
+  }
+}
+
+void Mixer::RenderVoice(int index, float* out, int frames) {
+  Voice& v = voices_[static_cast<std::size_t>(index)];
+  if (v.state != VoiceState::Playing || !v.clip) return;
+  const int64_t d = rendered_;
+  int from = 0;
+  if (v.startFrame > d) {
+    if (v.startFrame >= d + frames) return;  // scheduled for a later block
+    from = static_cast<int>(v.startFrame - d);
+  }
+  v.startFrame = -1;
+  int to = frames;
+  const bool endHere = v.endFrame >= 0 && v.endFrame < d + frames;
+  if (endHere) to = std::max(from, static_cast<int>(std::max<int64_t>(v.endFrame - d, 0)));
+
+  const float target = v.mute ? 0.0f : v.volume * groupGain_[static_cast<std::size_t>(v.group)].load(std::memory_order_relaxed);
+  if (v.fresh) {
+    v.gain = target;
+    v.fresh = false;
+  }
+  Run& run = runs_[static_cast<std::size_t>(index)];
+  if (!run.advanced) {
+    run.advanced = true;
+    run.posStart = v.Unwrapped();
+    run.deviceStart = d + from;
+  }
+  const bool tapped = index == tapVoice_.load(std::memory_order_relaxed);
+  float* dst = out;
+  if (tapped) {
+    std::fill(voiceBuf_.begin(), voiceBuf_.begin() + 2 * frames, 0.0f);
+    dst = voiceBuf_.data();
+  }
+  const int produced = v.Render(dst, from, to, target, frames);
+  run.posEnd = v.Unwrapped();
+  run.deviceEnd = d + from + produced;
+  if (tapped) {
+    for (int i = 0; i < frames; ++i) {
+      out[2 * i] += voiceBuf_[2 * i];
+      out[2 * i + 1] += voiceBuf_[2 * i + 1];
+      tapBuf_[static_cast<std::size_t>(i)] = 0.5f * (voiceBuf_[2 * i] + voiceBuf_[2 * i + 1]);
+    }
+    tap_.Append(tapBuf_.data(), static_cast<std::size_t>(frames));
+  }
+  if (v.state == VoiceState::Ended) {
+    ++v.endCount;
+    v.endFrame = -1;
+  } else if (endHere) {  // the scheduled end: stopped and rewound, as Stop does
+    v.state = VoiceState::Stopped;
+    v.Rewind(0);
+    v.endFrame = -1;
+    ++v.epoch;
+    run.posStart = run.posEnd = 0;
+    run.deviceStart = run.deviceEnd = d + to;
+  }
+}
+
+void Mixer::RenderBlock(float* out, int frames) {
+  std::fill(out, out + 2 * frames, 0.0f);
+  for (int i = 0; i < voices(); ++i) RenderVoice(i, out, frames);
+  limiter_.Process(out, frames);
+  if (tapVoice_.load(std::memory_order_relaxed) < 0) {
+    for (int i = 0; i < frames; ++i) tapBuf_[static_cast<std::size_t>(i)] = 0.5f * (out[2 * i] + out[2 * i + 1]);
+    tap_.Append(tapBuf_.data(), static_cast<std::size_t>(frames));
+  }
+  rendered_ += frames;
+}
+
+void Mixer::Publish(double now, int frames) {
+  board_.BeginWrite();
+  board_.WriteClock({rendered_, frames, now, appliedSeq_});
+  for (int i = 0; i < voices(); ++i) {
+    const Voice& v = voices_[static_cast<std::size_t>(i)];
+    const Run& run = runs_[static_cast<std::size_t>(i)];
+    VoiceSnapshot s;
+    s.seq = v.seq;
+    s.state = v.state;
+    s.waiting = v.state == VoiceState::Playing && v.startFrame >= 0;
+    s.endCount = v.endCount;
+    s.epoch = v.epoch;
+    s.clipFrames = v.clipFrames();
+    if (run.advanced) {
+      s.posStart = run.posStart;
+      s.posEnd = run.posEnd;
+      s.deviceStart = run.deviceStart;
+      s.deviceEnd = run.deviceEnd;
+    } else {
+      s.posStart = s.posEnd = v.Unwrapped();
+      s.deviceStart = s.deviceEnd = renderStart_;
+    }
+    board_.WriteVoice(i, s);
+  }
+  board_.EndWrite();
+}
+
+void Mixer::Render(float* out, int frames, double now) {
+  renderStart_ = rendered_;
+  MixerCommand c;
+  while (queue_.Pop(c)) Apply(c);
+  for (auto& r : runs_) r.advanced = false;
+  for (int done = 0; done < frames;) {
+    const int m = std::min(kBlockFrames, frames - done);
+    RenderBlock(out + 2 * done, m);
+    done += m;
+  }
+  Publish(now, frames);
+}
+
+}  // namespace engine

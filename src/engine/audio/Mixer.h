@@ -1,0 +1,85 @@
+// Mixer: the audio-thread half of the audio system. Render() is called by the device callback
+// (or by the offline device), applies the queued commands, mixes every voice into the output
+// with its volume, pitch and mixer group gain, limits the master bus and publishes the voices'
+// positions.
+//
+// THREADS
+//   Render                          the audio thread only (one at a time). Never locks, never
+//                                   allocates, never frees: clips are kept alive by the main
+//                                   thread until appliedSeq shows the mixer let go of them.
+//   queue(), SetGroupGain,          the main thread (the queue's only producer).
+//   SetTapVoice
+//   Read, tap()                     any thread but the audio thread.
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <vector>
+
+#include "engine/audio/Limiter.h"
+#include "engine/audio/MixerCommand.h"
+#include "engine/audio/SampleTap.h"
+#include "engine/audio/SnapshotBoard.h"
+#include "engine/audio/SpscRing.h"
+#include "engine/audio/Voice.h"
+
+namespace engine {
+
+class Mixer {
+ public:
+  static constexpr int kMaxGroups = 32;
+  static constexpr int kBlockFrames = 1024;
+  using Queue = SpscRing<MixerCommand, 8192>;
+
+  Mixer(int sampleRate, int voices);
+  Mixer(const Mixer&) = delete;
+  Mixer& operator=(const Mixer&) = delete;
+
+  int sampleRate() const { return rate_; }
+  int voices() const { return static_cast<int>(voices_.size()); }
+
+  /// Audio thread. Writes `frames` interleaved stereo frames to `out`; `now` is the clock
+  /// reading the positions are interpolated from (see AudioSystem).
+  void Render(float* out, int frames, double now);
+
+  /// Main thread: the command queue (push, then commit once per batch).
+  Queue& queue() { return queue_; }
+  /// Main thread: the effective linear gain of a mixer group (its own times its parents').
+  void SetGroupGain(int group, float gain);
+  /// Main thread: which voice the sample tap records (-1: the whole mix).
+  void SetTapVoice(int voice) { tapVoice_.store(voice, std::memory_order_relaxed); }
+
+  /// Clock and one voice's snapshot from the last buffer.
+  void Read(int voice, MixerClock& clock, VoiceSnapshot* snap) const { board_.Read(voice, clock, snap); }
+  const SampleTap& tap() const { return tap_; }
+
+ private:
+  struct Run {  // what one voice did during the current Render
+    bool advanced = false;
+    double posStart = 0, posEnd = 0;
+    int64_t deviceStart = 0, deviceEnd = 0;
+  };
+
+  void Apply(const MixerCommand& c);
+  void RenderBlock(float* out, int frames);
+  void RenderVoice(int index, float* out, int frames);
+  void Publish(double now, int frames);
+
+  int rate_;
+  std::vector<Voice> voices_;
+  std::vector<Run> runs_;
+  std::array<std::atomic<float>, kMaxGroups> groupGain_;
+  std::vector<float> voiceBuf_;
+  std::vector<float> tapBuf_;
+  Limiter limiter_;
+  Queue queue_;
+  SnapshotBoard board_;
+  SampleTap tap_;
+  std::atomic<int> tapVoice_{-1};
+  int64_t rendered_ = 0;    // device frames mixed before the current block
+  int64_t renderStart_ = 0; // device frame the current Render began on
+  uint64_t appliedSeq_ = 0;
+};
+
+}  // namespace engine

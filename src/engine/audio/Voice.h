@@ -1,0 +1,47 @@
+// Voice: one playing sound inside the mixer (audio thread only). Positions are 32.32 fixed
+// point clip frames, so a rate of 1 or 2 advances by whole frames with no rounding at all;
+// other rates are read with cubic (Catmull-Rom) interpolation.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/audio/VoiceSnapshot.h"
+
+namespace engine {
+
+class AudioClip;
+
+inline constexpr int kFracBits = 32;
+inline constexpr uint64_t kOne = uint64_t{1} << kFracBits;
+
+struct Voice {
+  const AudioClip* clip = nullptr;
+  VoiceState state = VoiceState::Stopped;
+  uint64_t pos = 0;           // fixed-point clip position (wrapped into the clip)
+  uint64_t step = kOne;       // fixed-point frames per output frame (the pitch)
+  int64_t loops = 0;          // wraps since the voice last started
+  int64_t startFrame = -1;    // device frame a scheduled start waits for
+  int64_t endFrame = -1;      // device frame a scheduled end stops on
+  float volume = 1.0f;
+  float gain = 0.0f;          // gain applied at the end of the last block (for ramps)
+  bool loop = false;
+  bool mute = false;
+  bool fresh = true;          // next block starts at the target gain (no ramp from silence)
+  int group = 0;
+  uint64_t seq = 0;
+  uint32_t endCount = 0;
+  uint32_t epoch = 0;         // bumped whenever the position is reset (seek, stop, restart)
+
+  int64_t clipFrames() const;
+  /// Clip frames played since the voice started, counting loops.
+  double Unwrapped() const;
+  /// Sets the wrapped position to clip frame `frame` (clamped to the clip) and clears loops.
+  void Rewind(int64_t frame = 0);
+
+  /// Mixes output frames [from, to) of a block into `out` (stereo, already offset to the
+  /// block), ramping the gain from `gain` to `target`. Returns the frames produced; fewer than
+  /// asked when a non-looping clip ran out (the voice is then Ended).
+  int Render(float* out, int from, int to, float target, int blockFrames);
+};
+
+}  // namespace engine
