@@ -1,7 +1,5 @@
 #include "engine/render/Window.h"
 
-#include <SDL_image.h>
-
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -21,50 +19,62 @@ Window::Window(const WindowDef& def) {
   }
   const char* driver = SDL_GetCurrentVideoDriver();
   const bool offscreen = driver && std::string(driver) == "offscreen";
+  SDL_Renderer* renderer = nullptr;
   if (!def.software && !offscreen) {
     Uint32 rflags = SDL_RENDERER_ACCELERATED | (def.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-    renderer_ = SDL_CreateRenderer(window_, -1, rflags);
+    renderer = SDL_CreateRenderer(window_, -1, rflags);
   }
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (!renderer_) {
+  if (!renderer) renderer = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer) {
     Log().error("cannot create a renderer: {}", SDL_GetError());
     return;
   }
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  device_ = std::make_unique<RenderDevice>(renderer);
   SDL_RendererInfo info{};
-  SDL_GetRendererInfo(renderer_, &info);
+  SDL_GetRendererInfo(renderer, &info);
   Log().info("window {}x{} on '{}' with the {} renderer", def.width, def.height, driver ? driver : "?",
              info.name ? info.name : "?");
 }
 
 Window::~Window() {
-  if (renderer_) SDL_DestroyRenderer(renderer_);
+  device_.reset();
   if (window_) SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
 int Window::width() const {
   int w = 0, h = 0;
-  if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+  if (ok()) SDL_GetRendererOutputSize(renderer(), &w, &h);
   return w;
 }
 
 int Window::height() const {
   int w = 0, h = 0;
-  if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+  if (ok()) SDL_GetRendererOutputSize(renderer(), &w, &h);
   return h;
 }
 
 void Window::Clear(Color c) {
-  if (!renderer_) return;
+  if (!ok()) return;
   auto ch = [](float v) { return static_cast<Uint8>(Clamp01(v) * 255.0f + 0.5f); };
-  SDL_SetRenderDrawColor(renderer_, ch(c.r), ch(c.g), ch(c.b), ch(c.a));
-  SDL_RenderClear(renderer_);
+  SDL_RenderSetClipRect(renderer(), nullptr);
+  SDL_SetRenderDrawColor(renderer(), ch(c.r), ch(c.g), ch(c.b), ch(c.a));
+  SDL_RenderClear(renderer());
 }
 
 void Window::Present() {
-  if (renderer_) SDL_RenderPresent(renderer_);
+  if (ok()) SDL_RenderPresent(renderer());
 }
+
+bool Window::HandleEvent(const SDL_Event& e) {
+  if (e.type == SDL_KEYDOWN && e.key.repeat == 0 && e.key.keysym.sym == SDLK_F11) {
+    ToggleFullscreen();
+    return true;
+  }
+  return false;
+}
+
+Image Window::Capture() const { return ok() ? device_->ReadPixels() : Image{}; }
 
 void Window::SetFullscreen(bool on) {
   if (!window_) return;
@@ -72,19 +82,12 @@ void Window::SetFullscreen(bool on) {
 }
 
 bool Window::SavePng(const std::filesystem::path& path) const {
-  if (!renderer_) return false;
-  const int w = width(), h = height();
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
-  if (!surface) return false;
-  bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, surface->pixels, surface->pitch) == 0;
-  if (ok) {
-    std::error_code ec;
-    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-    ok = IMG_SavePNG(surface, path.string().c_str()) == 0;
+  const Image shot = Capture();
+  if (shot.empty()) {
+    Log().error("cannot save screenshot {}: nothing was read back", path.string());
+    return false;
   }
-  if (!ok) Log().error("cannot save screenshot {}: {}", path.string(), SDL_GetError());
-  SDL_FreeSurface(surface);
-  return ok;
+  return shot.SavePng(path);
 }
 
 }  // namespace engine

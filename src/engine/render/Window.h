@@ -1,6 +1,8 @@
-// The game window and its SDL renderer. Portrait by default; resizable. With
-// SDL_VIDEODRIVER=offscreen (or `headless`) it renders through the software renderer, so
-// every frame can be saved as PNG without a display.
+// The game window and its SDL renderer. Portrait by default; resizable. The renderer is
+// hardware-accelerated with vsync where the driver offers it, SDL's software renderer
+// otherwise. With SDL_VIDEODRIVER=offscreen (or `headless`) it renders through the software
+// renderer, so every frame can be saved as PNG without a display. F11 toggles fullscreen
+// (HandleEvent). Main thread only.
 #pragma once
 
 #include <SDL.h>
@@ -10,6 +12,8 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/render/Image.h"
+#include "engine/render/RenderDevice.h"
 
 namespace engine {
 
@@ -31,9 +35,11 @@ class Window {
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
-  bool ok() const { return renderer_ != nullptr; }
+  bool ok() const { return device_ && device_->ok(); }
   SDL_Window* sdl() const { return window_; }
-  SDL_Renderer* renderer() const { return renderer_; }
+  SDL_Renderer* renderer() const { return device_ ? device_->sdl() : nullptr; }
+  /// The renderer as a device (textures, read-back); valid while the window lives.
+  RenderDevice& device() { return *device_; }
   /// Output size in pixels (may differ from the window size on high-DPI screens).
   int width() const;
   int height() const;
@@ -41,14 +47,19 @@ class Window {
   void Clear(Color c);
   void Present();
   void SetFullscreen(bool on);
+  void ToggleFullscreen() { SetFullscreen(!fullscreen_); }
   bool fullscreen() const { return fullscreen_; }
+  /// Handles the window's own keys (F11: fullscreen); true when the event was used.
+  bool HandleEvent(const SDL_Event& e);
 
   /// Saves what was last drawn (before Present) as PNG; false and a log line on failure.
   bool SavePng(const std::filesystem::path& path) const;
+  /// What was last drawn (before Present); empty on failure.
+  Image Capture() const;
 
  private:
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<RenderDevice> device_;
   bool fullscreen_ = false;
 };
 

@@ -1,0 +1,76 @@
+// DrawList: the geometry of one camera's frame, collected in any order and drawn sorted.
+// Items are ordered by sorting layer, then order in layer, then depth (farther first; 0 in
+// orthographic views), then submission. Consecutive items with the same texture, mask
+// interaction and clip rectangle are merged into one SDL_RenderGeometry call, so tints and
+// per-sprite sorting cost nothing as long as neighbours share a texture.
+//
+// Masks: Flush takes the screen rectangles of the active sprite masks; items visible inside
+// a mask are clipped to their union, items visible outside to its complement. Clip
+// rectangles (SetClip) apply to the items added after the call. Main thread only.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace engine {
+
+enum class MaskInteraction { None, VisibleInsideMask, VisibleOutsideMask };
+
+struct DrawKey {
+  int layer = 0;
+  int order = 0;
+  /// Distance from the camera: larger is drawn first.
+  float depth = 0;
+};
+
+class DrawList {
+ public:
+  struct Stats {
+    int items = 0;
+    int batches = 0;  // SDL_RenderGeometry calls
+  };
+
+  /// One quad; corners in screen pixels, going round (either direction).
+  void AddQuad(const DrawKey& key, SDL_Texture* texture, const SDL_Vertex (&corners)[4],
+               MaskInteraction mask = MaskInteraction::None);
+  /// Triangles; each index points into `vertices`. Out-of-range indices are a bug (assert).
+  void AddMesh(const DrawKey& key, SDL_Texture* texture, std::span<const SDL_Vertex> vertices,
+               std::span<const int> indices, MaskInteraction mask = MaskInteraction::None);
+  /// Clip rectangle (screen pixels) for the items added from now on; nullopt: none.
+  void SetClip(std::optional<SDL_Rect> clip);
+
+  /// Sorts and draws everything within `viewport`, then empties the list.
+  Stats Flush(SDL_Renderer* renderer, SDL_Rect viewport, std::span<const SDL_Rect> masks = {});
+  void Clear();
+  std::size_t size() const { return items_.size(); }
+
+ private:
+  struct Item {
+    DrawKey key;
+    uint32_t seq;
+    SDL_Texture* texture;
+    uint32_t firstVertex, vertexCount, firstIndex, indexCount;
+    MaskInteraction mask;
+    int clip;
+  };
+  void BuildMaskRegions(SDL_Rect viewport, std::span<const SDL_Rect> masks);
+  void DrawBatch(SDL_Renderer* renderer, SDL_Texture* texture, MaskInteraction mask, int clip, SDL_Rect viewport,
+                 Stats& stats);
+
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+  std::vector<Item> items_;
+  std::vector<SDL_Rect> clips_;
+  int currentClip_ = -1;
+  // Scratch reused between frames.
+  std::vector<uint32_t> order_;
+  std::vector<SDL_Vertex> batchVertices_;
+  std::vector<int> batchIndices_;
+  std::vector<SDL_Rect> inside_, outside_;
+};
+
+}  // namespace engine

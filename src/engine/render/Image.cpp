@@ -1,0 +1,148 @@
+#include "engine/render/Image.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+struct SurfaceDeleter {
+  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+// An SDL_RWops that appends everything written to a byte vector (PNG encoding to memory).
+struct VectorSink {
+  static size_t Write(SDL_RWops* rw, const void* src, size_t size, size_t num) {
+    auto* out = static_cast<std::vector<uint8_t>*>(rw->hidden.unknown.data1);
+    const auto* p = static_cast<const uint8_t*>(src);
+    out->insert(out->end(), p, p + size * num);
+    return num;
+  }
+  static Sint64 Size(SDL_RWops* rw) {
+    return static_cast<Sint64>(static_cast<std::vector<uint8_t>*>(rw->hidden.unknown.data1)->size());
+  }
+  static Sint64 Seek(SDL_RWops* rw, Sint64, int) { return Size(rw); }
+  static int Close(SDL_RWops* rw) {
+    SDL_FreeRW(rw);
+    return 0;
+  }
+};
+
+}  // namespace
+
+Image::Image(int width, int height, Rgba8 fill) {
+  if (width <= 0 || height <= 0) return;
+  width_ = width;
+  height_ = height;
+  bytes_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+  FillRect(0, 0, width, height, fill);
+}
+
+Rgba8 Image::at(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return {};
+  const uint8_t* p = &bytes_[(static_cast<std::size_t>(y) * width_ + x) * 4];
+  return {p[0], p[1], p[2], p[3]};
+}
+
+void Image::set(int x, int y, Rgba8 c) {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  uint8_t* p = &bytes_[(static_cast<std::size_t>(y) * width_ + x) * 4];
+  p[0] = c.r;
+  p[1] = c.g;
+  p[2] = c.b;
+  p[3] = c.a;
+}
+
+void Image::FillRect(int x, int y, int w, int h, Rgba8 c) {
+  const int x0 = std::max(0, x), y0 = std::max(0, y);
+  const int x1 = std::min(width_, x + w), y1 = std::min(height_, y + h);
+  for (int yy = y0; yy < y1; ++yy)
+    for (int xx = x0; xx < x1; ++xx) set(xx, yy, c);
+}
+
+Image Image::FromSurface(SDL_Surface* surface) {
+  if (!surface) return {};
+  SurfacePtr rgba(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
+  if (!rgba) return {};
+  Image img(rgba->w, rgba->h);
+  SDL_LockSurface(rgba.get());
+  for (int y = 0; y < rgba->h; ++y)
+    std::memcpy(img.bytes_.data() + static_cast<std::size_t>(y) * rgba->w * 4,
+                static_cast<const uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
+                static_cast<std::size_t>(rgba->w) * 4);
+  SDL_UnlockSurface(rgba.get());
+  return img;
+}
+
+std::optional<Image> Image::Decode(std::span<const uint8_t> bytes, std::string_view name) {
+  if (bytes.empty()) {
+    Log().warn("image {}: no bytes", name);
+    return std::nullopt;
+  }
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  SurfacePtr surface(rw ? IMG_Load_RW(rw, 1) : nullptr);
+  if (!surface) {
+    Log().warn("image {}: cannot decode ({})", name, IMG_GetError());
+    return std::nullopt;
+  }
+  return FromSurface(surface.get());
+}
+
+std::optional<Image> Image::Load(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    Log().warn("image {}: cannot open", path.string());
+    return std::nullopt;
+  }
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return Decode(bytes, path.string());
+}
+
+std::vector<uint8_t> Image::EncodePng() const {
+  std::vector<uint8_t> out;
+  if (empty()) return out;
+  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(bytes_.data()), width_, height_, 32,
+                                                        width_ * 4, SDL_PIXELFORMAT_RGBA32));
+  SDL_RWops* rw = SDL_AllocRW();
+  if (!surface || !rw) {
+    if (rw) SDL_FreeRW(rw);
+    Log().error("cannot encode PNG: {}", SDL_GetError());
+    return out;
+  }
+  rw->type = SDL_RWOPS_UNKNOWN;
+  rw->hidden.unknown.data1 = &out;
+  rw->write = &VectorSink::Write;
+  rw->size = &VectorSink::Size;
+  rw->seek = &VectorSink::Seek;
+  rw->close = &VectorSink::Close;
+  rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+  if (IMG_SavePNG_RW(surface.get(), rw, 1) != 0) {
+    Log().error("cannot encode PNG: {}", IMG_GetError());
+    out.clear();
+  }
+  return out;
+}
+
+bool Image::SavePng(const std::filesystem::path& path) const {
+  const auto bytes = EncodePng();
+  if (bytes.empty()) return false;
+  std::error_code ec;
+  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  if (!out) {
+    Log().error("cannot write PNG {}", path.string());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace engine

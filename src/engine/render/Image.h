@@ -1,0 +1,70 @@
+// Image: RGBA pixels in memory, 8 bits a channel, rows from the top. Used to make textures at
+// run time, to read back what was rendered (screenshots, tests) and to encode PNG files.
+// Decoding goes through SDL2_image (PNG and JPEG). Main thread or any thread: an Image is a
+// plain value and touches no renderer.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+struct SDL_Surface;
+
+namespace engine {
+
+struct Rgba8 {
+  uint8_t r = 0, g = 0, b = 0, a = 0;
+  constexpr bool operator==(const Rgba8&) const = default;
+  static constexpr Rgba8 From(Color c) {
+    auto ch = [](float v) { return static_cast<uint8_t>(Clamp01(v) * 255.0f + 0.5f); };
+    return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
+  }
+  constexpr Color color() const { return {r / 255.f, g / 255.f, b / 255.f, a / 255.f}; }
+};
+
+class Image {
+ public:
+  Image() = default;
+  /// A width x height image filled with `fill` (empty when either side is not positive).
+  Image(int width, int height, Rgba8 fill = {});
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  bool empty() const { return width_ <= 0 || height_ <= 0; }
+
+  /// Pixel at (x, y) from the top-left; a transparent black pixel outside the image.
+  Rgba8 at(int x, int y) const;
+  /// Writes one pixel; ignored outside the image.
+  void set(int x, int y, Rgba8 p);
+  /// Fills the rectangle (clipped to the image).
+  void FillRect(int x, int y, int w, int h, Rgba8 p);
+  /// RGBA bytes, row after row (pitch = width * 4).
+  const uint8_t* data() const { return bytes_.data(); }
+  uint8_t* data() { return bytes_.data(); }
+
+  /// PNG or JPEG bytes decoded; nullopt (and a log line naming `name`) when they are not an
+  /// image SDL2_image reads.
+  static std::optional<Image> Decode(std::span<const uint8_t> bytes, std::string_view name = "bytes");
+  /// Reads a PNG or JPEG file; nullopt (logged) when missing or unreadable.
+  static std::optional<Image> Load(const std::filesystem::path& path);
+  /// Copies any SDL surface (converted to RGBA); an empty image for null.
+  static Image FromSurface(SDL_Surface* surface);
+
+  /// PNG file bytes; empty on failure (logged).
+  std::vector<uint8_t> EncodePng() const;
+  /// Writes a PNG file, creating its folder; false (logged) on failure.
+  bool SavePng(const std::filesystem::path& path) const;
+
+ private:
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<uint8_t> bytes_;
+};
+
+}  // namespace engine

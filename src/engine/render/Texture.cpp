@@ -1,0 +1,63 @@
+#include "engine/render/Texture.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/RenderDevice.h"
+
+namespace engine {
+
+Texture::Texture(RenderDevice& device, SDL_Texture* texture, std::string name)
+    : texture_(texture), deviceLife_(device.lifeToken()), name_(std::move(name)) {
+  if (texture_) SDL_QueryTexture(texture_, nullptr, nullptr, &width_, &height_);
+}
+
+Texture::~Texture() {
+  if (texture_ && !deviceLife_.expired()) SDL_DestroyTexture(texture_);
+}
+
+TexturePtr Texture::FromImage(RenderDevice& device, const Image& image, std::string name) {
+  if (!device.ok() || image.empty()) return nullptr;
+  SDL_Texture* t = SDL_CreateTexture(device.sdl(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width(),
+                                     image.height());
+  if (!t) {
+    Log().error("texture {}: cannot create ({})", name, SDL_GetError());
+    return nullptr;
+  }
+  SDL_UpdateTexture(t, nullptr, image.data(), image.width() * 4);
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  return std::make_shared<Texture>(device, t, std::move(name));
+}
+
+TexturePtr Texture::FromBytes(RenderDevice& device, std::span<const uint8_t> bytes, std::string name) {
+  auto img = Image::Decode(bytes, name);
+  return img ? FromImage(device, *img, std::move(name)) : nullptr;
+}
+
+TexturePtr Texture::Load(RenderDevice& device, const std::filesystem::path& path) {
+  auto img = Image::Load(path);
+  return img ? FromImage(device, *img, path.string()) : nullptr;
+}
+
+TexturePtr Texture::CreateTarget(RenderDevice& device, int width, int height, std::string name) {
+  if (!device.ok() || width <= 0 || height <= 0) return nullptr;
+  SDL_Texture* t =
+      SDL_CreateTexture(device.sdl(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (!t) {
+    Log().error("render target {}: cannot create ({})", name, SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  return std::make_shared<Texture>(device, t, std::move(name));
+}
+
+bool Texture::Update(const Image& image) {
+  if (!texture_ || deviceLife_.expired() || image.width() != width_ || image.height() != height_) return false;
+  return SDL_UpdateTexture(texture_, nullptr, image.data(), image.width() * 4) == 0;
+}
+
+void Texture::SetSmooth(bool smooth) {
+  if (texture_ && !deviceLife_.expired())
+    SDL_SetTextureScaleMode(texture_, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+}
+
+}  // namespace engine
