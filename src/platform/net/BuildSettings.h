@@ -1,0 +1,46 @@
+// Per-build values: service endpoints, ad unit ids, access keys and the environment name.
+// They never live in the source: they come from a settings file (a flat JSON object, by
+// default <data folder>/settings.json) and from environment variables, which win. The
+// variable for key "analytics.collectorUrl" is TEMPO_CLASH_ANALYTICS_COLLECTORURL (upper
+// case, "." and "-" become "_"). Values are never logged; only how many were found.
+//
+// Keys the platform services read:
+//   environment                  "development" (default) or "production"
+//   remoteConfig.url             JSON object of remote values (https)
+//   remoteConfig.file            the same from a file (relative to the data folder)
+//   analytics.collectorUrl       where analytics batches are POSTed (optional)
+//   analytics.accessKey          sent as header "X-Access-Key" to the collector
+//   ads.<network>.<kind>Id       ad unit ids, e.g. ads.primary.interstitialId
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class BuildSettings {
+ public:
+  using Values = std::map<std::string, std::string, std::less<>>;
+
+  BuildSettings() = default;
+  explicit BuildSettings(Values values) : values_(std::move(values)) {}
+
+  /// Reads `file` (missing: no values; not a JSON object: a warning, no values). Numbers and booleans in the file are kept as their JSON text.
+  static BuildSettings Load(const std::filesystem::path& file);
+
+  /// The environment variable for `key` when set, else the file's value, else `fallback`.
+  std::string Get(std::string_view key, std::string fallback = {}) const;
+  bool Has(std::string_view key) const;
+  void Set(std::string key, std::string value) { values_[std::move(key)] = std::move(value); }
+  std::string environment() const { return Get("environment", "development"); }
+
+  /// The environment variable name that overrides `key`.
+  static std::string VariableFor(std::string_view key);
+
+ private:
+  Values values_;
+};
+
+}  // namespace platform
