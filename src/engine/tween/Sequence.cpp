@@ -82,7 +82,9 @@ void Sequence::RenderForward(int loop, double shape, bool callbacks) {
         Callback keep = i.callback;
         keep();
       }
-    } else if (shape >= i.start) {
+    } else if (shape >= i.start && i.start + i.tween->fullDuration() >= lastShape_) {
+      // Only children whose time span meets the stretch just played; a child long finished
+      // keeps its end value and must not overwrite a later child of the same property.
       i.tween->Goto(std::clamp(shape - i.start, 0.0, i.tween->fullDuration()), callbacks && !backwardLoop);
     }
     if (killed()) return;
@@ -91,7 +93,8 @@ void Sequence::RenderForward(int loop, double shape, bool callbacks) {
 
 void Sequence::RenderBackward(double shape) {
   for (auto it = items_.rbegin(); it != items_.rend(); ++it)
-    if (it->tween && it->tween->started() && it->start <= lastShape_)
+    if (it->tween && it->tween->started() && it->start <= lastShape_ &&
+        it->start + it->tween->fullDuration() >= shape)
       it->tween->Goto(std::clamp(shape - it->start, 0.0, it->tween->fullDuration()), false);
 }
 
