@@ -6,7 +6,13 @@
 #include <cctype>
 #include <cmath>
 
+#include "engine/anim/Animator.h"
+
 namespace game {
+
+bool MiscUtils::HasAnimatorParameter(std::string_view name, const engine::Animator* animator) {
+  return animator && animator->HasParameter(name);
+}
 
 std::string MiscUtils::FormatNumber(double value) {
   if (!std::isfinite(value)) return "0";

@@ -5,9 +5,13 @@
 #include <string>
 #include <string_view>
 
+namespace engine { class Animator; }
+
 namespace game {
 
 struct MiscUtils {
+  /// False without an animator; true when one of its parameters has exactly this name.
+  static bool HasAnimatorParameter(std::string_view name, const engine::Animator* animator);
   /// Whole number grouped by three with "," (the game's texts are English whatever the
   /// machine's locale); half away from zero; negatives as "-1,234".
   static std::string FormatNumber(double value);

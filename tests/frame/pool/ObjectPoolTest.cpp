@@ -76,3 +76,48 @@ TEST_F(ObjectPoolTest, ReleaseActiveStaysVisibleAndDestroyAllEmpties) {
 }
 
 }  // namespace
+
+#include "frame/pool/Pool.h"
+
+namespace {
+
+class PoolTest : public testsupport::EngineTest {
+ protected:
+  void SetUp() override {
+    eng().templates().Register("Ring", [](engine::GameObject&) {});
+  }
+  game::Pool& MakePool(int startAmount) {
+    // Set the fields before Awake: build the object inactive, then wake it.
+    auto& holder = scene().Create("pool");
+    holder.SetActive(false);
+    auto& pool = holder.AddComponent<game::Pool>();
+    pool.itemPrefab = "Ring";
+    pool.startAmount = startAmount;
+    holder.SetActive(true);
+    return pool;
+  }
+};
+
+TEST_F(PoolTest, StartAmountMakesInactiveChildren) {
+  auto& pool = MakePool(3);
+  EXPECT_EQ(pool.queued(), 3u);
+  EXPECT_EQ(pool.gameObject().childCount(), 3u);
+  for (auto* c : pool.gameObject().children()) EXPECT_FALSE(c->activeSelf());
+}
+
+TEST_F(PoolTest, EmptyPoolMakesExactlyOneAndReturnRestoresName) {
+  auto& pool = MakePool(0);
+  EXPECT_EQ(pool.gameObject().childCount(), 0u);
+  engine::GameObject* item = pool.GetItem();
+  ASSERT_NE(item, nullptr);
+  EXPECT_TRUE(item->activeSelf());
+  EXPECT_EQ(pool.gameObject().childCount(), 1u);
+  item->SetName("renamed while in use");
+  pool.ReturnItem(*item, false);
+  pool.ReturnItem(*item, false);  // twice: queued once
+  EXPECT_EQ(item->name(), "Ring");
+  EXPECT_EQ(pool.queued(), 1u);
+  EXPECT_EQ(pool.GetItem(), item);
+}
+
+}  // namespace
