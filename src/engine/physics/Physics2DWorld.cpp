@@ -8,9 +8,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/InputSystem.h"
+#include "engine/physics/CameraRays.h"
 #include "engine/physics/Listeners2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/SafeInvoke.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 namespace {
@@ -65,7 +67,9 @@ std::vector<BoxCollider2D*> Physics2DWorld::Colliders(uint32_t layerMask) const 
 }
 
 DrawOrder2D Physics2DWorld::DrawOrderOf(const BoxCollider2D& c) const {
-  return drawOrder_ ? drawOrder_(c) : DrawOrder2D{c.sortingLayer, c.sortingOrder};
+  if (drawOrder_) return drawOrder_(c);
+  if (const Renderer* r = c.gameObject().GetComponent<Renderer>()) return {r->sortingLayer, r->sortingOrder};
+  return {c.sortingLayer, c.sortingOrder};
 }
 
 void Physics2DWorld::SortTopMost(std::vector<Hit2D>& hits) const {
@@ -125,8 +129,8 @@ std::optional<Hit2D> Physics2DWorld::GetRayIntersection(const Ray3D& ray, float 
 }
 
 std::optional<Hit2D> Physics2DWorld::RaycastScreen(Vec2 screenPixels, uint32_t layerMask) const {
-  if (!screenRay_) return std::nullopt;
-  return GetRayIntersection(screenRay_(screenPixels), kInfiniteDistance, layerMask);
+  const Ray3D ray = screenRay_ ? screenRay_(screenPixels) : MainCameraRay(screenPixels);
+  return GetRayIntersection(ray, kInfiniteDistance, layerMask);
 }
 
 std::vector<BoxCollider2D*> Physics2DWorld::OverlapArea(const Rect& area, uint32_t layerMask) const {

@@ -2,9 +2,10 @@
 // physics step (bodies move, trigger and contact callbacks) and touches on boxes. The app
 // creates one after the InputSystem (engine::Physics2D() reaches it). Main thread only.
 //
-// "Top-most" means drawn last: the draw-order provider (default: the collider's own
-// sortingLayer, then sortingOrder) decides, then the nearer z (smaller: cameras look along
-// +z), then the later object in creation order.
+// "Top-most" means drawn last: the draw-order provider (default: the sortingLayer and
+// sortingOrder of a Renderer on the collider's object, such as its SpriteRenderer, else the
+// collider's own) decides, then the nearer z (smaller: cameras look along +z), then the
+// later object in creation order.
 #pragma once
 
 #include <functional>
@@ -48,12 +49,11 @@ class Physics2DWorld {
   static Physics2DWorld* Current();
 
   // Set-up ---------------------------------------------------------------------------------
-  /// The camera's screen-to-world ray, used for touches and RaycastScreen. Without one, those
-  /// find nothing.
+  /// The screen-to-world ray used for touches and RaycastScreen. Null (the default) follows
+  /// Camera::main(); without a camera nothing is hit.
   void SetScreenRay(ScreenRayFn fn) { screenRay_ = std::move(fn); }
-  bool hasScreenRay() const { return static_cast<bool>(screenRay_); }
-  /// How to read a collider's draw order (for instance from its sprite renderer). Null: the
-  /// collider's own sortingLayer / sortingOrder.
+  /// How to read a collider's draw order. Null: its object's Renderer, else the collider's
+  /// own sortingLayer / sortingOrder.
   void SetDrawOrderProvider(std::function<DrawOrder2D(const BoxCollider2D&)> fn) { drawOrder_ = std::move(fn); }
 
   // Queries (enabled boxes on active objects whose layer is in `layerMask`) -----------------
@@ -67,7 +67,7 @@ class Physics2DWorld {
                                            uint32_t layerMask = kAllLayers) const;
   std::optional<Hit2D> GetRayIntersection(const Ray3D& ray, float maxDistance = kInfiniteDistance,
                                           uint32_t layerMask = kAllLayers) const;
-  /// The top-most box under a screen point (through the screen ray); none without a ray.
+  /// The top-most box under a screen point (through the screen ray).
   std::optional<Hit2D> RaycastScreen(Vec2 screenPixels, uint32_t layerMask = kAllLayers) const;
   /// Every box whose bounds overlap `area` (strictly), in creation order.
   std::vector<BoxCollider2D*> OverlapArea(const Rect& area, uint32_t layerMask = kAllLayers) const;

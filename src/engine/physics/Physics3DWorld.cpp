@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/CameraRays.h"
 #include "engine/physics/Listeners3D.h"
 #include "engine/physics/Rigidbody3D.h"
 #include "engine/physics/SafeInvoke.h"
@@ -92,8 +93,8 @@ std::optional<RaycastHit3D> Physics3DWorld::Raycast(const Ray3D& ray, float maxD
 }
 
 std::optional<RaycastHit3D> Physics3DWorld::RaycastScreen(Vec2 screenPixels, float maxDistance, uint32_t layerMask) const {
-  if (!screenRay_) return std::nullopt;
-  return Raycast(screenRay_(screenPixels), maxDistance, layerMask);
+  const Ray3D ray = screenRay_ ? screenRay_(screenPixels) : MainCameraRay(screenPixels);
+  return Raycast(ray, maxDistance, layerMask);
 }
 
 std::vector<Collider3D*> Physics3DWorld::OverlapSphere(Vec3 center, float radius, uint32_t layerMask,

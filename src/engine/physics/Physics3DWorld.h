@@ -45,7 +45,8 @@ class Physics3DWorld {
 
   /// Added to dynamic bodies' velocity every second (world units per second squared).
   Vec3 gravity{0, -9.81f, 0};
-  /// The camera's screen-to-world ray for RaycastScreen (see ScreenRayFromConversion).
+  /// The screen-to-world ray for RaycastScreen (see ScreenRayFromConversion). Null (the
+  /// default) follows Camera::main(); without a camera nothing is hit.
   void SetScreenRay(ScreenRayFn fn) { screenRay_ = std::move(fn); }
 
   // Queries (enabled colliders on active objects whose layer is in `layerMask`) -------------
@@ -55,7 +56,7 @@ class Physics3DWorld {
   /// Every collider the ray enters, nearest first.
   std::vector<RaycastHit3D> RaycastAll(const Ray3D& ray, float maxDistance = kInfiniteDistance,
                                        uint32_t layerMask = kAllLayers, QueryTriggers triggers = QueryTriggers::Collide) const;
-  /// Raycast through a screen point (pixels, top-left origin); none without a screen ray.
+  /// Raycast through a screen point (pixels, top-left origin).
   std::optional<RaycastHit3D> RaycastScreen(Vec2 screenPixels, float maxDistance = kInfiniteDistance,
                                             uint32_t layerMask = kAllLayers) const;
   /// Colliders within `radius` of `center` (touching counts), in creation order.

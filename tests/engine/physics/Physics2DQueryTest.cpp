@@ -114,9 +114,9 @@ TEST_F(Physics2DQueryTest, RayMeetsEachBoxInItsOwnPlane) {
   EXPECT_FALSE(physics_.GetRayIntersection({{0, 0, 0}, {1, 0, 0}}));
 }
 
-TEST_F(Physics2DQueryTest, ScreenRaycastNeedsAScreenRay) {
+TEST_F(Physics2DQueryTest, ScreenRaycastThroughAnInstalledRay) {
   Box("box", {0, 0});
-  EXPECT_FALSE(physics_.RaycastScreen({0, 0}));
+  EXPECT_FALSE(physics_.RaycastScreen({300, 400}));  // no camera in the scene
   // 100 pixels a unit, screen centre (270, 480) at the origin, y down on the screen.
   physics_.SetScreenRay([](Vec2 p) { return engine::Ray3D{{(p.x - 270) / 100, (480 - p.y) / 100, -10}, {0, 0, 1}}; });
   EXPECT_EQ(NameOf(physics_.RaycastScreen({300, 400})->collider), "box");

@@ -157,7 +157,7 @@ TEST_F(Physics3DTest, ScaledCollidersGrowWithTheirObject) {
 
 TEST_F(Physics3DTest, ScreenRayThroughAConversion) {
   Add<engine::PlaneCollider3D>("ground", {0, 0, 0}, kGround).size = {0, 0};  // unbounded
-  EXPECT_FALSE(physics_.RaycastScreen({100, 100}, 100, engine::LayerBit(kGround)));
+  EXPECT_FALSE(physics_.RaycastScreen({100, 100}, 100, engine::LayerBit(kGround)));  // no camera
   // A camera above the ground looking straight down: screen x -> world x, screen y -> world z.
   physics_.SetScreenRay(engine::ScreenRayFromConversion(
       [](Vec3 s) { return Vec3{(s.x - 270) / 100, 10 - s.z, (480 - s.y) / 100}; }));
