@@ -5,6 +5,7 @@
 #include <charconv>
 #include <ctime>
 
+#include "platform/json/JsonParse.h"
 #include "platform/net/ContentSniff.h"
 #include "platform/net/UrlPolicy.h"
 
@@ -240,9 +241,13 @@ HttpResult HttpTransfer::Complete() {
   if (!SuccessStatus()) return Fail(HttpError::Status, "status " + std::to_string(status_));
   switch (request_.reply) {
     case ReplyKind::Json:
-      partial_.json = nlohmann::json::parse(partial_.body, nullptr, false);
-      if (partial_.json.is_discarded()) return Fail(HttpError::BadContent, "reply is not JSON");
+    {
+      // Bounded: a reply nested thousands deep is refused before a tree is built.
+      auto parsed = ParseJson(partial_.body, {.maxBytes = request_.limits.maxBodyBytes, .maxDepth = 128});
+      if (!parsed.ok()) return Fail(HttpError::BadContent, "reply is not JSON");
+      partial_.json = std::move(parsed).value();
       break;
+    }
     case ReplyKind::Picture:
       if (!LooksLikePicture(sink_->head())) return Fail(HttpError::BadContent, "reply is not a picture");
       break;

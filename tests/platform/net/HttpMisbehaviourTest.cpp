@@ -95,6 +95,8 @@ TEST(HttpMisbehaviour, EachEndsOnceWithItsReason) {
       {"HTML instead of JSON",
        [](auto& s) { return Serve(s, "/html", {.body = "<html>hi</html>", .contentType = "text/html"}); },
        HttpError::BadContent, 200, 5},
+      {"JSON nested too deep", [](auto& s) { return Serve(s, "/deep", {.body = std::string(100000, '[')}); },
+       HttpError::BadContent, 200, 5},
       {"empty body where JSON is expected", [](auto& s) { return Serve(s, "/empty", {.body = ""}); },
        HttpError::BadContent, 200, 5},
       {"connection dropped halfway",
