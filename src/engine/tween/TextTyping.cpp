@@ -93,6 +93,10 @@ class TypingTween final : public Tween {
   }
 
  protected:
+  void Startup() override {
+    shown_ = 0;
+    set_(std::string());  // typing starts from the empty text
+  }
   void Render(int loop, double t, bool) override {
     const double total = static_cast<double>(text_.visibleLength());
     // A hair of slack so that float progress like 0.4999999 still shows half the text.
