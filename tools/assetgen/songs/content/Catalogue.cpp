@@ -1,0 +1,128 @@
+#include "content/Catalogue.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "content/Layout.h"
+
+namespace songs {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+json SongRecord(const SongSummary& s) {
+  const Score& sc = s.score;
+  return {{"songName", sc.title},
+          {"singer", s.singerName},
+          {"id", sc.id},
+          {"fileId", ""},
+          {"speedMultipleEasy", 1.0},
+          {"speedMultiple", 1.0},
+          {"speedMultipleHard", 1.0},
+          {"hasVocal", sc.hasVocal},
+          {"week", sc.week},
+          {"weekId", sc.weekId},
+          {"myCharacterIcon", "icons/" + sc.heroId},
+          {"opCharacterIcon", "icons/" + sc.opponentId},
+          {"isDataSwap", false},
+          {"isSelectBackground", true},
+          {"isIncludeInBuild", !sc.pack},
+          {"isFastFollow", false},
+          {"isInstallTime", false},
+          {"isMappingNote", false},
+          {"hasNoteUpMode", true},
+          {"isFreePlayOnly", sc.freePlayOnly},
+          {"startTime", 0.0},
+          {"endTime", 0.0},
+          {"isConvertData", false},
+          {"unlock", sc.week <= 1},
+          {"IsOnline", false},
+          {"hasSongData", true},
+          {"costAds", 0},
+          {"songNameUnicode", sc.title},
+          {"singerUnicode", s.singerName}};
+}
+
+json Details(const SongSummary& s) {
+  return {{"style", s.score.style},
+          {"hero", s.heroName},
+          {"bpmStart", s.score.tempo.front().bpm},
+          {"bpmMin", s.bpmMin},
+          {"bpmMax", s.bpmMax},
+          {"seconds", std::round(s.seconds * 100) / 100},
+          {"notes", {{"easy", s.notes[0]}, {"normal", s.notes[1]}, {"hard", s.notes[2]}}},
+          {"loudness", std::round(s.loudness * 10) / 10},
+          {"pack", s.score.pack ? s.score.weekId : ""},
+          {"files", s.files}};
+}
+
+int Order(const Score& s) {
+  if (s.id == "tutorial") return 0;
+  return s.freePlayOnly ? 1000 + s.week : s.week;
+}
+
+}  // namespace
+
+void SortForCatalogue(std::vector<SongSummary>& songs) {
+  std::stable_sort(songs.begin(), songs.end(), [](const SongSummary& a, const SongSummary& b) {
+    return Order(a.score) < Order(b.score);
+  });
+}
+
+std::string CatalogueJson(const std::vector<SongSummary>& songs) {
+  json list = json::array(), fresh = json::array(), details = json::object();
+  for (const auto& s : songs) {
+    list.push_back(SongRecord(s));
+    if (s.score.freePlayOnly) fresh.push_back(s.score.id);
+    details[s.score.id] = Details(s);
+  }
+  json layout = {{"instrumental", layout::kMusicDir + "/{base}_Inst.mp3"},
+                 {"voices", layout::kMusicDir + "/{base}_Voices.mp3"},
+                 {"single", layout::kMusicDir + "/{base}.mp3"},
+                 {"chart", layout::kChartDir + "/{base}{-easy|-hard}.json"},
+                 {"events", layout::kEventsDir + "/{base}.json"},
+                 {"packs", layout::kPacksDir + "/{weekId}/manifest.json"}};
+  json root = {{"listSong", list}, {"listNewSongsID", fresh}, {"eventData", nullptr}, {"layout", layout}, {"details", details}};
+  return root.dump(2) + "\n";
+}
+
+bool WritePacks(const std::string& assetsDir, const std::vector<SongSummary>& songs, std::string& error) {
+  std::map<std::string, std::vector<const SongSummary*>> packs;
+  for (const auto& s : songs)
+    if (s.score.pack) packs[s.score.weekId].push_back(&s);
+  for (const auto& [name, members] : packs) {
+    fs::path root = fs::path(assetsDir) / layout::kPacksDir / name;
+    json files = json::array(), ids = json::array();
+    uintmax_t total = 0;
+    std::error_code ec;
+    for (const SongSummary* s : members) {
+      ids.push_back(s->score.id);
+      for (const auto& rel : s->files) {
+        fs::path to = root / rel;
+        fs::create_directories(to.parent_path(), ec);
+        fs::copy_file(fs::path(assetsDir) / rel, to, fs::copy_options::overwrite_existing, ec);
+        if (ec) {
+          error = to.string() + ": " + ec.message();
+          return false;
+        }
+        uintmax_t size = fs::file_size(to);
+        total += size;
+        files.push_back({{"path", rel}, {"size", size}});
+      }
+    }
+    std::ofstream out(root / "manifest.json");
+    out << json{{"name", name}, {"songs", ids}, {"files", files}, {"totalSize", total}}.dump(2) << "\n";
+    if (!out) {
+      error = (root / "manifest.json").string() + ": cannot be written";
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace songs

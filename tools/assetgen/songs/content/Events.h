@@ -1,0 +1,24 @@
+#pragma once
+// The in-song events of a song, from its form: a camera zoom on every chorus downbeat, a
+// screen shake where the last chorus lands, slower scrolling through a bridge or break,
+// faster scrolling after a tempo rise, and a "hey" animation for the singer who ends a
+// chorus. Written in the events layout {"song": {"events": [[ms, [[name, v1, v2]]], ...]}}.
+#include <string>
+#include <vector>
+
+#include "score/Arrangement.h"
+#include "score/Score.h"
+#include "score/TempoMap.h"
+
+namespace songs {
+
+struct SongEvent {
+  double timeMs = 0;
+  std::string name;  // "Add Camera Zoom", "Screen Shake", "Change Scroll Speed", "Play Animation"
+  std::string value1, value2;
+};
+
+std::vector<SongEvent> MakeEvents(const Score& score, const Arrangement& arr, const TempoMap& tempo);
+std::string EventsJson(const std::vector<SongEvent>& events);
+
+}  // namespace songs
