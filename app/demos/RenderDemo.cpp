@@ -77,8 +77,8 @@ struct SingerArt {
 std::optional<SingerArt> LoadArt(RenderSystem& rs) {
   if (!rs.textures().Resolve("chars/default-hero.xml").empty()) {
     auto sheet = SpriteSheet::Load(rs.textures(), "chars/default-hero.png", "chars/default-hero.xml");
-    if (sheet && !sheet->Animation("idle_").empty() && !sheet->Animation("singUP_").empty())
-      return SingerArt{std::move(*sheet), "idle_", "singUP_", false};
+    if (sheet && !sheet->Animation("idle_").empty() && !sheet->Animation("singUp_").empty())
+      return SingerArt{std::move(*sheet), "idle_", "singUp_", false};
   }
   auto sheet = GeneratedSheet(rs.device());
   if (!sheet) return std::nullopt;
@@ -117,7 +117,7 @@ class CameraDrift final : public Component {
  public:
   void Update() override {
     const float t = static_cast<float>(GameTime().timeSinceLevelLoad);
-    transform().SetLocalPosition({0.6f * std::sin(t * 0.8f), 0.25f * std::sin(t * 0.55f), -10});
+    transform().SetLocalPosition({0.3f * std::sin(t * 0.8f), 0.25f * std::sin(t * 0.55f), -10});
     if (auto* cam = gameObject().GetComponent<Camera>()) cam->orthographicSize = 4.8f + 0.25f * std::sin(t * 0.4f);
   }
 };
