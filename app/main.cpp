@@ -13,6 +13,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/EventPump.h"
 #include "engine/input/WindowMetrics.h"
+#include "engine/physics/Physics2DWorld.h"
+#include "engine/physics/Physics3DWorld.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
 #include "platform/files/DataFolders.h"
@@ -73,6 +75,8 @@ int main(int argc, char** argv) {
       engine::EventPump pump(eng);
       engine::InputSystem input(eng, &pump);
       input.SetScreenMetricsProvider([&] { return engine::WindowScreenMetrics(window.sdl(), window.renderer()); });
+      engine::Physics2DWorld physics2d(eng, &input);  // touches on boxes, triggers (main camera rays)
+      engine::Physics3DWorld physics3d(eng);
       // Rendering: the world through its cameras, then the overlays in order (UI canvases
       // at RenderSystem::kUiOrder, the boot title card above them), screenshot, present.
       engine::RenderSystem renderer(window.device());
