@@ -146,6 +146,14 @@ void InputSystem::OnSdlEvent(const SDL_Event& e) {
       r.position = MouseToPixels(e.motion.x, e.motion.y);
       r.hasPosition = true;
       break;
+    case SDL_MOUSEWHEEL: {
+      if (e.wheel.which == SDL_TOUCH_MOUSEID) return;
+      const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+      r.source = {SourceKind::Wheel};
+      r.change = Change::Move;
+      r.position = Vec2{static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)} * flip;
+      break;
+    }
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
@@ -182,6 +190,7 @@ void InputSystem::Advance() {
   endNextFrame_.clear();
   keys_.Advance();
   mouse_.Advance();
+  scrollDelta_ = {};
   changedThisFrame_.clear();
   std::vector<Raw> carried;
   carried.swap(carried_);
@@ -222,6 +231,7 @@ bool InputSystem::Apply(const Raw& r) {
     case SourceKind::MouseButton: return ApplyMouse(r, s);
     case SourceKind::Finger:
     case SourceKind::Injected: return ApplyFinger(r, s);
+    case SourceKind::Wheel: scrollDelta_ += r.position; return true;
     case SourceKind::All: break;
   }
   return true;

@@ -82,6 +82,8 @@ class InputSystem {
   Vec2 mousePosition() const { return mousePosition_; }
   /// Pixels, origin bottom-left, y up.
   Vec2 mouseBottomLeftPosition() const { return ToBottomLeft(mousePosition_); }
+  /// Wheel movement this frame (SDL's units: y > 0 scrolls up / away from the player).
+  Vec2 mouseScrollDelta() const { return scrollDelta_; }
 
   // Screen ---------------------------------------------------------------------------------
   /// Where the screen size comes from (the app passes the window's); default 540 x 960.
@@ -116,7 +118,7 @@ class InputSystem {
   Event<> inputReady;
 
  private:
-  enum class SourceKind : uint8_t { Key, MouseButton, Finger, Injected, All };
+  enum class SourceKind : uint8_t { Key, MouseButton, Finger, Injected, Wheel, All };
   struct Source {
     SourceKind kind = SourceKind::All;
     int64_t a = 0, b = 0;
@@ -151,6 +153,7 @@ class InputSystem {
   TouchTable touches_;
   ButtonStates keys_, mouse_;
   Vec2 mousePosition_{};
+  Vec2 scrollDelta_{};
   std::function<ScreenMetrics()> screenProvider_;
   std::vector<LaneKeyBinding> bindings_ = DefaultLaneKeyBindings();
   LanePositionProvider laneProvider_;

@@ -213,3 +213,35 @@ TEST_F(TouchPhaseTest, OutOfRangeTouchIsInvalid) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TouchPhaseTest, WheelMovementIsSummedForOneFrame) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEWHEEL;
+  e.wheel.y = 1;
+  Send(e);
+  Send(e);
+  e.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
+  e.wheel.x = 2;
+  Send(e);
+  Step();
+  EXPECT_EQ(input().mouseScrollDelta(), engine::Vec2(-2, 1));
+  Step();
+  EXPECT_EQ(input().mouseScrollDelta(), engine::Vec2(0, 0));
+}
+
+// Through SDL's own queue: the pump drains it in the Input phase and the touch is there in
+// the same frame.
+TEST_F(TouchPhaseTest, EventsFromSdlsQueueArriveInTheFrameTheyArePumped) {
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+  SDL_Event down = MouseButton(true, 40, 50);
+  SDL_Event key = Key(true, SDLK_UP);
+  ASSERT_EQ(SDL_PushEvent(&down), 1);
+  ASSERT_EQ(SDL_PushEvent(&key), 1);
+  Step();
+  EXPECT_EQ(inputtest::Summary(input(), true), "0:Began@40,50 100:Began@337,768");
+  SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}
+
+}  // namespace
