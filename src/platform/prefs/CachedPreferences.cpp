@@ -1,0 +1,90 @@
+#include "platform/prefs/CachedPreferences.h"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/core/Log.h"
+
+namespace platform {
+
+template <typename T>
+const T* CachedPreferences::Find(std::string_view key) const {
+  const auto it = values_.find(key);
+  return it == values_.end() ? nullptr : std::get_if<T>(&it->second);
+}
+
+int CachedPreferences::GetInt(std::string_view key, int fallback) const {
+  const int* v = Find<int>(key);
+  return v ? *v : fallback;
+}
+
+float CachedPreferences::GetFloat(std::string_view key, float fallback) const {
+  const float* v = Find<float>(key);
+  return v ? *v : fallback;
+}
+
+std::string CachedPreferences::GetString(std::string_view key, std::string_view fallback) const {
+  const std::string* v = Find<std::string>(key);
+  return v ? *v : std::string(fallback);
+}
+
+void CachedPreferences::Put(std::string_view key, PrefValue value) {
+  changes_.keys.insert_or_assign(std::string(key), value);
+  values_.insert_or_assign(std::string(key), std::move(value));
+}
+
+void CachedPreferences::SetInt(std::string_view key, int value) { Put(key, value); }
+
+bool CachedPreferences::SetInt(std::string_view key, int64_t value) {
+  if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
+    engine::Log().error("preference '{}': {} does not fit an int; not stored", key, value);
+    return false;
+  }
+  Put(key, static_cast<int>(value));
+  return true;
+}
+
+bool CachedPreferences::SetFloat(std::string_view key, float value) {
+  if (std::isnan(value)) {
+    engine::Log().error("preference '{}': NaN cannot be stored; not stored", key);
+    return false;
+  }
+  Put(key, value);
+  return true;
+}
+
+void CachedPreferences::SetString(std::string_view key, std::string_view value) { Put(key, std::string(value)); }
+
+bool CachedPreferences::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+std::optional<PrefType> CachedPreferences::TypeOf(std::string_view key) const {
+  const auto it = values_.find(key);
+  if (it == values_.end()) return std::nullopt;
+  return static_cast<PrefType>(it->second.index());
+}
+
+void CachedPreferences::DeleteKey(std::string_view key) {
+  const auto it = values_.find(key);
+  if (it == values_.end()) return;
+  values_.erase(it);
+  changes_.keys.insert_or_assign(std::string(key), std::nullopt);
+}
+
+void CachedPreferences::DeleteAll() {
+  values_.clear();
+  changes_.keys.clear();
+  changes_.clearedAll = true;
+}
+
+Status CachedPreferences::Save() {
+  if (changes_.empty()) return {};
+  Status s = Persist(changes_);
+  if (!s) {
+    engine::Log().error("cannot save preferences to {}: {} (kept in memory; the next save retries)", Describe(), s.error());
+    return s;
+  }
+  changes_ = {};
+  return {};
+}
+
+}  // namespace platform

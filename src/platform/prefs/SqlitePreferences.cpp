@@ -1,0 +1,166 @@
+#include "platform/prefs/SqlitePreferences.h"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/core/Log.h"
+#include "platform/files/Files.h"
+
+namespace platform {
+namespace {
+
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID";
+constexpr const char* kUpsert =
+    "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
+    "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value";
+constexpr const char* kErase = "DELETE FROM prefs WHERE key = ?1";
+
+/// The value of a row as stored, or nullopt when its type code or storage is unreadable.
+std::optional<PrefValue> ReadValue(sqlite3_stmt* row) {
+  // Types first: reading a column converts it, after which its type no longer says what was stored.
+  if (sqlite3_column_type(row, 1) != SQLITE_INTEGER) return std::nullopt;
+  const int storage = sqlite3_column_type(row, 2);
+  const int type = sqlite3_column_int(row, 1);
+  switch (static_cast<PrefType>(type)) {
+    case PrefType::Int: {
+      if (storage != SQLITE_INTEGER) return std::nullopt;
+      const sqlite3_int64 v = sqlite3_column_int64(row, 2);
+      if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return std::nullopt;
+      return PrefValue(static_cast<int>(v));
+    }
+    case PrefType::Float: {
+      if (storage != SQLITE_FLOAT && storage != SQLITE_INTEGER) return std::nullopt;
+      const double d = sqlite3_column_double(row, 2);
+      if (std::isnan(d) || (std::isfinite(d) && std::fabs(d) > std::numeric_limits<float>::max())) return std::nullopt;
+      return PrefValue(static_cast<float>(d));
+    }
+    case PrefType::String: {
+      if (storage != SQLITE_TEXT) return std::nullopt;
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 2));
+      return PrefValue(std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(row, 2))));
+    }
+  }
+  return std::nullopt;
+}
+
+int Bind(sqlite3_stmt* stmt, const std::string& key, const PrefValue& value) {
+  int rc = sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+  if (rc == SQLITE_OK) rc = sqlite3_bind_int(stmt, 2, static_cast<int>(value.index()));
+  if (rc != SQLITE_OK) return rc;
+  if (const int* i = std::get_if<int>(&value)) return sqlite3_bind_int(stmt, 3, *i);
+  if (const float* f = std::get_if<float>(&value)) return sqlite3_bind_double(stmt, 3, static_cast<double>(*f));
+  const auto& s = std::get<std::string>(value);
+  return sqlite3_bind_text(stmt, 3, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+}
+
+/// Steps a prepared write once and makes it ready for the next use.
+int Run(sqlite3_stmt* stmt) {
+  const int rc = sqlite3_step(stmt);
+  sqlite3_reset(stmt);
+  sqlite3_clear_bindings(stmt);
+  return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+}  // namespace
+
+std::unique_ptr<SqlitePreferences> SqlitePreferences::Open(const std::filesystem::path& file) {
+  std::unique_ptr<SqlitePreferences> store(new SqlitePreferences(file));
+  sqlite::Error error;
+  if (store->TryOpen(error)) return store;
+  store->upsert_.reset();
+  store->erase_.reset();
+  store->db_.reset();
+  store->ResetCache();
+  store->skippedRows_ = 0;
+  if (error.damaged) {
+    auto moved = MoveAside(file, error.message);
+    if (moved) {
+      store->movedAside_ = moved.value();
+      if (store->TryOpen(error)) return store;
+      store->db_.reset();
+    }
+  }
+  store->unavailable_ = error.message;
+  engine::Log().error("cannot open the preferences at {} ({}); keeping them in memory only", file.string(), error.message);
+  return store;
+}
+
+SqlitePreferences::~SqlitePreferences() {
+  if (db_ && hasUnsavedChanges()) (void)Save();
+}
+
+bool SqlitePreferences::TryOpen(sqlite::Error& error) {
+  auto db = sqlite::OpenFile(file_, error);
+  if (!db) return false;
+  db_ = std::move(db).value();
+  std::string text;
+  if (!sqlite::QueryText(db_.get(), "PRAGMA journal_mode=WAL", text, error)) return false;
+  if (text != "wal") engine::Log().warn("preferences at {}: journal mode is '{}', not WAL", file_.string(), text);
+  if (!sqlite::Exec(db_.get(), "PRAGMA synchronous=FULL", error)) return false;
+  if (!sqlite::QueryText(db_.get(), "PRAGMA quick_check", text, error)) return false;
+  if (text != "ok") {
+    error = {"integrity check: " + text, true};
+    return false;
+  }
+  if (!sqlite::Exec(db_.get(), kCreateTable, error)) return false;
+  if (!LoadRows(error)) return false;
+  return sqlite::Prepare(db_.get(), kUpsert, upsert_, error) && sqlite::Prepare(db_.get(), kErase, erase_, error);
+}
+
+bool SqlitePreferences::LoadRows(sqlite::Error& error) {
+  sqlite::Stmt select;
+  if (!sqlite::Prepare(db_.get(), "SELECT key, type, value FROM prefs", select, error)) {
+    error.damaged = true;  // a "prefs" table of another shape: not ours
+    return false;
+  }
+  int rc = SQLITE_ROW;
+  while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
+    const bool textKey = sqlite3_column_type(select.get(), 0) == SQLITE_TEXT;
+    const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 0));
+    auto value = ReadValue(select.get());
+    if (!textKey || !key || !value) {
+      ++skippedRows_;
+      continue;
+    }
+    LoadValue(std::string(key, static_cast<std::size_t>(sqlite3_column_bytes(select.get(), 0))), std::move(*value));
+  }
+  if (rc != SQLITE_DONE) {
+    error = sqlite::LastError(db_.get(), rc, "reading the preferences");
+    return false;
+  }
+  if (skippedRows_ > 0)
+    engine::Log().warn("preferences at {}: skipped {} unreadable rows", file_.string(), skippedRows_);
+  return true;
+}
+
+bool SqlitePreferences::WriteChanges(const PrefChanges& changes, sqlite::Error& error) {
+  if (changes.clearedAll && !sqlite::Exec(db_.get(), "DELETE FROM prefs", error)) return false;
+  for (const auto& [key, value] : changes.keys) {
+    int rc = SQLITE_OK;
+    if (value) {
+      rc = Bind(upsert_.get(), key, *value);
+      rc = rc == SQLITE_OK ? Run(upsert_.get()) : rc;
+    } else {
+      rc = sqlite3_bind_text(erase_.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+      rc = rc == SQLITE_OK ? Run(erase_.get()) : rc;
+    }
+    if (rc != SQLITE_OK) {
+      error = sqlite::LastError(db_.get(), rc, "writing '" + key + "'");
+      return false;
+    }
+  }
+  return sqlite::Exec(db_.get(), "COMMIT", error);
+}
+
+Status SqlitePreferences::Persist(const PrefChanges& changes) {
+  if (!db_) return Fail("not stored: " + unavailable_);
+  sqlite::Error error;
+  if (!sqlite::Exec(db_.get(), "BEGIN IMMEDIATE", error)) return Fail(error.message);
+  if (WriteChanges(changes, error)) return {};
+  sqlite::Error ignored;
+  if (!sqlite3_get_autocommit(db_.get())) (void)sqlite::Exec(db_.get(), "ROLLBACK", ignored);
+  return Fail(error.message);
+}
+
+}  // namespace platform
