@@ -216,7 +216,7 @@ void DrawCharacter(Painter& p, const CharacterDesign& d, const Pose& pose, doubl
   const double h = d.torsoH * pose.stretch;
   auto world = [&](Pt local) { return Rotate({hip.x + local.x, hip.y + local.y}, hip, pose.lean); };
   const double inset = d.armW * 0.55;
-  const Pt lShoulder = world({-d.torsoTopW / 2 + inset, -h + d.armW * 0.8});
+  Pt lShoulder = world({-d.torsoTopW / 2 + inset, -h + d.armW * 0.8});
   const Pt rShoulder = world({d.torsoTopW / 2 - inset, -h + d.armW * 0.8});
   const Pt neck = world({0, -h});
 
@@ -243,6 +243,7 @@ void DrawCharacter(Painter& p, const CharacterDesign& d, const Pose& pose, doubl
   // a raised arm goes in front of the head, a lowered one behind it
   const bool leftRaised = Polar(Polar(lShoulder, pose.left.upper, d.upperArm), pose.left.fore,
                                 d.foreArm).y < lShoulder.y - 40;
+  if (leftRaised) lShoulder.y -= 12;  // the shoulder lifts with the arm
   if (!leftRaised) DrawArm(p, d, lShoulder, pose.left, false);
   if (d.headphones) DrawHeadphones(p, d, neck, pose.lean);
 

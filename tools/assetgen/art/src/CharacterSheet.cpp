@@ -185,7 +185,7 @@ void BuildCharacter(JobContext& ctx, const CharacterDesign& d) {
     return;
   }
   ctx.Record({"portrait", d.id, "portraits/" + d.id + ".png", "portraits/" + d.id + ".xml", ""});
-  ctx.AddPreview({d.name + " (" + d.id + ", " + d.role + ")", PreviewStrip(ctx, d), 10});
+  ctx.AddPreview({d.name + " (" + d.id + ", " + d.role + ")", PreviewStrip(ctx, d), 10, ""});
 }
 
 }  // namespace art

@@ -67,7 +67,7 @@ bool WriteManifest(const JobContext& ctx) {
   for (const auto& r : records) {
     nlohmann::json j = {{"kind", r.kind}, {"id", r.id}, {"png", r.png}};
     if (!r.xml.empty()) j["xml"] = r.xml;
-    if (!r.anim.empty()) j["anim"] = r.anim;
+    if (!r.data.empty()) j["data"] = r.data;
     sheets.push_back(j);
   }
   nlohmann::json doc = {{"version", 1}, {"sheets", sheets},

@@ -18,13 +18,14 @@ struct SheetRecord {
   std::string id;      // e.g. "default-hero"
   std::string png;     // path relative to the output folder
   std::string xml;     // atlas path (empty for single pictures)
-  std::string anim;    // animator JSON (characters only)
+  std::string data;    // JSON beside it: animator (characters), layers (stages), skin info
 };
 
 struct Preview {
   std::string title;
   Surface image;
   int order = 0;  // sections of the contact sheet are sorted by order, then title
+  std::string row;  // previews with the same row name sit side by side under the row's name
 };
 
 // What every job may read, and where it reports. Thread-safe through `mutex`.

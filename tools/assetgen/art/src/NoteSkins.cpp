@@ -1,7 +1,314 @@
 #include "NoteSkins.h"
 
-namespace art {
+#include <cmath>
+#include <nlohmann/json.hpp>
 
-std::vector<std::function<void(JobContext&)>> NoteSkinJobs() { return {}; }
+#include "Atlas.h"
+
+namespace art {
+namespace {
+
+constexpr int kNote = 180, kTileW = 64, kTileH = 64, kSplash = 280;
+const char* kLanes[4] = {"Left", "Down", "Up", "Right"};
+const char* kLaneColors[4] = {"purple", "sky", "mint", "orange"};
+// rotation of the "up" drawing for each lane
+const double kLaneAngle[4] = {-M_PI / 2, M_PI, 0, M_PI / 2};
+
+enum class Style { Arrow, Gem, Block };
+
+struct SkinDef {
+  std::string id;
+  Style style;
+};
+
+using Pts = std::vector<std::pair<double, double>>;
+
+Pts Rotated(const Pts& pts, double a, double cx, double cy, double k = 1) {
+  Pts out;
+  for (auto [x, y] : pts) {
+    out.push_back({cx + (x * std::cos(a) - y * std::sin(a)) * k,
+                   cy + (x * std::sin(a) + y * std::cos(a)) * k});
+  }
+  return out;
+}
+
+const Pts& ArrowUp() {
+  static const Pts pts = {{0, -66}, {66, 2}, {28, 2}, {28, 60}, {-28, 60}, {-28, 2}, {-66, 2}};
+  return pts;
+}
+
+// The pixel arrow: cells of a 7x7 grid.
+const std::vector<std::pair<int, int>>& BlockCells() {
+  static const std::vector<std::pair<int, int>> cells = [] {
+    std::vector<std::pair<int, int>> c;
+    const char* rows[7] = {"...#...", "..###..", ".#####.", "#######", "..###..", "..###..", "..###.."};
+    for (int y = 0; y < 7; ++y)
+      for (int x = 0; x < 7; ++x)
+        if (rows[y][x] == '#') c.push_back({x - 3, y - 3});
+    return c;
+  }();
+  return cells;
+}
+
+// Draws the lane's note in the skin's style centred at (cx, cy), k = size factor.
+void DrawNoteShape(Painter& p, Style style, int lane, double cx, double cy, double k,
+                   const std::string& color, bool glossy = true) {
+  const double a = kLaneAngle[lane];
+  switch (style) {
+    case Style::Arrow: {
+      Shape s = RoundPolygon(Rotated(ArrowUp(), a, cx, cy, k), 14 * k);
+      p.Shaded({s}, color);
+      if (glossy) p.Highlight({s}, 0.6);
+      break;
+    }
+    case Style::Gem: {
+      Shape outer = Circle(cx, cy, 70 * k);
+      p.Shaded({outer}, color);
+      p.ShadedNoOutline({Circle(cx, cy, 50 * k)}, p.palette().ShadeName(color));
+      Shape arrow = RoundPolygon(Rotated({{0, -38}, {36, 6}, {14, 6}, {14, 34}, {-14, 34},
+                                          {-14, 6}, {-36, 6}}, a, cx, cy, k), 7 * k);
+      double o = p.outline();
+      p.SetOutline(o * 0.7);
+      p.Outlined({arrow}, "white");
+      p.SetOutline(o);
+      if (glossy) p.Highlight({outer}, 0.7);
+      break;
+    }
+    case Style::Block: {
+      const double cell = 19 * k;
+      std::vector<Shape> cells;
+      for (auto [gx, gy] : BlockCells()) {
+        double x = gx * cell, y = gy * cell;
+        double rx = x * std::cos(a) - y * std::sin(a), ry = x * std::sin(a) + y * std::cos(a);
+        cells.push_back(RoundRect(cx + rx - cell / 2 - 0.5, cy + ry - cell / 2 - 0.5, cell + 1,
+                                  cell + 1, 2 * k));
+      }
+      p.Shaded(cells, color);
+      for (auto [gx, gy] : BlockCells()) {
+        double x = gx * cell, y = gy * cell;
+        double rx = x * std::cos(a) - y * std::sin(a), ry = x * std::sin(a) + y * std::cos(a);
+        p.Flat({RoundRect(cx + rx - cell / 2 + 3 * k, cy + ry - cell / 2 + 3 * k, cell * 0.3,
+                          cell * 0.3, 1)}, "white", glossy ? 0.7 : 0.3);
+      }
+      break;
+    }
+  }
+}
+
+Surface Note(const JobContext& ctx, Style style, int lane) {
+  Surface s = MakeSurface(kNote, kNote);
+  Painter p(s.get(), ctx.palette);
+  p.SetOutline(7);
+  p.SetShadeOffset(9);
+  DrawNoteShape(p, style, lane, kNote / 2.0, kNote / 2.0, 1.0, kLaneColors[lane]);
+  return s;
+}
+
+// The long-note body: vertical bands only, so tiles stack without a seam.
+Surface HoldTile(const JobContext& ctx, Style style, int lane) {
+  Surface s = MakeSurface(kTileW, kTileH);
+  Painter p(s.get(), ctx.palette);
+  const std::string col = kLaneColors[lane];
+  const double w = style == Style::Block ? 58 : 54, x0 = (kTileW - w) / 2;
+  auto band = [&](double x, double bw, const std::string& c, double alpha = 1) {
+    p.Flat({[=](cairo_t* cr) { cairo_rectangle(cr, x, 0, bw, kTileH); }}, c, alpha);
+  };
+  band(x0, w, "ink");
+  band(x0 + 6, w - 12, p.palette().ShadeName(col));
+  band(x0 + 6, w - 20, col);
+  band(x0 + 12, style == Style::Gem ? 6 : 8, "white", 0.6);
+  if (style == Style::Block) {
+    // pixel studs, one per tile, so the repeat is part of the look
+    p.Flat({RoundRect(kTileW / 2.0 - 6, kTileH / 2.0 - 6, 12, 12, 2)}, "white", 0.5);
+  }
+  return s;
+}
+
+// The end of a long note: the same bands closing in a round (or stepped) cap at the top.
+Surface HoldEnd(const JobContext& ctx, Style style, int lane) {
+  Surface s = MakeSurface(kTileW, 56);
+  Painter p(s.get(), ctx.palette);
+  const std::string col = kLaneColors[lane];
+  const double w = style == Style::Block ? 58 : 54, x0 = (kTileW - w) / 2;
+  auto cap = [&](double inset, const std::string& c, double alpha = 1) {
+    double ww = w - 2 * inset, r = style == Style::Block ? 4 : ww / 2;
+    p.Flat({[=](cairo_t* cr) {
+      cairo_new_sub_path(cr);
+      cairo_arc(cr, x0 + inset + ww - r, inset + r, r, -M_PI / 2, 0);
+      cairo_line_to(cr, x0 + inset + ww, 56);
+      cairo_line_to(cr, x0 + inset, 56);
+      cairo_arc(cr, x0 + inset + r, inset + r, r, M_PI, 1.5 * M_PI);
+      cairo_close_path(cr);
+    }}, c, alpha);
+  };
+  cap(0, "ink");
+  cap(6, p.palette().ShadeName(col));
+  p.Flat({[&](cairo_t* cr) {
+    double ww = w - 20, r = style == Style::Block ? 3 : ww / 2;
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x0 + 6 + ww - r, 6 + r, r, -M_PI / 2, 0);
+    cairo_line_to(cr, x0 + 6 + ww, 56);
+    cairo_line_to(cr, x0 + 6, 56);
+    cairo_arc(cr, x0 + 6 + r, 6 + r, r, M_PI, 1.5 * M_PI);
+    cairo_close_path(cr);
+  }}, col);
+  p.Flat({[&](cairo_t* cr) { cairo_rectangle(cr, x0 + 12, 20, style == Style::Gem ? 6 : 8, 36); }},
+         "white", 0.6);
+  return s;
+}
+
+// Tap area states: 0 idle, 1 pressed, 2.. confirm frames.
+Surface TapArea(const JobContext& ctx, Style style, int lane, int state) {
+  Surface s = MakeSurface(kNote + 40, kNote + 40);
+  Painter p(s.get(), ctx.palette);
+  const double c = (kNote + 40) / 2.0;
+  p.SetOutline(7);
+  p.SetShadeOffset(8);
+  if (state == 0) {
+    DrawNoteShape(p, style, lane, c, c, 1.0, "steel", false);
+  } else if (state == 1) {
+    DrawNoteShape(p, style, lane, c, c, 0.88, p.palette().ShadeName(kLaneColors[lane]), false);
+  } else {
+    const int f = state - 2;  // 0..2
+    const double ring = 78 + f * 12;
+    p.Line([&](cairo_t* cr) { cairo_arc(cr, c, c, ring, 0, 2 * M_PI); }, "white", 10 - f * 3,
+           0.9 - f * 0.25);
+    DrawNoteShape(p, style, lane, c, c, 1.06 - f * 0.03, kLaneColors[lane]);
+    p.Flat({Circle(c, c, 60)}, "white", 0.35 - f * 0.1);
+  }
+  return s;
+}
+
+Surface Splash(const JobContext& ctx, int lane, int frame) {
+  Surface s = MakeSurface(kSplash, kSplash);
+  Painter p(s.get(), ctx.palette);
+  const double c = kSplash / 2.0, t = (frame + 1) / 4.0;
+  const std::string col = kLaneColors[lane];
+  const double fade = 1.0 - 0.22 * frame;
+  p.Line([&](cairo_t* cr) { cairo_arc(cr, c, c, 50 + 80 * t, 0, 2 * M_PI); }, col,
+         22 * (1 - t) + 4, fade);
+  p.Line([&](cairo_t* cr) { cairo_arc(cr, c, c, 50 + 80 * t, 0, 2 * M_PI); }, "white",
+         8 * (1 - t) + 2, fade);
+  // sparks: eight diamonds flying out, each rotated a little per lane so lanes differ
+  std::vector<Shape> sparks, cores;
+  for (int i = 0; i < 8; ++i) {
+    double a = i * M_PI / 4 + lane * 0.2, r = 40 + 95 * t, len = 34 * (1.1 - t), wid = 11 * (1.1 - t);
+    double x = c + std::cos(a) * r, y = c + std::sin(a) * r;
+    double ca = std::cos(a), sa = std::sin(a);
+    sparks.push_back(Polygon({{x + ca * len, y + sa * len}, {x - sa * wid, y + ca * wid},
+                              {x - ca * len * 0.6, y - sa * len * 0.6}, {x + sa * wid, y - ca * wid}}));
+  }
+  p.SetOutline(4);
+  cairo_push_group(p.cr());
+  p.Outlined(sparks, col);
+  if (frame < 2) {
+    cores.push_back(Circle(c, c, 46 * (1 - t * 0.7)));
+    p.Outlined(cores, "white");
+  }
+  cairo_pop_group_to_source(p.cr());
+  cairo_paint_with_alpha(p.cr(), fade);
+  return s;
+}
+
+Surface SkinIcon(const JobContext& ctx, Style style) {
+  Surface s = MakeSurface(220, 220);
+  Painter p(s.get(), ctx.palette);
+  p.SetOutline(6);
+  p.Shaded({RoundRect(8, 8, 204, 204, 36)}, "navy");
+  p.SetOutline(5);
+  p.SetShadeOffset(6);
+  const double pos[4][2] = {{62, 62}, {158, 62}, {62, 158}, {158, 158}};
+  for (int lane = 0; lane < 4; ++lane) {
+    DrawNoteShape(p, style, lane, pos[lane][0], pos[lane][1], 0.55, kLaneColors[lane]);
+  }
+  return s;
+}
+
+// A mock of the lanes in play (receptors, notes, a long note, a splash) beside the sheet.
+Surface Playfield(const JobContext& ctx, Style style, cairo_surface_t* sheet) {
+  const int lane = 220, h = 900, sw = cairo_image_surface_get_width(sheet);
+  const int sh = cairo_image_surface_get_height(sheet);
+  const double k = std::min(1.0, double(h) / sh);
+  Surface s = MakeSurface(lane * 4 + 40 + int(sw * k), h);
+  Painter p(s.get(), ctx.palette);
+  p.Flat({[&](cairo_t* c) { cairo_rectangle(c, 0, 0, lane * 4, h); }}, "navy");
+  const double hitY = h - 150;
+  // long note in lane 2 from the hit line up
+  for (double y = hitY - 64; y > 260; y -= 64) {
+    Surface t = HoldTile(ctx, style, 2);
+    Blit(s.get(), t.get(), lane * 2.5 - kTileW / 2.0, y);
+  }
+  Surface end = HoldEnd(ctx, style, 2);
+  Blit(s.get(), end.get(), lane * 2.5 - kTileW / 2.0, 210);
+  for (int i = 0; i < 4; ++i) {
+    Surface t = TapArea(ctx, style, i, i == 1 ? 1 : i == 2 ? 2 : 0);
+    Blit(s.get(), t.get(), lane * (i + 0.5) - (kNote + 40) / 2.0, hitY - (kNote + 40) / 2.0);
+  }
+  const double noteY[4][2] = {{380, 620}, {150, 520}, {0, 0}, {260, 700}};
+  for (int i = 0; i < 4; ++i) {
+    for (double y : noteY[i]) {
+      if (y <= 0) continue;
+      Surface n = Note(ctx, style, i);
+      Blit(s.get(), n.get(), lane * (i + 0.5) - kNote / 2.0, y - kNote / 2.0);
+    }
+  }
+  Surface n = Note(ctx, style, 2);
+  Blit(s.get(), n.get(), lane * 2.5 - kNote / 2.0, hitY - kNote / 2.0 - 10);
+  Surface sp = Splash(ctx, 0, 1);
+  Blit(s.get(), sp.get(), lane * 0.5 - kSplash / 2.0, hitY - kSplash / 2.0);
+  Blit(s.get(), sheet, lane * 4 + 40, 0, k);
+  return s;
+}
+
+void BuildSkin(JobContext& ctx, const SkinDef& skin) {
+  Atlas atlas;
+  for (int lane = 0; lane < 4; ++lane) {
+    const std::string n = kLanes[lane];
+    atlas.Add("note" + n, Note(ctx, skin.style, lane));
+    atlas.Add("hold" + n, HoldTile(ctx, skin.style, lane), false, true);
+    atlas.Add("holdEnd" + n, HoldEnd(ctx, skin.style, lane), false, true);
+    atlas.Add("tap" + n, TapArea(ctx, skin.style, lane, 0));
+    atlas.Add("tap" + n + "Pressed", TapArea(ctx, skin.style, lane, 1));
+    for (int f = 0; f < 3; ++f) {
+      atlas.Add("tap" + n + "Confirm_0" + std::to_string(f), TapArea(ctx, skin.style, lane, 2 + f));
+    }
+    for (int f = 0; f < 4; ++f) {
+      atlas.Add("splash" + n + "_0" + std::to_string(f), Splash(ctx, lane, f));
+    }
+  }
+  atlas.Add("icon", SkinIcon(ctx, skin.style));
+  const std::string dir = ctx.outDir + "/notes";
+  std::string error;
+  if (!MakeDirs(dir) || !atlas.Write(dir, skin.id, &error)) {
+    ctx.Fail(error.empty() ? "cannot create " + dir : error);
+    return;
+  }
+  nlohmann::json j = {{"id", skin.id},
+                      {"atlas", skin.id + ".xml"},
+                      {"lanes", {"Left", "Down", "Up", "Right"}},
+                      {"laneColors", {kLaneColors[0], kLaneColors[1], kLaneColors[2], kLaneColors[3]}},
+                      {"noteSize", kNote},
+                      {"holdTile", {{"width", kTileW}, {"height", kTileH}}},
+                      {"holdEndRoundSide", "top"},
+                      {"confirmFps", 24},
+                      {"splashFps", 24}};
+  if (!WriteText(dir + "/" + skin.id + ".json", j.dump(2) + "\n")) {
+    ctx.Fail("cannot write " + skin.id + ".json");
+    return;
+  }
+  ctx.Record({"noteskin", skin.id, "notes/" + skin.id + ".png", "notes/" + skin.id + ".xml", "notes/" + skin.id + ".json"});
+  ctx.AddPreview({"Note skin " + skin.id + ": play field and sheet", Playfield(ctx, skin.style, atlas.sheet()), 20, ""});
+}
+
+}  // namespace
+
+std::vector<std::function<void(JobContext&)>> NoteSkinJobs() {
+  std::vector<std::function<void(JobContext&)>> jobs;
+  for (SkinDef s : {SkinDef{"default-note", Style::Arrow}, SkinDef{"gem-note", Style::Gem},
+                    SkinDef{"block-note", Style::Block}}) {
+    jobs.push_back([s](JobContext& ctx) { BuildSkin(ctx, s); });
+  }
+  return jobs;
+}
 
 }  // namespace art
