@@ -39,7 +39,8 @@ struct Touch {
   Vec2 bottomLeftDelta{};
   /// 1 for a single tap; 2, 3... when it began soon after and near the previous tap.
   int tapCount = 1;
-  /// Engine real time (seconds, Time::realtimeSinceStartup) of the frame its phase was set.
+  /// Engine real time (seconds, Time::realtimeSinceStartup) of the frame in which its last
+  /// press, move or release was applied (a Stationary touch keeps the time of its last one).
   double time = 0;
   /// SDL timestamp of the event that set the phase (ms); 0 for injected input.
   uint32_t eventTicks = 0;
