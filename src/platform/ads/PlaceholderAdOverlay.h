@@ -1,0 +1,53 @@
+// Draws the placeholder networks' ads straight to the SDL renderer, over everything else:
+// the full-screen "AD" card (network, kind, countdown, close button, and skip for rewarded
+// kinds) and the 320x50 banner strip at the bottom. Clicks and taps on the card's buttons
+// come from the event pump. Call Draw() at the end of the frame's drawing, before Present.
+// Main thread only.
+#pragma once
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <vector>
+
+#include "engine/core/Event.h"
+
+namespace engine { class EventPump; }
+
+namespace platform {
+
+class PlaceholderAdNetwork;
+
+class PlaceholderAdOverlay {
+ public:
+  /// Text uses DejaVu Sans Bold when it is installed; without it the card is drawn without
+  /// text (logged once).
+  PlaceholderAdOverlay(SDL_Renderer* renderer, engine::EventPump& pump, std::vector<PlaceholderAdNetwork*> networks);
+  ~PlaceholderAdOverlay();
+  PlaceholderAdOverlay(const PlaceholderAdOverlay&) = delete;
+  PlaceholderAdOverlay& operator=(const PlaceholderAdOverlay&) = delete;
+
+  void Draw();
+  /// A press at renderer pixel (x, y); true when it hit a button of the card on screen.
+  bool Press(int x, int y);
+
+  /// Where the buttons of the card were last drawn (renderer pixels; empty when hidden).
+  SDL_Rect closeButton() const { return close_; }
+  SDL_Rect skipButton() const { return skip_; }
+
+ private:
+  void DrawCard(PlaceholderAdNetwork& net, int w, int h);
+  void DrawBanner(PlaceholderAdNetwork& net, int w, int h, int slot);
+  void Text(TTF_Font* font, const std::string& text, int cx, int cy, SDL_Color color);
+  void OnEvent(const SDL_Event& e);
+
+  SDL_Renderer* renderer_;
+  std::vector<PlaceholderAdNetwork*> networks_;
+  TTF_Font* big_ = nullptr;
+  TTF_Font* small_ = nullptr;
+  SDL_Rect close_{};
+  SDL_Rect skip_{};
+  engine::Connection events_;
+};
+
+}  // namespace platform
