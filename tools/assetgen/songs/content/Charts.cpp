@@ -13,13 +13,16 @@ using nlohmann::json;
 
 double RoundMs(double ms) { return std::round(ms * 10.0) / 10.0; }
 
-// The notes of one difficulty: which melody notes it keeps.
-bool Keeps(Difficulty d, const SungNote& s) {
+// Whether a difficulty keeps a melody note. Hard keeps all of them; normal the notes on
+// the beat and the syncopated eighths (an off-beat that follows a rest or a longer note);
+// easy only notes on the beat, at least two beats after the last one it kept.
+bool Keeps(Difficulty d, const SungNote& s, double prevMelodyStep, double prevKeptStep) {
   int pos = static_cast<int>(s.note.step) % 16;
+  bool onBeat = pos % 4 == 0;
   switch (d) {
     case Difficulty::Hard: return true;
-    case Difficulty::Normal: return pos % 2 == 0;
-    case Difficulty::Easy: return pos % 4 == 0;
+    case Difficulty::Normal: return onBeat || (pos % 2 == 0 && s.note.step - prevMelodyStep >= 4);
+    case Difficulty::Easy: return onBeat && s.note.step - prevKeptStep >= 8;
   }
   return true;
 }
@@ -69,15 +72,18 @@ void AssignLanes(std::vector<Candidate>& run, std::vector<ChartNote>& out, std::
 
 std::vector<ChartNote> PlaceNotes(const Arrangement& arr, const TempoMap& tempo, Difficulty d) {
   std::vector<Candidate> picked;
-  double lastEndMs = -1e9;
+  double lastEndMs = -1e9, prevMelodyStep = -1e9, prevKeptStep = -1e9;
   for (const SungNote& s : arr.melody) {
-    if (!Keeps(d, s)) continue;
+    bool keep = Keeps(d, s, prevMelodyStep, prevKeptStep);
+    prevMelodyStep = s.note.step;
+    if (!keep) continue;
     double t = tempo.Seconds(s.note.step) * 1000.0;
     double beatSteps = 4.0;
     double len = s.note.len > beatSteps ? (tempo.Seconds(s.note.step + s.note.len) - tempo.Seconds(s.note.step)) * 1000.0 : 0.0;
     if (d == Difficulty::Easy && t - lastEndMs < kEasyMinGapMs) continue;
     picked.push_back({&s, RoundMs(t), RoundMs(len)});
     lastEndMs = t + len;
+    prevKeptStep = s.note.step;
   }
   std::vector<ChartNote> out;
   std::array<double, 4> busy{-1e9, -1e9, -1e9, -1e9};

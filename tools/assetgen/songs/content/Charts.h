@@ -1,7 +1,7 @@
 #pragma once
 // Charts made from the same score as the audio: every note's time is the time of its sound.
-// Hard keeps every melody note, normal keeps the notes on the eighth-note grid, easy the
-// notes on the beat; lanes follow the melody's contour (higher pitch, further right), no
+// Hard keeps every melody note, normal the notes on the beat and the syncopated eighths,
+// easy notes on the beat at least two beats apart; lanes follow the melody's contour (higher pitch, further right), no
 // two notes of one lane come closer than kMinLaneGapMs, and notes held longer than a beat
 // become long notes. A chart section is one bar; its side ("mustHitSection") is the side
 // that sings in that bar (true: the hero, i.e. the player).

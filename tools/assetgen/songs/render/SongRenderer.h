@@ -13,7 +13,7 @@
 namespace songs {
 
 inline constexpr double kTargetLoudness = -14.0;  // LUFS of instrumental + voices
-inline constexpr double kCeiling = 0.891;          // -1 dBFS
+inline constexpr double kCeiling = 0.841;          // -1.5 dBFS: room for the encoder's overshoot
 inline constexpr double kTailSeconds = 2.5;        // after the last bar
 
 struct RenderedSong {
