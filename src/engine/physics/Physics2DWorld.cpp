@@ -216,6 +216,7 @@ void Physics2DWorld::OnTouches() {
   const std::vector<Touch> touches = input_->touches();  // a copy: callbacks may inject input
   for (const Touch& t : touches) {
     if (t.phase == TouchPhase::Began) {
+      if (touchBlocker_ && touchBlocker_(t)) continue;
       const auto hit = RaycastScreen(t.position);
       if (!hit) continue;
       std::vector<TouchListener2D*> listeners = ListenersOn<TouchListener2D>(hit->collider->gameObject());

@@ -55,6 +55,9 @@ class Physics2DWorld {
   /// How to read a collider's draw order. Null: its object's Renderer, else the collider's
   /// own sortingLayer / sortingOrder.
   void SetDrawOrderProvider(std::function<DrawOrder2D(const BoxCollider2D&)> fn) { drawOrder_ = std::move(fn); }
+  /// Asked for every touch that begins; true keeps it from the boxes (the UI's event system
+  /// answers true for a touch that began on an interface element). Null: nothing is kept.
+  void SetTouchBlocker(std::function<bool(const Touch&)> fn) { touchBlocker_ = std::move(fn); }
 
   // Queries (enabled boxes on active objects whose layer is in `layerMask`) -----------------
   /// Every box containing the point, top-most first.
@@ -104,6 +107,7 @@ class Physics2DWorld {
   InputSystem* input_;
   ScreenRayFn screenRay_;
   std::function<DrawOrder2D(const BoxCollider2D&)> drawOrder_;
+  std::function<bool(const Touch&)> touchBlocker_;
   std::map<PairKey, Pair> overlapping_;
   std::map<int, Pressed> pressed_;  // finger id -> listeners that got its OnTouchDown
 };

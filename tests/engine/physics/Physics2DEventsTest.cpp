@@ -163,4 +163,16 @@ TEST_F(Physics2DEventsTest, CancelledTouchStillGivesItsUpAndAThrowingListenerSto
   EXPECT_EQ(TakeLog(), (Log{"box TouchUp 100", "box TouchUp 100"}));
 }
 
+TEST_F(Physics2DEventsTest, BlockedTouchesNeverReachBoxes) {
+  Box("box", {1, -1});
+  physics_.SetTouchBlocker([](const engine::Touch& t) { return t.fingerId == 2; });
+  input_.Inject(engine::InputAction::TouchDown(1, {100, 100}));
+  input_.Inject(engine::InputAction::TouchDown(2, {100, 100}));
+  Step();
+  input_.Inject(engine::InputAction::TouchUp(1));
+  input_.Inject(engine::InputAction::TouchUp(2));
+  Step();
+  EXPECT_EQ(TakeLog(), (Log{"box TouchDown 1", "box TouchUp 1"}));
+}
+
 }  // namespace
