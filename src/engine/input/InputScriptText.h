@@ -1,0 +1,21 @@
+// Input scripts as text, for scripted runs kept in files. One step a line:
+//   <frame> touch_down <finger> <x> <y>     touch_move <finger> <x> <y>
+//   <frame> touch_up <finger>               touch_cancel <finger>
+//   <frame> key_down <key name>             key_up <key name>      (SDL names: "D", "Left")
+//   <frame> mouse_down <x> <y> [button]     mouse_move <x> <y>     mouse_up [button]
+//   <frame> focus_lost
+// Positions are pixels from the top-left corner. Blank lines and text after '#' are ignored.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/input/InputScript.h"
+
+namespace engine {
+
+/// The steps of `text`. A line that cannot be read is logged (with `origin` and its line
+/// number) and skipped; the other lines still count.
+InputScript ParseInputScript(std::string_view text, const std::string& origin = "input script");
+
+}  // namespace engine

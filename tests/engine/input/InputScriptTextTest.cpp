@@ -1,0 +1,89 @@
+// Input scripts read from text: every verb, and lines that must be skipped.
+#include <gtest/gtest.h>
+
+#include "InputTestSupport.h"
+#include "engine/input/InputScriptText.h"
+
+namespace {
+
+using engine::InputAction;
+using T = InputAction::Type;
+
+TEST(InputScriptTextTest, ReadsEveryVerb) {
+  const auto script = engine::ParseInputScript(
+      "# a tap and a drag\n"
+      "0 touch_down 1 10 20\n"
+      "1 touch_move 1 12.5 20\n"
+      "2 touch_up 1\n"
+      "2 touch_cancel 3\n"
+      "\n"
+      "3 key_down D   # the first lane\n"
+      "4 key_up Left Shift\n"
+      "5 mouse_down 5 6\n"
+      "5 mouse_down 5 6 1\n"
+      "6 mouse_move 7 8\r\n"
+      "7 mouse_up\n"
+      "7 mouse_up 1\n"
+      "8 focus_lost");
+  struct Row {
+    uint64_t frame;
+    T type;
+    int id;
+    SDL_Keycode key;
+    engine::Vec2 p;
+  };
+  const std::vector<Row> expected = {
+      {0, T::TouchDown, 1, SDLK_UNKNOWN, {10, 20}}, {1, T::TouchMove, 1, SDLK_UNKNOWN, {12.5f, 20}},
+      {2, T::TouchUp, 1, SDLK_UNKNOWN, {}},         {2, T::TouchCancel, 3, SDLK_UNKNOWN, {}},
+      {3, T::KeyDown, 0, SDLK_d, {}},               {4, T::KeyUp, 0, SDLK_LSHIFT, {}},
+      {5, T::MouseDown, 0, SDLK_UNKNOWN, {5, 6}},   {5, T::MouseDown, 1, SDLK_UNKNOWN, {5, 6}},
+      {6, T::MouseMove, 0, SDLK_UNKNOWN, {7, 8}},   {7, T::MouseUp, 0, SDLK_UNKNOWN, {}},
+      {7, T::MouseUp, 1, SDLK_UNKNOWN, {}},         {8, T::FocusLost, 0, SDLK_UNKNOWN, {}},
+  };
+  ASSERT_EQ(script.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    SCOPED_TRACE("step " + std::to_string(i));
+    EXPECT_EQ(script[i].frame, expected[i].frame);
+    EXPECT_EQ(script[i].action.type, expected[i].type);
+    EXPECT_EQ(script[i].action.id, expected[i].id);
+    EXPECT_EQ(script[i].action.key, expected[i].key);
+    EXPECT_EQ(script[i].action.position, expected[i].p);
+  }
+}
+
+TEST(InputScriptTextTest, BadLinesAreSkippedAndTheRestKept) {
+  const std::vector<const char*> bad = {
+      "x touch_down 1 1 1",       // frame is not a number
+      "-1 touch_up 1",            // negative frame
+      "3 touch_down 1 1",         // a coordinate missing
+      "3 touch_down 1 1 1 1",     // one too many
+      "3 touch_up one",           // finger is not a number
+      "3 key_down NoSuchKey",     // unknown key
+      "3 mouse_down 1 1 7",       // no such button
+      "3 mouse_up 1 2",           // too many
+      "3 jump",                   // unknown verb
+      "3",                        // no verb
+      "3 focus_lost now",         // stray word
+  };
+  for (const char* line : bad) {
+    SCOPED_TRACE(line);
+    const std::string text = std::string("0 key_down K\n") + line + "\n9 key_up K\n";
+    const auto script = engine::ParseInputScript(text, "test");
+    ASSERT_EQ(script.size(), 2u);
+    EXPECT_EQ(script[1].frame, 9u);
+  }
+}
+
+class InputScriptTextPlayTest : public inputtest::InputTest {};
+
+TEST_F(InputScriptTextPlayTest, APlayedTextScriptGivesTheTouches) {
+  input().Play(engine::ParseInputScript("0 key_down J\n0 touch_down 3 1 2\n1 touch_up 3\n2 key_up J\n"));
+  std::vector<std::string> seen;
+  for (int i = 0; i < 4; ++i) {
+    Step();
+    seen.push_back(inputtest::Summary(input()));
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"100:Began 3:Began", "100:Stationary 3:Ended", "100:Ended", "-"}));
+}
+
+}  // namespace
