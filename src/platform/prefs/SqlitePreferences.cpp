@@ -4,19 +4,36 @@
 #include <limits>
 
 #include "engine/core/Log.h"
+#include "platform/files/CheckedFile.h"
 #include "platform/files/Files.h"
+#include "platform/text/Numbers.h"
 
 namespace platform {
 namespace {
 
+// `check` is a CRC-32 of the row, so that a value damaged on the disk is skipped (and read as
+// its default) instead of being read as a wrong value: SQLite checks its pages' structure,
+// not their content.
 constexpr const char* kCreateTable =
-    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID";
+    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value, "
+    "check_sum INTEGER NOT NULL) WITHOUT ROWID";
 constexpr const char* kUpsert =
-    "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
-    "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value";
+    "INSERT INTO prefs(key, type, value, check_sum) VALUES(?1, ?2, ?3, ?4) "
+    "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value, check_sum = excluded.check_sum";
+
+int64_t RowCheck(std::string_view key, const PrefValue& value) {
+  std::string text(key);
+  text += '\x1f';
+  text += static_cast<char>('0' + value.index());
+  text += '\x1f';
+  if (const int* i = std::get_if<int>(&value)) text += std::to_string(*i);
+  else if (const float* f = std::get_if<float>(&value)) text += FormatInvariant(*f);
+  else text += std::get<std::string>(value);
+  return Crc32(text);
+}
 constexpr const char* kErase = "DELETE FROM prefs WHERE key = ?1";
 
-/// The value of a row as stored, or nullopt when its type code or storage is unreadable.
+/// The value of a row as stored (columns key, type, value, check), or nullopt when its type code or storage is unreadable.
 std::optional<PrefValue> ReadValue(sqlite3_stmt* row) {
   // Types first: reading a column converts it, after which its type no longer says what was stored.
   if (sqlite3_column_type(row, 1) != SQLITE_INTEGER) return std::nullopt;
@@ -48,10 +65,11 @@ int Bind(sqlite3_stmt* stmt, const std::string& key, const PrefValue& value) {
   int rc = sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
   if (rc == SQLITE_OK) rc = sqlite3_bind_int(stmt, 2, static_cast<int>(value.index()));
   if (rc != SQLITE_OK) return rc;
-  if (const int* i = std::get_if<int>(&value)) return sqlite3_bind_int(stmt, 3, *i);
-  if (const float* f = std::get_if<float>(&value)) return sqlite3_bind_double(stmt, 3, static_cast<double>(*f));
-  const auto& s = std::get<std::string>(value);
-  return sqlite3_bind_text(stmt, 3, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+  if (const std::string* s = std::get_if<std::string>(&value))
+    rc = sqlite3_bind_text(stmt, 3, s->data(), static_cast<int>(s->size()), SQLITE_TRANSIENT);
+  else if (const int* i = std::get_if<int>(&value)) rc = sqlite3_bind_int(stmt, 3, *i);
+  else rc = sqlite3_bind_double(stmt, 3, static_cast<double>(std::get<float>(value)));
+  return rc == SQLITE_OK ? sqlite3_bind_int64(stmt, 4, RowCheck(key, value)) : rc;
 }
 
 /// Steps a prepared write once and makes it ready for the next use.
@@ -90,27 +108,32 @@ SqlitePreferences::~SqlitePreferences() {
   if (db_ && hasUnsavedChanges()) (void)Save();
 }
 
+// Reads and checks before anything is written, so a damaged file is moved aside exactly as
+// it was found.
 bool SqlitePreferences::TryOpen(sqlite::Error& error) {
   auto db = sqlite::OpenFile(file_, error);
   if (!db) return false;
   db_ = std::move(db).value();
   std::string text;
-  if (!sqlite::QueryText(db_.get(), "PRAGMA journal_mode=WAL", text, error)) return false;
-  if (text != "wal") engine::Log().warn("preferences at {}: journal mode is '{}', not WAL", file_.string(), text);
-  if (!sqlite::Exec(db_.get(), "PRAGMA synchronous=FULL", error)) return false;
   if (!sqlite::QueryText(db_.get(), "PRAGMA quick_check", text, error)) return false;
   if (text != "ok") {
     error = {"integrity check: " + text, true};
     return false;
   }
+  if (!sqlite::QueryText(db_.get(), "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'prefs'", text,
+                         error))
+    return false;
+  if (text != "0" && !LoadRows(error)) return false;
+  if (!sqlite::QueryText(db_.get(), "PRAGMA journal_mode=WAL", text, error)) return false;
+  if (text != "wal") engine::Log().warn("preferences at {}: journal mode is '{}', not WAL", file_.string(), text);
+  if (!sqlite::Exec(db_.get(), "PRAGMA synchronous=FULL", error)) return false;
   if (!sqlite::Exec(db_.get(), kCreateTable, error)) return false;
-  if (!LoadRows(error)) return false;
   return sqlite::Prepare(db_.get(), kUpsert, upsert_, error) && sqlite::Prepare(db_.get(), kErase, erase_, error);
 }
 
 bool SqlitePreferences::LoadRows(sqlite::Error& error) {
   sqlite::Stmt select;
-  if (!sqlite::Prepare(db_.get(), "SELECT key, type, value FROM prefs", select, error)) {
+  if (!sqlite::Prepare(db_.get(), "SELECT key, type, value, check_sum FROM prefs", select, error)) {
     error.damaged = true;  // a "prefs" table of another shape: not ours
     return false;
   }
@@ -118,12 +141,19 @@ bool SqlitePreferences::LoadRows(sqlite::Error& error) {
   while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
     const bool textKey = sqlite3_column_type(select.get(), 0) == SQLITE_TEXT;
     const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 0));
+    const bool hasCheck = sqlite3_column_type(select.get(), 3) == SQLITE_INTEGER;
+    const int64_t check = sqlite3_column_int64(select.get(), 3);
     auto value = ReadValue(select.get());
-    if (!textKey || !key || !value) {
+    if (!textKey || !key || !value || !hasCheck) {
       ++skippedRows_;
       continue;
     }
-    LoadValue(std::string(key, static_cast<std::size_t>(sqlite3_column_bytes(select.get(), 0))), std::move(*value));
+    std::string name(key, static_cast<std::size_t>(sqlite3_column_bytes(select.get(), 0)));
+    if (RowCheck(name, *value) != check) {
+      ++skippedRows_;
+      continue;
+    }
+    LoadValue(std::move(name), std::move(*value));
   }
   if (rc != SQLITE_DONE) {
     error = sqlite::LastError(db_.get(), rc, "reading the preferences");
