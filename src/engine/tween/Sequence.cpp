@@ -55,8 +55,7 @@ bool Sequence::InsertCallback(double at, Callback fn) {
   return true;
 }
 
-bool Sequence::TargetsAlive() const {
-  if (!Tween::TargetsAlive()) return false;
+bool Sequence::ChildrenAlive() const {
   for (const Item& i : items_)
     if (i.tween && !i.tween->TargetsAlive()) return false;
   return true;

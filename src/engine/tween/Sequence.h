@@ -19,7 +19,10 @@ namespace engine {
 
 class Sequence final : public Tween {
  public:
-  Sequence() : Tween(0) { SetEase(Ease::Linear); }
+  Sequence() : Tween(0) {
+    SetEase(Ease::Linear);
+    MarkCompound();
+  }
 
   /// Each returns false (and changes nothing) once the sequence has started.
   bool Append(std::unique_ptr<Tween> t);
@@ -31,9 +34,9 @@ class Sequence final : public Tween {
   bool InsertCallback(double at, Callback fn);
 
   std::size_t itemCount() const { return items_.size(); }
-  bool TargetsAlive() const override;
 
  protected:
+  bool ChildrenAlive() const override;
   void Render(int loop, double t, bool callbacks) override;
   void BeginLoop(int loop) override;
 

@@ -21,8 +21,6 @@ bool Tween::Matches(const TweenId& id) const {
   return id.kind() == TweenId::Kind::Object && target_ != HandleId{} && id.object() == target_;
 }
 
-bool Tween::TargetsAlive() const { return target_ == HandleId{} || ResolveHandle(target_) != nullptr; }
-
 float Tween::Progress(int loop, double t) const {
   if (duration_ <= 0) return Backward(loop) ? 0.0f : 1.0f;
   return Evaluate(ease_, static_cast<float>(ShapeTime(loop, t) / duration_));
@@ -89,6 +87,7 @@ void Tween::Goto(double to, bool callbacks) {
   Locate(std::max(0.0, position_ - delay_), loop, t);
   WalkLoops(loop, callbacks);
   if (killed_) return;
+  loopTime_ = t;
   Render(loop_, t, callbacks);
   if (killed_) return;
   if (callbacks && !Fire(onUpdate_)) return;
@@ -108,6 +107,7 @@ void Tween::Complete() {
     Goto(fullDuration(), false);
   } else {
     StartOnce(false);
+    loopTime_ = duration_;
     if (!killed_) Render(loop_, duration_, false);
   }
   if (killed_) return;

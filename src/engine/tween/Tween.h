@@ -87,13 +87,28 @@ class Tween : public Object {
   /// Moves to `to` seconds since the start (clamped to 0..fullDuration). With `callbacks` the
   /// callbacks crossed on the way run (a callback may kill this tween: the move stops there).
   void Goto(double to, bool callbacks);
+  /// Moves on by `step` seconds with callbacks; the same as Goto(position() + step, true),
+  /// with a short path for the common case of a step that stays inside the current loop.
+  void Advance(double step) {
+    const double t = loopTime_ + step;
+    if (!started_ || t >= duration_ || step <= 0) {
+      Goto(position_ + step, true);
+      return;
+    }
+    position_ += step;
+    loopTime_ = t;
+    Render(loop_, t, true);
+    if (onUpdate_ && !killed_) Fire(onUpdate_);
+  }
   /// Jumps to the end (or the end of the current loop when endless), runs onComplete once
   /// (never twice, and not when already complete) and leaves the tween complete.
   void Complete();
   /// Stops for good: no callback runs after this. The manager frees the tween later.
   void Kill() { killed_ = true; }
   /// False when the target (or, for a sequence, a target inside it) has been destroyed.
-  virtual bool TargetsAlive() const;
+  bool TargetsAlive() const {
+    return (target_ == HandleId{} || ResolveHandle(target_) != nullptr) && (!compound_ || ChildrenAlive());
+  }
 
  protected:
   /// Called once, when the delay is over: capture start values here.
@@ -103,6 +118,9 @@ class Tween : public Object {
   virtual void Render(int loop, double t, bool callbacks) = 0;
   /// A new loop begins at its start (Restart or Incremental loops): sequences rewind here.
   virtual void BeginLoop(int /*loop*/) {}
+  /// Tweens made of other tweens (sequences) answer whether every part's target lives.
+  virtual bool ChildrenAlive() const { return true; }
+  void MarkCompound() { compound_ = true; }
 
   /// True when loop `loop` plays backward (odd loops of a Yoyo).
   bool Backward(int loop) const { return loopType_ == LoopType::Yoyo && (loop % 2) == 1; }
@@ -127,7 +145,8 @@ class Tween : public Object {
   double position_ = 0;
   Ease ease_ = kDefaultEase;
   int loops_ = 1;
-  int loop_ = 0;  // the loop being played
+  int loop_ = 0;          // the loop being played
+  double loopTime_ = 0;   // time drawn last inside loop_
   LoopType loopType_ = LoopType::Restart;
   TweenClock clock_ = TweenClock::Game;
   TweenId id_;
@@ -137,6 +156,7 @@ class Tween : public Object {
   bool complete_ = false;
   bool killed_ = false;
   bool nested_ = false;
+  bool compound_ = false;
 };
 
 }  // namespace engine

@@ -62,7 +62,7 @@ void TweenManager::Step(Tween& t, float gameDelta, float realDelta) {
   }
   const float step = t.clock() == TweenClock::Real ? realDelta : gameDelta;
   if (step <= 0 && t.started()) return;
-  t.Goto(t.position() + step, true);
+  t.Advance(step);
   if (t.complete()) t.Kill();
 }
 
