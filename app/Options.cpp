@@ -19,6 +19,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
   cli.add_flag("--dev", out.dev, "Developer keys and console");
   cli.add_option("--window", window, "Window size as WxH (default 540x960)");
   cli.add_option("--screenshot", out.screenshot, "Save the last frame as this PNG file (use with --frames)");
+  cli.add_option("--input-script", out.inputScript, "Play this file of touches and keys, frame by frame, from the start");
   cli.add_option("--audio-buffer", out.audioBuffer, "Frames per audio buffer (default 512; smaller is less latency)")
       ->check(CLI::Range(64, 8192));
   try {

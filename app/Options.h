@@ -18,6 +18,7 @@ struct Options {
   int windowHeight = 960;
   std::string screenshot;
   int audioBuffer = 512;  // frames per audio buffer
+  std::string inputScript;  // injected input, one step a line (engine/input/InputScriptText.h)
 };
 
 /// Parses argv. Returns the exit code to stop with (help, bad options), or nullopt to run.

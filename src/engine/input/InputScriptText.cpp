@@ -1,6 +1,8 @@
 #include "engine/input/InputScriptText.h"
 
 #include <charconv>
+#include <fstream>
+#include <sstream>
 #include <optional>
 #include <vector>
 
@@ -100,6 +102,17 @@ InputScript ParseInputScript(std::string_view text, const std::string& origin) {
     script.push_back({*frame, *action});
   }
   return script;
+}
+
+InputScript LoadInputScriptFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    Log().error("cannot open input script {}", path.string());
+    return {};
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  return ParseInputScript(text.str(), path.string());
 }
 
 }  // namespace engine

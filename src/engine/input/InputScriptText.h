@@ -7,6 +7,7 @@
 // Positions are pixels from the top-left corner. Blank lines and text after '#' are ignored.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -17,5 +18,8 @@ namespace engine {
 /// The steps of `text`. A line that cannot be read is logged (with `origin` and its line
 /// number) and skipped; the other lines still count.
 InputScript ParseInputScript(std::string_view text, const std::string& origin = "input script");
+
+/// The steps of a script file; an empty script (and a log line) when it cannot be read.
+InputScript LoadInputScriptFile(const std::filesystem::path& path);
 
 }  // namespace engine

@@ -1,6 +1,11 @@
 // Input scripts read from text: every verb, and lines that must be skipped.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "InputTestSupport.h"
 #include "engine/input/InputScriptText.h"
 
@@ -72,6 +77,17 @@ TEST(InputScriptTextTest, BadLinesAreSkippedAndTheRestKept) {
     ASSERT_EQ(script.size(), 2u);
     EXPECT_EQ(script[1].frame, 9u);
   }
+}
+
+TEST(InputScriptTextTest, FilesAreReadAndAMissingFileGivesAnEmptyScript) {
+  const auto path = std::filesystem::temp_directory_path() / ("input-script-" + std::to_string(::getpid()) + ".txt");
+  {
+    std::ofstream out(path);
+    out << "0 touch_down 1 5 5\n4 touch_up 1\n";
+  }
+  EXPECT_EQ(engine::LoadInputScriptFile(path).size(), 2u);
+  std::filesystem::remove(path);
+  EXPECT_TRUE(engine::LoadInputScriptFile(path).empty());
 }
 
 class InputScriptTextPlayTest : public inputtest::InputTest {};
