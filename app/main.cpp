@@ -12,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/EventPump.h"
+#include "engine/input/InputScriptText.h"
 #include "engine/input/WindowMetrics.h"
 #include "engine/physics/Physics2DWorld.h"
 #include "engine/physics/Physics3DWorld.h"
@@ -75,6 +76,7 @@ int main(int argc, char** argv) {
       engine::EventPump pump(eng);
       engine::InputSystem input(eng, &pump);
       input.SetScreenMetricsProvider([&] { return engine::WindowScreenMetrics(window.sdl(), window.renderer()); });
+      if (!opt.inputScript.empty()) input.Play(engine::LoadInputScriptFile(opt.inputScript));
       engine::Physics2DWorld physics2d(eng, &input);  // touches on boxes, triggers (main camera rays)
       engine::Physics3DWorld physics3d(eng);
       // Rendering: the world through its cameras, then the overlays in order (UI canvases
