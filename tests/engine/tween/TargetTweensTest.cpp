@@ -44,6 +44,12 @@ struct FakeWidgets final : engine::Component {
   void SetNormalizedPosition(Vec2 p) { scroll = p; }
 };
 
+// The field form: a sprite with a public `color`, a camera with a public `orthographicSize`.
+struct FakeSprite final : engine::Component {
+  Color color = Color::white();
+  float orthographicSize = 5;
+};
+
 static_assert(engine::ColorTarget<FakeImage> && engine::FillTarget<FakeImage> && engine::AnchoredTarget<FakeImage>);
 static_assert(!engine::ColorTarget<FakeWidgets>, "a class without the accessors is refused at compile time");
 
@@ -80,6 +86,15 @@ TEST_F(TweenTest, EveryTargetTweenReachesItsValueHalfwayAndAtTheEnd) {
     EXPECT_NEAR(r.read(), r.end, 1e-4f);
     EXPECT_FALSE(h.isActive());
   }
+}
+
+TEST_F(TweenTest, PublicFieldsAreTweenedToo) {
+  auto& s = scene().Create("sprite").AddComponent<FakeSprite>();
+  tween::Fade(s, 0, 1).SetEase(Ease::Linear);
+  tween::OrthoSize(s, 3, 1).SetEase(Ease::Linear);
+  Step(2);
+  EXPECT_EQ(s.color, (Color{1, 1, 1, 0.5f}));
+  EXPECT_FLOAT_EQ(s.orthographicSize, 4);
 }
 
 TEST_F(TweenTest, FadeMovesOnlyAlphaWhileAColourTweenMovesTheRest) {
