@@ -19,6 +19,9 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
 #include "platform/files/DataFolders.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/prefs/PrefsAutoSave.h"
+#include "platform/prefs/SqlitePreferences.h"
 
 namespace {
 
@@ -57,6 +60,9 @@ int main(int argc, char** argv) {
   engine::OpenLogFile(folders.persistent / "logs" / "game.log");
   engine::SetDebugLogging(opt.dev);
   engine::Log().info("data folder {}", folders.persistent.string());
+  // Preferences: read into memory now; saved at every scene change, at quit and on the way out.
+  auto prefs = platform::SqlitePreferences::Open(folders.persistent / platform::kPrefsFileName);
+  platform::PrefsInstallation installedPrefs(*prefs);
 
   if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
     engine::Log().critical("SDL init failed: {}", SDL_GetError());
@@ -67,6 +73,7 @@ int main(int argc, char** argv) {
   {
     engine::AudioSystem audio(MakeAudioConfig(opt, folders));  // outlives the scenes' sources
     engine::Engine eng(MakeEngineConfig(opt));
+    platform::PrefsAutoSave prefsAutoSave(*prefs, eng.scenes(), eng.app());
     auto audioTick = eng.AddHook(engine::Phase::Audio, [&] { audio.Tick(eng.clock().Now()); });
     engine::Window window({.width = opt.windowWidth, .height = opt.windowHeight, .vsync = !opt.headless,
                            .software = opt.headless});
