@@ -75,7 +75,7 @@ SectionDesc ParseSection(const json& j) {
   s.sing = Get<std::string>(j, "sing", "none");
   if (s.sing != "none" && s.sing != "hero" && s.sing != "opponent" && s.sing != "trade")
     Fail("section \"" + s.name + "\": \"sing\" must be none, hero, opponent or trade");
-  s.phrase = Get<int>(j, "phrase", 4);
+  s.phrase = Get<int>(j, "phrase", s.sing == "none" ? s.bars : 4);
   if (s.phrase <= 0 || s.bars % s.phrase != 0)
     Fail("section \"" + s.name + "\": \"phrase\" must divide \"bars\"");
   s.first = ParseSinger(Get<std::string>(j, "first", "opponent"));
