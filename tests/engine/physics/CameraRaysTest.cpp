@@ -4,7 +4,10 @@
 
 #include <cmath>
 
+#include "engine/core/EventPump.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/InputSystem.h"
+#include "engine/physics/Listeners2D.h"
 #include "engine/physics/CameraRays.h"
 #include "engine/physics/Physics2DWorld.h"
 #include "engine/physics/Physics3DWorld.h"
@@ -89,6 +92,40 @@ TEST_F(CameraRaysTest, ARenderersSortingOrderDecidesWhichBoxIsOnTop) {
   EXPECT_EQ(physics2d_.OverlapPoint({0, 0}), &b);
   a.gameObject().GetComponent<NullRenderer>()->sortingLayer = engine::SortingLayer::Foreground;
   EXPECT_EQ(physics2d_.OverlapPoint({0, 0}), &a);
+}
+
+// The whole chain as the game runs it: an SDL mouse click through the event pump, the input
+// system and the main camera reaches the box's listener.
+TEST(CameraTouchChainTest, AClickInTheWindowTouchesTheBoxUnderIt) {
+  engine::Engine eng(testsupport::EngineTest::MakeConfig());
+  engine::EventPump pump(eng);
+  engine::InputSystem input(eng, &pump);
+  engine::Physics2DWorld physics(eng, &input);
+  struct Tap : engine::Component, engine::TouchListener2D {
+    void OnTouchDown(const engine::Touch& t) override { downs += t.fingerId == engine::kMouseFingerId ? 1 : 100; }
+    void OnTouchUp(const engine::Touch&) override { ++ups; }
+    int downs = 0, ups = 0;
+  };
+  auto& scene = eng.world().activeScene();
+  auto& camObject = scene.Create("Main Camera");
+  camObject.transform().SetPosition({0, 0, -10});
+  camObject.AddComponent<engine::Camera>().SetOutputSize(540, 960);
+  auto& button = scene.Create("button");
+  button.transform().SetPosition({-2, 3, 0});
+  button.AddComponent<engine::BoxCollider2D>();
+  auto& tap = button.AddComponent<Tap>();
+  SDL_Event e{};
+  e.type = SDL_MOUSEBUTTONDOWN;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.x = 270 - 2 * 96;  // world (-2, 3) at 96 pixels a unit
+  e.button.y = 480 - 3 * 96;
+  pump.onEvent.Invoke(e);
+  eng.Frame();
+  e.type = SDL_MOUSEBUTTONUP;
+  pump.onEvent.Invoke(e);
+  eng.Frame();
+  EXPECT_EQ(tap.downs, 1);
+  EXPECT_EQ(tap.ups, 1);
 }
 
 }  // namespace
