@@ -6,6 +6,7 @@
 #include <csignal>
 
 #include "support/LogCapture.h"
+#include "platform/files/CheckedFile.h"
 #include "platform/files/FaultyFileOps.h"
 #include "platform/files/Files.h"
 #include "platform/files/TempFolder.h"
@@ -65,11 +66,12 @@ TEST(AtomicWrite, ALeftoverTemporaryFileIsHarmless) {
   EXPECT_FALSE(HasPartial(tmp.path()));
 }
 
-// Fails the Nth step for N = 1, 2, ... until the write goes through, once failing a single
-// step and once failing every step from the Nth on. The payload spans several write calls.
+// Fails the Nth step for N = 1, 2, ... until the save goes through, once failing a single
+// step and once failing every step from the Nth on. The save is a checked file whose payload
+// spans several write calls; loading it must give the old save or the new one, whole.
 TEST(AtomicWrite, FaultLoopNeverLeavesAMix) {
-  const std::string oldText = Pattern(150'000, 'a');
-  const std::string newText = Pattern(210'000, 'A');
+  const std::string oldSave = Pattern(150'000, 'a');
+  const std::string newSave = Pattern(210'000, 'A');
   struct Row {
     const char* name;
     FileSteps steps;
@@ -86,19 +88,22 @@ TEST(AtomicWrite, FaultLoopNeverLeavesAMix) {
     for (bool forever : {false, true}) {
       SCOPED_TRACE(std::string(row.name) + (forever ? " for ever" : " once"));
       TempFolder tmp;
-      const auto path = tmp / "save.dat";
+      const auto path = tmp / "gamedata.dat";
       bool completed = false;
-      for (int n = 1; n <= 40 && !completed; ++n) {
-        ASSERT_TRUE(Files().WriteText(path, oldText));
+      int n = 1;
+      for (; n <= 40 && !completed; ++n) {
+        Files real;
+        ASSERT_TRUE(WriteChecked(real, path, oldSave));
         FaultyFileOps faulty;
         faulty.FailAt(n, row.steps, forever);
-        const Status s = Files(faulty).WriteText(path, newText);
+        Files failing(faulty);
+        const Status s = WriteChecked(failing, path, newSave);
         completed = faulty.failures() == 0;
         EXPECT_EQ(s.ok(), completed) << "n=" << n << " " << s.error();
-        auto loaded = Files().ReadText(path);
-        ASSERT_TRUE(loaded) << "n=" << n;
-        const bool isOld = loaded.value() == oldText, isNew = loaded.value() == newText;
-        EXPECT_TRUE(isOld || isNew) << "n=" << n << ": a mix of " << loaded.value().size() << " bytes";
+        const CheckedRead loaded = ReadChecked(real, path);
+        ASSERT_EQ(loaded.state, CheckedState::Ok) << "n=" << n << ": " << loaded.error;
+        const bool isOld = loaded.payload == oldSave, isNew = loaded.payload == newSave;
+        EXPECT_TRUE(isOld || isNew) << "n=" << n << ": a mix of " << loaded.payload.size() << " bytes";
         if (s) {
           EXPECT_TRUE(isNew) << "n=" << n;
         }
@@ -107,7 +112,8 @@ TEST(AtomicWrite, FaultLoopNeverLeavesAMix) {
           EXPECT_FALSE(HasPartial(tmp.path())) << n;
         }
       }
-      EXPECT_TRUE(completed) << "the write never went through";
+      EXPECT_TRUE(completed) << "the save never went through";
+      EXPECT_GT(n, 2) << "no fault was injected at all";
     }
   }
 }
