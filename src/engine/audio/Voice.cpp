@@ -7,17 +7,10 @@
 namespace engine {
 namespace {
 
-inline float Cubic(float xm1, float x0, float x1, float x2, float t) {
-  const float a = -0.5f * xm1 + 1.5f * x0 - 1.5f * x1 + 0.5f * x2;
-  const float b = xm1 - 2.5f * x0 + 2.0f * x1 - 0.5f * x2;
-  const float c = -0.5f * xm1 + 0.5f * x1;
-  return ((a * t + b) * t + c) * t + x0;
-}
+inline float Lerp(float x0, float x1, float t) { return x0 + (x1 - x0) * t; }
 
-// Value of channel `c` at clip frame `i`, outside the clip: wrapped for a loop, else silence
-// after the end and the first frame before the start.
+// Value of channel `c` at clip frame `i`; past the end: wrapped for a loop, else silence.
 inline float At(const float* d, int64_t frames, int channels, int64_t i, int c, bool loop) {
-  if (i < 0) i = loop ? i + frames : 0;
   if (i >= frames) {
     if (!loop) return 0.0f;
     i -= frames;
@@ -30,12 +23,7 @@ inline float Sample(const float* d, int64_t frames, int channels, uint64_t pos, 
   const uint32_t frac = static_cast<uint32_t>(pos);
   if (frac == 0) return d[i * channels + c];
   const float t = static_cast<float>(frac) * (1.0f / 4294967296.0f);
-  if (i >= 1 && i + 2 < frames) {
-    const float* p = d + (i - 1) * channels + c;
-    return Cubic(p[0], p[channels], p[2 * channels], p[3 * channels], t);
-  }
-  return Cubic(At(d, frames, channels, i - 1, c, loop), At(d, frames, channels, i, c, loop),
-               At(d, frames, channels, i + 1, c, loop), At(d, frames, channels, i + 2, c, loop), t);
+  return Lerp(At(d, frames, channels, i, c, loop), At(d, frames, channels, i + 1, c, loop), t);
 }
 
 }  // namespace
@@ -53,6 +41,56 @@ void Voice::Rewind(int64_t frame) {
   loops = 0;
 }
 
+namespace {
+
+// Frames a run can produce from `pos` while every read stays inside the clip: interpolated
+// reads take frames idx and idx+1, whole-frame reads frame idx. At least 0, at most `limit`.
+int64_t SafeRun(uint64_t pos, uint64_t step, int64_t frames, bool interp, int64_t limit) {
+  const auto idx = static_cast<int64_t>(pos >> kFracBits);
+  if (idx + (interp ? 1 : 0) >= frames) return 0;
+  const uint64_t last = (static_cast<uint64_t>(interp ? frames - 2 : frames - 1) << kFracBits) | 0xffffffffu;
+  if (step == 0) return limit;
+  return std::min<int64_t>(limit, static_cast<int64_t>((last - pos) / step) + 1);
+}
+
+// The tight loop of a run known to stay inside the clip. The gain is computed from the run's
+// start (no chain of additions), and a steady gain skips the ramp altogether.
+template <int Ch, bool Interp, bool Ramp>
+void MixRun(const float* __restrict d, float* __restrict out, int64_t n, uint64_t pos, uint64_t step, float g,
+            float dg) {
+  for (int64_t k = 0; k < n; ++k) {
+    const uint64_t at = pos + static_cast<uint64_t>(k) * step;
+    const auto idx = static_cast<int64_t>(at >> kFracBits);
+    float l, r;
+    if constexpr (Interp) {
+      const float t = static_cast<float>(static_cast<uint32_t>(at)) * (1.0f / 4294967296.0f);
+      const float* p = d + idx * Ch;
+      l = Lerp(p[0], p[Ch], t);
+      r = Ch == 2 ? Lerp(p[1], p[Ch + 1], t) : l;
+    } else {
+      l = d[idx * Ch];
+      r = Ch == 2 ? d[idx * Ch + 1] : l;
+    }
+    const float gk = Ramp ? g + dg * static_cast<float>(k) : g;
+    out[2 * k] += l * gk;
+    out[2 * k + 1] += r * gk;
+  }
+}
+
+template <int Ch>
+void MixRunAny(bool interp, const float* d, float* out, int64_t n, uint64_t& pos, uint64_t step, float& g, float dg) {
+  const bool ramp = dg != 0.0f;
+  if (interp) {
+    ramp ? MixRun<Ch, true, true>(d, out, n, pos, step, g, dg) : MixRun<Ch, true, false>(d, out, n, pos, step, g, dg);
+  } else {
+    ramp ? MixRun<Ch, false, true>(d, out, n, pos, step, g, dg) : MixRun<Ch, false, false>(d, out, n, pos, step, g, dg);
+  }
+  pos += static_cast<uint64_t>(n) * step;
+  g += dg * static_cast<float>(n);
+}
+
+}  // namespace
+
 int Voice::Render(float* out, int from, int to, float target, int blockFrames) {
   const int64_t frames = clipFrames();
   if (!clip || frames == 0 || to <= from) {
@@ -64,19 +102,35 @@ int Voice::Render(float* out, int from, int to, float target, int blockFrames) {
   const uint64_t endPos = static_cast<uint64_t>(frames) << kFracBits;
   const float dg = (target - gain) / static_cast<float>(std::max(blockFrames, 1));
   float g = gain + dg * static_cast<float>(from);
+  // Whole-frame steps from a whole frame (rate 1, 2, 3...) read samples as they are.
+  const bool whole = (step & 0xffffffffu) == 0;
   int produced = 0;
-  for (int i = from; i < to; ++i) {
+  int i = from;
+  while (i < to) {
     if (pos >= endPos) {  // only reached by a seek to the very end
       state = VoiceState::Ended;
       break;
     }
-    const float l = Sample(d, frames, ch, pos, 0, loop);
-    const float r = ch == 2 ? Sample(d, frames, ch, pos, 1, loop) : l;
-    out[2 * i] += l * g;
-    out[2 * i + 1] += r * g;
-    g += dg;
-    ++produced;
-    pos += step;
+    const bool interp = !whole || (pos & 0xffffffffu) != 0;
+    const int64_t run = SafeRun(pos, step, frames, interp, to - i);
+    if (run > 0) {
+      if (ch == 2) {
+        MixRunAny<2>(interp, d, out + 2 * i, run, pos, step, g, dg);
+      } else {
+        MixRunAny<1>(interp, d, out + 2 * i, run, pos, step, g, dg);
+      }
+      i += static_cast<int>(run);
+      produced += static_cast<int>(run);
+    } else {  // one frame at an edge of the clip, reading around it
+      const float l = Sample(d, frames, ch, pos, 0, loop);
+      const float r = ch == 2 ? Sample(d, frames, ch, pos, 1, loop) : l;
+      out[2 * i] += l * g;
+      out[2 * i + 1] += r * g;
+      g += dg;
+      pos += step;
+      ++i;
+      ++produced;
+    }
     if (pos >= endPos) {
       if (loop) {
         const uint64_t wraps = pos / endPos;

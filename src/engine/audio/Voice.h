@@ -1,6 +1,6 @@
 // Voice: one playing sound inside the mixer (audio thread only). Positions are 32.32 fixed
 // point clip frames, so a rate of 1 or 2 advances by whole frames with no rounding at all;
-// other rates are read with cubic (Catmull-Rom) interpolation.
+// other rates are read with linear interpolation (cheap enough for dozens of pitched voices).
 #pragma once
 
 #include <cstdint>
