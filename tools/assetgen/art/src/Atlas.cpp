@@ -117,12 +117,10 @@ bool Atlas::Write(const std::string& dir, const std::string& base, std::string* 
   int width = 256;
   while (width < widest || double(width) * width < area * 1.1) width *= 2;
   int height = 0;
-  while (!Pack(width, &height)) {
-    width *= 2;
-    if (width > kMaxSize) {
-      *error = base + ": frames do not fit a " + std::to_string(kMaxSize) + " px sheet";
-      return false;
-    }
+  while (width <= kMaxSize && !Pack(width, &height)) width *= 2;
+  if (width > kMaxSize) {
+    *error = base + ": frames do not fit a " + std::to_string(kMaxSize) + " px sheet";
+    return false;
   }
   sheet_ = MakeSurface(width, height);
   cairo_t* c = cairo_create(sheet_.get());

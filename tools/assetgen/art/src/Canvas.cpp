@@ -104,6 +104,17 @@ void Painter::SetColor(const std::string& name, double alpha) {
   cairo_set_source_rgba(cr(), c.r, c.g, c.b, alpha);
 }
 
+// Clips to the shapes' bounding box (plus a margin) so that groups stay small.
+void ClipToShapes(cairo_t* c, const std::vector<Shape>& shapes, double margin) {
+  cairo_new_path(c);
+  for (const auto& s : shapes) s(c);
+  double x0, y0, x1, y1;
+  cairo_fill_extents(c, &x0, &y0, &x1, &y1);
+  cairo_new_path(c);
+  cairo_rectangle(c, x0 - margin, y0 - margin, x1 - x0 + 2 * margin, y1 - y0 + 2 * margin);
+  cairo_clip(c);
+}
+
 void Painter::FillUnion(const std::vector<Shape>& shapes) {
   // Each shape is filled on its own so that opposite windings never cancel out.
   for (const auto& s : shapes) {
@@ -127,6 +138,8 @@ void Painter::Shaded(const std::vector<Shape>& shapes, const std::string& color)
 
 void Painter::ShadedNoOutline(const std::vector<Shape>& shapes, const std::string& color) {
   cairo_t* c = cr();
+  cairo_save(c);
+  ClipToShapes(c, shapes, 2);
   cairo_push_group(c);
   SetColor(palette_.ShadeName(color));
   FillUnion(shapes);
@@ -139,6 +152,7 @@ void Painter::ShadedNoOutline(const std::vector<Shape>& shapes, const std::strin
   cairo_restore(c);
   cairo_pop_group_to_source(c);
   cairo_paint(c);
+  cairo_restore(c);
   cairo_new_path(c);
 }
 
@@ -148,11 +162,14 @@ void Painter::Flat(const std::vector<Shape>& shapes, const std::string& color, d
     FillUnion(shapes);
     return;
   }
+  cairo_save(cr());
+  ClipToShapes(cr(), shapes, 2);
   cairo_push_group(cr());
   SetColor(color);
   FillUnion(shapes);
   cairo_pop_group_to_source(cr());
   cairo_paint_with_alpha(cr(), alpha);
+  cairo_restore(cr());
   cairo_new_path(cr());
 }
 
@@ -178,6 +195,8 @@ void Painter::Line(const std::function<void(cairo_t*)>& path, const std::string&
 
 void Painter::Highlight(const std::vector<Shape>& shapes, double alpha) {
   cairo_t* c = cr();
+  cairo_save(c);
+  ClipToShapes(c, shapes, 2);
   cairo_push_group(c);
   SetColor("white");
   FillUnion(shapes);
@@ -189,6 +208,7 @@ void Painter::Highlight(const std::vector<Shape>& shapes, double alpha) {
   cairo_restore(c);
   cairo_pop_group_to_source(c);
   cairo_paint_with_alpha(c, alpha);
+  cairo_restore(c);
   cairo_new_path(c);
 }
 

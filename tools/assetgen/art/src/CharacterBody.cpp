@@ -165,7 +165,15 @@ void DrawCloak(Painter& p, const CharacterDesign& d, Pt lShoulder, Pt rShoulder,
   p.Flat({Circle(neck.x - 3, neck.y + 10, 4)}, "white");
 }
 
-void DrawArm(Painter& p, const CharacterDesign& d, Pt shoulder, const Arm& arm, bool mic) {
+void DrawArm(Painter& p, const CharacterDesign& d, Pt shoulder, Arm arm, bool mic) {
+  // hands (and the microphone) never reach below the floor: bend the forearm up instead
+  const double reach = d.foreArm + (mic && d.mic ? d.handR + 36 : d.handR) + 8;
+  for (int i = 0; i < 40 && Polar(Polar(shoulder, arm.upper, d.upperArm), arm.fore, reach).y > 0; ++i) {
+    const double a = std::fmod(arm.fore + 720, 360);
+    if (a > 0 && a < 90) arm.fore -= 3;
+    else if (a >= 90 && a < 180) arm.fore += 3;
+    else break;
+  }
   Pt elbow = Polar(shoulder, arm.upper, d.upperArm);
   Pt hand = Polar(elbow, arm.fore, d.foreArm);
   std::string sleeve = d.body == "robot" ? "steel" : d.top;

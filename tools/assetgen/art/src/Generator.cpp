@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -46,15 +48,14 @@ bool WriteText(const std::string& path, const std::string& text) {
 
 namespace {
 
-std::vector<std::function<void(JobContext&)>> Jobs(const JobContext& ctx) {
-  std::vector<std::function<void(JobContext&)>> jobs;
-  for (const auto& d : ctx.characters) {
-    jobs.push_back([d](JobContext& c) { BuildCharacter(c, d); });
+std::vector<Job> Jobs(const std::vector<CharacterDesign>& characters) {
+  std::vector<Job> jobs;
+  for (const auto& d : characters) {
+    jobs.push_back({"character:" + d.id, [d](JobContext& c) { BuildCharacter(c, d); }});
   }
-  for (const auto& job : NoteSkinJobs()) jobs.push_back(job);
-  for (const auto& job : StageJobs()) jobs.push_back(job);
-  for (const auto& job : InterfaceJobs()) jobs.push_back(job);
-  for (const auto& job : ModeArtJobs()) jobs.push_back(job);
+  for (auto* group : {NoteSkinJobs, StageJobs, InterfaceJobs, ModeArtJobs}) {
+    for (auto& job : group()) jobs.push_back(std::move(job));
+  }
   return jobs;
 }
 
@@ -77,6 +78,15 @@ bool WriteManifest(const JobContext& ctx) {
 
 }  // namespace
 
+std::vector<std::string> JobNames(const std::string& sourceDir) {
+  std::vector<CharacterDesign> characters;
+  std::string error;
+  if (!LoadCharacterDesigns(sourceDir + "/characters.json", &characters, &error)) return {};
+  std::vector<std::string> names;
+  for (const auto& job : Jobs(characters)) names.push_back(job.name);
+  return names;
+}
+
 bool GenerateAll(const GenerateOptions& options, std::vector<std::string>* errors) {
   JobContext ctx;
   ctx.outDir = options.outDir;
@@ -92,19 +102,38 @@ bool GenerateAll(const GenerateOptions& options, std::vector<std::string>* error
     errors->push_back("cannot create " + ctx.outDir + "/art");
     return false;
   }
-  const auto jobs = Jobs(ctx);
+  std::vector<Job> jobs;
+  for (auto& job : Jobs(ctx.characters)) {
+    if (options.only.empty() ||
+        std::find(options.only.begin(), options.only.end(), job.name) != options.only.end()) {
+      jobs.push_back(std::move(job));
+    }
+  }
   int threads = options.threads > 0 ? options.threads
                                     : int(std::min(8u, std::max(1u, std::thread::hardware_concurrency())));
   std::atomic<size_t> next{0};
   std::vector<std::thread> pool;
+  const bool timing = std::getenv("ART_TIMING") != nullptr;
   for (int t = 0; t < threads; ++t) {
     pool.emplace_back([&] {
-      for (size_t i = next++; i < jobs.size(); i = next++) jobs[i](ctx);
+      for (size_t i = next++; i < jobs.size(); i = next++) {
+        const auto t0 = std::chrono::steady_clock::now();
+        jobs[i].run(ctx);
+        if (timing) {
+          std::fprintf(stderr, "artgen: %s took %.2f s\n", jobs[i].name.c_str(),
+                       std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+        }
+      }
     });
   }
   for (auto& t : pool) t.join();
-  if (!WriteContactSheet(ctx, ctx.outDir + "/art/contact_sheet.png")) {
+  const auto sheetStart = std::chrono::steady_clock::now();
+  if (options.contactSheet && !WriteContactSheet(ctx, ctx.outDir + "/art/contact_sheet.png")) {
     ctx.errors.push_back("cannot write the contact sheet");
+  }
+  if (timing) {
+    std::fprintf(stderr, "artgen: contact sheet took %.2f s\n",
+                 std::chrono::duration<double>(std::chrono::steady_clock::now() - sheetStart).count());
   }
   if (!WriteManifest(ctx)) ctx.errors.push_back("cannot write the manifest");
   std::sort(ctx.errors.begin(), ctx.errors.end());

@@ -3,6 +3,7 @@
 // the manifest art/manifest.json that lists every sheet written.
 #pragma once
 
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -46,10 +47,21 @@ struct JobContext {
   std::vector<std::string> errors;
 };
 
+// One unit of work, named "<kind>:<id>" (e.g. "character:default-hero", "noteskin:gem-note").
+struct Job {
+  std::string name;
+  std::function<void(JobContext&)> run;
+};
+
 struct GenerateOptions {
   std::string outDir, sourceDir, fontPath;
-  int threads = 0;  // 0 = hardware concurrency (at most 8)
+  int threads = 0;            // 0 = hardware concurrency (at most 8)
+  std::vector<std::string> only;  // when not empty: run just the jobs with these names
+  bool contactSheet = true;
 };
+
+// Names of every job, in run order (reads the designs from sourceDir; empty when unreadable).
+std::vector<std::string> JobNames(const std::string& sourceDir);
 
 // Generates everything. Returns false and the errors when anything failed; the outputs of the
 // jobs that succeeded stay on disk.

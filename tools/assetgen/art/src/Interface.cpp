@@ -504,8 +504,9 @@ void BuildBanners(JobContext& ctx) {
 
 }  // namespace
 
-std::vector<std::function<void(JobContext&)>> InterfaceJobs() {
-  return {BuildKit, BuildIcons, BuildRatings, BuildModes, BuildPictures, BuildBanners};
+std::vector<Job> InterfaceJobs() {
+  return {{"ui:kit", BuildKit}, {"ui:icons", BuildIcons}, {"ui:ratings", BuildRatings},
+          {"ui:modes", BuildModes}, {"ui:pictures", BuildPictures}, {"ui:banners", BuildBanners}};
 }
 
 }  // namespace art

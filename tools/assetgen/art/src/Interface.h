@@ -8,6 +8,6 @@
 
 namespace art {
 
-std::vector<std::function<void(JobContext&)>> InterfaceJobs();
+std::vector<Job> InterfaceJobs();
 
 }  // namespace art

@@ -1,7 +1,276 @@
+// Sheets under modes/: food (foods, plates and covers), guns (gun-1..3, the sight, muzzle
+// flashes), ball (the ball and the platforms of each theme), letters (word-game letters A-Z,
+// "1QUESTION", letter slots), lucky (lucky stars and boost cards).
 #include "ModeArt.h"
 
-namespace art {
+#include <cmath>
 
-std::vector<std::function<void(JobContext&)>> ModeArtJobs() { return {}; }
+#include "Atlas.h"
+#include "Icons.h"
+#include "Text.h"
+
+namespace art {
+namespace {
+
+using Pts = std::vector<std::pair<double, double>>;
+
+bool WriteSheet(JobContext& ctx, Atlas& atlas, const std::string& base, const std::string& title) {
+  const std::string dir = ctx.outDir + "/modes";
+  std::string error;
+  if (!MakeDirs(dir) || !atlas.Write(dir, base, &error)) {
+    ctx.Fail(error.empty() ? "cannot create " + dir : error);
+    return false;
+  }
+  ctx.Record({"mode", base, "modes/" + base + ".png", "modes/" + base + ".xml", ""});
+  Surface copy = MakeSurface(cairo_image_surface_get_width(atlas.sheet()), cairo_image_surface_get_height(atlas.sheet()));
+  Blit(copy.get(), atlas.sheet(), 0, 0);
+  ctx.AddPreview({title, std::move(copy), 50, ""});
+  return true;
+}
+
+Surface Canvas(int w, int h) { return MakeSurface(w, h); }
+
+void Food(Painter& p, const std::string& kind) {
+  if (kind == "burger") {
+    p.Shaded({RoundPolygon({{-80, -6}, {-60, -56}, {0, -76}, {60, -56}, {80, -6}}, 16)}, "orange");
+    for (auto [x, y] : {std::pair{-30.0, -50.0}, {6.0, -62.0}, {36.0, -42.0}, {-4.0, -34.0}}) p.Flat({Ellipse(x, y, 7, 4)}, "cream");
+    p.Shaded({RoundPolygon({{-88, 0}, {88, 0}, {70, 22}, {40, 10}, {10, 24}, {-30, 10}, {-70, 24}}, 6)}, "mint");
+    p.Shaded({RoundRect(-82, 14, 164, 26, 10)}, "brown");
+    p.Shaded({RoundRect(-80, 38, 160, 30, 14)}, "orange");
+  } else if (kind == "pizza") {
+    p.Shaded({RoundPolygon({{-74, -60}, {74, -60}, {0, 78}}, 12)}, "yellow");
+    p.Shaded({RoundRect(-84, -76, 168, 28, 14)}, "tan");
+    for (auto [x, y] : {std::pair{-30.0, -28.0}, {24.0, -20.0}, {-2.0, 14.0}}) p.Shaded({Circle(x, y, 14)}, "red");
+  } else if (kind == "donut") {
+    Shape ring = [](cairo_t* c) { cairo_new_sub_path(c); cairo_arc(c, 0, 0, 76, 0, 2 * M_PI); cairo_new_sub_path(c); cairo_arc_negative(c, 0, 0, 26, 2 * M_PI, 0); };
+    p.Shaded({ring}, "tan");
+    Shape icing = [](cairo_t* c) { cairo_new_sub_path(c); cairo_arc(c, 0, -4, 64, 0, 2 * M_PI); cairo_new_sub_path(c); cairo_arc_negative(c, 0, -4, 32, 2 * M_PI, 0); };
+    p.ShadedNoOutline({icing}, "pink");
+    const char* sp[] = {"yellow", "mint", "sky", "white"};
+    for (int i = 0; i < 12; ++i) {
+      double a = i * 0.52, r = 48;
+      double x = std::cos(a) * r, y = std::sin(a) * r - 4;
+      p.Line([=](cairo_t* c) { cairo_move_to(c, x - 5, y - 3); cairo_line_to(c, x + 5, y + 3); }, sp[i % 4], 6);
+    }
+  } else if (kind == "icecream") {
+    p.Shaded({RoundPolygon({{-46, -4}, {46, -4}, {0, 86}}, 8)}, "tan");
+    p.Line([](cairo_t* c) { cairo_move_to(c, -28, 20); cairo_line_to(c, 14, 60); cairo_move_to(c, 28, 20); cairo_line_to(c, -14, 60); }, "brown", 4);
+    p.Shaded({Circle(-24, -24, 34), Circle(24, -24, 34), Circle(0, -56, 36)}, "pink");
+    p.Shaded({Circle(0, -90, 12)}, "red");
+  } else if (kind == "sushi") {
+    p.Shaded({RoundRect(-76, -10, 152, 60, 26)}, "white");
+    p.Shaded({RoundPolygon({{-84, -4}, {-60, -46}, {60, -52}, {86, -10}, {50, 6}, {-50, 6}}, 16)}, "orange");
+    p.Line([](cairo_t* c) { for (int i = -2; i <= 2; ++i) { cairo_move_to(c, i * 26 - 8, -40); cairo_line_to(c, i * 26 + 6, -4); } }, "cream", 5);
+    p.Shaded({RoundRect(-14, -16, 28, 70, 4)}, "navy");
+  } else if (kind == "cake") {
+    p.Shaded({RoundPolygon({{-80, 60}, {80, 60}, {80, -10}, {-80, -30}}, 8)}, "cream");
+    p.Shaded({RoundPolygon({{-84, -26}, {84, -4}, {84, -24}, {-84, -50}}, 6)}, "pink");
+    p.Flat({RoundRect(-80, 14, 160, 12, 4)}, "pink");
+    p.Shaded({Circle(-6, -62, 18)}, "red");
+  } else if (kind == "fries") {
+    for (int i = -3; i <= 3; ++i) p.Shaded({RoundRect(i * 16 - 7, -70 - std::abs(i % 3) * 10, 14, 90, 4)}, "yellow");
+    p.Shaded({RoundPolygon({{-66, -20}, {66, -20}, {50, 80}, {-50, 80}}, 10)}, "red");
+    p.Outlined({Circle(0, 26, 18)}, "white");
+  } else {  // taco
+    Shape shell = [](cairo_t* c) { cairo_new_sub_path(c); cairo_arc(c, 0, 40, 84, M_PI, 2 * M_PI); cairo_close_path(c); };
+    p.Shaded({Circle(-40, -22, 20), Circle(0, -36, 22), Circle(40, -22, 20)}, "mint");
+    p.Shaded({Circle(-20, -16, 14), Circle(24, -18, 14)}, "red");
+    p.Shaded({shell}, "yellow");
+  }
+}
+
+void BuildFood(JobContext& ctx) {
+  Atlas atlas;
+  for (const char* kind : {"burger", "pizza", "donut", "icecream", "sushi", "cake", "fries", "taco"}) {
+    Surface s = Canvas(220, 220);
+    Painter p(s.get(), ctx.palette);
+    p.SetOutline(7);
+    p.SetShadeOffset(9);
+    cairo_translate(p.cr(), 110, 110);
+    Food(p, kind);
+    atlas.Add(std::string("food_") + kind, std::move(s));
+  }
+  {
+    Surface s = Canvas(340, 170);
+    Painter p(s.get(), ctx.palette);
+    p.SetOutline(7);
+    p.Shaded({Ellipse(170, 90, 160, 70)}, "white");
+    p.ShadedNoOutline({Ellipse(170, 86, 110, 44)}, "cream");
+    atlas.Add("disk", std::move(s));
+  }
+  {
+    Surface s = Canvas(340, 260);
+    Painter p(s.get(), ctx.palette);
+    p.SetOutline(7);
+    p.Shaded({Ellipse(170, 200, 160, 44)}, "steel");
+    Shape dome = [](cairo_t* c) { cairo_new_sub_path(c); cairo_arc(c, 170, 200, 140, M_PI, 2 * M_PI); cairo_close_path(c); };
+    p.Shaded({dome}, "steel");
+    p.Highlight({dome}, 0.6);
+    p.Shaded({Circle(170, 52, 22)}, "yellow");
+    atlas.Add("disk_cover", std::move(s));
+  }
+  WriteSheet(ctx, atlas, "food", "modes/food: foods, plate (disk) and its cover");
+}
+
+void Gun(Painter& p, int kind) {
+  const char* body[] = {"orange", "sky", "purple"};
+  const char* trim[] = {"yellow", "mint", "pink"};
+  // grip, body, barrel, tank: each gun a different silhouette
+  p.Shaded({RoundPolygon({{110, 100}, {160, 100}, {140, 190}, {86, 190}}, 14)}, "slate");
+  if (kind == 0) {
+    p.Shaded({RoundRect(40, 50, 240, 80, 34)}, body[0]);
+    p.Shaded({RoundRect(270, 68, 90, 44, 16)}, "steel");
+    p.Shaded({Circle(110, 52, 34)}, trim[0]);
+  } else if (kind == 1) {
+    p.Shaded({RoundPolygon({{20, 60}, {300, 40}, {330, 100}, {40, 130}}, 20)}, body[1]);
+    p.Shaded({RoundRect(310, 56, 60, 30, 12), RoundRect(310, 90, 60, 24, 10)}, "steel");
+    for (int i = 0; i < 3; ++i) p.Shaded({Circle(120 + i * 50, 86, 14)}, trim[1]);
+  } else {
+    p.Shaded({RoundRect(20, 40, 280, 100, 50)}, body[2]);
+    p.Shaded({RoundPolygon({{290, 60}, {370, 40}, {370, 140}, {290, 120}}, 14)}, "steel");
+    p.Shaded({RoundRect(90, 20, 110, 30, 14)}, trim[2]);
+    p.Outlined({Circle(80, 90, 20)}, "yellow");
+  }
+}
+
+void BuildGuns(JobContext& ctx) {
+  Atlas atlas;
+  for (int i = 0; i < 3; ++i) {
+    Surface s = Canvas(400, 210);
+    Painter p(s.get(), ctx.palette);
+    p.SetOutline(7);
+    p.SetShadeOffset(9);
+    Gun(p, i);
+    atlas.Add("gun-" + std::to_string(i + 1), std::move(s));
+  }
+  Font font(ctx.fontPath);
+  {
+    Surface s = Canvas(180, 180);
+    Painter p(s.get(), ctx.palette);
+    DrawUiIcon(p, font, "mode_shooting", 90, 90, 168);
+    atlas.Add("sight", std::move(s));
+  }
+  for (int f = 0; f < 3; ++f) {
+    Surface s = Canvas(200, 200);
+    Painter p(s.get(), ctx.palette);
+    p.SetOutline(5);
+    Pts star;
+    double r1 = 90 - f * 20, r2 = 40 - f * 8;
+    for (int i = 0; i < 16; ++i) {
+      double a = i * M_PI / 8, r = i % 2 ? r2 : r1;
+      star.push_back({100 + std::cos(a) * r, 100 + std::sin(a) * r});
+    }
+    p.Outlined({Polygon(star)}, "yellow");
+    p.Flat({Circle(100, 100, r2 * 0.8)}, "white");
+    atlas.Add("muzzle_0" + std::to_string(f), std::move(s));
+  }
+  {
+    Surface s = Canvas(70, 70);
+    Painter p(s.get(), ctx.palette);
+    p.SetOutline(5);
+    p.Shaded({Circle(35, 35, 24)}, "yellow");
+    p.Highlight({Circle(35, 35, 24)});
+    atlas.Add("bullet", std::move(s));
+  }
+  WriteSheet(ctx, atlas, "guns", "modes/guns: gun-1, gun-2, gun-3, sight, muzzle flashes, bullet");
+}
+
+void BuildBall(JobContext& ctx) {
+  Atlas atlas;
+  for (int squash = 0; squash < 2; ++squash) {
+    Surface s = Canvas(150, 150);
+    Painter p(s.get(), ctx.palette);
+    p.SetOutline(7);
+    Shape b = squash ? Ellipse(75, 90, 64, 44) : Circle(75, 75, 56);
+    p.Shaded({b}, "pink");
+    p.Highlight({b}, 0.7);
+    p.Flat({Ellipse(75, squash ? 88 : 72, 12, 16)}, "ink");
+    atlas.Add(squash ? "ball_squash" : "ball", std::move(s));
+  }
+  struct Theme { const char* id; const char* top; const char* base; };
+  for (const Theme& t : {Theme{"neon", "mint", "navy"}, Theme{"candy", "pink", "cream"},
+                         Theme{"forest", "green", "brown"}, Theme{"lava", "orange", "crimson"}}) {
+    for (int lit = 0; lit < 2; ++lit) {
+      Surface s = Canvas(320, 90);
+      Painter p(s.get(), ctx.palette);
+      p.SetOutline(6);
+      p.Shaded({RoundRect(10, 30, 300, 50, 18)}, t.base);
+      p.Shaded({RoundRect(10, 12, 300, 34, 17)}, lit ? "yellow" : t.top);
+      if (lit) p.Highlight({RoundRect(10, 12, 300, 34, 17)}, 0.8);
+      atlas.Add(std::string("platform_") + t.id + (lit ? "_lit" : ""), std::move(s));
+    }
+  }
+  WriteSheet(ctx, atlas, "ball", "modes/ball: the ball (and squashed), platforms per theme (and lit)");
+}
+
+Surface LetterTile(const JobContext& ctx, const Font& font, const std::string& text, const char* color) {
+  Surface s = Canvas(140, 160);
+  Painter p(s.get(), ctx.palette);
+  p.SetOutline(6);
+  p.Shaded({RoundRect(10, 22, 120, 128, 24)}, p.palette().ShadeName(color));
+  Shape face = RoundRect(10, 10, 120, 124, 24);
+  p.Shaded({face}, color);
+  p.Highlight({face}, 0.5);
+  if (!text.empty()) {
+    TextStyle st;
+    st.size = 80;
+    st.fill = "white";
+    st.outlineWidth = 12;
+    DrawText(p, font, text, 70, 72, st);
+  }
+  return s;
+}
+
+void BuildLetters(JobContext& ctx) {
+  Font font(ctx.fontPath);
+  Atlas atlas;
+  const char* colors[] = {"sky", "pink", "mint", "orange", "purple"};
+  for (char c = 'A'; c <= 'Z'; ++c) atlas.Add(std::string(1, c), LetterTile(ctx, font, std::string(1, c), colors[(c - 'A') % 5]));
+  atlas.Add("1QUESTION", LetterTile(ctx, font, "?", "yellow"));
+  atlas.Add("slot", LetterTile(ctx, font, "", "slate"));
+  atlas.Add("slot_open", LetterTile(ctx, font, "", "cream"));
+  WriteSheet(ctx, atlas, "letters", "modes/letters: word-game letters A-Z, 1QUESTION, slots");
+}
+
+void BuildLucky(JobContext& ctx) {
+  Font font(ctx.fontPath);
+  Atlas atlas;
+  for (int boost = 0; boost < 2; ++boost) {
+    Surface s = Canvas(180, 180);
+    Painter p(s.get(), ctx.palette);
+    if (boost) p.Flat({Circle(90, 90, 86)}, "sky", 0.35);
+    DrawUiIcon(p, font, "lucky_star", 90, 90, 160);
+    atlas.Add(boost ? "lucky_star_boost" : "lucky_star", std::move(s));
+  }
+  const std::tuple<const char*, const char*, const char*, const char*> boosts[] = {
+      {"health", "heart", "HEALTH x2", "red"}, {"speed_down", "speed_down", "SLOW", "sky"},
+      {"speed_up", "speed_up", "FAST", "orange"}, {"ghost_tap", "ghost", "GHOST", "purple"},
+      {"lucky_star", "lucky_star", "LUCKY", "pink"}};
+  for (auto [id, icon, label, color] : boosts) {
+    for (int inUse = 0; inUse < 2; ++inUse) {
+      Surface s = Canvas(240, 280);
+      Painter p(s.get(), ctx.palette);
+      p.SetOutline(7);
+      p.Shaded({RoundRect(10, 10, 220, 258, 36)}, inUse ? "yellow" : "navy");
+      p.ShadedNoOutline({RoundRect(24, 24, 192, 230, 28)}, color);
+      DrawUiIcon(p, font, icon, 120, 110, 120);
+      p.Flat({RoundRect(30, 190, 180, 56, 28)}, "ink", 0.85);
+      TextStyle st;
+      st.size = 34;
+      st.outlineWidth = 7;
+      DrawTextFit(p, font, label, 120, 218, 160, st);
+      if (inUse) DrawUiIcon(p, font, "check", 196, 40, 64);
+      atlas.Add(std::string("boost_") + id + (inUse ? "_in_use" : ""), std::move(s));
+    }
+  }
+  WriteSheet(ctx, atlas, "lucky", "modes/lucky: lucky stars, boost cards (and in use)");
+}
+
+}  // namespace
+
+std::vector<Job> ModeArtJobs() {
+  return {{"mode:food", BuildFood}, {"mode:guns", BuildGuns}, {"mode:ball", BuildBall},
+          {"mode:letters", BuildLetters}, {"mode:lucky", BuildLucky}};
+}
 
 }  // namespace art

@@ -8,6 +8,6 @@
 
 namespace art {
 
-std::vector<std::function<void(JobContext&)>> ModeArtJobs();
+std::vector<Job> ModeArtJobs();
 
 }  // namespace art

@@ -302,11 +302,11 @@ void BuildSkin(JobContext& ctx, const SkinDef& skin) {
 
 }  // namespace
 
-std::vector<std::function<void(JobContext&)>> NoteSkinJobs() {
-  std::vector<std::function<void(JobContext&)>> jobs;
+std::vector<Job> NoteSkinJobs() {
+  std::vector<Job> jobs;
   for (SkinDef s : {SkinDef{"default-note", Style::Arrow}, SkinDef{"gem-note", Style::Gem},
                     SkinDef{"block-note", Style::Block}}) {
-    jobs.push_back([s](JobContext& ctx) { BuildSkin(ctx, s); });
+    jobs.push_back({"noteskin:" + s.id, [s](JobContext& ctx) { BuildSkin(ctx, s); }});
   }
   return jobs;
 }

@@ -8,6 +8,6 @@
 
 namespace art {
 
-std::vector<std::function<void(JobContext&)>> NoteSkinJobs();
+std::vector<Job> NoteSkinJobs();
 
 }  // namespace art

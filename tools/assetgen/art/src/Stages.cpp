@@ -458,14 +458,14 @@ void BuildStage(JobContext& ctx, const StageDef& def, Surface* preview) {
 
 }  // namespace
 
-std::vector<std::function<void(JobContext&)>> StageJobs() {
-  std::vector<std::function<void(JobContext&)>> jobs;
+std::vector<Job> StageJobs() {
+  std::vector<Job> jobs;
   for (const auto& def : Stages()) {
-    jobs.push_back([def](JobContext& ctx) {
+    jobs.push_back({"stage:" + def.id, [def](JobContext& ctx) {
       Surface preview;
       BuildStage(ctx, def, &preview);
       if (preview) ctx.AddPreview({def.id, std::move(preview), 30, "Stages (default-map, concert-hall, neon-street, pine-camp) with the default cast"});
-    });
+    }});
   }
   return jobs;
 }

@@ -8,6 +8,6 @@
 
 namespace art {
 
-std::vector<std::function<void(JobContext&)>> StageJobs();
+std::vector<Job> StageJobs();
 
 }  // namespace art

@@ -1,0 +1,269 @@
+// Checks the generated pictures as the game will load them: every sheet's XML, every frame
+// rectangle, every character's animations and the feet anchor of its frames.
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <pugixml.hpp>
+#include <set>
+#include <string>
+
+#include "Generator.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+struct SurfaceFree {
+  void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+};
+using Png = std::unique_ptr<cairo_surface_t, SurfaceFree>;
+
+Png LoadPng(const fs::path& path) {
+  Png png(cairo_image_surface_create_from_png(path.c_str()));
+  if (cairo_surface_status(png.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
+  return png;
+}
+
+struct Frame {
+  std::string name;
+  int x, y, w, h, fx, fy, fw, fh;
+};
+
+// The generated assets: the build's own output when it is there, else a fresh run.
+class ArtOutput : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    root_ = ART_OUTPUT_DIR;
+    if (!fs::exists(root_ / "art" / ".stamp")) {
+      root_ = fs::temp_directory_path() / "tempo_clash_art_test";
+      fs::remove_all(root_);
+      art::GenerateOptions opt;
+      opt.outDir = root_.string();
+      opt.sourceDir = ART_SOURCE_DIR;
+      opt.fontPath = ART_FONT;
+      std::vector<std::string> errors;
+      ASSERT_TRUE(art::GenerateAll(opt, &errors)) << (errors.empty() ? "" : errors.front());
+    }
+    std::ifstream in(root_ / "art" / "manifest.json");
+    manifest_ = json::parse(in, nullptr, false);
+  }
+
+  static std::vector<json> Sheets(const std::string& kind) {
+    std::vector<json> out;
+    for (const auto& s : manifest_["sheets"]) {
+      if (kind.empty() || s["kind"] == kind) out.push_back(s);
+    }
+    return out;
+  }
+
+  // Parses an atlas and checks its own invariants; returns its frames by name.
+  static std::map<std::string, Frame> ReadAtlas(const json& sheet) {
+    std::map<std::string, Frame> frames;
+    const fs::path xmlPath = root_ / sheet["xml"].get<std::string>();
+    const fs::path pngPath = root_ / sheet["png"].get<std::string>();
+    pugi::xml_document doc;
+    EXPECT_TRUE(doc.load_file(xmlPath.c_str())) << xmlPath;
+    Png png = LoadPng(pngPath);
+    EXPECT_TRUE(png) << pngPath;
+    if (!png) return frames;
+    const int W = cairo_image_surface_get_width(png.get()), H = cairo_image_surface_get_height(png.get());
+    auto atlas = doc.child("TextureAtlas");
+    EXPECT_EQ(atlas.attribute("imagePath").value(), pngPath.filename().string()) << xmlPath;
+    EXPECT_EQ(atlas.attribute("width").as_int(), W) << xmlPath;
+    EXPECT_EQ(atlas.attribute("height").as_int(), H) << xmlPath;
+    std::vector<Frame> list;
+    for (auto node : doc.select_nodes("//SubTexture")) {
+      auto n = node.node();
+      Frame f{n.attribute("name").value(), n.attribute("x").as_int(-1), n.attribute("y").as_int(-1),
+              n.attribute("width").as_int(), n.attribute("height").as_int(),
+              n.attribute("frameX").as_int(0), n.attribute("frameY").as_int(0),
+              n.attribute("frameWidth").as_int(n.attribute("width").as_int()),
+              n.attribute("frameHeight").as_int(n.attribute("height").as_int())};
+      const std::string where = xmlPath.string() + " " + f.name;
+      EXPECT_FALSE(f.name.empty()) << where;
+      EXPECT_GT(f.w, 0) << where;
+      EXPECT_GT(f.h, 0) << where;
+      EXPECT_TRUE(f.x >= 0 && f.y >= 0 && f.x + f.w <= W && f.y + f.h <= H) << where << " outside the sheet";
+      EXPECT_TRUE(f.fx <= 0 && f.fy <= 0 && -f.fx + f.w <= f.fw && -f.fy + f.h <= f.fh) << where << " outside its frame";
+      EXPECT_TRUE(frames.emplace(f.name, f).second) << where << " twice";
+      list.push_back(f);
+    }
+    EXPECT_FALSE(list.empty()) << xmlPath;
+    // no two rectangles overlap, and at least one pixel of padding separates them
+    for (size_t i = 0; i < list.size(); ++i) {
+      for (size_t j = i + 1; j < list.size(); ++j) {
+        const Frame &a = list[i], &b = list[j];
+        const bool apart = a.x + a.w + 1 <= b.x || b.x + b.w + 1 <= a.x || a.y + a.h + 1 <= b.y ||
+                           b.y + b.h + 1 <= a.y;
+        EXPECT_TRUE(apart) << xmlPath << ": " << a.name << " touches " << b.name;
+      }
+    }
+    return frames;
+  }
+
+  static fs::path root_;
+  static json manifest_;
+};
+
+fs::path ArtOutput::root_;
+json ArtOutput::manifest_;
+
+TEST_F(ArtOutput, ManifestListsTheWholeSet) {
+  ASSERT_TRUE(manifest_.is_object()) << "no manifest under " << root_;
+  std::map<std::string, std::set<std::string>> ids;
+  for (const auto& s : Sheets("")) {
+    ids[s["kind"]].insert(s["id"].get<std::string>());
+    EXPECT_TRUE(fs::exists(root_ / s["png"].get<std::string>())) << s.dump();
+  }
+  const std::map<std::string, std::vector<std::string>> required = {
+      {"character", {"default-hero", "default-partner", "default-op"}},
+      {"portrait", {"default-hero", "default-partner", "default-op"}},
+      {"noteskin", {"default-note"}},
+      {"stage", {"default-map"}},
+      {"ui", {"kit", "icons", "ratings", "modes", "title", "loading", "unlock_mode_icon"}},
+      {"banner", {"Default"}},
+      {"mode", {"food", "guns", "ball", "letters", "lucky"}}};
+  for (const auto& [kind, names] : required) {
+    for (const auto& n : names) EXPECT_TRUE(ids[kind].count(n)) << kind << " " << n;
+  }
+  EXPECT_GE(ids["character"].size(), 6u);
+  EXPECT_GE(ids["noteskin"].size(), 3u);
+  EXPECT_GE(ids["stage"].size(), 3u);
+  EXPECT_TRUE(fs::exists(root_ / "art" / "contact_sheet.png"));
+}
+
+TEST_F(ArtOutput, EverySheetParsesAndItsFramesFitWithoutOverlap) {
+  int sheets = 0;
+  for (const auto& s : Sheets("")) {
+    if (!s.contains("xml")) continue;
+    ReadAtlas(s);
+    ++sheets;
+  }
+  EXPECT_GT(sheets, 10);
+}
+
+TEST_F(ArtOutput, CharactersHaveEveryAnimationOnOneFeetAnchor) {
+  const char* lanes[] = {"Left", "Down", "Up", "Right"};
+  for (const auto& s : Sheets("character")) {
+    const std::string id = s["id"];
+    std::ifstream in(root_ / s["data"].get<std::string>());
+    const json anim = json::parse(in, nullptr, false);
+    ASSERT_TRUE(anim.is_object()) << id;
+    const auto frames = ReadAtlas(s);
+    std::vector<std::string> required = {"idle"};
+    for (const char* l : lanes) {
+      for (const char* kind : {"sing", "miss"}) required.push_back(std::string(kind) + l);
+      required.push_back(std::string("sing") + l + "Hold");
+    }
+    for (const auto& state : required) {
+      ASSERT_TRUE(anim["states"].contains(state)) << id << " lacks " << state;
+      const auto& st = anim["states"][state];
+      EXPECT_GT(st["fps"].get<int>(), 0) << id << " " << state;
+      EXPECT_GE(st["frames"].size(), state == "idle" ? 3u : 2u) << id << " " << state;
+      for (const auto& f : st["frames"]) EXPECT_TRUE(frames.count(f.get<std::string>())) << id << " " << f;
+    }
+    for (int i = 0; i < 4; ++i) {
+      const std::string n = std::to_string(i);
+      for (const std::string& trig : {"Sing" + n, "SingLongStart" + n, "SingLongEnd" + n, "MissNote" + n}) {
+        ASSERT_TRUE(anim["triggers"].contains(trig)) << id << " " << trig;
+        EXPECT_TRUE(anim["states"].contains(anim["triggers"][trig].get<std::string>())) << id << " " << trig;
+      }
+    }
+    EXPECT_TRUE(anim["triggers"].contains("Idle")) << id;
+    EXPECT_TRUE(frames.count("icon") && frames.count("iconDie")) << id;
+
+    // Same frame box everywhere, and the feet (lowest visible row) on the same line.
+    const int fw = anim["frameSize"][0], fh = anim["frameSize"][1], anchorY = anim["anchor"][1];
+    Png png = LoadPng(root_ / s["png"].get<std::string>());
+    ASSERT_TRUE(png);
+    cairo_surface_flush(png.get());
+    const unsigned char* data = cairo_image_surface_get_data(png.get());
+    const int stride = cairo_image_surface_get_stride(png.get());
+    std::set<int> feet;
+    for (const auto& [state, st] : anim["states"].items()) {
+      for (const auto& name : st["frames"]) {
+        const Frame& f = frames.at(name.get<std::string>());
+        EXPECT_EQ(f.fw, fw) << id << " " << f.name;
+        EXPECT_EQ(f.fh, fh) << id << " " << f.name;
+        int lowest = -1;
+        for (int y = f.y + f.h - 1; y >= f.y && lowest < 0; --y) {
+          const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
+          for (int x = f.x; x < f.x + f.w; ++x) {
+            if ((row[x] >> 24) > 128) { lowest = y - f.y - f.fy; break; }
+          }
+        }
+        feet.insert(lowest);
+        EXPECT_NEAR(lowest, anchorY, 12) << id << " " << f.name << ": feet away from the anchor";
+      }
+    }
+    EXPECT_LE(*feet.rbegin() - *feet.begin(), 1) << id << ": the feet move between frames";
+  }
+}
+
+TEST_F(ArtOutput, PortraitsHaveEveryExpressionWithATalkingFrame) {
+  for (const auto& s : Sheets("portrait")) {
+    const auto frames = ReadAtlas(s);
+    for (const char* e : {"normal", "happy", "angry", "sad", "surprised", "smug"}) {
+      EXPECT_TRUE(frames.count(std::string(e) + "_00") && frames.count(std::string(e) + "_01"))
+          << s["id"] << " " << e;
+    }
+  }
+}
+
+TEST_F(ArtOutput, NoteSkinsHaveEveryLanePiece) {
+  for (const auto& s : Sheets("noteskin")) {
+    const auto frames = ReadAtlas(s);
+    for (const char* l : {"Left", "Down", "Up", "Right"}) {
+      const std::string n = l;
+      for (const std::string& f : {"note" + n, "hold" + n, "holdEnd" + n, "tap" + n, "tap" + n + "Pressed",
+                                  "tap" + n + "Confirm_00", "splash" + n + "_00"}) {
+        EXPECT_TRUE(frames.count(f)) << s["id"] << " " << f;
+      }
+      // the long-note body is packed untrimmed so that it tiles at its full size
+      const Frame& body = frames.at("hold" + n);
+      EXPECT_EQ(body.w, body.fw) << s["id"];
+      EXPECT_EQ(body.h, body.fh) << s["id"];
+    }
+  }
+}
+
+TEST_F(ArtOutput, LongNoteBodiesTileWithoutASeam) {
+  for (const auto& s : Sheets("noteskin")) {
+    const auto frames = ReadAtlas(s);
+    Png png = LoadPng(root_ / s["png"].get<std::string>());
+    ASSERT_TRUE(png);
+    const unsigned char* data = cairo_image_surface_get_data(png.get());
+    const int stride = cairo_image_surface_get_stride(png.get());
+    for (const char* l : {"Left", "Down", "Up", "Right"}) {
+      const Frame& f = frames.at(std::string("hold") + l);
+      const auto* top = reinterpret_cast<const uint32_t*>(data + f.y * stride) + f.x;
+      const auto* bottom = reinterpret_cast<const uint32_t*>(data + (f.y + f.h - 1) * stride) + f.x;
+      for (int x = 0; x < f.w; ++x) EXPECT_EQ(top[x], bottom[x]) << s["id"] << " " << l << " x=" << x;
+    }
+  }
+}
+
+TEST_F(ArtOutput, StageLayersExistAtTheDeclaredSize) {
+  for (const auto& s : Sheets("stage")) {
+    std::ifstream in(root_ / s["data"].get<std::string>());
+    const json stage = json::parse(in, nullptr, false);
+    ASSERT_TRUE(stage.is_object()) << s["id"];
+    EXPECT_GE(stage["layers"].size(), 3u) << s["id"];
+    const fs::path dir = (root_ / s["data"].get<std::string>()).parent_path();
+    for (const auto& layer : stage["layers"]) {
+      Png png = LoadPng(dir / layer["file"].get<std::string>());
+      ASSERT_TRUE(png) << s["id"] << " " << layer["file"];
+      EXPECT_EQ(cairo_image_surface_get_width(png.get()), stage["size"][0].get<int>());
+      EXPECT_EQ(cairo_image_surface_get_height(png.get()), stage["size"][1].get<int>());
+    }
+    for (const char* who : {"hero", "opponent", "partner"}) EXPECT_TRUE(stage["positions"].contains(who)) << s["id"];
+  }
+}
+
+}  // namespace
