@@ -9,6 +9,7 @@
 #include "platform/files/TempFolder.h"
 #include "platform/prefs/CachedPreferences.h"
 #include "platform/prefs/SqlitePreferences.h"
+#include "platform/text/CommaLocale.h"
 #include "support/LogCapture.h"
 
 namespace platform {
@@ -177,6 +178,16 @@ TEST_P(Preferences, KeysAndTextsOfAnyContent) {
   EXPECT_EQ(prefs().GetString(""), "empty key");
   EXPECT_EQ(prefs().GetString("big"), big);
   EXPECT_EQ(prefs().GetString("quote'\"; DROP TABLE prefs;--"), "safe");
+}
+
+TEST_P(Preferences, FloatsSurviveACommaDecimalLocale) {
+  testsupport::CommaLocale comma;
+  prefs().SetFloat("speed", 7.5f);
+  prefs().SetFloat("tiny", 1e-30f);
+  Restart();
+  EXPECT_EQ(prefs().GetFloat("speed"), 7.5f);
+  EXPECT_EQ(prefs().GetFloat("tiny"), 1e-30f);
+  if (!comma.cLocaleActive()) GTEST_SKIP() << "no comma-decimal C locale is installed; the C++ locale row ran";
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, Preferences, ::testing::Values("memory", "sqlite"),
