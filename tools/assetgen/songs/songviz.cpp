@@ -73,6 +73,9 @@ int main(int argc, char** argv) {
   cairo_fill(cr);
   const size_t n = 2048;
   const int specTop = waveH + 10, specH = H - specTop;
+  std::vector<std::vector<double>> cols(W, std::vector<double>(specH));
+  std::vector<double> bands(10, 0.0);  // octave bands from 31 Hz
+  double top = -1e9;
   for (int x = 0; x < W; ++x) {
     size_t c = a + (b - a) * x / W;
     std::vector<std::complex<double>> buf(n);
@@ -82,16 +85,29 @@ int main(int argc, char** argv) {
       buf[i] = k < s.Frames() ? win * 0.5 * (s.l[k] + s.r[k]) : 0.0;
     }
     Fft(buf);
+    for (size_t bin = 1; bin < n / 2; ++bin) {
+      double hz = static_cast<double>(bin) * rate / n;
+      int band = static_cast<int>(std::floor(std::log2(hz / 31.25)));
+      if (band >= 0 && band < 10) bands[band] += std::norm(buf[bin]);
+    }
     for (int y = 0; y < specH; ++y) {  // log frequency, 30 Hz .. 16 kHz
       double hz = 30 * std::pow(16000.0 / 30, 1.0 - static_cast<double>(y) / specH);
       size_t bin = std::min(n / 2 - 1, static_cast<size_t>(hz * n / rate));
-      double db = 20 * std::log10(std::abs(buf[bin]) + 1e-9);
-      double v = std::clamp((db + 20) / 70, 0.0, 1.0);
+      cols[x][y] = 20 * std::log10(std::abs(buf[bin]) + 1e-9);
+      top = std::max(top, cols[x][y]);
+    }
+  }
+  for (int x = 0; x < W; ++x)
+    for (int y = 0; y < specH; ++y) {
+      double v = std::clamp((cols[x][y] - top + 80) / 80, 0.0, 1.0);
       cairo_set_source_rgb(cr, v, v * v * 0.8, 0.3 * (1 - v) + 0.2 * v);
       cairo_rectangle(cr, x, specTop + y, 1, 1);
       cairo_fill(cr);
     }
-  }
+  double ref = bands[5];  // 1 kHz octave
+  std::printf("octave bands (dB re 1 kHz):");
+  for (int k = 0; k < 10; ++k) std::printf(" %.0fHz:%+.1f", 31.25 * std::pow(2, k + 0.5), 10 * std::log10(bands[k] / ref + 1e-12));
+  std::printf("\n");
   cairo_set_source_rgba(cr, 1, 1, 0.3, 0.7);
   for (double t : songs::DetectOnsets(s, rate)) {
     if (t < from || t > to) continue;

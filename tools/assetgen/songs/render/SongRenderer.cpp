@@ -75,6 +75,15 @@ void AddVinyl(Stereo& s, uint32_t seed) {
   }
 }
 
+// A gentle cut of the top octave: the cymbals and saws stay present without glare.
+void Soften(Stereo& s) {
+  Biquad l = Biquad::Peak(11000, 0.6, -2.5), r = Biquad::Peak(11000, 0.6, -2.5);
+  for (size_t i = 0; i < s.Frames(); ++i) {
+    s.l[i] = static_cast<float>(l.Process(s.l[i]));
+    s.r[i] = static_cast<float>(r.Process(s.r[i]));
+  }
+}
+
 }  // namespace
 
 RenderedSong RenderSong(const Score& score, const Style& style, SongCast cast, const Arrangement& arr, const TempoMap& tempo) {
@@ -106,6 +115,7 @@ RenderedSong RenderSong(const Score& score, const Style& style, SongCast cast, c
   Balance(wet, IntegratedLoudness(out.inst) - 13 + 20 * std::log10(style.reverb / 0.25));
   out.inst.Mix(wet, 1);
   if (style.lofi) AddVinyl(out.inst, score.seed);
+  Soften(out.inst);
 
   if (score.hasVocal) {
     out.voices = std::move(st.voices);

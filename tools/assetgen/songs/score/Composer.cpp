@@ -156,11 +156,24 @@ class SongComposer {
     }
   }
 
+  // Puts a phrase in the singer's register: the whole phrase moves by octaves to fit, and
+  // only a note that still falls outside is folded back, so the line keeps its shape.
   void Place(const Phrase& phrase, int absStart, Singer who) {
     const SingerVoice& v = who == Singer::Hero ? hero_ : opponent_;
     const int centre = scale_.PitchOfDegree(0, v.Centre() - 2);
-    for (const PhraseNote& n : phrase) {
-      int pitch = scale_.PitchOfDegree(n.degree, centre);
+    std::vector<int> pitches;
+    for (const PhraseNote& n : phrase) pitches.push_back(scale_.PitchOfDegree(n.degree, centre));
+    auto outside = [&](int shift) {
+      int count = 0;
+      for (int p : pitches) count += (p + shift > v.high) || (p + shift < v.low);
+      return count;
+    };
+    int shift = 0;
+    for (int s : {-12, 12})
+      if (outside(s) < outside(shift)) shift = s;
+    for (size_t i = 0; i < phrase.size(); ++i) {
+      const PhraseNote& n = phrase[i];
+      int pitch = pitches[i] + shift;
       while (pitch > v.high) pitch -= 12;
       while (pitch < v.low) pitch += 12;
       float vel = (n.offset % 4 == 0) ? 0.9f : 0.78f;
