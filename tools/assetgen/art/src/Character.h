@@ -53,6 +53,7 @@ struct Pose {
   double headTilt = 0, headX = 0, headY = 0;
   Arm left, right;     // screen-left and screen-right arm; the right hand holds the microphone
   Face face;
+  int accentLane = -1; // >= 0: motion lines by the hand that points to this lane (a sung hit)
 };
 
 // Numeric blend of two poses (t may overshoot); the face comes from b.

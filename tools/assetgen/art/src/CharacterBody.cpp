@@ -197,6 +197,18 @@ void DrawArm(Painter& p, const CharacterDesign& d, Pt shoulder, Arm arm, bool mi
   p.Shaded({Circle(hand.x, hand.y, d.handR)}, hands);
 }
 
+// Three short strokes fanning out past a hand: the punch of a sung note.
+void DrawMotionLines(Painter& p, Pt hand, double dirDeg, double handR) {
+  for (int i = -1; i <= 1; ++i) {
+    const double a = dirDeg + i * 28;
+    Pt a0 = Polar(hand, a, handR + 16 + (i == 0 ? 0 : -6));
+    Pt a1 = Polar(hand, a, handR + 44 + (i == 0 ? 10 : 0));
+    auto path = [&](cairo_t* c) { cairo_move_to(c, a0.x, a0.y); cairo_line_to(c, a1.x, a1.y); };
+    p.Line(path, "ink", 12);
+    p.Line(path, "white", 5);
+  }
+}
+
 void DrawHeadphones(Painter& p, const CharacterDesign& d, Pt neck, double lean) {
   cairo_t* c = p.cr();
   cairo_save(c);
@@ -228,6 +240,8 @@ void DrawCharacter(Painter& p, const CharacterDesign& d, const Pose& pose, doubl
   const Pt rShoulder = world({d.torsoTopW / 2 - inset, -h + d.armW * 0.8});
   const Pt neck = world({0, -h});
 
+  // a soft contact shadow on the ground
+  p.Flat({Ellipse(0, -2, d.footSpread + d.legW + 30, 14)}, "ink", 0.22);
   DrawLegs(p, d, hip);
   if (d.body == "cloak") {
     DrawCloak(p, d, lShoulder, rShoulder, hip);
@@ -261,6 +275,27 @@ void DrawCharacter(Painter& p, const CharacterDesign& d, const Pose& pose, doubl
 
   if (leftRaised) DrawArm(p, d, lShoulder, pose.left, false);
   DrawArm(p, d, rShoulder, pose.right, true);
+  if (pose.accentLane >= 0) {
+    const bool right = pose.accentLane == 3;
+    const Arm& arm = right ? pose.right : pose.left;
+    const Pt sh = right ? rShoulder : lShoulder;
+    const Pt hand = Polar(Polar(sh, arm.upper, d.upperArm), arm.fore, d.foreArm);
+    const double dir[4] = {180, 90, -90, 0};
+    if (pose.accentLane == 1) {
+      // a stomp: dust kicked up beside the feet instead of lines into the floor
+      for (int side : {-1, 1}) {
+        for (int i = 0; i < 2; ++i) {
+          Pt a0{side * (d.footSpread + d.legW + 26 + i * 18.0), -14.0 - i * 6};
+          Pt a1{a0.x + side * 22, a0.y - 22};
+          auto path = [&](cairo_t* c) { cairo_move_to(c, a0.x, a0.y); cairo_line_to(c, a1.x, a1.y); };
+          p.Line(path, "ink", 12);
+          p.Line(path, "white", 5);
+        }
+      }
+    } else {
+      DrawMotionLines(p, right ? Polar(hand, arm.fore, d.handR + 20) : hand, dir[pose.accentLane], d.handR);
+    }
+  }
   cairo_restore(c);
 }
 

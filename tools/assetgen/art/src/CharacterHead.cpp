@@ -64,8 +64,8 @@ void DrawBrow(Painter& p, const CharacterDesign& d, Brows b, double ex, double e
   double yi = y, yo = y;
   switch (b) {
     case Brows::Up: yi = yo = y - R * 0.08; yo += R * 0.03; break;
-    case Brows::Angry: yi = y + R * 0.09; yo = y - R * 0.07; break;
-    case Brows::Worried: yi = y - R * 0.1; yo = y + R * 0.04; break;
+    case Brows::Angry: yi = y + R * 0.14; yo = y - R * 0.1; break;
+    case Brows::Worried: yi = y - R * 0.13; yo = y + R * 0.05; break;
     default: break;
   }
   std::string col = d.hair == "robot" ? "ink" : p.palette().ShadeName(d.hairColor);

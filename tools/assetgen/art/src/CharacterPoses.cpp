@@ -114,7 +114,10 @@ std::vector<Pose> IdleFrames() {
 
 std::vector<Pose> SingFrames(int lane) {
   const Pose rest = RestPose(), target = SingPose(lane);
-  return {Blend(rest, target, 1.16), Blend(rest, target, 1.0), Blend(rest, target, 0.95)};
+  std::vector<Pose> out = {Blend(rest, target, 1.16), Blend(rest, target, 1.0), Blend(rest, target, 0.95)};
+  out[0].accentLane = lane;
+  out[1].accentLane = lane;
+  return out;
 }
 
 std::vector<Pose> MissFrames(int lane) {

@@ -73,8 +73,9 @@ void Food(Painter& p, const std::string& kind) {
     p.Outlined({Circle(0, 26, 18)}, "white");
   } else {  // taco
     Shape shell = [](cairo_t* c) { cairo_new_sub_path(c); cairo_arc(c, 0, 40, 84, M_PI, 2 * M_PI); cairo_close_path(c); };
-    p.Shaded({Circle(-40, -22, 20), Circle(0, -36, 22), Circle(40, -22, 20)}, "mint");
-    p.Shaded({Circle(-20, -16, 14), Circle(24, -18, 14)}, "red");
+    p.Shaded({Circle(-50, -40, 22), Circle(-10, -58, 24), Circle(34, -52, 24), Circle(62, -34, 18)}, "mint");
+    p.Shaded({Circle(-26, -46, 15), Circle(18, -50, 15), Circle(48, -40, 12)}, "red");
+    p.Shaded({RoundRect(-60, -44, 120, 20, 8)}, "yellow");
     p.Shaded({shell}, "yellow");
   }
 }
@@ -184,7 +185,7 @@ void BuildBall(JobContext& ctx) {
     Shape b = squash ? Ellipse(75, 90, 64, 44) : Circle(75, 75, 56);
     p.Shaded({b}, "pink");
     p.Highlight({b}, 0.7);
-    p.Flat({Ellipse(75, squash ? 88 : 72, 12, 16)}, "ink");
+    p.Line([&](cairo_t* c) { cairo_arc(c, 75, squash ? 90 : 75, squash ? 40 : 36, 0.3, 2.4); }, "white", 6, 0.8);
     atlas.Add(squash ? "ball_squash" : "ball", std::move(s));
   }
   struct Theme { const char* id; const char* top; const char* base; };
