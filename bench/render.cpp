@@ -13,6 +13,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <memory>
 
 #include "engine/core/Engine.h"
@@ -89,20 +90,25 @@ struct Stage {
   std::vector<SpriteRenderer*> renderers;
 };
 
-void Report(benchmark::State& state, Stage& stage) {
-  state.counters["frame_ms"] = benchmark::Counter(static_cast<double>(state.iterations()) / 1000.0,
-                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+// Runs the frames and reports the wall time of one as a share of the 16.7 ms budget.
+void Measure(benchmark::State& state, Stage& stage) {
+  double seconds = 0;
+  for (auto _ : state) {
+    const auto t0 = std::chrono::steady_clock::now();
+    stage.Frame();
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  }
+  const double ms = state.iterations() ? seconds * 1000.0 / static_cast<double>(state.iterations()) : 0;
+  state.counters["frame_ms"] = ms;
+  state.counters["of_budget"] = ms / kBudgetMs;
   state.counters["batches"] = stage.rs.lastStats().batches;
-  state.counters["sprites"] = stage.rs.lastStats().items;
+  state.counters["draw_calls"] = stage.rs.lastStats().drawCalls;
 }
 
 void RunSoftware(benchmark::State& state, Mode mode) {
   SurfaceCanvas canvas(kW, kH);
   Stage stage(canvas.device(), mode);
-  for (auto _ : state) stage.Frame();
-  Report(state, stage);
-  state.counters["budget_16.7ms"] = benchmark::Counter(static_cast<double>(state.iterations()) * kBudgetMs / 1000.0,
-                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  Measure(state, stage);
 }
 
 void RunAccelerated(benchmark::State& state, Mode mode) {
@@ -125,8 +131,7 @@ void RunAccelerated(benchmark::State& state, Mode mode) {
   {
     RenderDevice device(r);
     Stage stage(device, mode);
-    for (auto _ : state) stage.Frame();
-    Report(state, stage);
+    Measure(state, stage);
     state.SetLabel(info.name ? info.name : "?");
   }
   SDL_DestroyWindow(window);

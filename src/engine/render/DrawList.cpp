@@ -2,18 +2,53 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 
 namespace engine {
 namespace {
 
 bool Intersect(const SDL_Rect& a, const SDL_Rect& b, SDL_Rect& out) { return SDL_IntersectRect(&a, &b, &out); }
 
+bool SameColor(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
+// An upright quad whose texture runs along the screen axes, evenly tinted: drawable as a
+// rectangle copy. Fills the copy's source, destination and flips.
+bool AsRectCopy(const SDL_Vertex* v, int tw, int th, SDL_Rect& src, SDL_FRect& dst, int& flip) {
+  const bool across = v[0].position.y == v[1].position.y && v[2].position.y == v[3].position.y &&
+                      v[1].position.x == v[2].position.x && v[3].position.x == v[0].position.x;
+  const bool down = v[0].position.x == v[1].position.x && v[2].position.x == v[3].position.x &&
+                    v[1].position.y == v[2].position.y && v[3].position.y == v[0].position.y;
+  if (!across && !down) return false;
+  for (int i = 1; i < 4; ++i)
+    if (!SameColor(v[0].color, v[i].color)) return false;
+  const SDL_Vertex& a = v[0];
+  const SDL_Vertex& h = across ? v[1] : v[3];  // shares a's row
+  const SDL_Vertex& c = across ? v[3] : v[1];  // shares a's column
+  if (h.tex_coord.y != a.tex_coord.y || c.tex_coord.x != a.tex_coord.x) return false;  // texture turned
+  const float x0 = std::min(a.position.x, h.position.x), x1 = std::max(a.position.x, h.position.x);
+  const float y0 = std::min(a.position.y, c.position.y), y1 = std::max(a.position.y, c.position.y);
+  if (x1 - x0 <= 0 || y1 - y0 <= 0) return false;
+  const float u0 = std::min(a.tex_coord.x, h.tex_coord.x), u1 = std::max(a.tex_coord.x, h.tex_coord.x);
+  const float w0 = std::min(a.tex_coord.y, c.tex_coord.y), w1 = std::max(a.tex_coord.y, c.tex_coord.y);
+  src = {static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(w0 * th)), 0, 0};
+  src.w = static_cast<int>(std::lround(u1 * tw)) - src.x;
+  src.h = static_cast<int>(std::lround(w1 * th)) - src.y;
+  if (src.w <= 0 || src.h <= 0) return false;
+  dst = {x0, y0, x1 - x0, y1 - y0};
+  flip = SDL_FLIP_NONE;
+  if ((h.position.x - a.position.x) * (h.tex_coord.x - a.tex_coord.x) < 0) flip |= SDL_FLIP_HORIZONTAL;
+  if ((c.position.y - a.position.y) * (c.tex_coord.y - a.tex_coord.y) < 0) flip |= SDL_FLIP_VERTICAL;
+  return true;
+}
+
 }  // namespace
 
 void DrawList::AddQuad(const DrawKey& key, SDL_Texture* texture, const SDL_Vertex (&corners)[4],
                        MaskInteraction mask) {
   static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+  const std::size_t before = items_.size();
   AddMesh(key, texture, corners, kQuad, mask);
+  if (items_.size() > before) items_.back().quad = true;
 }
 
 void DrawList::AddMesh(const DrawKey& key, SDL_Texture* texture, std::span<const SDL_Vertex> vertices,
@@ -95,24 +130,56 @@ void DrawList::BuildMaskRegions(SDL_Rect viewport, std::span<const SDL_Rect> mas
   }
 }
 
+void DrawList::DrawRegion(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& region, Stats& stats) {
+  SDL_RenderSetClipRect(renderer, &region);
+  ++stats.batches;
+  auto geometry = [&](uint32_t firstIndex, uint32_t count) {
+    if (count == 0) return;
+    SDL_RenderGeometry(renderer, texture, batchVertices_.data(), static_cast<int>(batchVertices_.size()),
+                       batchIndices_.data() + firstIndex, static_cast<int>(count));
+    ++stats.drawCalls;
+  };
+  if (!software_ || !texture) {
+    geometry(0, static_cast<uint32_t>(batchIndices_.size()));
+    return;
+  }
+  int tw = 0, th = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+  uint32_t runStart = 0, runCount = 0;  // triangles waiting to be drawn together
+  for (const BatchPart& part : batchParts_) {
+    SDL_Rect src;
+    SDL_FRect dst;
+    int flip = 0;
+    if (!part.quad || !AsRectCopy(&batchVertices_[part.firstVertex], tw, th, src, dst, flip)) {
+      if (runCount == 0) runStart = part.firstIndex;
+      runCount += part.indexCount;
+      continue;
+    }
+    geometry(runStart, runCount);
+    runCount = 0;
+    const SDL_Color c = batchVertices_[part.firstVertex].color;
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    SDL_RenderCopyExF(renderer, texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    ++stats.drawCalls;
+  }
+  geometry(runStart, runCount);
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+}
+
 void DrawList::DrawBatch(SDL_Renderer* renderer, SDL_Texture* texture, MaskInteraction mask, int clip,
                          SDL_Rect viewport, Stats& stats) {
   if (batchIndices_.empty()) return;
   SDL_Rect base = viewport;
   if (clip >= 0 && !Intersect(viewport, clips_[static_cast<std::size_t>(clip)], base)) return;
-  auto draw = [&](const SDL_Rect& region) {
-    SDL_RenderSetClipRect(renderer, &region);
-    SDL_RenderGeometry(renderer, texture, batchVertices_.data(), static_cast<int>(batchVertices_.size()),
-                       batchIndices_.data(), static_cast<int>(batchIndices_.size()));
-    ++stats.batches;
-  };
   if (mask == MaskInteraction::None) {
-    draw(base);
+    DrawRegion(renderer, texture, base, stats);
     return;
   }
   for (const SDL_Rect& r : mask == MaskInteraction::VisibleInsideMask ? inside_ : outside_) {
     SDL_Rect region;
-    if (Intersect(base, r, region)) draw(region);
+    if (Intersect(base, r, region)) DrawRegion(renderer, texture, region, stats);
   }
 }
 
@@ -123,6 +190,8 @@ DrawList::Stats DrawList::Flush(SDL_Renderer* renderer, SDL_Rect viewport, std::
     Clear();
     return stats;
   }
+  SDL_RendererInfo info{};
+  software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   BuildMaskRegions(viewport, masks);
   order_.resize(items_.size());
   for (uint32_t i = 0; i < order_.size(); ++i) order_[i] = i;
@@ -136,6 +205,7 @@ DrawList::Stats DrawList::Flush(SDL_Renderer* renderer, SDL_Rect viewport, std::
   });
   batchVertices_.clear();
   batchIndices_.clear();
+  batchParts_.clear();
   const Item* open = nullptr;
   for (uint32_t idx : order_) {
     const Item& it = items_[idx];
@@ -143,7 +213,10 @@ DrawList::Stats DrawList::Flush(SDL_Renderer* renderer, SDL_Rect viewport, std::
       DrawBatch(renderer, open->texture, open->mask, open->clip, viewport, stats);
       batchVertices_.clear();
       batchIndices_.clear();
+      batchParts_.clear();
     }
+    batchParts_.push_back({static_cast<uint32_t>(batchVertices_.size()), static_cast<uint32_t>(batchIndices_.size()),
+                           it.indexCount, it.quad});
     const int base = static_cast<int>(batchVertices_.size());
     batchVertices_.insert(batchVertices_.end(), vertices_.begin() + it.firstVertex,
                           vertices_.begin() + it.firstVertex + it.vertexCount);

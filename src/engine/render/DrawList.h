@@ -6,7 +6,11 @@
 //
 // Masks: Flush takes the screen rectangles of the active sprite masks; items visible inside
 // a mask are clipped to their union, items visible outside to its complement. Clip
-// rectangles (SetClip) apply to the items added after the call. Main thread only.
+// rectangles (SetClip) apply to the items added after the call.
+//
+// On SDL's software renderer an upright, evenly tinted textured quad is drawn as a rectangle
+// copy instead of two rasterised triangles (same pixels, several times faster), so headless
+// runs stay quick. Main thread only.
 #pragma once
 
 #include <SDL.h>
@@ -31,7 +35,8 @@ class DrawList {
  public:
   struct Stats {
     int items = 0;
-    int batches = 0;  // SDL_RenderGeometry calls
+    int batches = 0;    // runs of items sharing texture, mask and clip (times mask regions)
+    int drawCalls = 0;  // SDL draw calls those took
   };
 
   /// One quad; corners in screen pixels, going round (either direction).
@@ -56,10 +61,16 @@ class DrawList {
     uint32_t firstVertex, vertexCount, firstIndex, indexCount;
     MaskInteraction mask;
     int clip;
+    bool quad = false;  // added by AddQuad: four corners going round
+  };
+  struct BatchPart {
+    uint32_t firstVertex, firstIndex, indexCount;
+    bool quad;
   };
   void BuildMaskRegions(SDL_Rect viewport, std::span<const SDL_Rect> masks);
   void DrawBatch(SDL_Renderer* renderer, SDL_Texture* texture, MaskInteraction mask, int clip, SDL_Rect viewport,
                  Stats& stats);
+  void DrawRegion(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& region, Stats& stats);
 
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
@@ -70,6 +81,8 @@ class DrawList {
   std::vector<uint32_t> order_;
   std::vector<SDL_Vertex> batchVertices_;
   std::vector<int> batchIndices_;
+  std::vector<BatchPart> batchParts_;
+  bool software_ = false;
   std::vector<SDL_Rect> inside_, outside_;
 };
 

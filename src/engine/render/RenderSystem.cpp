@@ -92,6 +92,7 @@ void RenderSystem::DrawCamera(Camera& cam) {
   const DrawList::Stats s = list_.Flush(r, viewport, masks);
   stats_.items += s.items;
   stats_.batches += s.batches;
+  stats_.drawCalls += s.drawCalls;
   if (cam.targetTexture) SDL_SetRenderTarget(r, previous);
 }
 

@@ -61,6 +61,12 @@ TEST_F(RenderTest, ClipRectanglesCutItemsAddedAfterThem) {
 }
 
 TEST(WindowTest, RendersHeadlessAndSavesThePicture) {
+  // SDL's dummy video driver: a real window and software renderer, without the system GL
+  // libraries the offscreen driver loads (which keep allocations the leak checker reports).
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  struct Restore {
+    ~Restore() { SDL_ResetHint(SDL_HINT_VIDEODRIVER); }
+  } restore;
   engine::Window window({.width = 64, .height = 48, .vsync = false, .software = true});
   ASSERT_TRUE(window.ok());
   EXPECT_EQ(window.width(), 64);

@@ -38,11 +38,30 @@ TEST_F(RenderTest, FlipXAndNegativeScaleMirrorAboutThePivot) {
   // Off-centre pivot: flipping swings the sprite to the other side of the object.
   r.transform().SetLocalScale({1, 1, 1});
   r.sprite = engine::Sprite::WithPivot(*sprite, {0, 0.5f});
-  EXPECT_EQ(Render().at(150, 100), kRed);
+  EXPECT_EQ(Render().at(125, 100), kRed);  // the sprite spans x 100..200
   r.flipX = true;
   img = Render();
-  EXPECT_EQ(img.at(150, 100), kBlack);
-  EXPECT_EQ(img.at(50, 100), kRed);  // mirrored: the red half is now on the outside
+  EXPECT_EQ(img.at(125, 100), kBlack);
+  EXPECT_EQ(img.at(75, 100), kRed);  // mirrored to x 0..100: red now next to the pivot
+  EXPECT_EQ(img.at(25, 100), kGreen);
+}
+
+TEST_F(RenderTest, FlipYAndQuarterTurnsPutTheHalvesWhereExpected) {
+  MakeCamera();
+  auto& r = Place(HalfAndHalf(device()), {0, 0, 0});
+  r.transform().SetLocalEulerAngles({0, 0, 90});  // a quarter turn anticlockwise: left goes down
+  Image img = Render();
+  EXPECT_EQ(img.at(100, 140), kRed);
+  EXPECT_EQ(img.at(100, 60), kGreen);
+  r.transform().SetLocalEulerAngles({0, 0, 0});
+  Image top(100, 100, kRed);
+  top.FillRect(0, 50, 100, 50, kGreen);  // top half red, bottom half green
+  r.sprite = engine::Sprite::WholeTexture(engine::Texture::FromImage(device(), top, "top"));
+  r.flipY = true;
+  r.color = engine::Color{1, 1, 1, 1};
+  img = Render();
+  EXPECT_EQ(img.at(100, 60), kGreen);
+  EXPECT_EQ(img.at(100, 140), kRed);
 }
 
 TEST_F(RenderTest, SlicedKeepsTheBorderThicknessAndStretchesTheMiddle) {
