@@ -1,0 +1,13 @@
+#include "frame/views/Activities.h"
+
+#include "platform/text/Uuid.h"
+
+namespace game {
+
+GameActivity::GameActivity() : id(platform::NewUuid()) {}
+
+std::shared_ptr<PlayProgressContext> PlayProgressContext::CreateEmpty() {
+  return std::make_shared<PlayProgressContext>(std::make_shared<PlaySession>());
+}
+
+}  // namespace game
