@@ -58,7 +58,8 @@ void ParticleSystem::Update() {
 void ParticleSystem::Spawn() {
   if (count_ >= static_cast<int>(pool_.size())) return;
   Random& rng = Engine::Get().random();
-  const float baseAngle = direction + (transform().eulerAngles().z);
+  // Local-space particles are turned with the emitter when drawn; world-space ones now.
+  const float baseAngle = direction + (worldSpace ? transform().eulerAngles().z : 0.0f);
   const float angle = (baseAngle + rng.Range(-spread, spread)) * kDeg2Rad;
   const Vec2 dir{std::cos(angle), std::sin(angle)};
   Vec2 origin{0, 0};
@@ -75,7 +76,8 @@ void ParticleSystem::Spawn() {
   p.size = startSize.Pick(rng);
   p.rotation = startRotation.Pick(rng);
   p.spin = angularVelocity.Pick(rng);
-  p.color = Lerp(startColorA, startColorB, rng.Value());
+  p.color = startGradient.keys.empty() ? Lerp(startColorA, startColorB, rng.Value())
+                                       : startGradient.Evaluate(rng.Value());
 }
 
 void ParticleSystem::Emit(int n) {

@@ -6,7 +6,8 @@
 // done once its last particle dies). Each particle starts at the emitter (within
 // `shapeRadius`), moving at a `startSpeed` in a direction within `spread` degrees either
 // side of `direction` (0 = +x, 90 = up, in the emitter's rotated frame), with a start size,
-// rotation, lifetime and a start colour picked between `startColorA` and `startColorB`.
+// rotation, lifetime and a start colour picked between `startColorA` and `startColorB` (or
+// at a random point of `startGradient`).
 // Over its life it accelerates by `gravity` (world units/s²), its size scales from
 // `sizeOverLifetime.min` to `.max` and its colour is multiplied by `colorOverLifetime`.
 // Random numbers come from the engine's random source, so a seeded run repeats exactly.
@@ -60,6 +61,8 @@ class ParticleSystem : public Renderer {
   MinMax angularVelocity{0.0f};  // degrees a second
   Color startColorA = Color::white();
   Color startColorB = Color::white();
+  /// When it has keys, the start colour is picked along this gradient instead of between A and B.
+  ColorGradient startGradient;
   Vec2 gravity{0, 0};
   // Emission and shape -------------------------------------------------------------------
   float rateOverTime = 10;

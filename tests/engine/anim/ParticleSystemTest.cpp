@@ -74,6 +74,23 @@ TEST_F(ParticleTest, GravityAndDirectionMoveParticles) {
   EXPECT_LT(cy, -1.0f);  // fell
 }
 
+TEST_F(ParticleTest, ARotatedEmitterTurnsItsDirectionOnceInEitherSpace) {
+  for (bool world : {true, false}) {
+    engine::Engine::Get().world().ReplaceActiveScene("case");
+    auto& p = Make();
+    p.worldSpace = world;
+    p.transform().SetLocalEulerAngles({0, 0, 90});
+    p.startSpeed = 1;
+    p.direction = 0;
+    p.spread = 0;
+    p.Emit(1);
+    p.Simulate(0.5f);
+    const engine::Rect b = p.bounds();
+    EXPECT_NEAR(b.x + b.width / 2, 0, 1e-3f) << (world ? "world" : "local");
+    EXPECT_NEAR(b.y + b.height / 2, 0.5f, 1e-3f) << (world ? "world" : "local");
+  }
+}
+
 TEST_F(ParticleTest, TheSameSeedGivesTheSameParticles) {
   auto run = [&] {
     eng().random().Seed(99);
