@@ -6,6 +6,7 @@
 
 #include "BootScene.h"
 #include "Options.h"
+#include "PlatformServices.h"
 #include "TitleCard.h"
 #include "demos/RenderDemo.h"
 #include "engine/audio/AudioSystem.h"
@@ -74,6 +75,7 @@ int main(int argc, char** argv) {
     engine::AudioSystem audio(MakeAudioConfig(opt, folders));  // outlives the scenes' sources
     engine::Engine eng(MakeEngineConfig(opt));
     platform::PrefsAutoSave prefsAutoSave(*prefs, eng.scenes(), eng.app());
+    app::PlatformServices services(eng, folders, *prefs);  // HTTP, analytics, remote config, packs, device, ads
     auto audioTick = eng.AddHook(engine::Phase::Audio, [&] { audio.Tick(eng.clock().Now()); });
     engine::Window window({.width = opt.windowWidth, .height = opt.windowHeight, .vsync = !opt.headless,
                            .software = opt.headless});
@@ -91,6 +93,7 @@ int main(int argc, char** argv) {
       engine::RenderSystem renderer(window.device());
       auto windowKeys = pump.onEvent.Subscribe([&](const SDL_Event& e) { window.HandleEvent(e); });
       app::TitleCard title(window);
+      app::AdsView adsView(services, eng, window, pump, renderer);  // placeholder ads over everything
       auto titleOverlay = renderer.AddOverlay(engine::RenderSystem::kTitleOrder, [&](engine::RenderDevice&) {
         if (eng.scenes().activeSceneName() == app::kBootScene) title.Draw(eng);
       });
