@@ -159,18 +159,22 @@ bool Animator::TryTransitions() {
   return false;
 }
 
+// An event fires when its frame starts showing: every frame step k with k / frameRate in
+// [from, to). The same rounding is used at both ends, so no step is seen twice or missed.
 void Animator::FireEvents(float from, float to) {
-  const AnimationClip* c = clip();
-  if (!c || c->events.empty() || to <= from || c->frameRate <= 0) return;
-  const float length = c->length();
-  // Copy: a listener may swap the controller.
-  const std::vector<AnimationEvent> list = c->events;
-  const float firstPass = c->loop && length > 0 ? std::floor(from / length) : 0;
-  const float lastPass = c->loop && length > 0 ? std::floor(to / length) : 0;
-  for (float pass = firstPass; pass <= lastPass; ++pass) {
-    for (const AnimationEvent& e : list) {
-      const float at = pass * length + static_cast<float>(e.frame) / c->frameRate;
-      if (at < from || at >= to) continue;
+  if (!controller_ || state_ < 0) return;
+  const int index = controller_->states[static_cast<std::size_t>(state_)].clip;
+  if (index < 0) return;
+  // Held here: a listener may swap the controller.
+  const std::shared_ptr<const AnimationClip> c = controller_->clips[static_cast<std::size_t>(index)];
+  if (c->events.empty() || to <= from || c->frameRate <= 0) return;
+  const long first = static_cast<long>(std::ceil(from * c->frameRate - 1e-4f));
+  long last = static_cast<long>(std::ceil(to * c->frameRate - 1e-4f)) - 1;
+  if (!c->loop) last = std::min(last, static_cast<long>(c->frames.size()) - 1);
+  for (long k = first; k <= last; ++k) {
+    const int frame = c->FrameIndexOfStep(k);
+    for (const AnimationEvent& e : c->events) {
+      if (e.frame != frame) continue;
       events.Invoke(e);
       if (!e.function.empty()) gameObject().SendMessage(e.function, e);
     }

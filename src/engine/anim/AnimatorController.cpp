@@ -49,6 +49,7 @@ struct Reader {
       clip.name = cj.value("name", "");
       clip.frameRate = cj.value("frameRate", 12.0f);
       clip.loop = cj.value("loop", true);
+      clip.loopStart = cj.value("loopFrom", 0);
       if (clip.name.empty()) return Fail("a clip has no name");
       if (clip.frameRate <= 0) return Fail("clip '" + clip.name + "' has a frame rate of zero or less");
       if (cj.contains("prefix")) {
@@ -67,6 +68,8 @@ struct Reader {
           return Fail("clip '" + clip.name + "': event at frame " + std::to_string(ev.frame) + " is past its end");
         clip.events.push_back(std::move(ev));
       }
+      if (clip.loopStart < 0 || (clip.loopStart > 0 && clip.loopStart >= static_cast<int>(clip.frames.size())))
+        return Fail("clip '" + clip.name + "': loopFrom is past its last frame");
       std::stable_sort(clip.events.begin(), clip.events.end(),
                        [](const AnimationEvent& a, const AnimationEvent& b) { return a.frame < b.frame; });
       if (c.FindClip(clip.name) >= 0) return Fail("clip '" + clip.name + "' is declared twice");

@@ -7,7 +7,8 @@
 //                   {"name": "Hits", "type": "int"}, {"name": "Dead", "type": "bool"} ],
 //   "clips": [ {"name": "idle", "prefix": "idle", "frameRate": 24, "loop": true,
 //               "events": [ {"frame": 3, "function": "Step", "string": "", "float": 0, "int": 0} ]},
-//              {"name": "pose", "frames": ["pose0000", "pose0001"], "frameRate": 12, "loop": false} ],
+//              {"name": "pose", "frames": ["pose0000", "pose0001"], "frameRate": 12, "loop": false},
+//              {"name": "hold", "prefix": "hold", "loopFrom": 2} ],
 //   "states": [ {"name": "Idle", "clip": "idle", "speed": 1, "speedParameter": "IdleSpeed"} ],
 //   "defaultState": "Idle",
 //   "transitions": [
@@ -17,7 +18,8 @@
 // }
 //
 // A clip's frames come from a sprite sheet: "prefix" takes the sheet's animation of that
-// prefix, "frames" names frames one by one. Condition modes: "if" (default: trigger or bool
+// prefix, "frames" names frames one by one. "loopFrom" is the frame a looping clip goes
+// back to after its last. Condition modes: "if" (default: trigger or bool
 // set), "ifNot", "greater", "less", "equals", "notEqual" (int and float against
 // "threshold"). Unknown names (a state's clip, a transition's state, a condition's
 // parameter, a missing frame) are reported in the result's error and the whole controller

@@ -148,6 +148,28 @@ TEST_F(AnimatorTest, EventsFireAtTheirFrameOnEveryLoop) {
   EXPECT_EQ(seen.front(), 7);
 }
 
+TEST_F(AnimatorTest, LoopFromRepeatsTheTailAndItsEventsOnly) {
+  const char* json = R"({"parameters": [],
+      "clips": [ {"name": "hold", "prefix": "win", "frameRate": 10, "loopFrom": 2,
+                  "events": [ {"frame": 0, "int": 0}, {"frame": 2, "int": 2} ]} ],
+      "states": [ {"name": "Hold", "clip": "hold"} ]})";
+  Animator& a = Make(json);
+  std::vector<int> seen;
+  auto sub = a.events.Subscribe([&](const engine::AnimationEvent& e) { seen.push_back(e.intParameter); });
+  const struct {
+    float t;
+    const char* frame;
+  } table[] = {{0.05f, "win0"}, {0.25f, "win2"}, {0.35f, "win3"}, {0.45f, "win2"}, {0.55f, "win3"}, {0.65f, "win2"}};
+  float now = 0;
+  for (const auto& row : table) {
+    a.Tick(row.t - now);
+    now = row.t;
+    EXPECT_EQ(Shown(), row.frame) << row.t;
+  }
+  // Frame 0 once; frame 2 at 0.2, 0.4 and 0.6 s.
+  EXPECT_EQ(seen, (std::vector<int>{0, 2, 2, 2}));
+}
+
 TEST_F(AnimatorTest, ParametersAndClipsAreVisibleAndTheControllerCanBeSwapped) {
   Animator& a = Make();
   EXPECT_TRUE(a.HasParameter("Sing"));
@@ -190,6 +212,8 @@ TEST_F(AnimatorTest, BadControllersAreRefusedWithTheReason) {
        R"({"states": [ {"name": "A"} ], "transitions": [ {"to": "A", "conditions": [ {"parameter": "X"} ]} ]})", "'X'"},
       {"never fires", R"({"states": [ {"name": "A"} ], "transitions": [ {"from": "A", "to": "A"} ]})", "neither"},
       {"wrong shape", R"({"states": {"name": 3}})", ""},
+      {"loop past the end", R"({"clips": [ {"name": "c", "frames": ["idle0"], "loopFrom": 1} ], "states": [ {"name": "A"} ]})",
+       "loopFrom"},
       {"event past the end", R"({"clips": [ {"name": "c", "frames": ["idle0"], "events": [ {"frame": 4} ]} ],
           "states": [ {"name": "A"} ]})", "past its end"},
   };
