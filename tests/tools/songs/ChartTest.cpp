@@ -224,5 +224,31 @@ TEST(Events, MarkTheFormInTheEventsLayout) {
   EXPECT_EQ(at["Play Animation"].size(), 1u);
 }
 
+TEST(Events, EverySongZoomsOnItsChorusesAndSetsOneScrollSpeedAtATime) {
+  std::vector<std::string> errors;
+  std::string err;
+  auto cast = LoadCast(std::string(GAME_SONG_SCORES_DIR) + "/singers.json", err);
+  ASSERT_TRUE(cast) << err;
+  for (const Score& score : LoadScores(GAME_SONG_SCORES_DIR, errors)) {
+    auto s = Prepare(score, *cast, err);
+    ASSERT_TRUE(s) << err;
+    json root = json::parse(EventsJson(MakeEvents(s->score, s->arrangement, s->tempo)));
+    std::set<double> zooms;
+    for (const auto& group : root["song"]["events"]) {
+      int scrolls = 0;
+      for (const auto& e : group[1]) {
+        scrolls += e[0] == "Change Scroll Speed";
+        if (e[0] == "Add Camera Zoom") zooms.insert(group[0].get<double>());
+      }
+      EXPECT_LE(scrolls, 1) << score.id << " at " << group[0];
+    }
+    for (int bar = 0; bar < s->tempo.TotalBars(); ++bar) {
+      const auto& info = s->arrangement.bars[bar];
+      if (info.sectionStart && s->score.sections[info.section].name == "chorus")
+        EXPECT_TRUE(zooms.count(std::round(s->tempo.BarStart(bar) * 1000))) << score.id << " bar " << bar;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace songs
