@@ -73,3 +73,24 @@ TEST_F(ActivityCenterTest, IgnoresPendingIdsAndDropsAtFrameEnd) {
 }
 
 }  // namespace
+
+#include "frame/views/AnalyticsTrackers.h"
+#include "platform/analytics/AnalyticsRecorder.h"
+#include "platform/analytics/AnalyticsService.h"
+
+namespace {
+
+TEST(AnalyticsTrackersTest, DesignEventTexts) {
+  platform::AnalyticsRecorder recorder;
+  platform::AnalyticsInstallation install(recorder);
+  game::AnalyticsTrackers::Gameplay().OnCollectedAchievement("ach:week-1");
+  game::AnalyticsTrackers::Screen().OnNavigationClick("Settings");
+  game::SendDesignEvent("FreePlay:WatchAds:song:with:colons");
+  game::AnalyticsTrackers::Gameplay().Complete("song-a", 1200);
+  EXPECT_EQ(recorder.designIds(),
+            (std::vector<std::string>{"ICustomGameEvent:OnCollectedAchievement:ach:week-1", "INavigationMenu:click:Settings",
+                                      "FreePlay:WatchAds:song:with:colons"}));
+  EXPECT_EQ(recorder.events.size(), 4u);
+}
+
+}  // namespace
