@@ -244,8 +244,9 @@ TEST(Events, EverySongZoomsOnItsChorusesAndSetsOneScrollSpeedAtATime) {
     }
     for (int bar = 0; bar < s->tempo.TotalBars(); ++bar) {
       const auto& info = s->arrangement.bars[bar];
-      if (info.sectionStart && s->score.sections[info.section].name == "chorus")
+      if (info.sectionStart && s->score.sections[info.section].name == "chorus") {
         EXPECT_TRUE(zooms.count(std::round(s->tempo.BarStart(bar) * 1000))) << score.id << " bar " << bar;
+      }
     }
   }
 }
