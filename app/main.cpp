@@ -9,8 +9,10 @@
 #include "PlatformServices.h"
 #include "TitleCard.h"
 #include "demos/RenderDemo.h"
+#include "demos/TweenDemo.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
+#include "frame/config/RemoteConfig.h"
 #include "engine/core/Log.h"
 #include "engine/core/EventPump.h"
 #include "engine/input/InputScriptText.h"
@@ -19,6 +21,7 @@
 #include "engine/physics/Physics3DWorld.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
+#include "engine/tween/TweenManager.h"
 #include "platform/files/DataFolders.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/prefs/PrefsAutoSave.h"
@@ -74,6 +77,7 @@ int main(int argc, char** argv) {
   {
     engine::AudioSystem audio(MakeAudioConfig(opt, folders));  // outlives the scenes' sources
     engine::Engine eng(MakeEngineConfig(opt));
+    engine::TweenManager tweens(eng);  // runs every tween in the frame's Tweens phase
     platform::PrefsAutoSave prefsAutoSave(*prefs, eng.scenes(), eng.app());
     app::PlatformServices services(eng, folders, *prefs);  // HTTP, analytics, remote config, packs, device, ads
     auto audioTick = eng.AddHook(engine::Phase::Audio, [&] { audio.Tick(eng.clock().Now()); });
@@ -106,6 +110,9 @@ int main(int argc, char** argv) {
       auto back = eng.app().backPressed.Subscribe([&] { eng.RequestQuit(); });
       app::RegisterBootScene(eng.scenes());
       app::RegisterRenderDemo(eng.scenes());
+      app::RegisterTweenDemo(eng.scenes());
+      // Tuning values: cached ones now, remote ones when the service answers (kept across scenes).
+      engine::CreateObject("RemoteConfig").AddComponent<game::RemoteConfig>();
       const std::string first = opt.scene.empty() ? app::kBootScene : opt.scene;
       if (!eng.scenes().LoadScene(first)) {
         engine::Log().error("unknown scene '{}', starting at '{}'", first, app::kBootScene);

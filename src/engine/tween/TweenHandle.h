@@ -41,6 +41,10 @@ class TweenHandleBase {
   int CompletedLoops() const { const Tween* t = get(); return t ? t->completedLoops() : 0; }
   HandleId handleId() const { return handle_.id(); }
 
+  /// For routines: `co_await handle;` waits until the tween is over (completed or killed).
+  bool isDone() const { return !isActive(); }
+  const TweenHandleBase* operator->() const { return this; }
+
   Self SetEase(Ease e) const { return Apply([&](Tween& t) { t.SetEase(e); }); }
   Self SetDelay(float seconds) const { return Apply([&](Tween& t) { t.SetDelay(seconds); }); }
   /// `count` loops in all (-1 endless).
@@ -70,11 +74,12 @@ class TweenHandleBase {
   /// Once, when the whole tween ends (or is completed by a kill with complete).
   Self OnComplete(Tween::Callback fn) const { return Apply([&](Tween& t) { t.SetOnComplete(std::move(fn)); }); }
 
-  /// Stops the tween; with `complete` it first jumps to its end value and runs onComplete.
+  /// Stops the tween; with `complete` it first jumps to its end value and runs onComplete
+  /// (not when its target is already destroyed: then it only stops).
   void Kill(bool complete = false) const {
     Tween* t = get();
     if (!t || t->nested()) return;
-    if (complete) t->Complete();
+    if (complete && t->TargetsAlive()) t->Complete();
     t->Kill();
   }
   /// Jumps to the end, runs onComplete once and ends the tween.

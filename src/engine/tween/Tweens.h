@@ -40,7 +40,7 @@ TweenHandle DelayedCall(float seconds, Tween::Callback fn);
 
 /// Kills the running tweens with this id or, for an object, this target (sequence children
 /// are reached through their sequence). With `complete` they jump to the end and call back
-/// first. Returns how many were killed.
+/// first (those whose target is already destroyed only stop). Returns how many were killed.
 int Kill(const TweenId& idOrTarget, bool complete = false);
 int KillAll(bool complete = false);
 bool IsTweening(const TweenId& idOrTarget);

@@ -67,6 +67,18 @@ TEST_F(TweenTest, KillCompleteOfADeadTargetsTweenDoesNothing) {
   EXPECT_EQ(completes, 0);
 }
 
+TEST_F(TweenTest, CompletingThroughAHandleAfterTheTargetIsGoneOnlyStops) {
+  auto& go = scene().Create("hero");
+  int completes = 0;
+  auto h = tween::LocalMove(go.transform(), {5, 0, 0}, 1).OnComplete([&] { ++completes; });
+  Step();
+  engine::Destroy(&go);
+  Step();  // freed at the end of this frame, before the manager looks again
+  h.Complete();
+  EXPECT_EQ(completes, 0);
+  EXPECT_FALSE(h.isActive());
+}
+
 TEST_F(TweenTest, AValueTweenLinkedToAnObjectStopsWithIt) {
   auto& go = scene().Create("owner");
   auto owned = std::make_unique<float>(0);  // the value dies with its owner, as a member would

@@ -95,6 +95,22 @@ TEST_F(TweenTest, KillAllWithCompleteCallsEachBackOnce) {
   EXPECT_EQ(tween::Count(), 0u);
 }
 
+struct Host final : engine::Component {};
+
+TEST_F(TweenTest, ARoutineWaitsForATween) {
+  auto& host = scene().Create("host").AddComponent<Host>();
+  float v = 0;
+  std::vector<float> seen;
+  host.StartRoutine([](TweenTest& self, float& value, std::vector<float>& out) -> engine::Routine {
+    co_await self.Linear(value, 10, 0.5f);
+    out.push_back(value);
+  }(*this, v, seen));
+  Step();
+  EXPECT_TRUE(seen.empty());
+  Step(2);
+  EXPECT_EQ(seen, std::vector<float>{10});
+}
+
 TEST(TweenManagerLife, TheManagerMadeOnFirstUseGoesWithItsEngine) {
   float v = 0;
   for (int run = 0; run < 2; ++run) {
