@@ -436,6 +436,76 @@ void BuildPictures(JobContext& ctx) {
   ctx.AddPreview({"ui/title.png, ui/loading.png, achievements/unlock_mode_icon.png", std::move(preview), 44, ""});
 }
 
+const CharacterDesign* FindCharacter(const JobContext& ctx, const std::string& id) {
+  for (const auto& c : ctx.characters) {
+    if (c.id == id) return &c;
+  }
+  return nullptr;
+}
+
+// Menu backdrops: ui/home_background.png (the title with the hero and the partner on a burst)
+// and ui/menu_background.png (the quiet pattern behind lists and popups), both 1080 x 1920.
+void BuildBackgrounds(JobContext& ctx) {
+  Font font(ctx.fontPath);
+  const std::string dir = ctx.outDir + "/ui";
+  if (!MakeDirs(dir)) {
+    ctx.Fail("cannot create " + dir);
+    return;
+  }
+  auto pattern = [&](Painter& p, const std::string& base, const std::string& dots) {
+    p.Flat({[](cairo_t* c) { cairo_rectangle(c, 0, 0, 1080, 1920); }}, base);
+    for (int y = 0; y < 17; ++y) {
+      for (int x = 0; x < 10; ++x) {
+        const double cx = 54 + x * 108 + (y % 2) * 54, cy = 60 + y * 116;
+        p.Flat({Circle(cx, cy, 12 + (x + y) % 3 * 3)}, dots, 0.5);
+      }
+    }
+  };
+  Surface home = MakeSurface(1080, 1920);
+  {
+    Painter p(home.get(), ctx.palette);
+    pattern(p, "violet", "purple");
+    cairo_save(p.cr());
+    cairo_arc(p.cr(), 540, 1150, 760, 0, 2 * M_PI);
+    cairo_clip(p.cr());
+    Burst(p, 540, 1150, 1400, 32, "purple", "pink");
+    cairo_restore(p.cr());
+    p.Flat({[](cairo_t* c) { cairo_rectangle(c, 0, 1560, 1080, 360); }}, "navy");
+    p.Flat({[](cairo_t* c) { cairo_rectangle(c, 0, 1560, 1080, 18); }}, "ink");
+    Surface title = Title(ctx, font);
+    Blit(home.get(), title.get(), 40, 90);
+    p.SetOutline(6);
+    p.SetShadeOffset(10);
+    if (auto* d = FindCharacter(ctx, "default-partner")) {
+      Pose pose = SingFrames(2)[1];
+      pose.accentLane = -1;
+      DrawCharacter(p, *d, pose, 330, 1580, 1.35);
+    }
+    if (auto* d = FindCharacter(ctx, "default-hero")) {
+      Pose pose = SingFrames(3)[1];
+      pose.accentLane = -1;
+      DrawCharacter(p, *d, pose, 730, 1600, 1.5);
+    }
+  }
+  Surface menu = MakeSurface(1080, 1920);
+  {
+    Painter p(menu.get(), ctx.palette);
+    pattern(p, "navy", "violet");
+  }
+  for (auto [name, img] : {std::pair{"home_background", home.get()}, std::pair{"menu_background", menu.get()}}) {
+    const std::string file = dir + "/" + name + ".png";
+    if (cairo_surface_write_to_png(img, file.c_str()) != CAIRO_STATUS_SUCCESS) {
+      ctx.Fail("cannot write " + file);
+      return;
+    }
+    ctx.Record({"ui", name, "ui/" + std::string(name) + ".png", "", ""});
+  }
+  Surface preview = MakeSurface(2 * 540 + 20, 960);
+  Blit(preview.get(), home.get(), 0, 0, 0.5);
+  Blit(preview.get(), menu.get(), 560, 0, 0.5);
+  ctx.AddPreview({"ui/home_background.png, ui/menu_background.png", std::move(preview), 44, ""});
+}
+
 // Week banners: the week's opponent on a burst, "WEEK n" and the name on plates.
 void BuildBanners(JobContext& ctx) {
   Font font(ctx.fontPath);
@@ -506,7 +576,8 @@ void BuildBanners(JobContext& ctx) {
 
 std::vector<Job> InterfaceJobs() {
   return {{"ui:kit", BuildKit}, {"ui:icons", BuildIcons}, {"ui:ratings", BuildRatings},
-          {"ui:modes", BuildModes}, {"ui:pictures", BuildPictures}, {"ui:banners", BuildBanners}};
+          {"ui:modes", BuildModes}, {"ui:pictures", BuildPictures}, {"ui:banners", BuildBanners},
+          {"ui:backgrounds", BuildBackgrounds}};
 }
 
 }  // namespace art

@@ -395,8 +395,8 @@ const std::vector<StageDef>& Stages() {
 }
 
 // The stage as a player sees it: layers, the three characters and the lanes' area.
-Surface StagePreview(const JobContext& ctx, const std::vector<Layer>& layers) {
-  const double k = 0.32;
+Surface StagePreview(const JobContext& ctx, const std::vector<Layer>& layers, bool cast = true,
+                     double k = 0.32) {
   Surface s = MakeSurface(int(1080 * k), int(kH * k));
   const double ox = -(kW - 1080) / 2.0 * k;
   for (const auto& l : layers) {
@@ -411,11 +411,13 @@ Surface StagePreview(const JobContext& ctx, const std::vector<Layer>& layers) {
     for (const auto& d : cs) if (d.id == id) return &d;
     return nullptr;
   };
+  if (cast) {
   Pose pose = IdleFrames()[2];
   const double sx = -(kW - 1080) / 2.0;  // layer x to screen x
   if (auto* d = find("default-partner")) DrawCharacter(p, *d, pose, (kPartnerX + sx) * k, kPartnerY * k, k * kPartnerScale);
   if (auto* d = find("default-op")) DrawCharacter(p, *d, SingFrames(3)[1], (kOpponentX + sx) * k, kFloorY * k, k);
   if (auto* d = find("default-hero")) DrawCharacter(p, *d, SingFrames(0)[1], (kHeroX + sx) * k, kFloorY * k, k);
+  }
   for (const auto& l : layers) {
     if (l.name == "front") Blit(s.get(), l.image.get(), ox, 0, k);
   }
@@ -453,6 +455,13 @@ void BuildStage(JobContext& ctx, const StageDef& def, Surface* preview) {
     return;
   }
   ctx.Record({"stage", def.id, "stages/" + def.id + "/sky.png", "", "stages/" + def.id + "/stage.json"});
+  // the picker cell: the stage without its cast
+  Surface thumb = StagePreview(ctx, layers, false, 0.25);
+  if (cairo_surface_write_to_png(thumb.get(), (dir + "/thumb.png").c_str()) != CAIRO_STATUS_SUCCESS) {
+    ctx.Fail("cannot write " + dir + "/thumb.png");
+    return;
+  }
+  ctx.Record({"stage-thumb", def.id, "stages/" + def.id + "/thumb.png", "", ""});
   *preview = StagePreview(ctx, layers);
 }
 

@@ -100,7 +100,8 @@ void DrawTextFit(Painter& p, const Font& font, const std::string& text, double c
                  double maxWidth, TextStyle style) {
   double w = TextWidth(font, text, style.size);
   if (w > maxWidth && w > 0) {
-    double k = maxWidth / w;
+    // never below the smallest readable size at the 1080 x 1920 reference
+    double k = std::max(maxWidth / w, kMinTextSize / style.size);
     style.size *= k;
     style.outlineWidth = std::max(4.0, style.outlineWidth * k);
   }

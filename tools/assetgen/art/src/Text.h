@@ -26,6 +26,9 @@ class Font {
   cairo_font_face_t* face_ = nullptr;
 };
 
+// The smallest lettering anywhere (pixels at the 1080 x 1920 reference).
+constexpr double kMinTextSize = 24;
+
 struct TextStyle {
   double size = 48;            // pixels (em height)
   std::string fill = "white";
@@ -40,7 +43,7 @@ double TextWidth(const Font& font, const std::string& text, double size);
 // Draws text centred on (cx, baseline-centre cy) in the house style.
 void DrawText(Painter& p, const Font& font, const std::string& text, double cx, double cy,
               const TextStyle& style);
-// Shrinks the size so the text fits maxWidth, then draws it centred.
+// Shrinks the size so the text fits maxWidth (but not below kMinTextSize), then draws it.
 void DrawTextFit(Painter& p, const Font& font, const std::string& text, double cx, double cy,
                  double maxWidth, TextStyle style);
 
