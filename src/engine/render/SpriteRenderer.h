@@ -13,10 +13,9 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteGeometry.h"
 
 namespace engine {
-
-enum class SpriteDrawMode { Simple, Sliced, Tiled };
 
 class SpriteRenderer : public Renderer {
  public:
@@ -42,13 +41,7 @@ class SpriteRenderer : public Renderer {
   Rect localBounds() const;
 
  private:
-  struct Segment {
-    float p0, p1;  // local units
-    float t0, t1;  // pixels within the sprite rect, from its left / bottom
-  };
-  static void Axis(std::vector<Segment>& out, float length, float pivot, float borderLo, float borderHi,
-                   float sourcePx, float ppu, bool tiled);
-  std::vector<Segment> xs_, ys_;
+  std::vector<SliceSegment> xs_, ys_;
 };
 
 }  // namespace engine

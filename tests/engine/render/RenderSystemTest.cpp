@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "RenderFixture.h"
+#include "engine/render/SpriteGeometry.h"
 #include "engine/render/Window.h"
 
 namespace rendertest {
@@ -58,6 +59,32 @@ TEST_F(RenderTest, ClipRectanglesCutItemsAddedAfterThem) {
   EXPECT_EQ(img.at(60, 60), kGreen);
   EXPECT_EQ(img.at(80, 60), kRed);
   EXPECT_EQ(list.size(), 0u);  // flushed lists start empty
+}
+
+TEST_F(RenderTest, ScreenSpaceSpritesSliceWithTheCanvasScale) {
+  // 30 x 30: a 10-pixel blue frame around red; drawn at twice the pixel size of its borders.
+  Image img(30, 30, kBlue);
+  img.FillRect(10, 10, 10, 10, kRed);
+  auto base = engine::Sprite::WholeTexture(engine::Texture::FromImage(device(), img, "frame"));
+  auto sliced = engine::Sprite::WithBorder(*base, {10, 10, 10, 10});
+  engine::DrawList list;
+  engine::DrawSpriteOnScreen(list, device(), {}, *sliced, {20, 40, 160, 100}, engine::Color::white(),
+                             engine::SpriteDrawMode::Sliced, 2.0f);
+  list.Flush(device().sdl(), {0, 0, kW, kH});
+  const Image out = device().ReadPixels();
+  EXPECT_EQ(out.at(35, 90), kBlue);   // inside the left border, 20 pixels wide
+  EXPECT_EQ(out.at(45, 90), kRed);
+  EXPECT_EQ(out.at(100, 55), kBlue);  // top border
+  EXPECT_EQ(out.at(100, 65), kRed);
+  EXPECT_EQ(out.at(100, 135), kBlue);  // bottom border: y 120..140
+  EXPECT_EQ(out.at(15, 90).a, 0);  // untouched
+
+  // Simple mode stretches the whole picture to the rectangle.
+  engine::DrawSpriteOnScreen(list, device(), {}, *base, {0, 0, 60, 60}, engine::Color::white());
+  list.Flush(device().sdl(), {0, 0, kW, kH});
+  const Image simple = device().ReadPixels();
+  EXPECT_EQ(simple.at(10, 10), kBlue);
+  EXPECT_EQ(simple.at(30, 30), kRed);
 }
 
 TEST(WindowTest, RendersHeadlessAndSavesThePicture) {
