@@ -8,7 +8,7 @@
 #include "engine/core/Log.h"
 #include "frame/config/GameConfig.h"
 #include "platform/prefs/Prefs.h"
-#include "platform/remoteconfig/RemoteConfig.h"
+#include "platform/remoteconfig/RemoteConfigAccess.h"
 #include "platform/text/Numbers.h"
 
 namespace game {
@@ -54,6 +54,8 @@ std::optional<engine::Color> ParseHtmlColor(std::string_view text) {
   }
 }
 
+platform::IRemoteConfig& RemoteConfig::source() { return source_ ? *source_ : platform::RemoteConfigSource(); }
+
 std::string RemoteConfig::GetRemoteString(std::string_view key, std::string_view fallback) {
   if (key.size() > kMaxKeyLength) engine::Log().error("ERROR : KEY IS NOT ALLOW THAN 12");
   if (IsEditor())
@@ -61,8 +63,8 @@ std::string RemoteConfig::GetRemoteString(std::string_view key, std::string_view
       if (k == key) return std::string(v);
   auto& prefs = platform::Prefs();
   std::string cached = prefs.GetString(key, fallback);
-  if (!source_ || !source_->ready()) return cached;
-  std::string remote = source_->Value(key, fallback).text;
+  if (!source().ready()) return cached;
+  std::string remote = source().Value(key, fallback).text;
   prefs.SetString(key, remote);
   return remote;
 }
@@ -111,13 +113,16 @@ void RemoteConfig::Awake() {
   ins = engine::Handle<RemoteConfig>(this);
   engine::Engine::Get().world().DontDestroyOnLoad(gameObject());
   LoadNewConfig();
+  engine::Log().info("tuning values loaded from the cache (TPGSCSA={})", GameConfig::playsBeforeSceneInterstitial);
   onRemoteConfigLoad.Invoke();
 }
 
 void RemoteConfig::Update() {
-  if (isLoad || !source_ || !source_->ready()) return;
+  if (isLoad || !source().ready()) return;
   isLoad = true;
   LoadNewConfig();
+  engine::Log().info("tuning values loaded from the remote configuration (TPGSCSA={})",
+                     GameConfig::playsBeforeSceneInterstitial);
   onRemoteConfigLoad.Invoke();
 }
 

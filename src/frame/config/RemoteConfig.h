@@ -4,8 +4,9 @@
 // writing each through to the cache, and raises the event again. A missing or malformed
 // value keeps the current one. Numbers parse the same under every locale.
 //
-// The remote source is installed with SetSource (the app installs the platform service; tests
-// a fixed table). Without a source every read is the cached value or the default.
+// The remote source is the platform's installed remote configuration (RemoteConfigSource:
+// never ready when none is installed, so every read is the cached value or the default);
+// tests hand in a fixed table with SetSource.
 #pragma once
 
 #include <optional>
@@ -32,8 +33,9 @@ class RemoteConfig final : public engine::Component {
   /// True once the remote values have been applied this run.
   bool isLoad = false;
 
+  /// Overrides the installed platform source (tests); null goes back to it.
   static void SetSource(platform::IRemoteConfig* source) { source_ = source; }
-  static platform::IRemoteConfig* source() { return source_; }
+  static platform::IRemoteConfig& source();
 
   /// The cached value until the remote values are ready, then the remote value (the given
   /// default when the service has none), which is also cached. Keys over 12 characters log
