@@ -65,8 +65,18 @@ SongSummary GenerateSong(const PreparedSong& p, const std::string& outDir, Audio
   Writer w{outDir, sum.files, errors};
   const std::string& base = p.score.id;
   RenderedSong r = RenderSong(p.score, p.style, {p.hero, p.opponent}, p.arrangement, p.tempo);
+  // The two tracks are encoded side by side: encoding is the larger part of a song's time.
+  std::vector<std::string> voiceFiles;
+  std::thread voices;
+  if (p.score.hasVocal) {
+    voices = std::thread([&] {
+      Writer vw{outDir, voiceFiles, errors};
+      vw.Audio(Encoded(layout::VoicesFile(base), songFormat), r.voices, songFormat, false);
+    });
+  }
   w.Audio(Encoded(layout::InstFile(base, p.score.hasVocal), songFormat), r.inst, songFormat, false);
-  if (p.score.hasVocal) w.Audio(Encoded(layout::VoicesFile(base), songFormat), r.voices, songFormat, false);
+  if (voices.joinable()) voices.join();
+  sum.files.insert(sum.files.end(), voiceFiles.begin(), voiceFiles.end());
   int k = 0;
   for (Difficulty d : {Difficulty::Easy, Difficulty::Normal, Difficulty::Hard}) {
     Chart c = MakeChart(p.score, p.arrangement, p.tempo, d);

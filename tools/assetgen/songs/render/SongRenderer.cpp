@@ -96,7 +96,7 @@ RenderedSong RenderSong(const Score& score, const Style& style, SongCast cast, c
   if (score.hasVocal) RenderSingers(st, cast, arr, tempo, score.seed);
 
   Balance(st.drums, -17.0);
-  Balance(st.bass, -19.5);
+  Balance(st.bass, -20.5);
   Balance(st.chords, style.lofi ? -20.0 : -21.5);
   Balance(st.lead, -23.0);
   Balance(st.voices, -16.5);
