@@ -10,6 +10,7 @@
 
 #include "NetTestSupport.h"
 #include "support/EngineFixture.h"
+#include "support/LogCapture.h"
 #include "support/LoopbackServer.h"
 
 namespace {
@@ -60,6 +61,17 @@ TEST_F(HttpClientTest, QueryValuesArePercentEncodedKeysKeptInOrder) {
   EXPECT_EQ(seen[0].target, "/q?name=a%20b%26c&city=H%C3%A0%20N%E1%BB%99i&k=v");
   EXPECT_EQ(seen[0].header("cloudToken"), "t0ken");
   EXPECT_EQ(seen[0].method, "GET");
+}
+
+TEST_F(HttpClientTest, FailuresAreLoggedWithoutQueryValuesHeadersOrBodies) {
+  testsupport::LogCapture log;
+  server.Route("/secret", LoopbackReply{.status = 500, .body = "body-SECRET-3"});
+  auto call = client.PostJson(server.url("/secret"), {{"pin", "body-SECRET-2"}}, {{"cloudToken", "header-SECRET-1"}});
+  auto get = client.GetJson(server.url("/secret"), {{"token", "query-SECRET-0"}});
+  ASSERT_TRUE(nettest::PollUntilDone(client, {call, get}));
+  EXPECT_TRUE(log.Contains("/secret failed"));
+  for (const char* secret : {"query-SECRET-0", "header-SECRET-1", "body-SECRET-2", "body-SECRET-3", "token="})
+    EXPECT_FALSE(log.Contains(secret)) << secret;
 }
 
 TEST_F(HttpClientTest, Utf8JsonBodiesArriveIntactBothWays) {

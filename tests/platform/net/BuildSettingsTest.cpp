@@ -1,0 +1,50 @@
+#include "platform/net/BuildSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <unistd.h>
+
+#include "support/LogCapture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class BuildSettingsTest : public ::testing::Test {
+ protected:
+  BuildSettingsTest() : file_(fs::temp_directory_path() / ("settings-" + std::to_string(::getpid()) + ".json")) {}
+  ~BuildSettingsTest() override {
+    fs::remove(file_);
+    ::unsetenv("TEMPO_CLASH_ANALYTICS_ACCESSKEY");
+  }
+  void Write(const std::string& text) { std::ofstream(file_) << text; }
+  fs::path file_;
+};
+
+TEST_F(BuildSettingsTest, FileValuesWithTheEnvironmentWinning) {
+  Write(R"({"analytics.accessKey":"from-file","remoteConfig.url":"https://cfg.example/rc","ads.primary.bannerId":7})");
+  ::setenv("TEMPO_CLASH_ANALYTICS_ACCESSKEY", "from-env", 1);
+  const auto s = platform::BuildSettings::Load(file_);
+  EXPECT_EQ(s.Get("analytics.accessKey"), "from-env");
+  EXPECT_EQ(s.Get("remoteConfig.url"), "https://cfg.example/rc");
+  EXPECT_EQ(s.Get("ads.primary.bannerId"), "7") << "numbers kept as their text";
+  EXPECT_EQ(s.Get("missing", "fallback"), "fallback");
+  EXPECT_FALSE(s.Has("missing"));
+  EXPECT_EQ(s.environment(), "development");
+  EXPECT_EQ(platform::BuildSettings::VariableFor("ads.primary-net.id"), "TEMPO_CLASH_ADS_PRIMARY_NET_ID");
+}
+
+TEST_F(BuildSettingsTest, MissingOrBadFileGivesNoValuesAndValuesAreNeverLogged) {
+  testsupport::LogCapture log;
+  EXPECT_FALSE(platform::BuildSettings::Load(file_).Has("analytics.accessKey"));
+  Write("[\"not\", \"an object\"]");
+  EXPECT_FALSE(platform::BuildSettings::Load(file_).Has("analytics.accessKey"));
+  EXPECT_TRUE(log.Contains("not a JSON object"));
+  Write(R"({"analytics.accessKey":"s3cr3t-value"})");
+  EXPECT_EQ(platform::BuildSettings::Load(file_).Get("analytics.accessKey"), "s3cr3t-value");
+  EXPECT_FALSE(log.Contains("s3cr3t-value"));
+}
+
+}  // namespace
