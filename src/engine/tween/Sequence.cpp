@@ -77,10 +77,7 @@ void Sequence::RenderForward(int loop, double shape, bool callbacks) {
     if (!i.tween) {
       if (backwardLoop || i.start > shape || i.firedLoop == loop) continue;
       i.firedLoop = loop;
-      if (callbacks && i.callback) {
-        Callback keep = i.callback;
-        keep();
-      }
+      if (callbacks) RunCallback(i.callback);
     } else if (shape >= i.start && i.start + i.tween->fullDuration() >= lastShape_) {
       // Only children whose time span meets the stretch just played; a child long finished
       // keeps its end value and must not overwrite a later child of the same property.

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
+
+#include "engine/core/Log.h"
 
 namespace engine {
 namespace {
@@ -26,11 +29,20 @@ float Tween::Progress(int loop, double t) const {
   return Evaluate(ease_, static_cast<float>(ShapeTime(loop, t) / duration_));
 }
 
-bool Tween::Fire(const Callback& fn) {
-  if (fn) {
-    Callback keep = fn;  // the callback may replace or drop its own std::function
+void Tween::RunCallback(const Callback& fn) {
+  if (!fn) return;
+  Callback keep = fn;  // the callback may replace or drop its own std::function
+  try {
     keep();
+  } catch (const std::exception& e) {
+    Log().error("tween callback threw: {}", e.what());
+  } catch (...) {
+    Log().error("tween callback threw");
   }
+}
+
+bool Tween::Fire(const Callback& fn) {
+  RunCallback(fn);
   return !killed_;
 }
 

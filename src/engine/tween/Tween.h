@@ -122,6 +122,10 @@ class Tween : public Object {
   virtual bool ChildrenAlive() const { return true; }
   void MarkCompound() { compound_ = true; }
 
+  /// Runs a callback; one that throws is logged and the tween goes on (exceptions never
+  /// leave the tween update).
+  static void RunCallback(const Callback& fn);
+
   /// True when loop `loop` plays backward (odd loops of a Yoyo).
   bool Backward(int loop) const { return loopType_ == LoopType::Yoyo && (loop % 2) == 1; }
   /// Time `t` of loop `loop` as a point of the tween's shape (0..duration).

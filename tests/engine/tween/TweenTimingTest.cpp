@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <stdexcept>
 
 #include "TweenFixture.h"
 
@@ -243,6 +244,20 @@ TEST_F(TweenTest, StaleHandlesNeverReachANewTween) {
   EXPECT_TRUE(fresh.isActive());
   Step();
   EXPECT_FLOAT_EQ(b, 2.5f);
+}
+
+TEST_F(TweenTest, AThrowingCallbackIsLoggedAndTweensGoOn) {
+  float a = 0, b = 0;
+  Linear(a, 1, 0.25f).OnComplete([] { throw std::runtime_error("broken listener"); });
+  Linear(b, 10, 1);
+  Step();
+  EXPECT_FLOAT_EQ(a, 1);
+  Step();
+  EXPECT_FLOAT_EQ(b, 5) << "the manager still runs";
+  float c = 0;
+  Linear(c, 1, 0.25f);
+  Step();
+  EXPECT_FLOAT_EQ(c, 1) << "and still takes new tweens";
 }
 
 TEST_F(TweenTest, DelayedCallRunsOnTheChosenClock) {
