@@ -8,6 +8,10 @@
 
 #include "engine/audio/AudioDecoder.h"
 
+// libvorbis (under libsndfile) leaks its stream-info block when a file ends inside its
+// headers. The leak is the library's; the leak checker is told to let that one pass.
+extern "C" const char* __lsan_default_suppressions() { return "leak:vorbis_info_init\n"; }
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const auto result = engine::DecodeAudioMemory(std::span<const uint8_t>(data, size), "fuzz", 48000);
   if (result.clip) {

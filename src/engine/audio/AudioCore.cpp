@@ -9,11 +9,18 @@
 namespace engine {
 namespace {
 
-double Interpolate(const VoiceSnapshot& s, double heard) {
+double Interpolate(const VoiceSegment& s, double heard) {
   if (heard >= static_cast<double>(s.deviceEnd)) return s.posEnd;
   if (heard <= static_cast<double>(s.deviceStart)) return s.posStart;
   const double span = static_cast<double>(s.deviceEnd - s.deviceStart);
   return s.posStart + (s.posEnd - s.posStart) * (heard - static_cast<double>(s.deviceStart)) / span;
+}
+
+// The heard frame may still lie in the buffer before the last one (a device queues more than
+// one); that buffer counts only when no seek or restart came between.
+double Interpolate(const VoiceSnapshot& s, double heard) {
+  if (s.beforeValid && heard < static_cast<double>(s.last.deviceStart)) return Interpolate(s.before, heard);
+  return Interpolate(s.last, heard);
 }
 
 }  // namespace
@@ -204,10 +211,30 @@ VoiceState AudioCore::CurrentState(int voice) const {
 }
 
 double AudioCore::HeardFrame(const MixerClock& c) const {
-  const double latency = std::min<double>(latency_, c.lastBuffer);
-  double ahead = 0;
-  if (clock_ && latency > 0) ahead = std::clamp((clock_() - c.callbackTime) * rate_, 0.0, latency);
-  return static_cast<double>(c.renderedFrames) - latency + ahead;
+  const double latency = std::min<double>(latency_, 2.0 * c.lastBuffer);
+  const auto mixed = static_cast<double>(c.renderedFrames);
+  if (!clock_ || latency <= 0) return mixed - latency;
+  const double now = clock_();
+  // The device plays at the sample rate from the least delayed callback on (clockOffset),
+  // `latency` frames behind what was mixed.
+  const double raw = now * rate_ + c.clockOffset - latency;
+  // What is left of the jitter is smoothed: the heard clock runs at the sample rate from its
+  // last reading and is pulled towards the raw one by at most kSlew (10 %) of the time passed (a device may run that much off the steady clock), so
+  // frame-to-frame steps stay within a fraction of a millisecond; a gap larger than the
+  // latency and two buffers (a stall, a device restart) is taken at once.
+  constexpr double kSlew = 0.1;
+  const double resync = latency + 2.0 * c.lastBuffer;
+  double heard = raw;
+  if (smooth_.valid) {
+    const double passed = std::max(0.0, (now - smooth_.time) * rate_);
+    const double predicted = smooth_.frame + passed;
+    const double gap = raw - predicted;
+    if (std::fabs(gap) <= resync) heard = predicted + std::clamp(gap, -kSlew * passed, kSlew * passed);
+    heard = std::max(heard, smooth_.frame);  // never back
+  }
+  heard = std::min(heard, mixed);  // never ahead of what was mixed
+  smooth_ = {true, now, heard};
+  return heard;
 }
 
 double AudioCore::PositionFrames(int voice) {
@@ -227,7 +254,7 @@ double AudioCore::PositionFrames(int voice) {
   m.lastPos = u;
   const auto frames = static_cast<double>(snap.clipFrames);
   if (frames <= 0) return 0;
-  if (snap.state == VoiceState::Ended && heard >= static_cast<double>(snap.deviceEnd)) return frames;
+  if (snap.state == VoiceState::Ended && heard >= static_cast<double>(snap.endedAt)) return frames;
   if (u < frames || (u == frames && !m.loop)) return u;
   return std::fmod(u, frames);
 }
@@ -240,7 +267,7 @@ bool AudioCore::IsPlaying(int voice) {
   Read(voice, clock, snap);
   const VoiceState st = Effective(m, snap);
   if (st == VoiceState::Playing) return true;
-  return st == VoiceState::Ended && snap.seq >= m.stateSeq && HeardFrame(clock) < static_cast<double>(snap.deviceEnd);
+  return st == VoiceState::Ended && snap.seq >= m.stateSeq && HeardFrame(clock) < static_cast<double>(snap.endedAt);
 }
 
 bool AudioCore::IsPaused(int voice) { return mirrors_[Index(voice)].used && CurrentState(voice) == VoiceState::Paused; }
@@ -304,7 +331,7 @@ void AudioCore::RaiseCompletions() {
     VoiceSnapshot snap;
     Read(v, clock, snap);
     if (snap.seq < m.stateSeq || snap.endCount == m.seenEnds) continue;
-    if (snap.state == VoiceState::Ended && HeardFrame(clock) < static_cast<double>(snap.deviceEnd)) continue;
+    if (snap.state == VoiceState::Ended && HeardFrame(clock) < static_cast<double>(snap.endedAt)) continue;
     m.seenEnds = snap.endCount;
     m.completed.Invoke();
   }

@@ -3,11 +3,13 @@
 // mixer may still read alive until the mixer has acknowledged letting go of it, and derives
 // each voice's heard position from the mixer's published snapshots.
 //
-// HEARD POSITION. After each buffer the mixer publishes, per voice, the clip position where
-// the buffer began and ended and the device frames it advanced over. The frame being heard
-// is taken as the last mixed frame less the device latency (one buffer), moved forward by the
-// clock time since that buffer was mixed (never past the mixed frames). The voice's position
-// is interpolated at that frame, then held monotonic per voice until its position is reset
+// HEARD POSITION. After each buffer the mixer publishes, per voice, how it moved over that
+// buffer and the one before (clip positions against device frames). The frame being heard is
+// the last mixed frame less the device latency (a device plays one buffer while the next is
+// queued: two buffers), moved on by the clock time since that buffer was mixed, never past the
+// mixed frames. That reading jitters with the callbacks, so the heard clock runs at the sample
+// rate and is only pulled towards it gently (see HeardFrame). The voice's position is
+// interpolated at the heard frame, then held monotonic per voice until its position is reset
 // (seek, stop, restart). A command still in the queue is answered from what it will do (a
 // seek reads as its target at once).
 //
@@ -121,6 +123,12 @@ class AudioCore {
   void ReclaimOneShots();
   void RaiseCompletions();
 
+  struct Smoothing {
+    bool valid = false;
+    double time = 0;   // clock reading of the last heard frame
+    double frame = 0;  // the last heard frame
+  };
+
   int rate_;
   int latency_;
   std::function<double()> clock_;
@@ -132,6 +140,7 @@ class AudioCore {
   std::vector<std::pair<uint64_t, AudioClipPtr>> garbage_;
   std::vector<float> scratch_;
   uint64_t seq_ = 0;
+  mutable Smoothing smooth_;
   bool overflowReported_ = false;
   bool voicesReported_ = false;
   std::unique_ptr<SdlOutput> device_;  // last: closed first, before the mixer goes

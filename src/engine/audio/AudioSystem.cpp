@@ -41,7 +41,7 @@ AudioSystem::AudioSystem(AudioConfig config)
     }
   }
   if (device) {
-    core_ = std::make_shared<AudioCore>(rate, voices, bufferFrames_, SteadySeconds);
+    core_ = std::make_shared<AudioCore>(rate, voices, 2 * bufferFrames_, SteadySeconds);
   } else if (output_ == AudioOutput::Offline) {
     core_ = std::make_shared<AudioCore>(rate, voices, config.offlineLatencyFrames, config.clock);
   } else {

@@ -12,6 +12,7 @@ Mixer::Mixer(int sampleRate, int voices)
     : rate_(sampleRate),
       voices_(static_cast<std::size_t>(voices)),
       runs_(static_cast<std::size_t>(voices)),
+      published_(static_cast<std::size_t>(voices)),
       voiceBuf_(2 * kBlockFrames),
       tapBuf_(kBlockFrames),
       limiter_(sampleRate),
@@ -98,8 +99,8 @@ void Mixer::RenderVoice(int index, float* out, int frames) {
   Run& run = runs_[static_cast<std::size_t>(index)];
   if (!run.advanced) {
     run.advanced = true;
-    run.posStart = v.Unwrapped();
-    run.deviceStart = d + from;
+    run.segment.posStart = v.Unwrapped();
+    run.segment.deviceStart = d + from;
   }
   const bool tapped = index == tapVoice_.load(std::memory_order_relaxed);
   float* dst = out;
@@ -108,8 +109,8 @@ void Mixer::RenderVoice(int index, float* out, int frames) {
     dst = voiceBuf_.data();
   }
   const int produced = v.Render(dst, from, to, target, frames);
-  run.posEnd = v.Unwrapped();
-  run.deviceEnd = d + from + produced;
+  run.segment.posEnd = v.Unwrapped();
+  run.segment.deviceEnd = d + from + produced;
   if (tapped) {
     for (int i = 0; i < frames; ++i) {
       out[2 * i] += voiceBuf_[2 * i];
@@ -120,14 +121,15 @@ void Mixer::RenderVoice(int index, float* out, int frames) {
   }
   if (v.state == VoiceState::Ended) {
     ++v.endCount;
+    v.endedAt = run.segment.deviceEnd;
     v.endFrame = -1;
   } else if (endHere) {  // the scheduled end: stopped and rewound, as Stop does
     v.state = VoiceState::Stopped;
     v.Rewind(0);
     v.endFrame = -1;
     ++v.epoch;
-    run.posStart = run.posEnd = 0;
-    run.deviceStart = run.deviceEnd = d + to;
+    run.segment.posStart = run.segment.posEnd = 0;
+    run.segment.deviceStart = run.segment.deviceEnd = d + to;
   }
 }
 
@@ -143,8 +145,11 @@ void Mixer::RenderBlock(float* out, int frames) {
 }
 
 void Mixer::Publish(double now, int frames) {
+  offsets_[static_cast<std::size_t>(offsetCount_++ % kOffsetWindow)] = static_cast<double>(rendered_) - now * rate_;
+  const int n = std::min(offsetCount_, kOffsetWindow);
+  const double offset = *std::max_element(offsets_.begin(), offsets_.begin() + n);
   board_.BeginWrite();
-  board_.WriteClock({rendered_, frames, now, appliedSeq_});
+  board_.WriteClock({.renderedFrames = rendered_, .lastBuffer = frames, .callbackTime = now, .clockOffset = offset, .appliedSeq = appliedSeq_});
   for (int i = 0; i < voices(); ++i) {
     const Voice& v = voices_[static_cast<std::size_t>(i)];
     const Run& run = runs_[static_cast<std::size_t>(i)];
@@ -154,16 +159,18 @@ void Mixer::Publish(double now, int frames) {
     s.waiting = v.state == VoiceState::Playing && v.startFrame >= 0;
     s.endCount = v.endCount;
     s.epoch = v.epoch;
+    s.endedAt = v.endedAt;
     s.clipFrames = v.clipFrames();
     if (run.advanced) {
-      s.posStart = run.posStart;
-      s.posEnd = run.posEnd;
-      s.deviceStart = run.deviceStart;
-      s.deviceEnd = run.deviceEnd;
+      s.last = run.segment;
     } else {
-      s.posStart = s.posEnd = v.Unwrapped();
-      s.deviceStart = s.deviceEnd = renderStart_;
+      s.last.posStart = s.last.posEnd = v.Unwrapped();
+      s.last.deviceStart = s.last.deviceEnd = renderStart_;
     }
+    Published& prev = published_[static_cast<std::size_t>(i)];
+    s.before = prev.segment;
+    s.beforeValid = prev.epoch == v.epoch;
+    prev = {s.last, v.epoch};
     board_.WriteVoice(i, s);
   }
   board_.EndWrite();

@@ -57,8 +57,11 @@ class Mixer {
  private:
   struct Run {  // what one voice did during the current Render
     bool advanced = false;
-    double posStart = 0, posEnd = 0;
-    int64_t deviceStart = 0, deviceEnd = 0;
+    VoiceSegment segment;
+  };
+  struct Published {  // the segment published after the previous Render
+    VoiceSegment segment;
+    uint32_t epoch = 0;
   };
 
   void Apply(const MixerCommand& c);
@@ -69,6 +72,7 @@ class Mixer {
   int rate_;
   std::vector<Voice> voices_;
   std::vector<Run> runs_;
+  std::vector<Published> published_;
   std::array<std::atomic<float>, kMaxGroups> groupGain_;
   std::vector<float> voiceBuf_;
   std::vector<float> tapBuf_;
@@ -80,6 +84,9 @@ class Mixer {
   int64_t rendered_ = 0;    // device frames mixed before the current block
   int64_t renderStart_ = 0; // device frame the current Render began on
   uint64_t appliedSeq_ = 0;
+  static constexpr int kOffsetWindow = 32;  // callbacks (about a third of a second)
+  std::array<double, kOffsetWindow> offsets_{};
+  int offsetCount_ = 0;
 };
 
 }  // namespace engine

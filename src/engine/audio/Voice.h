@@ -30,6 +30,7 @@ struct Voice {
   int group = 0;
   uint64_t seq = 0;
   uint32_t endCount = 0;
+  int64_t endedAt = 0;        // device frame the clip's end was mixed on
   uint32_t epoch = 0;         // bumped whenever the position is reset (seek, stop, restart)
 
   int64_t clipFrames() const;

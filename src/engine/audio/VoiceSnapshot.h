@@ -9,17 +9,26 @@ namespace engine {
 
 enum class VoiceState : uint8_t { Stopped, Playing, Paused, Ended };
 
+/// How a voice moved during one buffer: from posStart at device frame deviceStart to posEnd
+/// at deviceEnd, evenly (deviceStart == deviceEnd when it stood still).
+struct VoiceSegment {
+  double posStart = 0;
+  double posEnd = 0;
+  int64_t deviceStart = 0;
+  int64_t deviceEnd = 0;
+};
+
 struct VoiceSnapshot {
   uint64_t seq = 0;         // last command applied to this voice
   VoiceState state = VoiceState::Stopped;
   bool waiting = false;     // playing, but a scheduled start is still ahead
+  bool beforeValid = false; // `before` continues into `last` (no position reset between)
   uint32_t endCount = 0;    // times the voice reached the end of its clip
   uint32_t epoch = 0;       // changes whenever the position was reset (seek, stop, restart)
   int64_t clipFrames = 0;   // length of the clip in frames
-  double posStart = 0;      // unwrapped clip position at device frame deviceStart
-  double posEnd = 0;        // unwrapped clip position at device frame deviceEnd
-  int64_t deviceStart = 0;  // where the voice began advancing in the last buffer
-  int64_t deviceEnd = 0;    // where it stopped advancing (== deviceStart when still)
+  int64_t endedAt = 0;      // device frame the clip's end was mixed on (state Ended)
+  VoiceSegment last;        // the last buffer
+  VoiceSegment before;      // the buffer before it (still in the device's queue)
 };
 
 /// The mixer's clock, published with the voices.
@@ -27,6 +36,9 @@ struct MixerClock {
   int64_t renderedFrames = 0;  // device frames mixed so far
   int32_t lastBuffer = 0;      // frames in the last buffer
   double callbackTime = 0;     // clock reading when the last buffer was mixed
+  // Mixed frames less clock × rate, the largest over the last callbacks. A callback is never
+  // early, only late, so the largest value is the one least delayed by scheduling.
+  double clockOffset = 0;
   uint64_t appliedSeq = 0;     // last command applied (any voice)
 };
 
