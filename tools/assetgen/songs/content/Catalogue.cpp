@@ -27,8 +27,8 @@ json SongRecord(const SongSummary& s) {
           {"hasVocal", sc.hasVocal},
           {"week", sc.week},
           {"weekId", sc.weekId},
-          {"myCharacterIcon", "icons/" + sc.heroId},
-          {"opCharacterIcon", "icons/" + sc.opponentId},
+          {"myCharacterIcon", ""},  // pictures come from the art generator, by singer id (details)
+          {"opCharacterIcon", ""},
           {"isDataSwap", false},
           {"isSelectBackground", true},
           {"isIncludeInBuild", !sc.pack},
@@ -51,6 +51,8 @@ json SongRecord(const SongSummary& s) {
 json Details(const SongSummary& s) {
   return {{"style", s.score.style},
           {"hero", s.heroName},
+          {"heroId", s.score.heroId},
+          {"opponentId", s.score.opponentId},
           {"bpmStart", s.score.tempo.front().bpm},
           {"bpmMin", s.bpmMin},
           {"bpmMax", s.bpmMax},

@@ -75,6 +75,28 @@ void AddVinyl(Stereo& s, uint32_t seed) {
   }
 }
 
+// Ducks a stem after every kick (the pumping of dance music): the gain dips by `depth` at
+// the kick and comes back over a fifth of a second.
+void Pump(std::vector<Stereo*> stems, const Arrangement& arr, const TempoMap& tempo, double depth) {
+  if (depth <= 0 || stems.empty()) return;
+  std::vector<float> gain(stems[0]->Frames(), 1.0f);
+  const size_t len = ToFrame(0.25);
+  for (const DrumHit& h : arr.drums) {
+    if (h.drum != Drum::Kick) continue;
+    size_t at = ToFrame(tempo.Seconds(h.step));
+    for (size_t i = 0; i < len && at + i < gain.size(); ++i) {
+      double t = static_cast<double>(i) / kSampleRate;
+      double dip = depth * h.vel * (t < 0.004 ? t / 0.004 : std::exp(-(t - 0.004) / 0.07));
+      gain[at + i] = std::min(gain[at + i], static_cast<float>(1.0 - dip));
+    }
+  }
+  for (Stereo* s : stems)
+    for (size_t i = 0; i < s->Frames(); ++i) {
+      s->l[i] *= gain[i];
+      s->r[i] *= gain[i];
+    }
+}
+
 // A gentle cut of the top octave: the cymbals and saws stay present without glare.
 void Soften(Stereo& s) {
   Biquad l = Biquad::Peak(11000, 0.6, -2.5), r = Biquad::Peak(11000, 0.6, -2.5);
@@ -95,6 +117,7 @@ RenderedSong RenderSong(const Score& score, const Style& style, SongCast cast, c
   RenderLeads(st, style, cast, score, arr, tempo);
   if (score.hasVocal) RenderSingers(st, cast, arr, tempo, score.seed);
 
+  Pump({&st.bass, &st.chords}, arr, tempo, style.pump);
   Balance(st.drums, -17.0);
   Balance(st.bass, -20.5);
   Balance(st.chords, style.lofi ? -20.0 : -21.5);

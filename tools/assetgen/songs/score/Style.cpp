@@ -19,6 +19,7 @@ Style ElectroPop() {
   s.padSynth = PadSynth::Supersaw;
   s.fill = FillKind::SnareRoll;
   s.reverb = 0.28f;
+  s.pump = 0.45;
   return s;
 }
 
@@ -75,6 +76,7 @@ Style DrumAndBass() {
   s.padSynth = PadSynth::Warm;
   s.fill = FillKind::SnareRoll;
   s.reverb = 0.3f;
+  s.pump = 0.3;
   return s;
 }
 

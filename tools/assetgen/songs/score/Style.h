@@ -32,6 +32,7 @@ struct Style {
   FillKind fill = FillKind::SnareRoll;
   bool chipLeads = false;   // leads are pulse waves whatever the singer's lead
   bool lofi = false;        // vinyl noise and a darker master
+  double pump = 0;          // how far the kick ducks the bass and chords (0..1)
   float reverb = 0.25f;     // send level of the pads and leads
 };
 
