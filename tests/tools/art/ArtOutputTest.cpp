@@ -148,6 +148,7 @@ TEST_F(ArtOutput, EverySheetParsesAndItsFramesFitWithoutOverlap) {
   EXPECT_GT(sheets, 10);
 }
 
+// The animator is in the engine's controller format: parameters, clips, states, transitions.
 TEST_F(ArtOutput, CharactersHaveEveryAnimationOnOneFeetAnchor) {
   const char* lanes[] = {"Left", "Down", "Up", "Right"};
   for (const auto& s : Sheets("character")) {
@@ -156,26 +157,49 @@ TEST_F(ArtOutput, CharactersHaveEveryAnimationOnOneFeetAnchor) {
     const json anim = json::parse(in, nullptr, false);
     ASSERT_TRUE(anim.is_object()) << id;
     const auto frames = ReadAtlas(s);
-    std::vector<std::string> required = {"idle"};
-    for (const char* l : lanes) {
-      for (const char* kind : {"sing", "miss"}) required.push_back(std::string(kind) + l);
-      required.push_back(std::string("sing") + l + "Hold");
-    }
-    for (const auto& state : required) {
-      ASSERT_TRUE(anim["states"].contains(state)) << id << " lacks " << state;
-      const auto& st = anim["states"][state];
-      EXPECT_GT(st["fps"].get<int>(), 0) << id << " " << state;
-      EXPECT_GE(st["frames"].size(), state == "idle" ? 3u : 2u) << id << " " << state;
-      for (const auto& f : st["frames"]) EXPECT_TRUE(frames.count(f.get<std::string>())) << id << " " << f;
-    }
-    for (int i = 0; i < 4; ++i) {
-      const std::string n = std::to_string(i);
-      for (const std::string& trig : {"Sing" + n, "SingLongStart" + n, "SingLongEnd" + n, "MissNote" + n}) {
-        ASSERT_TRUE(anim["triggers"].contains(trig)) << id << " " << trig;
-        EXPECT_TRUE(anim["states"].contains(anim["triggers"][trig].get<std::string>())) << id << " " << trig;
+    std::map<std::string, std::vector<std::string>> clips;
+    for (const auto& c : anim["clips"]) {
+      EXPECT_GT(c["frameRate"].get<double>(), 0) << id << " " << c["name"];
+      for (const auto& f : c["frames"]) {
+        EXPECT_TRUE(frames.count(f.get<std::string>())) << id << " " << f;
+        clips[c["name"]].push_back(f);
       }
     }
-    EXPECT_TRUE(anim["triggers"].contains("Idle")) << id;
+    std::set<std::string> states, params;
+    for (const auto& st : anim["states"]) {
+      states.insert(st["name"].get<std::string>());
+      EXPECT_TRUE(clips.count(st["clip"].get<std::string>())) << id << " " << st["name"];
+    }
+    for (const auto& p : anim["parameters"]) params.insert(p["name"].get<std::string>());
+    EXPECT_GE(clips["idle"].size(), 3u) << id;
+    for (const char* l : lanes) {
+      for (const char* kind : {"sing", "miss", "singHold"}) {
+        std::string clip = std::string(kind) == "singHold" ? std::string("sing") + l + "Hold" : kind + std::string(l);
+        EXPECT_GE(clips[clip].size(), 2u) << id << " lacks " << clip;
+      }
+    }
+    // every protocol trigger leads somewhere
+    std::map<std::string, std::string> targets;
+    for (const auto& t : anim["transitions"]) {
+      EXPECT_TRUE(t["from"] == "any" || states.count(t["from"].get<std::string>())) << id << " " << t.dump();
+      EXPECT_TRUE(states.count(t["to"].get<std::string>())) << id << " " << t.dump();
+      for (const auto& c : t["conditions"]) {
+        EXPECT_TRUE(params.count(c["parameter"].get<std::string>())) << id << " " << t.dump();
+        targets[c["parameter"]] = t["to"];
+      }
+    }
+    EXPECT_TRUE(targets.count("Idle")) << id;
+    for (int i = 0; i < 8; ++i) {
+      const std::string n = std::to_string(i);
+      for (const std::string& trig : {"Sing" + n, "SingLongStart" + n, "SingLongEnd" + n, "MissNote" + n}) {
+        EXPECT_TRUE(targets.count(trig)) << id << " " << trig;
+      }
+      EXPECT_TRUE(params.count("SingLongSpeed" + n)) << id;
+    }
+    EXPECT_TRUE(params.count("IdleSpeed")) << id;
+    EXPECT_EQ(targets["Sing0"], "SingLeft") << id;
+    EXPECT_EQ(targets["Sing3"], "SingRight") << id;
+    EXPECT_EQ(targets["MissNote1"], "MissDown") << id;
     EXPECT_TRUE(frames.count("icon") && frames.count("iconDie")) << id;
 
     // Same frame box everywhere, and the feet (lowest visible row) on the same line.
@@ -186,9 +210,9 @@ TEST_F(ArtOutput, CharactersHaveEveryAnimationOnOneFeetAnchor) {
     const unsigned char* data = cairo_image_surface_get_data(png.get());
     const int stride = cairo_image_surface_get_stride(png.get());
     std::set<int> feet;
-    for (const auto& [state, st] : anim["states"].items()) {
-      for (const auto& name : st["frames"]) {
-        const Frame& f = frames.at(name.get<std::string>());
+    for (const auto& [clip, names] : clips) {
+      for (const auto& name : names) {
+        const Frame& f = frames.at(name);
         EXPECT_EQ(f.fw, fw) << id << " " << f.name;
         EXPECT_EQ(f.fh, fh) << id << " " << f.name;
         int lowest = -1;
@@ -210,7 +234,7 @@ TEST_F(ArtOutput, PortraitsHaveEveryExpressionWithATalkingFrame) {
   for (const auto& s : Sheets("portrait")) {
     const auto frames = ReadAtlas(s);
     for (const char* e : {"normal", "happy", "angry", "sad", "surprised", "smug"}) {
-      EXPECT_TRUE(frames.count(std::string(e) + "_00") && frames.count(std::string(e) + "_01"))
+      EXPECT_TRUE(frames.count(std::string(e) + "0000") && frames.count(std::string(e) + "0001"))
           << s["id"] << " " << e;
     }
   }
@@ -222,7 +246,7 @@ TEST_F(ArtOutput, NoteSkinsHaveEveryLanePiece) {
     for (const char* l : {"Left", "Down", "Up", "Right"}) {
       const std::string n = l;
       for (const std::string& f : {"note" + n, "hold" + n, "holdEnd" + n, "tap" + n, "tap" + n + "Pressed",
-                                  "tap" + n + "Confirm_00", "splash" + n + "_00"}) {
+                                  "tap" + n + "Confirm0000", "splash" + n + "0000"}) {
         EXPECT_TRUE(frames.count(f)) << s["id"] << " " << f;
       }
       // the long-note body is packed untrimmed so that it tiles at its full size

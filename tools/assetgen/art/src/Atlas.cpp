@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <numeric>
 
@@ -51,6 +52,12 @@ void Extrude(cairo_surface_t* sheet, const PlacedFrame& f) {
 }
 
 }  // namespace
+
+std::string FrameName(const std::string& prefix, int index) {
+  char digits[8];
+  std::snprintf(digits, sizeof digits, "%04d", index);
+  return prefix + digits;
+}
 
 std::string XmlEscape(const std::string& s) {
   std::string out;

@@ -52,6 +52,10 @@ class Atlas {
   Surface sheet_;
 };
 
+// The name of frame i of an animation: the prefix and four digits ("idle0003"); sheets group
+// frames into animations by the name without its trailing digits.
+std::string FrameName(const std::string& prefix, int index);
+
 // Escapes &, <, >, " for an XML attribute.
 std::string XmlEscape(const std::string& s);
 

@@ -9,7 +9,8 @@ namespace {
 
 const char* kLaneNames[4] = {"Left", "Down", "Up", "Right"};
 
-struct StateDef {
+// One clip of the animator: its frames, rate and looping.
+struct ClipDef {
   std::string name;
   std::vector<std::string> frames;
   int fps = 24;
@@ -70,8 +71,11 @@ Surface DrawPortrait(const JobContext& ctx, const CharacterDesign& d, const Face
   return s;
 }
 
-nlohmann::json AnimatorJson(const CharacterDesign& d, const std::vector<StateDef>& states) {
-  nlohmann::json j;
+// The animator in the engine's controller format (parameters, clips, states, transitions),
+// plus what the stage needs to place the character (frame box, feet anchor, icons).
+nlohmann::json AnimatorJson(const CharacterDesign& d, const std::vector<ClipDef>& clips) {
+  using nlohmann::json;
+  json j;
   j["version"] = 1;
   j["id"] = d.id;
   j["name"] = d.name;
@@ -81,40 +85,55 @@ nlohmann::json AnimatorJson(const CharacterDesign& d, const std::vector<StateDef
   j["frameSize"] = {kCharFrameW, kCharFrameH};
   j["anchor"] = {kCharAnchorX, kCharAnchorY};
   j["pixelsPerUnit"] = 100;
-  j["defaultState"] = "idle";
   j["healthBarColor"] = d.healthColor;
   j["icons"] = {{"icon", "icon"}, {"iconDie", "iconDie"}};
-  nlohmann::json st = nlohmann::json::object();
-  for (const auto& s : states) {
-    st[s.name] = {{"frames", s.frames}, {"fps", s.fps}, {"loop", s.loop}, {"loopFrom", s.loopFrom}};
+
+  json params = json::array({{{"name", "Idle"}, {"type", "trigger"}},
+                             {{"name", "IdleSpeed"}, {"type", "float"}, {"default", 1}}});
+  json cl = json::array();
+  for (const auto& c : clips) {
+    cl.push_back({{"name", c.name}, {"frames", c.frames}, {"frameRate", c.fps}, {"loop", c.loop},
+                  {"loopFrom", c.loopFrom}});
   }
-  j["states"] = st;
-  nlohmann::json trig = {{"Idle", "idle"}};
-  nlohmann::json speed = {{"IdleSpeed", {"idle"}}};
+  json states = json::array({{{"name", "Idle"}, {"clip", "idle"}, {"speedParameter", "IdleSpeed"}}});
+  json trans = json::array({{{"from", "any"}, {"to", "Idle"}, {"conditions", {{{"parameter", "Idle"}}}}}});
+  for (int lane = 0; lane < 4; ++lane) {
+    const std::string n = kLaneNames[lane];
+    states.push_back({{"name", "Sing" + n}, {"clip", "sing" + n}});
+    states.push_back({{"name", "Miss" + n}, {"clip", "miss" + n}});
+  }
   for (int i = 0; i < 8; ++i) {
-    const std::string lane = kLaneNames[i % 4];
-    const std::string n = std::to_string(i);
-    trig["Sing" + n] = "sing" + lane;
-    trig["SingLongStart" + n] = "sing" + lane + "Hold";
-    trig["SingLongEnd" + n] = "idle";
-    trig["MissNote" + n] = "miss" + lane;
-    speed["SingLongSpeed" + n] = {"sing" + lane + "Hold"};
+    const std::string n = kLaneNames[i % 4], k = std::to_string(i);
+    for (const char* t : {"Sing", "SingLongStart", "SingLongEnd", "MissNote"}) {
+      params.push_back({{"name", t + k}, {"type", "trigger"}});
+    }
+    params.push_back({{"name", "SingLongSpeed" + k}, {"type", "float"}, {"default", 1}});
+    // each note id holds with its own speed parameter, so each gets its own hold state
+    const std::string hold = "Sing" + n + "Hold" + k;
+    states.push_back({{"name", hold}, {"clip", "sing" + n + "Hold"}, {"speedParameter", "SingLongSpeed" + k}});
+    trans.push_back({{"from", "any"}, {"to", "Sing" + n}, {"conditions", {{{"parameter", "Sing" + k}}}}});
+    trans.push_back({{"from", "any"}, {"to", hold}, {"conditions", {{{"parameter", "SingLongStart" + k}}}}});
+    trans.push_back({{"from", hold}, {"to", "Idle"}, {"conditions", {{{"parameter", "SingLongEnd" + k}}}}});
+    trans.push_back({{"from", "any"}, {"to", "Miss" + n}, {"conditions", {{{"parameter", "MissNote" + k}}}}});
   }
-  j["triggers"] = trig;
-  j["speedParams"] = speed;
+  j["parameters"] = params;
+  j["clips"] = cl;
+  j["states"] = states;
+  j["defaultState"] = "Idle";
+  j["transitions"] = trans;
   return j;
 }
 
 void AddFrames(const JobContext& ctx, const CharacterDesign& d, Atlas& atlas,
-               std::vector<StateDef>& states, const std::string& name,
+               std::vector<ClipDef>& clips, const std::string& name,
                const std::vector<Pose>& poses) {
-  StateDef s{name, {}, 24, false, 0};
+  ClipDef s{name, {}, 24, false, 0};
   for (size_t i = 0; i < poses.size(); ++i) {
-    std::string frame = name + (i < 10 ? "_0" : "_") + std::to_string(i);
+    std::string frame = FrameName(name, int(i));
     atlas.Add(frame, DrawBodyFrame(ctx, d, poses[i]));
     s.frames.push_back(frame);
   }
-  states.push_back(s);
+  clips.push_back(s);
 }
 
 Surface PreviewStrip(const JobContext& ctx, const CharacterDesign& d) {
@@ -141,22 +160,22 @@ Surface PreviewStrip(const JobContext& ctx, const CharacterDesign& d) {
 
 void BuildCharacter(JobContext& ctx, const CharacterDesign& d) {
   Atlas atlas;
-  std::vector<StateDef> states;
-  AddFrames(ctx, d, atlas, states, "idle", IdleFrames());
+  std::vector<ClipDef> clips;
+  AddFrames(ctx, d, atlas, clips, "idle", IdleFrames());
   for (int lane = 0; lane < 4; ++lane) {
     const std::string n = kLaneNames[lane];
-    AddFrames(ctx, d, atlas, states, "sing" + n, SingFrames(lane));
-    AddFrames(ctx, d, atlas, states, "miss" + n, MissFrames(lane));
+    AddFrames(ctx, d, atlas, clips, "sing" + n, SingFrames(lane));
+    AddFrames(ctx, d, atlas, clips, "miss" + n, MissFrames(lane));
     // the long note: the singing pose once, then the held note wobbles
-    StateDef hold{"sing" + n + "Hold", {}, 16, true, 2};
-    hold.frames = {"sing" + n + "_00", "sing" + n + "_01"};
+    ClipDef hold{"sing" + n + "Hold", {}, 16, true, 2};
+    hold.frames = {FrameName("sing" + n, 0), FrameName("sing" + n, 1)};
     std::vector<Pose> h = HoldFrames(lane);
     for (size_t i = 0; i < h.size(); ++i) {
-      std::string frame = "sing" + n + "Hold_0" + std::to_string(i);
+      std::string frame = FrameName("sing" + n + "Hold", int(i));
       atlas.Add(frame, DrawBodyFrame(ctx, d, h[i]));
       hold.frames.push_back(frame);
     }
-    states.push_back(hold);
+    clips.push_back(hold);
   }
   atlas.Add("icon", DrawIcon(ctx, d, false));
   atlas.Add("iconDie", DrawIcon(ctx, d, true));
@@ -167,7 +186,7 @@ void BuildCharacter(JobContext& ctx, const CharacterDesign& d) {
     ctx.Fail(error.empty() ? "cannot create " + dir : error);
     return;
   }
-  if (!WriteText(dir + "/" + d.id + ".json", AnimatorJson(d, states).dump(2) + "\n")) {
+  if (!WriteText(dir + "/" + d.id + ".json", AnimatorJson(d, clips).dump(2) + "\n")) {
     ctx.Fail("cannot write the animator of " + d.id);
     return;
   }
@@ -176,8 +195,8 @@ void BuildCharacter(JobContext& ctx, const CharacterDesign& d) {
 
   Atlas portraits;
   for (const auto& e : ExpressionNames()) {
-    portraits.Add(e + "_00", DrawPortrait(ctx, d, ExpressionFace(e, false)));
-    portraits.Add(e + "_01", DrawPortrait(ctx, d, ExpressionFace(e, true)));
+    portraits.Add(FrameName(e, 0), DrawPortrait(ctx, d, ExpressionFace(e, false)));
+    portraits.Add(FrameName(e, 1), DrawPortrait(ctx, d, ExpressionFace(e, true)));
   }
   const std::string pdir = ctx.outDir + "/portraits";
   if (!MakeDirs(pdir) || !portraits.Write(pdir, d.id, &error)) {

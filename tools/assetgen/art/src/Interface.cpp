@@ -194,7 +194,7 @@ void BuildKit(JobContext& ctx) {
   atlas.Add("progress_fill", Bar(ctx, 300, 60, "yellow", false)); sliced.push_back({"progress_fill", 30});
   atlas.Add("health_frame", HealthBar(ctx, true)); sliced.push_back({"health_frame", 32});
   atlas.Add("health_fill", HealthBar(ctx, false)); sliced.push_back({"health_fill", 32});
-  for (int i = 0; i < 8; ++i) atlas.Add("spinner_0" + std::to_string(i), Spinner(ctx, i));
+  for (int i = 0; i < 8; ++i) atlas.Add(FrameName("spinner", i), Spinner(ctx, i));
   const std::string dir = ctx.outDir + "/ui";
   std::string error;
   if (!MakeDirs(dir) || !atlas.Write(dir, "kit", &error)) {

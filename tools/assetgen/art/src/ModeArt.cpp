@@ -163,7 +163,7 @@ void BuildGuns(JobContext& ctx) {
     }
     p.Outlined({Polygon(star)}, "yellow");
     p.Flat({Circle(100, 100, r2 * 0.8)}, "white");
-    atlas.Add("muzzle_0" + std::to_string(f), std::move(s));
+    atlas.Add(FrameName("muzzle", f), std::move(s));
   }
   {
     Surface s = Canvas(70, 70);

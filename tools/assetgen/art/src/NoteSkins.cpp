@@ -270,10 +270,10 @@ void BuildSkin(JobContext& ctx, const SkinDef& skin) {
     atlas.Add("tap" + n, TapArea(ctx, skin.style, lane, 0));
     atlas.Add("tap" + n + "Pressed", TapArea(ctx, skin.style, lane, 1));
     for (int f = 0; f < 3; ++f) {
-      atlas.Add("tap" + n + "Confirm_0" + std::to_string(f), TapArea(ctx, skin.style, lane, 2 + f));
+      atlas.Add(FrameName("tap" + n + "Confirm", f), TapArea(ctx, skin.style, lane, 2 + f));
     }
     for (int f = 0; f < 4; ++f) {
-      atlas.Add("splash" + n + "_0" + std::to_string(f), Splash(ctx, lane, f));
+      atlas.Add(FrameName("splash" + n, f), Splash(ctx, lane, f));
     }
   }
   atlas.Add("icon", SkinIcon(ctx, skin.style));
