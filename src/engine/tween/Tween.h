@@ -52,7 +52,7 @@ class Tween : public Object {
   void SetOnStepComplete(Callback fn) { onStepComplete_ = std::move(fn); }
   void SetOnComplete(Callback fn) { onComplete_ = std::move(fn); }
   /// The end value is an offset from the start value (value tweens only).
-  virtual void SetRelative(bool on) { relative_ = on; }
+  void SetRelative(bool on) { relative_ = on; }
   /// Plays from the given value to the current one; false for tweens that cannot.
   virtual bool MakeFrom(bool /*relative*/) { return false; }
 
@@ -78,7 +78,6 @@ class Tween : public Object {
   bool killed() const { return killed_; }
   /// Part of a sequence (then the sequence moves it; kills and queries skip it).
   bool nested() const { return nested_; }
-  bool HasCallbacks() const { return onComplete_ || onStepComplete_ || onUpdate_ || onStart_; }
 
   /// Matches an identity: the id, or the target when `id` names an object.
   bool Matches(const TweenId& id) const;
@@ -113,8 +112,8 @@ class Tween : public Object {
  protected:
   /// Called once, when the delay is over: capture start values here.
   virtual void Startup() {}
-  /// Draws the value at time `t` (0..duration) of loop `loop`; backward loops are already
-  /// turned round by the caller (see shapeTime()). `callbacks` as in Goto.
+  /// Draws the value at time `t` (0..duration, as played) of loop `loop`; ShapeTime and
+  /// Progress turn a backward loop round. `callbacks` as in Goto.
   virtual void Render(int loop, double t, bool callbacks) = 0;
   /// A new loop begins at its start (Restart or Incremental loops): sequences rewind here.
   virtual void BeginLoop(int /*loop*/) {}

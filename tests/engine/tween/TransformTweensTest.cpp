@@ -178,6 +178,36 @@ TEST(TweenShake, SameSeedSameShakeAndItEndsWhereItStarted) {
   }
 }
 
+TEST_F(TweenTest, ShakeJoltsFadeOutOrKeepTheirStrength) {
+  // Four jolts a second for 2 s: one jolt exactly at every quarter-second frame.
+  for (bool fadeOut : {true, false}) {
+    SCOPED_TRACE(fadeOut);
+    auto& go = scene().Create("shaken");
+    tween::ShakePosition(go.transform(), 2, Vec3{0.8f, 0.8f, 0}, 4, 90, fadeOut);
+    for (int k = 1; k < 8; ++k) {
+      Step();
+      const float expected = 0.8f * (fadeOut ? 1 - k / 8.0f : 1.0f);
+      EXPECT_NEAR(go.transform().localPosition().length(), expected, 1e-4f) << "jolt " << k;
+    }
+    Step();
+    EXPECT_EQ(go.transform().localPosition(), Vec3{});
+  }
+}
+
+TEST_F(TweenTest, ShakeWithoutRandomnessGoesBackAndForthOnOneLine) {
+  auto& go = scene().Create("shaken");
+  tween::ShakePosition(go.transform(), 2, Vec3{1, 1, 0}, 4, 0, false);
+  Step();
+  Vec3 last = go.transform().localPosition();
+  for (int k = 2; k < 8; ++k) {
+    Step();
+    const Vec3 p = go.transform().localPosition();
+    EXPECT_NEAR(p.x * last.y - p.y * last.x, 0, 1e-4f) << "jolt " << k << " leaves the line";
+    EXPECT_LT(p.dot(last), 0) << "jolt " << k << " goes the same way as the last";
+    last = p;
+  }
+}
+
 TEST_F(TweenTest, ShakeWithASingleStrengthMovesOnlyThe2DAxes) {
   auto& go = scene().Create("cam");
   tween::ShakeRotation(go.transform(), 1, 18.0f);
