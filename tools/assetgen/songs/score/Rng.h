@@ -7,11 +7,11 @@ namespace songs {
 
 class Rng {
  public:
-  explicit Rng(uint64_t seed) : state_(seed * 0x9E3779B97F4A7C15ull + 0x1234567ull) {}
+  explicit Rng(uint64_t seed) : state_(seed * 11400714819323198485ull + 19088743ull) {}
   uint64_t Next() {
-    uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    uint64_t z = (state_ += 11400714819323198485ull);
+    z = (z ^ (z >> 30)) * 13787848793156543929ull;
+    z = (z ^ (z >> 27)) * 10723151780598845931ull;
     return z ^ (z >> 31);
   }
   // Uniform in [0, 1).
