@@ -14,7 +14,11 @@ std::unique_ptr<TweenManager> g_auto;
 }  // namespace
 
 TweenManager::TweenManager(Engine& engine) {
-  if (g_auto && g_current == g_auto.get()) g_auto.reset();  // an installed manager takes over
+  if (g_auto && g_current == g_auto.get() && g_auto->busy_ == 0) {
+    // An installed manager takes over the one made on first use, with its tweens.
+    tweens_ = std::move(g_auto->tweens_);
+    g_auto.reset();
+  }
   assert(!g_current && "only one TweenManager at a time");
   g_current = this;
   hook_ = engine.AddHook(Phase::Tweens, [this, &engine] {

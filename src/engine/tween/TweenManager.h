@@ -18,7 +18,8 @@ class Engine;
 
 class TweenManager {
  public:
-  /// Hooks into `engine`'s frame and becomes the current manager (only one at a time).
+  /// Hooks into `engine`'s frame and becomes the current manager (only one at a time; one
+  /// made on first use is replaced, its tweens carried over).
   explicit TweenManager(Engine& engine);
   ~TweenManager();
   TweenManager(const TweenManager&) = delete;

@@ -142,5 +142,16 @@ TEST(TweenManagerLife, AnInstalledManagerRunsTheTweens) {
   EXPECT_FLOAT_EQ(v, 1);
 }
 
+TEST(TweenManagerLife, AnInstalledManagerTakesOverTheTweensOfTheOneMadeOnFirstUse) {
+  engine::Engine eng(TweenTest::MakeConfig());
+  float v = 0;
+  auto h = tween::To<float>([&] { return v; }, [&](float x) { v = x; }, 1.0f, 1.0f).SetEase(engine::Ease::Linear);
+  engine::TweenManager manager(eng);
+  EXPECT_EQ(engine::TweenManager::Current(), &manager);
+  EXPECT_TRUE(h.isActive());
+  eng.Frame();  // the first frame lasts the nominal 1/60 s
+  EXPECT_NEAR(v, 1.0f / 60, 1e-6f) << "moved once, by the installed manager only";
+}
+
 }  // namespace
 }  // namespace tweentest
