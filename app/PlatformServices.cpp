@@ -1,5 +1,7 @@
 #include "PlatformServices.h"
 
+#include <cstdlib>
+
 #include "engine/core/Engine.h"
 #include "engine/core/EventPump.h"
 #include "engine/core/Log.h"
@@ -24,6 +26,9 @@ platform::RemoteConfigOptions RemoteSettings(const platform::BuildSettings& s, c
   platform::RemoteConfigOptions o;
   o.url = s.Get("remoteConfig.url");
   if (const std::string file = s.Get("remoteConfig.file"); !file.empty()) o.file = f.persistent / file;
+  // Switches to try the waiting paths by hand: values held back for N seconds, or never ready.
+  o.readyAfterSeconds = std::atof(s.Get("remoteConfig.readyAfterSeconds", "0").c_str());
+  o.neverReady = s.Get("remoteConfig.neverReady") == "true";
   return o;
 }
 

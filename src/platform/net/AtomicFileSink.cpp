@@ -13,8 +13,9 @@ AtomicFileSink::AtomicFileSink(std::filesystem::path destination) : destination_
   std::error_code ec;
   const auto folder = destination_.parent_path().empty() ? std::filesystem::path(".") : destination_.parent_path();
   std::filesystem::create_directories(folder, ec);
-  std::string pattern = (folder / ("." + destination_.filename().string() + ".part-XXXXXX")).string();
-  fd_ = mkstemp(pattern.data());
+  // "<name>.XXXXXX.partial": the files module's listings leave such leftovers out.
+  std::string pattern = (folder / (destination_.filename().string() + ".XXXXXX.partial")).string();
+  fd_ = mkstemps(pattern.data(), 8);
   if (fd_ < 0) {
     error_ = std::string("cannot create a temporary file in ") + folder.string() + ": " + std::strerror(errno);
     return;

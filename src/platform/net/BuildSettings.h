@@ -8,6 +8,7 @@
 //   environment                  "development" (default) or "production"
 //   remoteConfig.url             JSON object of remote values (https)
 //   remoteConfig.file            the same from a file (relative to the data folder)
+//   remoteConfig.readyAfterSeconds, remoteConfig.neverReady ("true"): hold readiness back
 //   analytics.collectorUrl       where analytics batches are POSTed (optional)
 //   analytics.accessKey          sent as header "X-Access-Key" to the collector
 //   ads.<network>.<kind>Id       ad unit ids, e.g. ads.primary.interstitialId

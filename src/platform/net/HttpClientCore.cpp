@@ -43,13 +43,13 @@ HttpCall HttpClientCore::Start(HttpRequest request, HttpOperation::Callback done
   auto t = std::make_unique<HttpTransfer>(id, std::move(request), config_.userAgent);
   t->op = op;
   if (clientOwned) t->keepAlive = op;
-  const std::string invalid = t->Prepare();
+  const Refusal refusal = t->Prepare();
   HttpTransfer& ref = *t;
   transfers_.emplace(id, std::move(t));
-  if (!invalid.empty()) {
+  if (refusal) {
     HttpResult r;
-    r.error = HttpError::InvalidRequest;
-    r.reason = invalid;
+    r.error = refusal.error;
+    r.reason = refusal.reason;
     Complete(id, std::move(r));
   } else {
     curl_multi_add_handle(multi_, ref.easy());
@@ -76,15 +76,15 @@ void HttpClientCore::HopEnded(HttpTransfer& t, CURLcode code) {
     const std::string target = t.RedirectTarget();
     if (!target.empty()) {
       curl_multi_remove_handle(multi_, t.easy());
-      const std::string refused = t.Redirect(target, t.status());
-      if (refused.empty()) {
+      const Refusal refusal = t.Redirect(target, t.status());
+      if (!refusal) {
         curl_multi_add_handle(multi_, t.easy());
         return;
       }
       HttpResult r;
-      r.error = refused.rfind("no time left", 0) == 0 ? HttpError::Timeout : HttpError::Redirect;
+      r.error = refusal.error;
       r.status = t.status();
-      r.reason = refused;
+      r.reason = refusal.reason;
       Complete(t.id(), std::move(r));
       return;
     }

@@ -59,16 +59,16 @@ std::string HttpTransfer::describe() const {
   return std::string(MethodName(request_.method)) + " " + LoggableUrl(url_.empty() ? request_.url : url_);
 }
 
-std::string HttpTransfer::Prepare() {
+Refusal HttpTransfer::Prepare() {
   url_ = WithQuery(request_.url, request_.query);
-  if (auto refused = CheckTarget(url_); !refused.empty()) return refused;
+  if (auto refused = CheckTarget(url_); !refused.empty()) return {HttpError::InvalidRequest, refused};
   const bool toFile = IsFileReply(request_.reply);
-  if (toFile && request_.file.empty()) return "a download needs a destination file";
+  if (toFile && request_.file.empty()) return {HttpError::InvalidRequest, "a download needs a destination file"};
   easy_ = curl_easy_init();
-  if (!easy_) return "cannot create a transfer";
+  if (!easy_) return {HttpError::Connection, "cannot create a transfer"};
   if (toFile) {
     sink_ = std::make_unique<AtomicFileSink>(request_.file);
-    if (!sink_->ok()) return sink_->error();
+    if (!sink_->ok()) return {HttpError::File, sink_->error()};
   }
   const HttpLimits& l = request_.limits;
   curl_easy_setopt(easy_, CURLOPT_URL, url_.c_str());
@@ -104,7 +104,7 @@ std::string HttpTransfer::Prepare() {
   curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headerList_);
   start_ = std::chrono::steady_clock::now();
   BeginHop();
-  if (!ApplyTimeouts()) return "no time left";
+  if (!ApplyTimeouts()) return {HttpError::Timeout, "no time left"};
   return {};
 }
 
@@ -131,10 +131,11 @@ std::string HttpTransfer::RedirectTarget() const {
   return target;
 }
 
-std::string HttpTransfer::Redirect(const std::string& target, long status) {
+Refusal HttpTransfer::Redirect(const std::string& target, long status) {
   if (++redirects_ > request_.limits.maxRedirects)
-    return "more than " + std::to_string(request_.limits.maxRedirects) + " redirects";
-  if (auto refused = CheckTarget(target); !refused.empty()) return "redirect refused: " + refused;
+    return {HttpError::Redirect, "more than " + std::to_string(request_.limits.maxRedirects) + " redirects"};
+  if (auto refused = CheckRedirect(url_, target); !refused.empty())
+    return {HttpError::Redirect, "redirect refused: " + refused};
   url_ = target;
   curl_easy_setopt(easy_, CURLOPT_URL, url_.c_str());
   const bool toGet = status == 303 || ((status == 301 || status == 302) && request_.method == HttpMethod::Post);
@@ -144,7 +145,7 @@ std::string HttpTransfer::Redirect(const std::string& target, long status) {
     curl_easy_setopt(easy_, CURLOPT_HTTPGET, 1L);
   }
   BeginHop();
-  if (!ApplyTimeouts()) return "no time left for the redirect";
+  if (!ApplyTimeouts()) return {HttpError::Timeout, "no time left for the redirect"};
   return {};
 }
 

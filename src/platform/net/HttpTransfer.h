@@ -15,6 +15,13 @@
 
 namespace platform {
 
+/// Why a request cannot go (on): the error kind and a loggable reason; empty reason: it can.
+struct Refusal {
+  HttpError error = HttpError::None;
+  std::string reason;
+  explicit operator bool() const { return error != HttpError::None; }
+};
+
 class HttpTransfer {
  public:
   HttpTransfer(uint64_t id, HttpRequest request, std::string userAgent);
@@ -22,10 +29,10 @@ class HttpTransfer {
   HttpTransfer(const HttpTransfer&) = delete;
   HttpTransfer& operator=(const HttpTransfer&) = delete;
 
-  /// Empty when the easy handle is ready for its first hop; else why the request is invalid.
-  std::string Prepare();
-  /// Points the handle at the redirect target; empty on success, else the reason it may not.
-  std::string Redirect(const std::string& target, long status);
+  /// Sets the easy handle up for the first hop; a refusal when the request cannot be sent.
+  Refusal Prepare();
+  /// Points the handle at the redirect target; a refusal when it may not be followed.
+  Refusal Redirect(const std::string& target, long status);
   /// The result of a hop that ended with `code` (when the reply was not a redirect).
   HttpResult Finish(CURLcode code);
   /// The redirect target of the hop that ended, when its status asks for one.

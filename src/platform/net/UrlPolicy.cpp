@@ -108,4 +108,12 @@ std::string CheckTarget(const std::string& url) {
   return "scheme '" + p.scheme + "' is not allowed";
 }
 
+std::string CheckRedirect(const std::string& from, const std::string& to) {
+  if (auto refused = CheckTarget(to); !refused.empty()) return refused;
+  const UrlParts target = Parse(to);
+  if (target.scheme == "http" && Parse(from).scheme != "http")
+    return "an https request may not be redirected to plain http (" + target.host + ")";
+  return {};
+}
+
 }  // namespace platform

@@ -24,6 +24,11 @@ std::string LoggableUrl(const std::string& url);
 /// Otherwise the reason it may not (safe to log).
 std::string CheckTarget(const std::string& url);
 
+/// Empty when a redirect from `from` to `to` may be followed: `to` must pass CheckTarget, and
+/// plain http (loopback) only from a plain-http loopback request, so a remote server can never
+/// send the game to a service on this machine.
+std::string CheckRedirect(const std::string& from, const std::string& to);
+
 /// True for 127.0.0.0/8, ::1 and "localhost".
 bool IsLoopbackHost(std::string_view host);
 

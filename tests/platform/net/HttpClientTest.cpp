@@ -207,6 +207,13 @@ TEST_F(HttpClientTest, DownloadsWriteAtomicallyAndRefuseWrongContent) {
   EXPECT_EQ(ReadFile(target), png);
   EXPECT_FALSE(fs::exists(dir.path() / "song.mp3"));
   EXPECT_EQ(dir.Names(), std::vector<std::string>{"sub"});
+  // A destination that cannot be written fails as a file error before anything is fetched.
+  std::ofstream(dir.path() / "plain-file") << "x";
+  auto blocked = client.Download(server.url("/pic.png"), dir.path() / "plain-file" / "x.png", platform::ReplyKind::Picture);
+  ASSERT_TRUE(nettest::PollUntilDone(client, {blocked}));
+  EXPECT_EQ(blocked->result().error, HttpError::File);
+  fs::remove(dir.path() / "plain-file");
+
   std::vector<std::string> inSub;
   for (const auto& e : fs::directory_iterator(dir.path() / "sub")) inSub.push_back(e.path().filename().string());
   EXPECT_EQ(inSub, std::vector<std::string>{"banner.png"});

@@ -44,6 +44,19 @@ TEST(UrlPolicy, HttpsAnywhereHttpOnlyToLoopback) {
   for (const auto& r : rows) EXPECT_EQ(CheckTarget(r.url).empty(), r.allowed) << r.url;
 }
 
+TEST(UrlPolicy, RedirectsNeverLeadFromHttpsToPlainHttp) {
+  const struct { const char* from; const char* to; bool allowed; } rows[] = {
+      {"https://a.example/x", "https://b.example/y", true},
+      {"http://127.0.0.1:8/x", "http://127.0.0.1:9/y", true},
+      {"http://127.0.0.1:8/x", "https://b.example/y", true},
+      {"https://a.example/x", "http://127.0.0.1:8080/admin", false},
+      {"https://a.example/x", "http://localhost/", false},
+      {"http://127.0.0.1/x", "http://example.com/", false},
+      {"https://a.example/x", "ftp://a.example/", false},
+  };
+  for (const auto& r : rows) EXPECT_EQ(platform::CheckRedirect(r.from, r.to).empty(), r.allowed) << r.from << " -> " << r.to;
+}
+
 TEST(UrlPolicy, LoggableUrlDropsQueryAndCredentials) {
   const std::string logged = platform::LoggableUrl("https://user:secret@h.example/p/q?token=abc#frag");
   EXPECT_EQ(logged, "https://h.example/p/q");
