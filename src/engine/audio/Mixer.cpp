@@ -13,6 +13,7 @@ Mixer::Mixer(int sampleRate, int voices)
       voices_(static_cast<std::size_t>(voices)),
       runs_(static_cast<std::size_t>(voices)),
       published_(static_cast<std::size_t>(voices)),
+      touched_(static_cast<std::size_t>(voices), 0),
       voiceBuf_(2 * kBlockFrames),
       tapBuf_(kBlockFrames),
       limiter_(sampleRate),
@@ -28,6 +29,7 @@ void Mixer::SetGroupGain(int group, float gain) {
 void Mixer::Apply(const MixerCommand& c) {
   assert(c.voice < voices_.size() && "command for a voice that does not exist");
   Voice& v = voices_[c.voice];
+  touched_[c.voice] = 1;
   v.seq = c.seq;
   appliedSeq_ = c.seq;
   switch (c.op) {
@@ -153,6 +155,10 @@ void Mixer::Publish(double now, int frames) {
   for (int i = 0; i < voices(); ++i) {
     const Voice& v = voices_[static_cast<std::size_t>(i)];
     const Run& run = runs_[static_cast<std::size_t>(i)];
+    Published& prev = published_[static_cast<std::size_t>(i)];
+    const bool idle = !run.advanced && !touched_[static_cast<std::size_t>(i)];
+    touched_[static_cast<std::size_t>(i)] = 0;
+    if (idle && prev.steady) continue;  // its snapshot on the board still holds
     VoiceSnapshot s;
     s.seq = v.seq;
     s.state = v.state;
@@ -167,10 +173,11 @@ void Mixer::Publish(double now, int frames) {
       s.last.posStart = s.last.posEnd = v.Unwrapped();
       s.last.deviceStart = s.last.deviceEnd = renderStart_;
     }
-    Published& prev = published_[static_cast<std::size_t>(i)];
     s.before = prev.segment;
     s.beforeValid = prev.epoch == v.epoch;
-    prev = {s.last, v.epoch};
+    // Idle twice in a row: `before` now equals `last`, and both stay true while it rests.
+    const bool wasIdle = prev.segment.deviceStart == prev.segment.deviceEnd && prev.segment.posStart == s.last.posStart;
+    prev = {s.last, v.epoch, idle && wasIdle && s.beforeValid};
     board_.WriteVoice(i, s);
   }
   board_.EndWrite();

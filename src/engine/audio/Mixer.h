@@ -62,6 +62,7 @@ class Mixer {
   struct Published {  // the segment published after the previous Render
     VoiceSegment segment;
     uint32_t epoch = 0;
+    bool steady = false;  // idle and published twice: nothing left to write until it changes
   };
 
   void Apply(const MixerCommand& c);
@@ -73,6 +74,7 @@ class Mixer {
   std::vector<Voice> voices_;
   std::vector<Run> runs_;
   std::vector<Published> published_;
+  std::vector<uint8_t> touched_;  // a command reached the voice in this Render
   std::array<std::atomic<float>, kMaxGroups> groupGain_;
   std::vector<float> voiceBuf_;
   std::vector<float> tapBuf_;
