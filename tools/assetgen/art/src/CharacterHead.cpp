@@ -202,10 +202,14 @@ void DrawVisorFace(Painter& p, const CharacterDesign& d, const Face& f, double R
         double yy = f.brows == Brows::Angry ? -s * 0.0 : 0;
         p.Flat({RoundRect(ex - R * 0.15, ey - hh / 2 + yy, R * 0.3, hh, R * 0.06)}, d.eyes);
         p.Flat({RoundRect(ex - R * 0.1, ey - hh / 2 + R * 0.03, R * 0.08, std::max(2.0, hh * 0.35), 2)}, "white");
-        if (f.brows == Brows::Angry) {
+        if (f.brows == Brows::Angry) {  // the inner top corner cut away: a frown
           p.Flat({Polygon({{ex - R * 0.2, ey - R * 0.2}, {ex + R * 0.2, ey - R * 0.2},
                            {ex - s * R * 0.2, ey - R * 0.02}})}, "navy");
+        } else if (f.brows == Brows::Worried) {  // the outer top corner cut away: a droop
+          p.Flat({Polygon({{ex - R * 0.2, ey - R * 0.2}, {ex + R * 0.2, ey - R * 0.2},
+                           {ex + s * R * 0.2, ey - R * 0.02}})}, "navy");
         }
+        if (f.tear) p.Flat({RoundRect(ex - R * 0.03, ey + hh / 2, R * 0.06, R * 0.16, 2)}, "sky");
       }
     }
   }

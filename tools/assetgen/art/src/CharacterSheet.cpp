@@ -1,5 +1,6 @@
 #include "CharacterSheet.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "Atlas.h"
@@ -194,7 +195,12 @@ void BuildCharacter(JobContext& ctx, const CharacterDesign& d) {
               "chars/" + d.id + ".json"});
 
   Atlas portraits;
+  const double pk = 0.36;
+  Surface faces = MakeSurface(int(kPortraitSize * pk * ExpressionNames().size()), int(kPortraitSize * pk));
+  int column = 0;
   for (const auto& e : ExpressionNames()) {
+    Surface face = DrawPortrait(ctx, d, ExpressionFace(e, false));
+    Blit(faces.get(), face.get(), kPortraitSize * pk * column++, 0, pk);
     portraits.Add(FrameName(e, 0), DrawPortrait(ctx, d, ExpressionFace(e, false)));
     portraits.Add(FrameName(e, 1), DrawPortrait(ctx, d, ExpressionFace(e, true)));
   }
@@ -205,6 +211,14 @@ void BuildCharacter(JobContext& ctx, const CharacterDesign& d) {
   }
   ctx.Record({"portrait", d.id, "portraits/" + d.id + ".png", "portraits/" + d.id + ".xml", ""});
   ctx.AddPreview({d.name + " (" + d.id + ", " + d.role + ")", PreviewStrip(ctx, d), 10, ""});
+  // portraits sit three characters to a row, in the order of the designs
+  size_t index = 0;
+  while (index < ctx.characters.size() && ctx.characters[index].id != d.id) ++index;
+  std::string row = "Portraits: normal, happy, angry, sad, surprised, smug -";
+  for (size_t i = index / 3 * 3; i < std::min(ctx.characters.size(), index / 3 * 3 + 3); ++i) {
+    row += " " + ctx.characters[i].name;
+  }
+  ctx.AddPreview({std::to_string(index) + d.id, std::move(faces), 11, row});
 }
 
 }  // namespace art

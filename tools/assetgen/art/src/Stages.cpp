@@ -365,6 +365,10 @@ void DrawConcertHall(const JobContext& ctx, std::vector<Layer>& layers) {
     p.Shaded({RoundRect(-40, 1100, kW + 80, 200, 20)}, "brown");
     p.Flat({Rect(0, 1110, kW, 16)}, "tan");
     p.Shaded({Rect(-20, 1290, kW + 40, kH)}, "ink");
+    for (int i = 0; i < 12; ++i) {  // light stripes on the dark floor
+      const double x = i * 140 - 200;
+      p.Flat({Polygon({{x, 1300}, {x + 60, 1300}, {x + 260, kH}, {x + 140, kH}})}, "plum", 0.35);
+    }
     Speaker(p, 30, 900, 200, 210);
     Speaker(p, kW - 230, 900, 200, 210);
     p.Shaded({RoundRect(kW / 2 - 170, 1030, 340, 76, 14)}, "slate");
