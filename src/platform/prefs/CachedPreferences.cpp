@@ -6,6 +6,17 @@
 #include "engine/core/Log.h"
 
 namespace platform {
+namespace {
+
+/// insert_or_assign without building a key string when the key is already there.
+template <typename Map, typename V>
+void Assign(Map& map, std::string_view key, V&& value) {
+  const auto it = map.find(key);
+  if (it != map.end()) it->second = std::forward<V>(value);
+  else map.emplace(std::string(key), std::forward<V>(value));
+}
+
+}  // namespace
 
 template <typename T>
 const T* CachedPreferences::Find(std::string_view key) const {
@@ -29,8 +40,8 @@ std::string CachedPreferences::GetString(std::string_view key, std::string_view 
 }
 
 void CachedPreferences::Put(std::string_view key, PrefValue value) {
-  changes_.keys.insert_or_assign(std::string(key), value);
-  values_.insert_or_assign(std::string(key), std::move(value));
+  Assign(changes_.keys, key, std::optional<PrefValue>(value));
+  Assign(values_, key, std::move(value));
 }
 
 void CachedPreferences::SetInt(std::string_view key, int value) { Put(key, value); }
@@ -67,7 +78,7 @@ void CachedPreferences::DeleteKey(std::string_view key) {
   const auto it = values_.find(key);
   if (it == values_.end()) return;
   values_.erase(it);
-  changes_.keys.insert_or_assign(std::string(key), std::nullopt);
+  Assign(changes_.keys, key, std::optional<PrefValue>());
 }
 
 void CachedPreferences::DeleteAll() {

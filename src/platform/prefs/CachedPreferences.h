@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <variant>
 
 #include "platform/prefs/IPreferences.h"
@@ -57,7 +58,12 @@ class CachedPreferences : public IPreferences {
   template <typename T>
   const T* Find(std::string_view key) const;
 
-  std::map<std::string, PrefValue, std::less<>> values_;
+  /// Hashes keys given as string_view without making a string (lookups by any text).
+  struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+  };
+  std::unordered_map<std::string, PrefValue, KeyHash, std::equal_to<>> values_;
   PrefChanges changes_;
 };
 
