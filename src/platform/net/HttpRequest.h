@@ -24,6 +24,8 @@ struct HttpRequest {
   /// Destination of file replies; written atomically (temp file, fsync, rename).
   std::filesystem::path file{};
   HttpLimits limits = HttpLimits::Api();
+  /// The path carries credentials (some backends put keys there): logs show only the host.
+  bool pathHoldsSecrets = false;
 };
 
 }  // namespace platform

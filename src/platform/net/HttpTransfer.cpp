@@ -56,7 +56,8 @@ HttpTransfer::~HttpTransfer() {
 }
 
 std::string HttpTransfer::describe() const {
-  return std::string(MethodName(request_.method)) + " " + LoggableUrl(url_.empty() ? request_.url : url_);
+  const std::string& url = url_.empty() ? request_.url : url_;
+  return std::string(MethodName(request_.method)) + " " + (request_.pathHoldsSecrets ? LoggableHost(url) : LoggableUrl(url));
 }
 
 Refusal HttpTransfer::Prepare() {

@@ -90,6 +90,12 @@ std::string LoggableUrl(const std::string& url) {
   return p.scheme + "://" + p.host + p.path;
 }
 
+std::string LoggableHost(const std::string& url) {
+  const UrlParts p = Parse(url);
+  if (!p.ok) return "(unparsable url)";
+  return p.scheme + "://" + p.host + "/...";
+}
+
 bool IsLoopbackHost(std::string_view host) {
   if (host == "localhost" || host == "[::1]" || host == "::1") return true;
   if (host.substr(0, 4) != "127.") return false;

@@ -19,6 +19,8 @@ std::string WithQuery(const std::string& url, const QueryParams& query);
 
 /// The scheme, host and path of `url`, without user, query or fragment: what may be logged.
 std::string LoggableUrl(const std::string& url);
+/// The scheme and host alone.
+std::string LoggableHost(const std::string& url);
 
 /// Empty when a request may go to `url`: https anywhere, http only to a loopback host.
 /// Otherwise the reason it may not (safe to log).

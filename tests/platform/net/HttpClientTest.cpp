@@ -68,8 +68,13 @@ TEST_F(HttpClientTest, FailuresAreLoggedWithoutQueryValuesHeadersOrBodies) {
   server.Route("/secret", LoopbackReply{.status = 500, .body = "body-SECRET-3"});
   auto call = client.PostJson(server.url("/secret"), {{"pin", "body-SECRET-2"}}, {{"cloudToken", "header-SECRET-1"}});
   auto get = client.GetJson(server.url("/secret"), {{"token", "query-SECRET-0"}});
-  ASSERT_TRUE(nettest::PollUntilDone(client, {call, get}));
+  platform::HttpRequest keyed;
+  keyed.url = server.url("/callback/path-SECRET-4/x");
+  keyed.pathHoldsSecrets = true;
+  auto inPath = client.Start(keyed);
+  ASSERT_TRUE(nettest::PollUntilDone(client, {call, get, inPath}));
   EXPECT_TRUE(log.Contains("/secret failed"));
+  EXPECT_FALSE(log.Contains("path-SECRET-4"));
   for (const char* secret : {"query-SECRET-0", "header-SECRET-1", "body-SECRET-2", "body-SECRET-3", "token="})
     EXPECT_FALSE(log.Contains(secret)) << secret;
 }
