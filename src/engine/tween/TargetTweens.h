@@ -44,6 +44,7 @@ namespace engine {
 ENGINE_TWEEN_PROPERTY(Color, color, SetColor, Color)
 ENGINE_TWEEN_PROPERTY(Fill, fillAmount, SetFillAmount, float)
 ENGINE_TWEEN_PROPERTY(Anchored, anchoredPosition, SetAnchoredPosition, Vec2)
+ENGINE_TWEEN_PROPERTY(SizeDelta, sizeDelta, SetSizeDelta, Vec2)
 ENGINE_TWEEN_PROPERTY(Value, value, SetValue, float)
 ENGINE_TWEEN_PROPERTY(Orthographic, orthographicSize, SetOrthographicSize, float)
 ENGINE_TWEEN_PROPERTY(Volume, volume, SetVolume, float)
@@ -97,6 +98,18 @@ TweenHandle AnchorPosY(T& target, float to, float seconds) {
   return OnTarget<float>(
       target, [](T& t) { return detail::GetAnchored(t).y; },
       [](T& t, float y) { detail::SetAnchored(t, {detail::GetAnchored(t).x, y}); }, to, seconds);
+}
+
+/// A UI rectangle's size beyond its anchors (its width and height when the anchors meet).
+template <SizeDeltaTarget T>
+TweenHandle SizeDelta(T& target, Vec2 to, float seconds) {
+  return OnTarget<Vec2>(target, detail::GetSizeDelta<T>, detail::SetSizeDelta<T>, to, seconds);
+}
+template <SizeDeltaTarget T>
+TweenHandle SizeDeltaY(T& target, float to, float seconds) {
+  return OnTarget<float>(
+      target, [](T& t) { return detail::GetSizeDelta(t).y; },
+      [](T& t, float y) { detail::SetSizeDelta(t, {detail::GetSizeDelta(t).x, y}); }, to, seconds);
 }
 
 /// A slider's value.

@@ -19,6 +19,9 @@ struct FakeImage final : engine::Component {
   Color c{1, 0, 0, 1};
   float fill = 1;
   Vec2 anchored{0, 0};
+  Vec2 size{100, 40};
+  Vec2 sizeDelta() const { return size; }
+  void SetSizeDelta(Vec2 v) { size = v; }
   Color color() const { return c; }
   void SetColor(Color v) { c = v; }
   float fillAmount() const { return fill; }
@@ -68,6 +71,8 @@ TEST_F(TweenTest, EveryTargetTweenReachesItsValueHalfwayAndAtTheEnd) {
       {"anchored x", [&] { return tween::AnchorPosX(img, 100, 1); }, [&] { return img.anchored.x; }, 50, 100},
       {"anchored y", [&] { return tween::AnchorPosY(img, 50, 1); }, [&] { return img.anchored.y; }, 25, 50},
       {"anchored", [&] { return tween::AnchorPos(img, {-10, 10}, 1); }, [&] { return img.anchored.x + img.anchored.y; }, 75, 0},
+      {"size", [&] { return tween::SizeDelta(img, {200, 0}, 1); }, [&] { return img.size.x + img.size.y; }, 170, 200},
+      {"height", [&] { return tween::SizeDeltaY(img, 50, 1).SetRelative(); }, [&] { return img.size.y; }, 25, 50},
       {"slider", [&] { return tween::SliderValue(w, 0.8f, 1); }, [&] { return w.slider; }, 0.4f, 0.8f},
       {"camera size", [&] { return tween::OrthoSize(w, 3, 1); }, [&] { return w.size; }, 4, 3},
       {"volume", [&] { return tween::Volume(w, 0, 1); }, [&] { return w.vol; }, 0.5f, 0},
