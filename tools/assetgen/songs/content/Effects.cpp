@@ -60,25 +60,43 @@ Stereo Miss(double hz, double noiseAmt, uint32_t seed) {
   });
 }
 
+// A crowd: many people shouting short rising or falling "woo"s and "yeah"s at their own
+// pitch and time, over a murmur of breath, with scattered claps.
 Stereo Cheer() {
   Stereo s(ToFrame(2.6));
   Noise n(4242);
-  // A crowd: many voices shouting vowels at their own pitch, plus scattered claps.
-  for (int v = 0; v < 36; ++v) {
+  auto uniform = [&] { return 0.5 + 0.5 * n.Next(); };
+  for (int v = 0; v < 40; ++v) {
     SingerVoice voice;
-    voice.formant = 1.0 + 0.3 * (0.5 + 0.5 * n.Next());
-    voice.breath = 0.5;
-    voice.rasp = 0.2;
-    voice.vibrato = 0.6;
-    voice.brightness = 0.6;
-    voice.pan = n.Next() * 0.8;
-    double start = 0.05 + 0.25 * (0.5 + 0.5 * n.Next());
-    std::vector<VoiceNote> notes{{start, 1.2 + 0.8 * (0.5 + 0.5 * n.Next()), 52 + static_cast<int>(12 * (0.5 + 0.5 * n.Next())), 0.5, v % 3 == 0 ? 2 : 0, true}};
+    voice.formant = 0.95 + 0.35 * uniform();
+    voice.breath = 0.6;
+    voice.rasp = 0.35;
+    voice.vibrato = 0.4;
+    voice.brightness = 0.7;
+    voice.pan = n.Next() * 0.9;
+    std::vector<VoiceNote> notes;
+    double t = 0.05 + 0.4 * uniform();
+    for (int shout = 0; shout < 3 && t < 1.9; ++shout) {
+      int p = 55 + static_cast<int>(14 * uniform());
+      int leap = 4 + static_cast<int>(6 * uniform());
+      bool rising = uniform() < 0.6;
+      double len = 0.25 + 0.35 * uniform();
+      int vowel = uniform() < 0.5 ? 4 : 1;  // "woo" or "yeah"
+      notes.push_back({t, 0.07, rising ? p : p + leap, 0.6, vowel, true});
+      notes.push_back({t + 0.07, len, rising ? p + leap : p, 0.6, vowel == 4 ? 4 : 0, false});
+      t += 0.07 + len + 0.15 + 0.5 * uniform();
+    }
     RenderVoice(s, notes, voice, 1000 + v);
   }
-  Biquad bp = Biquad::BandPass(1500, 1.0);
-  for (int c = 0; c < 60; ++c) {
-    size_t at = ToFrame(0.1 + 2.2 * (0.5 + 0.5 * n.Next()));
+  Biquad murmur = Biquad::BandPass(900, 0.6), bp = Biquad::BandPass(1500, 1.0);
+  OnePole wobble(4);
+  for (size_t i = 0; i < s.Frames(); ++i) {
+    double m = 0.08 * murmur.Process(n.Next()) * (0.6 + 0.4 * wobble.Low(n.Next() * 3));
+    s.l[i] += static_cast<float>(m);
+    s.r[i] += static_cast<float>(m);
+  }
+  for (int c = 0; c < 70; ++c) {
+    size_t at = ToFrame(0.1 + 2.2 * uniform());
     for (size_t i = 0; i < ToFrame(0.03) && at + i < s.Frames(); ++i) {
       double v = 0.3 * bp.Process(n.Next()) * std::exp(-static_cast<double>(i) / (0.006 * kSampleRate));
       s.l[at + i] += static_cast<float>(v);
@@ -87,7 +105,7 @@ Stereo Cheer() {
   }
   for (size_t i = 0; i < s.Frames(); ++i) {  // swell in, fade out, fold to mono
     double t = static_cast<double>(i) / kSampleRate;
-    double env = std::min(1.0, t / 0.25) * (t > 1.8 ? std::max(0.0, 1 - (t - 1.8) / 0.8) : 1.0);
+    double env = std::min(1.0, t / 0.15) * (t > 1.9 ? std::max(0.0, 1 - (t - 1.9) / 0.7) : 1.0);
     float m = static_cast<float>(0.5 * (s.l[i] + s.r[i]) * env);
     s.l[i] = s.r[i] = m;
   }
