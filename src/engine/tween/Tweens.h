@@ -3,12 +3,22 @@
 //   NewSequence(), DelayedCall(seconds, fn)
 //   Kill(idOrTarget, complete), KillAll, IsTweening, Count
 // plus the ready-made tweens of TransformTweens.h (move, scale, rotate), TargetTweens.h
-// (colour, fade, fill, anchored position, slider, camera size, scroll, volume), Shake.h
+// (colour, fade, fill, anchored position, size, slider, camera size, scroll, volume), Shake.h
 // (shakes and punches) and TextTyping.h (typing a text in).
 //
 // Every maker returns a TweenHandle to set the tween up (ease, delay, loops, id, callbacks);
-// a tween starts at the next Tweens phase. Eases default to kDefaultEase (OutQuad). Main thread
-// only; with no engine running (or while it quits) makers return an empty handle.
+// a tween starts at the next Tweens phase (the same frame when made before it). A zero
+// duration jumps to the end and calls back in that first update, even at time scale 0.
+// Eases default to kDefaultEase (OutQuad). Main thread only; with no engine running (or while
+// it quits) makers return an empty handle.
+//
+//   tween::NewSequence()
+//       .Append(tween::Scale(sight, 1.6f, 0.05f))
+//       .Join(tween::PunchRotation(barrel, {-5, 0, 0}, 0.1f, 2, 1))
+//       .Append(tween::Scale(sight, 1, 0.05f))
+//       .SetId(sight)
+//       .SetLoops(-1)
+//       .OnStepComplete([this] { RestartMuzzle(); });
 #pragma once
 
 #include <memory>
