@@ -199,7 +199,7 @@ void DrawNeonStreet(const JobContext& ctx, std::vector<Layer>& layers) {
     // neon signs with their own glow
     struct Sign { double x, y, w, h; const char* text; const char* color; };
     const Sign signs[] = {{160, 700, 300, 110, "BEAT", "pink"}, {900, 620, 380, 120, "ARCADE", "mint"},
-                          {560, 860, 240, 90, "OPEN", "yellow"}};
+                          {560, 470, 300, 90, "24 HRS", "yellow"}};
     for (const auto& s : signs) {
       p.Flat({RoundRect(s.x - 18, s.y - 18, s.w + 36, s.h + 36, 30)}, s.color, 0.22);
       p.Shaded({RoundRect(s.x, s.y, s.w, s.h, 20)}, "ink");
@@ -400,7 +400,7 @@ const std::vector<StageDef>& Stages() {
 
 // The stage as a player sees it: layers, the three characters and the lanes' area.
 Surface StagePreview(const JobContext& ctx, const std::vector<Layer>& layers, bool cast = true,
-                     double k = 0.32) {
+                     double k = 0.5) {
   Surface s = MakeSurface(int(1080 * k), int(kH * k));
   const double ox = -(kW - 1080) / 2.0 * k;
   for (const auto& l : layers) {
