@@ -1,0 +1,179 @@
+#include "frame/views/AdsManager.h"
+
+#include <memory>
+#include <optional>
+#include <set>
+
+#include "engine/core/Log.h"
+#include "frame/views/AnalyticsTrackers.h"
+#include "platform/ads/AdNetworks.h"
+
+namespace game {
+namespace {
+
+using platform::AdKind;
+using platform::AdShowEnd;
+using platform::IAdNetwork;
+
+// Unit ids are build settings; the desktop networks accept any.
+std::string UnitId(AdKind kind) { return std::string(platform::SettingsKey(kind)); }
+
+void EnsureLoading(IAdNetwork* network, AdKind kind);
+
+// Starts a network once; when it is up, every kind is requested.
+void EnsureInitialized(IAdNetwork* network) {
+  static std::set<const IAdNetwork*> starting;  // networks whose start is in flight
+  if (network->initialized() || starting.count(network)) return;
+  starting.insert(network);
+  network->Initialize([network](bool ok, const std::string& message) {
+    starting.erase(network);
+    if (!ok) {
+      engine::Log().warn("ad network {} did not start: {}", network->name(), message);
+      return;
+    }
+    AdsManager::RequestAll();
+  });
+}
+
+void EnsureLoading(IAdNetwork* network, AdKind kind) {
+  if (!network) return;
+  if (!network->initialized()) {
+    EnsureInitialized(network);
+    return;
+  }
+  if (network->IsLoaded(kind)) return;
+  network->Load(kind, UnitId(kind), [name = network->name(), kind](const platform::AdLoadResult& r) {
+    if (!r.ok) engine::Debug().info("{} {} ad not loaded: {}", name, platform::ToString(kind), r.message);
+  });
+}
+
+struct Candidate {
+  IAdNetwork* network;
+  AdKind kind;
+};
+
+// The first ready ad among the candidates, in order; kicks a load for every one not ready.
+std::optional<Candidate> FirstReady(std::initializer_list<Candidate> candidates) {
+  std::optional<Candidate> found;
+  for (const Candidate& c : candidates) {
+    if (!c.network) continue;
+    if (!found && c.network->IsLoaded(c.kind) && !c.network->showing()) found = c;
+    else EnsureLoading(c.network, c.kind);
+  }
+  return found;
+}
+
+}  // namespace
+
+void AdsManager::RequestAll() {
+  const auto& nets = platform::AdNetworks();
+  for (AdKind k : {AdKind::Interstitial, AdKind::Rewarded, AdKind::RewardedInterstitial, AdKind::Banner})
+    EnsureLoading(nets.primary, k);
+  EnsureLoading(nets.secondary, AdKind::Interstitial);
+  EnsureLoading(nets.secondary, AdKind::Rewarded);
+}
+
+void AdsManager::ShowAdsAndLoading(bool isMain, std::function<void(bool)> onResult, Action onClosed) {
+  const auto& nets = platform::AdNetworks();
+  auto ad = FirstReady({{nets.primary, AdKind::Interstitial}, {nets.secondary, AdKind::Interstitial}});
+  if (!ad) {
+    if (onResult) onResult(false);
+    return;
+  }
+  hideBannerView(true);
+  ad->network->Show(ad->kind, {.onEnd = [onClosed, network = ad->network, kind = ad->kind](const platform::AdShowResult& r) {
+                                 if (r.end != AdShowEnd::FailedToShow && onClosed) onClosed();
+                                 showBannerView();
+                                 EnsureLoading(network, kind);
+                               }});
+  if (!isMain) SendDesignEvent("Ads:ShowAds:NotMain");
+  if (onResult) onResult(true);
+}
+
+void AdsManager::ShowRewardedAd(Action onSuccess, Action onFail, Action onSkip, bool /*hideFade*/) {
+  const auto& nets = platform::AdNetworks();
+  auto ad = FirstReady({{nets.primary, AdKind::Rewarded},
+                        {nets.primary, AdKind::RewardedInterstitial},
+                        {nets.secondary, AdKind::Rewarded},
+                        {nets.primary, AdKind::Interstitial}});
+  if (!ad) {
+    SendDesignEvent("Ads:FailedShow:RewardedVideo");
+    if (onFail) onFail();
+    return;
+  }
+  const bool interstitial = ad->kind == AdKind::Interstitial;
+  ad->network->Show(ad->kind, {.onEnd = [=, network = ad->network, kind = ad->kind](const platform::AdShowResult& r) {
+                                 EnsureLoading(network, kind);
+                                 if (r.end == AdShowEnd::Completed && (r.rewarded || interstitial)) {
+                                   if (onSuccess) onSuccess();
+                                 } else if (r.end == AdShowEnd::Skipped && onSkip) {
+                                   onSkip();
+                                 } else if (onFail) {
+                                   onFail();
+                                 }
+                               }});
+}
+
+void AdsManager::ShowRewardedInterstitialAd(Action onSuccess, Action onFail, Action onSkip) {
+  auto ad = FirstReady({{platform::AdNetworks().primary, AdKind::RewardedInterstitial}});
+  if (!ad) {
+    SendDesignEvent("Ads:FailedShow:rewardedInterstitialAd");
+    if (onFail) onFail();
+    return;
+  }
+  ad->network->Show(ad->kind, {.onEnd = [=, network = ad->network](const platform::AdShowResult& r) {
+                                 EnsureLoading(network, AdKind::RewardedInterstitial);
+                                 if (r.end == AdShowEnd::Completed && r.rewarded) {
+                                   if (onSuccess) onSuccess();
+                                 } else if (r.end == AdShowEnd::Skipped && onSkip) {
+                                   onSkip();
+                                 } else if (onFail) {
+                                   onFail();
+                                 }
+                               }});
+}
+
+bool AdsManager::IsRewardedInterstitialAdReady() {
+  auto* p = platform::AdNetworks().primary;
+  return p && p->IsLoaded(AdKind::RewardedInterstitial);
+}
+
+void AdsManager::showBannerView(bool /*checkConfig*/) {
+  if (auto* p = platform::AdNetworks().primary) {
+    EnsureLoading(p, AdKind::Banner);
+    p->SetBannerVisible(true);
+  }
+}
+
+void AdsManager::hideBannerView(bool /*force*/) {
+  if (auto* p = platform::AdNetworks().primary) p->SetBannerVisible(false);
+}
+
+void AppOpenAdsManager::OnSingletonCreated() {
+  // Coming back to the game may show an app-open ad.
+  focus_ = engine::Engine::Get().app().focusChanged.Subscribe([this](bool focused) {
+    if (focused) AppOpen_ShowAdIfAvailable();
+  });
+}
+
+void AppOpenAdsManager::AppOpen_LoadAds(std::function<void()> onLoaded) {
+  auto* p = platform::AdNetworks().primary;
+  if (!p) return;
+  p->Load(AdKind::AppOpen, UnitId(AdKind::AppOpen), [onLoaded](const platform::AdLoadResult& r) {
+    if (!r.ok) {
+      engine::Log().info("Failed to load the ad. (reason: {})", r.message);
+      return;
+    }
+    if (onLoaded) onLoaded();
+  });
+}
+
+void AppOpenAdsManager::AppOpen_ShowAdIfAvailable(bool /*flag*/) {
+  auto* p = platform::AdNetworks().primary;
+  if (!p || p->showing() || !p->IsLoaded(AdKind::AppOpen)) return;
+  ++shownThisLaunch;
+  lastTimeShowAppOpenAd = static_cast<float>(engine::Engine::Get().time().realtimeSinceStartup);
+  p->Show(AdKind::AppOpen, {});
+}
+
+}  // namespace game
