@@ -16,6 +16,7 @@ enum class FileStep : uint8_t { Open = 1, Write = 2, Sync = 4, Close = 8, Rename
 /// A set of FileStep values (bit mask).
 using FileSteps = uint8_t;
 inline constexpr FileSteps kAllFileSteps = 0x7f;
+constexpr FileSteps Only(FileStep step) { return static_cast<FileSteps>(step); }
 constexpr FileSteps operator|(FileStep a, FileStep b) { return static_cast<FileSteps>(static_cast<uint8_t>(a) | static_cast<uint8_t>(b)); }
 
 const char* FileStepName(FileStep step);

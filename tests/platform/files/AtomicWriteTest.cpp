@@ -45,7 +45,7 @@ TEST(AtomicWrite, InterruptedBeforeTheRenameKeepsTheOldContent) {
   FaultyFileOps faulty;
   Files files(faulty);
   ASSERT_TRUE(files.WriteText(tmp / "save.dat", "old"));
-  faulty.FailAt(1, static_cast<FileSteps>(FileStep::Rename));
+  faulty.FailAt(1, Only(FileStep::Rename));
   testsupport::LogCapture log;
   Status s = files.WriteText(tmp / "save.dat", "new and longer");
   EXPECT_FALSE(s);
@@ -77,12 +77,12 @@ TEST(AtomicWrite, FaultLoopNeverLeavesAMix) {
     FileSteps steps;
   } rows[] = {
       {"any step", kAllFileSteps},
-      {"write", static_cast<FileSteps>(FileStep::Write)},
-      {"fsync", static_cast<FileSteps>(FileStep::Sync)},
-      {"rename", static_cast<FileSteps>(FileStep::Rename)},
-      {"open", static_cast<FileSteps>(FileStep::Open)},
-      {"close", static_cast<FileSteps>(FileStep::Close)},
-      {"folder fsync", static_cast<FileSteps>(FileStep::SyncFolder)},
+      {"write", Only(FileStep::Write)},
+      {"fsync", Only(FileStep::Sync)},
+      {"rename", Only(FileStep::Rename)},
+      {"open", Only(FileStep::Open)},
+      {"close", Only(FileStep::Close)},
+      {"folder fsync", Only(FileStep::SyncFolder)},
   };
   for (const auto& row : rows) {
     for (bool forever : {false, true}) {
@@ -108,7 +108,7 @@ TEST(AtomicWrite, FaultLoopNeverLeavesAMix) {
           EXPECT_TRUE(isNew) << "n=" << n;
         }
         // A failed removal of the temporary file may leave it; anything else must not.
-        if ((row.steps & static_cast<FileSteps>(FileStep::Remove)) == 0) {
+        if ((row.steps & Only(FileStep::Remove)) == 0) {
           EXPECT_FALSE(HasPartial(tmp.path())) << n;
         }
       }
