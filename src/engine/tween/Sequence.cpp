@@ -16,15 +16,11 @@ bool Sequence::Place(double at, std::unique_ptr<Tween> t) {
   at = std::max(0.0, at);
   SetDuration(std::max(duration(), at + t->fullDuration()));
   items_.push_back({at, std::move(t), nullptr});
-  return true;
-}
-
-bool Sequence::Append(std::unique_ptr<Tween> t) {
-  const double at = duration();
-  if (!Place(at, std::move(t))) return false;
   lastStart_ = at;
   return true;
 }
+
+bool Sequence::Append(std::unique_ptr<Tween> t) { return Place(duration(), std::move(t)); }
 
 bool Sequence::Join(std::unique_ptr<Tween> t) { return Place(lastStart_, std::move(t)); }
 
@@ -32,6 +28,7 @@ bool Sequence::Insert(double at, std::unique_ptr<Tween> t) { return Place(at, st
 
 bool Sequence::AppendInterval(double seconds) {
   if (started()) return false;
+  lastStart_ = duration();
   SetDuration(duration() + std::max(0.0, seconds));
   return true;
 }
@@ -52,6 +49,7 @@ bool Sequence::InsertCallback(double at, Callback fn) {
   at = std::max(0.0, at);
   SetDuration(std::max(duration(), at));
   items_.push_back({at, nullptr, std::move(fn)});
+  lastStart_ = at;
   return true;
 }
 

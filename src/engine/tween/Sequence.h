@@ -1,6 +1,7 @@
 // Sequence: a tween made of other tweens and callbacks placed on one timeline. Append puts a
-// tween after everything so far, Join starts it with the last appended one, Insert at a given
-// time; intervals add empty time; callbacks run when the timeline passes their time. The
+// tween after everything so far, Join starts it with the item placed last (tween, callback or
+// interval), Insert at a given time; intervals add empty time; callbacks run when the timeline
+// passes their time. The
 // sequence loops, yoyos, waits, is identified and called back like any tween.
 //
 // Children belong to the sequence: their own delay and loops count inside it, endless child
@@ -52,7 +53,7 @@ class Sequence final : public Tween {
   void RenderBackward(double shape);
 
   std::vector<Item> items_;
-  double lastStart_ = 0;  // where the last appended item starts (for Join)
+  double lastStart_ = 0;  // where the item placed last starts (for Join)
   double lastShape_ = 0;  // timeline time drawn last
 };
 

@@ -27,7 +27,7 @@ class SequenceTest : public TweenTest {
         .AppendCallback(log.Add("callback"))
         .InsertCallback(0.75f, log.Add("at 0.75"));
   }
-  float a = 0, b = 0, c = 0;
+  float a = 0, b = 0, c = 0, d = 0;
   Log log;
 };
 
@@ -55,6 +55,23 @@ TEST_F(SequenceTest, TimelineOfAppendJoinInsertIntervalAndCallbacks) {
   }
   EXPECT_FALSE(seq.isActive());
   EXPECT_EQ(tween::Count(), 0u);
+}
+
+TEST_F(SequenceTest, JoinStartsWithTheItemPlacedLast) {
+  // After an Insert at 0.5 s a Join starts at 0.5 s too; after an interval, where it began.
+  auto seq = tween::NewSequence()
+                 .Append(Linear(a, 4, 1))
+                 .Insert(0.5f, Linear(b, 2, 0.25f))
+                 .Join(Linear(c, 1, 0.25f))
+                 .AppendInterval(0.5f)
+                 .Join(Linear(d, 1, 0.25f));
+  EXPECT_DOUBLE_EQ(seq.FullDuration(), 1.5);
+  Step(3);
+  EXPECT_FLOAT_EQ(b, 2);
+  EXPECT_FLOAT_EQ(c, 1);
+  EXPECT_FLOAT_EQ(d, 0);
+  Step(2);
+  EXPECT_FLOAT_EQ(d, 1);
 }
 
 TEST_F(SequenceTest, KilledInTheMiddleRunsNoLaterCallback) {
