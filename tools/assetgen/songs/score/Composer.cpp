@@ -207,7 +207,7 @@ class SongComposer {
 
   std::vector<int> Voicing(const Chord& chord) const {
     std::vector<int> v;
-    for (int pc : chord.PitchClasses()) v.push_back(55 + ((pc - 55) % 12 + 12) % 12);
+    for (int pc : chord.PitchClasses()) v.push_back(52 + ((pc - 52) % 12 + 12) % 12);  // E3..D#4, under the voices
     std::sort(v.begin(), v.end());
     v.erase(std::unique(v.begin(), v.end()), v.end());
     return v;
