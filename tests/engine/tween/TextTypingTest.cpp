@@ -2,6 +2,8 @@
 // never split and open tags are closed; UTF-8 characters count as one.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "TweenFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -51,6 +53,28 @@ TEST(TypedText, CountsVisibleCharactersOnly) {
   EXPECT_EQ(TypedText("Xin chào").visibleLength(), 8u);
   EXPECT_EQ(TypedText("<b>Hi</b>", false).visibleLength(), 9u) << "plain text: tags are characters";
   EXPECT_EQ(TypedText("<b>Hi</b>", false).Prefix(4), "<b>H");
+}
+
+// Lyrics come from chart files: any bytes must give a sound result. For random texts built
+// from tag pieces, stray brackets and split UTF-8, every prefix shows exactly n characters
+// when read again, and the full count gives the text back unchanged.
+TEST(TypedText, RandomTextsKeepTheirInvariants) {
+  const std::vector<std::string> pieces = {"<b>", "</b>", "<i>", "</i>", "<color=#FF0000>", "</color>", "<size=20>",
+                                           "</size>", "<", ">", "/", "=", "a", "Z", " ", "\xC3\xA0", "\xC3",
+                                           "\xE1\xBA\xA1", "<unknown>", "<=x>", "</>", "<>"};
+  std::mt19937 rng(99);
+  for (int round = 0; round < 2000; ++round) {
+    std::string text;
+    const int n = static_cast<int>(rng() % 12);
+    for (int i = 0; i < n; ++i) text += pieces[rng() % pieces.size()];
+    const TypedText typed(text);
+    SCOPED_TRACE(text);
+    ASSERT_EQ(typed.Prefix(typed.visibleLength()), text);
+    for (std::size_t k = 0; k < typed.visibleLength(); ++k) {
+      const std::string shown = typed.Prefix(k);
+      ASSERT_EQ(TypedText(shown).visibleLength(), k) << shown;
+    }
+  }
 }
 
 // Every '<' of a shown part starts a whole tag and every tag opened is closed.
