@@ -38,7 +38,7 @@ class Window {
   bool ok() const { return device_ && device_->ok(); }
   SDL_Window* sdl() const { return window_; }
   SDL_Renderer* renderer() const { return device_ ? device_->sdl() : nullptr; }
-  /// The renderer as a device (textures, read-back); valid while the window lives.
+  /// The renderer as a device (textures, read-back); only when ok(), while the window lives.
   RenderDevice& device() { return *device_; }
   /// Output size in pixels (may differ from the window size on high-DPI screens).
   int width() const;
