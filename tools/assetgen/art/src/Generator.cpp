@@ -15,6 +15,7 @@
 #include "Interface.h"
 #include "ModeArt.h"
 #include "NoteSkins.h"
+#include "ScreenMock.h"
 #include "Stages.h"
 
 namespace art {
@@ -127,6 +128,8 @@ bool GenerateAll(const GenerateOptions& options, std::vector<std::string>* error
     });
   }
   for (auto& t : pool) t.join();
+  // the mock reads the files of a full run; a partial run (options.only) has no such files
+  if (options.only.empty()) BuildScreenMock(ctx);
   const auto sheetStart = std::chrono::steady_clock::now();
   if (options.contactSheet && !WriteContactSheet(ctx, ctx.outDir + "/art/contact_sheet.png")) {
     ctx.errors.push_back("cannot write the contact sheet");

@@ -10,6 +10,7 @@
 #include "Atlas.h"
 #include "Character.h"
 #include "Icons.h"
+#include "ScreenMock.h"
 #include "Text.h"
 
 namespace art {
@@ -429,11 +430,13 @@ void BuildPictures(JobContext& ctx) {
   cairo_surface_write_to_png(ach.get(), (adir + "/unlock_mode_icon.png").c_str());
   ctx.Record({"ui", "unlock_mode_icon", "achievements/unlock_mode_icon.png", "", ""});
 
-  Surface preview = MakeSurface(1000 + 40 + 338 + 40 + 256, 600);
+  Surface preview = MakeSurface(1000 + 40 + 256, 600);
   Blit(preview.get(), title.get(), 0, 0);
-  Blit(preview.get(), load.get(), 1040, 0, 600.0 / 1920);
-  Blit(preview.get(), ach.get(), 1040 + 378, 0);
-  ctx.AddPreview({"ui/title.png, ui/loading.png, achievements/unlock_mode_icon.png", std::move(preview), 44, ""});
+  Blit(preview.get(), ach.get(), 1040, 0);
+  ctx.AddPreview({"ui/title.png, achievements/unlock_mode_icon.png", std::move(preview), 44, ""});
+  Surface loadHalf = MakeSurface(540, 960);
+  Blit(loadHalf.get(), load.get(), 0, 0, 0.5);
+  ctx.AddPreview({"4 loading", std::move(loadHalf), 1, ART_SCREENS_ROW});
 }
 
 const CharacterDesign* FindCharacter(const JobContext& ctx, const std::string& id) {
@@ -500,10 +503,11 @@ void BuildBackgrounds(JobContext& ctx) {
     }
     ctx.Record({"ui", name, "ui/" + std::string(name) + ".png", "", ""});
   }
-  Surface preview = MakeSurface(2 * 540 + 20, 960);
-  Blit(preview.get(), home.get(), 0, 0, 0.5);
-  Blit(preview.get(), menu.get(), 560, 0, 0.5);
-  ctx.AddPreview({"ui/home_background.png, ui/menu_background.png", std::move(preview), 44, ""});
+  Surface homeHalf = MakeSurface(540, 960), menuHalf = MakeSurface(540, 960);
+  Blit(homeHalf.get(), home.get(), 0, 0, 0.5);
+  Blit(menuHalf.get(), menu.get(), 0, 0, 0.5);
+  ctx.AddPreview({"2 home", std::move(homeHalf), 1, ART_SCREENS_ROW});
+  ctx.AddPreview({"3 menu", std::move(menuHalf), 1, ART_SCREENS_ROW});
 }
 
 // Week banners: the week's opponent on a burst, "WEEK n" and the name on plates.
