@@ -31,6 +31,9 @@ class AudioSource {
   /// A source on the running audio system (invalid when there is none).
   AudioSource();
   explicit AudioSource(AudioSystem& system);
+  /// An invalid source that takes no voice (to let go of one: `src = AudioSource(Invalid{})`).
+  struct Invalid {};
+  explicit AudioSource(Invalid) {}
   ~AudioSource();
   AudioSource(AudioSource&& other) noexcept;
   AudioSource& operator=(AudioSource&& other) noexcept;
