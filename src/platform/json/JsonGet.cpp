@@ -48,7 +48,14 @@ std::optional<double> AsDouble(const nlohmann::json& v) {
 
 std::optional<float> AsFloat(const nlohmann::json& v) {
   const auto d = AsDouble(v);
-  if (!d || std::fabs(*d) > static_cast<double>(std::numeric_limits<float>::max())) return std::nullopt;
+  if (!d) return std::nullopt;
+  // Numbers up to half a step past the largest float still round to it: the shortest text
+  // of the largest float ("3.4028235e+38") reads back a little above it as a double.
+  constexpr double kLargest = static_cast<double>(std::numeric_limits<float>::max());
+  constexpr double kRoundsToLargest = 0x1.ffffffp127;
+  const double mag = std::fabs(*d);
+  if (mag >= kRoundsToLargest) return std::nullopt;
+  if (mag > kLargest) return static_cast<float>(std::copysign(kLargest, *d));
   return static_cast<float>(*d);
 }
 

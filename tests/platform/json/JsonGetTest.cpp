@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/json/JsonParse.h"
 #include "platform/text/CommaLocale.h"
 
@@ -36,6 +38,14 @@ TEST(JsonGet, FloatsStringsAndBools) {
   EXPECT_EQ(GetFloat(doc, "f", 0), 7.5f);
   EXPECT_EQ(GetFloat(doc, "i", 0), 2.0f);
   EXPECT_EQ(GetFloat(doc, "big", -1), -1.0f) << "beyond the float range";
+  // The largest float prints as 3.4028235e+38, a little above it as a double: still read.
+  const float largest = std::numeric_limits<float>::max();
+  struct Row {
+    const char* text;
+    float expected;
+  } edges[] = {{"3.4028235e+38", largest}, {"-3.4028235e+38", -largest}, {"3.40282347e38", largest},
+               {"3.4028236e38", -1.0f}, {"3.5e38", -1.0f}, {"1e-50", 0.0f}};
+  for (const auto& r : edges) EXPECT_EQ(GetFloat(Doc((std::string("{\"x\":") + r.text + "}").c_str()), "x", -1), r.expected) << r.text;
   EXPECT_EQ(GetDouble(doc, "big", -1), 1e300);
   EXPECT_EQ(GetFloat(doc, "s", -1), -1.0f);
   EXPECT_EQ(GetString(doc, "s", "d"), "hi");
