@@ -1,5 +1,7 @@
 // Checks the generated pictures as the game will load them: every sheet's XML, every frame
 // rectangle, every character's animations and the feet anchor of its frames.
+// Built only with the art generator (a build without GAME_ASSETS has no tools_art to test).
+#ifdef ART_SOURCE_DIR
 #include <cairo.h>
 #include <gtest/gtest.h>
 
@@ -291,3 +293,5 @@ TEST_F(ArtOutput, StageLayersExistAtTheDeclaredSize) {
 }
 
 }  // namespace
+
+#endif  // ART_SOURCE_DIR

@@ -1,4 +1,6 @@
 // The generator's own parts: palette loading, the atlas packer, bad sources, determinism.
+// Built only with the art generator (a build without GAME_ASSETS has no tools_art to test).
+#ifdef ART_SOURCE_DIR
 #include <cairo.h>
 #include <gtest/gtest.h>
 
@@ -138,3 +140,5 @@ TEST(ArtGenerator, TheSameSourcesGiveTheSameBytes) {
 }
 
 }  // namespace
+
+#endif  // ART_SOURCE_DIR
