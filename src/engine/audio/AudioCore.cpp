@@ -58,16 +58,12 @@ int AudioCore::Acquire(bool oneShot, int owner) {
   const int v = free_.back();
   free_.pop_back();
   Mirror& m = mirrors_[Index(v)];
-  MixerClock clock;
-  VoiceSnapshot snap;
-  Read(v, clock, snap);
   const uint64_t base = m.lastSeq;
   m = Mirror{};
   m.used = true;
   m.oneShot = oneShot;
   m.owner = owner;
   m.lastSeq = m.stateSeq = m.posSeq = base;
-  m.seenEnds = snap.endCount;
   // Reset whatever the voice's last owner left behind.
   Send(v, {.op = MixerOp::SetVolume, .value = 1.0});
   Send(v, {.op = MixerOp::SetPitch, .value = 1.0});
@@ -98,6 +94,7 @@ void AudioCore::SetClip(int voice, AudioClipPtr clip) {
   m.stateSeq = m.posSeq = seq;
   m.predicted = VoiceState::Stopped;
   m.pendingPos = 0;
+  m.seenEnds = 0;  // the mixer counts ends afresh for the new clip
 }
 
 const AudioClipPtr& AudioCore::clip(int voice) const { return mirrors_[Index(voice)].clip; }
@@ -326,7 +323,7 @@ void AudioCore::ReclaimOneShots() {
 void AudioCore::RaiseCompletions() {
   for (int v = 0; v < static_cast<int>(mirrors_.size()); ++v) {
     Mirror& m = mirrors_[Index(v)];
-    if (!m.used || m.oneShot) continue;
+    if (!m.used || m.oneShot || !m.clip) continue;
     MixerClock clock;
     VoiceSnapshot snap;
     Read(v, clock, snap);

@@ -35,6 +35,7 @@ void Mixer::Apply(const MixerCommand& c) {
   switch (c.op) {
     case MixerOp::SetClip:
       v.clip = c.clip;
+      v.endCount = 0;  // ends are counted per clip put on the voice
       v.state = VoiceState::Stopped;
       v.Rewind(0);
       v.startFrame = v.endFrame = -1;

@@ -23,7 +23,7 @@ struct VoiceSnapshot {
   VoiceState state = VoiceState::Stopped;
   bool waiting = false;     // playing, but a scheduled start is still ahead
   bool beforeValid = false; // `before` continues into `last` (no position reset between)
-  uint32_t endCount = 0;    // times the voice reached the end of its clip
+  uint32_t endCount = 0;    // times the voice reached the end of its clip (since it was set)
   uint32_t epoch = 0;       // changes whenever the position was reset (seek, stop, restart)
   int64_t clipFrames = 0;   // length of the clip in frames
   int64_t endedAt = 0;      // device frame the clip's end was mixed on (state Ended)

@@ -109,6 +109,34 @@ TEST(SourcePosition, NonLoopingClipEndsOnceAndStaysAtItsLength) {
   EXPECT_EQ(src.timeSamples(), 100);
 }
 
+TEST(SourcePosition, EveryClipPlayedToItsEndCompletesOnce) {
+  AudioSystem audio(OfflineConfig());
+  AudioSource src(audio);
+  int completions = 0;
+  auto sub = src.onCompleted().Subscribe([&] { ++completions; });
+  const int lengths[] = {300, 300, 1000, 50};
+  for (int i = 0; i < 4; ++i) {
+    src.SetClip(MakeDc(lengths[i]));  // a new clip each time, or the same clip replayed
+    if (i == 1) src.SetClip(src.clip());
+    src.Play();
+    for (int k = 0; k < 4; ++k) {
+      audio.Render(400);
+      audio.Tick();
+    }
+    EXPECT_EQ(completions, i + 1) << "clip " << i;
+  }
+  {
+    AudioSource reused(audio);  // a voice another source finished on
+    reused.SetClip(MakeDc(kRate));
+    int early = 0;
+    auto s2 = reused.onCompleted().Subscribe([&] { ++early; });
+    reused.Play();
+    audio.Render(400);
+    audio.Tick();
+    EXPECT_EQ(early, 0);
+  }
+}
+
 TEST(SourcePosition, LoopWrapsWithoutEnding) {
   AudioSystem audio(OfflineConfig());
   AudioSource src(audio);
