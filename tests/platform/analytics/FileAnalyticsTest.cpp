@@ -6,6 +6,7 @@
 
 #include "../net/NetTestSupport.h"
 #include "platform/analytics/AnalyticsRecorder.h"
+#include "platform/analytics/AnalyticsService.h"
 #include "platform/text/Uuid.h"
 #include "support/LoopbackServer.h"
 
@@ -143,6 +144,27 @@ TEST(AnalyticsRecorder, KeepsTheSameRecordsInOrder) {
   r.DesignEvent("y", 2.0f);
   EXPECT_EQ(r.designIds(), (std::vector<std::string>{"x", "y"}));
   EXPECT_EQ(r.events[1], platform::ProgressionRecord(platform::ProgressionStatus::Fail, "k", 3));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AnalyticsService, InstalledServiceGetsTheEventsUntilItsGuardGoes) {
+  platform::Analytics().DesignEvent("dropped");  // nothing installed: dropped quietly
+  platform::AnalyticsRecorder outer, inner;
+  {
+    platform::AnalyticsInstallation a(outer);
+    platform::Analytics().DesignEvent("one");
+    {
+      platform::AnalyticsInstallation b(inner);
+      platform::Analytics().DesignEvent("two");
+    }
+    platform::Analytics().DesignEvent("three");
+  }
+  platform::Analytics().DesignEvent("dropped again");
+  EXPECT_EQ(outer.designIds(), (std::vector<std::string>{"one", "three"}));
+  EXPECT_EQ(inner.designIds(), (std::vector<std::string>{"two"}));
 }
 
 }  // namespace

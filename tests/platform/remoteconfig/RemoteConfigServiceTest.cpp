@@ -6,6 +6,7 @@
 
 #include "../net/NetTestSupport.h"
 #include "platform/prefs/CachedPreferences.h"
+#include "platform/remoteconfig/RemoteConfigAccess.h"
 #include "support/LoopbackServer.h"
 
 namespace {
@@ -125,6 +126,18 @@ TEST(FixedRemoteConfig, AnswersItsTableOnceReady) {
   rc.SetReady();
   EXPECT_EQ(events, 1);
   EXPECT_EQ(rc.GetString("a", "0"), "1");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RemoteConfigSource, WithoutAnInstalledSourceEveryKeyIsItsDefault) {
+  EXPECT_FALSE(platform::RemoteConfigSource().ready());
+  EXPECT_EQ(platform::RemoteConfigSource().Value("DBSPEED", "6.25").origin, platform::RemoteOrigin::Default);
+  platform::FixedRemoteConfig fixed({{std::string("DBSPEED"), std::string("7")}}, true);
+  platform::RemoteConfigInstallation installed(fixed);
+  EXPECT_EQ(platform::RemoteConfigSource().GetString("DBSPEED", "6.25"), "7");
 }
 
 }  // namespace
