@@ -178,5 +178,18 @@ TEST(SoundEffects, PianoKeysCoverTheKeyboard) {
   EXPECT_TRUE(Exists(layout::kPianoDir + "/Instrument1.ogg"));
 }
 
+TEST(SoundEffects, EverySingerHasFourLaneVoices) {
+  json voices = LoadJson(layout::kCharacterVoicesDir + "/voices.json");
+  json cat = LoadJson(layout::kCatalogue);
+  ASSERT_FALSE(voices.empty());
+  for (const auto& [id, d] : cat["details"].items())
+    for (const char* side : {"heroId", "opponentId"}) EXPECT_TRUE(voices.contains(d[side].get<std::string>())) << id << " " << side;
+  for (const auto& [singer, v] : voices.items()) {
+    ASSERT_EQ(v["clips"].size(), 4u) << singer;
+    ASSERT_EQ(v["instOffsets"].size(), 4u) << singer;
+    for (const auto& clip : v["clips"]) EXPECT_TRUE(Exists(clip.get<std::string>())) << clip;
+  }
+}
+
 }  // namespace
 }  // namespace songs

@@ -3,6 +3,7 @@
 // phrases, and effects and piano keys that sound at the right pitch and length.
 #include <gtest/gtest.h>
 
+#include "content/CharacterVoices.h"
 #include "content/Effects.h"
 #include "render/Master.h"
 #include "synth/Dsp.h"
@@ -99,6 +100,32 @@ TEST(Effects, EveryEffectAndPianoKeyRenders) {
     double f = MidiHz(key);
     EXPECT_GT(PowerAt(body, f), 4 * PowerAt(body, f * std::pow(2.0, 1.0 / 12))) << key;
     EXPECT_GT(PowerAt(body, f), 4 * PowerAt(body, f * std::pow(2.0, -1.0 / 12))) << key;
+  }
+}
+
+TEST(CharacterVoices, EachLaneSingsAtItsInstrumentOffset) {
+  SingerVoice low, high;
+  low.low = 43;
+  low.high = 60;
+  low.formant = 0.86;
+  high.low = 65;
+  high.high = 82;
+  high.formant = 1.3;
+  for (const SingerVoice& v : {low, high}) {
+    auto notes = LaneNotes(v);
+    for (int lane = 0; lane < 4; ++lane) {
+      EXPECT_GE(notes[lane], v.low);
+      EXPECT_LE(notes[lane], v.high);
+      if (lane > 0) {
+        EXPECT_GT(notes[lane], notes[lane - 1]);
+      }
+      Stereo s = RenderLaneVoice(v, lane);
+      std::vector<float> held(s.l.begin() + ToFrame(0.1), s.l.begin() + ToFrame(0.3));  // before the vibrato
+      double f = MidiHz(notes[lane]);
+      EXPECT_GT(PowerAt(held, f), 4 * PowerAt(held, f * std::pow(2.0, 1.0 / 12))) << lane;
+      EXPECT_GT(PowerAt(held, f), 4 * PowerAt(held, f * std::pow(2.0, -1.0 / 12))) << lane;
+      EXPECT_NEAR(Peak(s), 0.7, 0.01);
+    }
   }
 }
 

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <thread>
 
+#include "content/CharacterVoices.h"
 #include "content/Charts.h"
 #include "content/Effects.h"
 #include "content/Events.h"
@@ -176,6 +177,13 @@ GenerateResult GenerateAll(const GenerateOptions& options) {
       for (const auto& name : EffectNames()) w.Audio(layout::kEffectsDir + "/" + name + ".wav", RenderEffect(name), AudioFormat::Wav, true);
       std::lock_guard<std::mutex> lock(filesMutex);
       effectFiles.insert(effectFiles.end(), files.begin(), files.end());
+    });
+    tasks.push_back([&] {
+      std::vector<std::string> files;
+      Writer w{options.outDir, files, errors};
+      for (const auto& [id, singer] : *cast)
+        for (int lane = 0; lane < 4; ++lane) w.Audio(layout::LaneVoiceFile(id, lane), RenderLaneVoice(singer, lane), AudioFormat::Wav, true);
+      w.Text(layout::kCharacterVoicesDir + "/voices.json", CharacterVoicesJson(*cast));
     });
     const int chunk = 11;
     for (int first = kFirstPianoKey; first <= kLastPianoKey; first += chunk) {

@@ -11,6 +11,7 @@ inline const std::string kTrackChartDir = "LevelTrack";  // the same charts in t
 inline const std::string kEventsDir = "Events";       // <base>.json
 inline const std::string kEffectsDir = "Audio";       // <name>.wav
 inline const std::string kPianoDir = "PianoSound";    // Piano<key>.ogg, Instrument1.ogg
+inline const std::string kCharacterVoicesDir = "CharacterVoices";  // <singer>/lane<k>.wav, voices.json
 inline const std::string kCatalogue = "Data/SongData.json";
 inline const std::string kReport = "Data/SongReport.json";
 inline const std::string kPacksDir = "packs";         // packs/<weekId>/manifest.json + files
@@ -24,5 +25,8 @@ inline std::string TrackChartFile(const std::string& base, const std::string& su
   return kTrackChartDir + "/" + base + suffix + ".json";
 }
 inline std::string EventsFile(const std::string& base) { return kEventsDir + "/" + base + ".json"; }
+inline std::string LaneVoiceFile(const std::string& singer, int lane) {
+  return kCharacterVoicesDir + "/" + singer + "/lane" + std::to_string(lane) + ".wav";
+}
 
 }  // namespace songs::layout
