@@ -83,8 +83,8 @@ Image Image::FromSurface(SDL_Surface* surface) {
 }
 
 std::optional<Image> Image::Decode(std::span<const uint8_t> bytes, std::string_view name) {
-  if (bytes.empty()) {
-    Log().warn("image {}: no bytes", name);
+  if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT32_MAX)) {
+    Log().warn("image {}: {} bytes is no picture", name, bytes.size());
     return std::nullopt;
   }
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
