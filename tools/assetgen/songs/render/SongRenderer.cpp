@@ -34,7 +34,7 @@ void RenderDrums(Stems& st, const Style& style, const Arrangement& arr, const Te
 void RenderPitched(Stems& st, const Style& style, const Arrangement& arr, const TempoMap& tempo, uint32_t seed) {
   uint32_t k = seed;
   for (const PitchedNote& n : arr.bass)
-    RenderBass(st.bass, style.bassSynth, {tempo.Seconds(n.step), Duration(tempo, n), static_cast<double>(n.pitch), n.vel, 0}, ++k);
+    RenderBass(st.bass, style.bassSynth, {tempo.Seconds(n.step), Duration(tempo, n), static_cast<double>(n.pitch), n.vel, 0});
   for (const PitchedNote& n : arr.chords) {
     double pan = ((n.pitch % 5) - 2) * 0.12;
     RenderChordNote(st.chords, style.padSynth, {tempo.Seconds(n.step), Duration(tempo, n), static_cast<double>(n.pitch), n.vel, pan}, ++k);
@@ -42,14 +42,13 @@ void RenderPitched(Stems& st, const Style& style, const Arrangement& arr, const 
 }
 
 void RenderLeads(Stems& st, const Style& style, SongCast cast, const Score& score, const Arrangement& arr, const TempoMap& tempo) {
-  uint32_t k = 77;
   for (const SungNote& s : arr.melody) {
     int bar = static_cast<int>(s.note.step) / 16;
     if (!score.sections[arr.bars[bar].section].lead) continue;
     const SingerVoice& v = s.singer == Singer::Hero ? cast.hero : cast.opponent;
     LeadSynth synth = style.chipLeads ? LeadSynth::Square : v.lead;
     double pitch = s.note.pitch + (style.chipLeads && s.singer == Singer::Opponent ? 12 : 0);
-    RenderLead(st.lead, synth, {tempo.Seconds(s.note.step), Duration(tempo, s.note), pitch, s.note.vel, v.pan * 1.5}, ++k);
+    RenderLead(st.lead, synth, {tempo.Seconds(s.note.step), Duration(tempo, s.note), pitch, s.note.vel, v.pan * 1.5});
   }
 }
 

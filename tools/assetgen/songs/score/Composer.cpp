@@ -58,8 +58,8 @@ class SongComposer {
       int start = sectionStart_[si];
       if (sec.sing != "none") ComposeMelody(sec, start);
       for (int b = 0; b < sec.bars; ++b) {
-        if (sec.bass) Bass(sec, start + b, b);
-        if (sec.pad) ChordBar(sec, start + b, b);
+        if (sec.bass) Bass(start + b);
+        if (sec.pad) ChordBar(sec, start + b);
         Drums(sec, start + b, b, si);
       }
     }
@@ -117,7 +117,7 @@ class SongComposer {
       int degree;
       bool last = i == n - 1;
       if (echo && i < n / 2 && i < static_cast<int>(echo->size())) {
-        degree = (*echo)[i].degree + (i == 0 ? 0 : 0);
+        degree = (*echo)[i].degree;  // the answer starts by echoing the call
       } else if (last) {
         degree = NearestChordTone(isCall ? target + 1 : std::min(target, 2.0), chord, isCall);
         if (!isCall) {
@@ -188,11 +188,9 @@ class SongComposer {
     return p < 31 ? p + 12 : p;
   }
 
-  void Bass(const SectionDesc& sec, int bar, int barInSection) {
-    const bool finalBar = bar == totalBars_ - 1;
-    const std::string& fig = finalBar ? std::string("R---------------") : style_.bass;
-    (void)sec;
-    (void)barInSection;
+  void Bass(int bar) {
+    static const std::string kHeld = "R---------------";
+    const std::string& fig = bar == totalBars_ - 1 ? kHeld : style_.bass;
     for (int i = 0; i < 16; ++i) {
       char c = fig[i];
       if (c != 'R' && c != 'O' && c != 'F') continue;
@@ -213,8 +211,7 @@ class SongComposer {
     return v;
   }
 
-  void ChordBar(const SectionDesc& sec, int bar, int barInSection) {
-    (void)barInSection;
+  void ChordBar(const SectionDesc& sec, int bar) {
     const bool finalBar = bar == totalBars_ - 1;
     ChordPlay play = finalBar ? ChordPlay::Pad : style_.chordPlay;
     if (play == ChordPlay::Pad) {

@@ -57,7 +57,7 @@ void Clap(Hit& h, double vel, Noise& n) {
 }
 
 // The classic metallic cymbal: six detuned square waves, high-passed.
-double Metal(double* phases, double t, double base) {
+double Metal(double* phases, double base) {
   static const double ratios[6] = {1.0, 1.342, 1.2312, 1.6532, 1.9523, 2.1523};
   double v = 0;
   for (int k = 0; k < 6; ++k) {
@@ -65,7 +65,6 @@ double Metal(double* phases, double t, double base) {
     phases[k] -= std::floor(phases[k]);
     v += phases[k] < 0.5 ? 1 : -1;
   }
-  (void)t;
   return v / 6;
 }
 
@@ -76,7 +75,7 @@ void Cymbal(Hit& h, double vel, double decay, double hpHz, double metalAmt, doub
   for (size_t i = 0; i < len; ++i) {
     double t = static_cast<double>(i) / kSampleRate;
     double env = std::exp(-t / decay) * (t < 0.0015 ? t / 0.0015 : 1.0);
-    double m = metalAmt * Metal(ph, t, base);
+    double m = metalAmt * Metal(ph, base);
     double l = hpl.Process(m + n.Next()) * env;
     double r = hpr.Process(m + n2.Next()) * env;
     h.PutStereo(i, vel * l * h.gl, vel * r * h.gr);

@@ -27,9 +27,8 @@ double Detune(double hz, double cents) { return hz * std::pow(2.0, cents / 1200.
 
 }  // namespace
 
-void RenderBass(Stereo& out, BassSynth synth, const NoteSpec& n, uint32_t seed) {
+void RenderBass(Stereo& out, BassSynth synth, const NoteSpec& n) {
   const double hz = MidiHz(n.pitch);
-  Noise noise(seed);
   switch (synth) {
     case BassSynth::Saw: {
       Osc a(Wave::Saw), sub(Wave::Square);
@@ -85,7 +84,6 @@ void RenderBass(Stereo& out, BassSynth synth, const NoteSpec& n, uint32_t seed) 
       break;
     }
   }
-  (void)noise;
 }
 
 void RenderChordNote(Stereo& out, PadSynth synth, const NoteSpec& n, uint32_t seed) {
@@ -151,9 +149,8 @@ void RenderChordNote(Stereo& out, PadSynth synth, const NoteSpec& n, uint32_t se
   }
 }
 
-void RenderLead(Stereo& out, LeadSynth synth, const NoteSpec& n, uint32_t seed) {
+void RenderLead(Stereo& out, LeadSynth synth, const NoteSpec& n) {
   const double hz = MidiHz(n.pitch);
-  (void)seed;
   switch (synth) {
     case LeadSynth::Pluck: {
       Osc a(Wave::Saw), b(Wave::Saw, 0.5);

@@ -18,8 +18,9 @@ struct NoteSpec {
   double pan = 0;    // -1..1
 };
 
-void RenderBass(Stereo& out, BassSynth synth, const NoteSpec& n, uint32_t seed);
+void RenderBass(Stereo& out, BassSynth synth, const NoteSpec& n);
+// `seed` sets the free-running phases of the detuned voices.
 void RenderChordNote(Stereo& out, PadSynth synth, const NoteSpec& n, uint32_t seed);
-void RenderLead(Stereo& out, LeadSynth synth, const NoteSpec& n, uint32_t seed);
+void RenderLead(Stereo& out, LeadSynth synth, const NoteSpec& n);
 
 }  // namespace songs
