@@ -92,21 +92,29 @@ Refusal HttpTransfer::Prepare() {
     curl_easy_setopt(easy_, CURLOPT_LOW_SPEED_LIMIT, l.lowSpeedBytesPerSecond);
     curl_easy_setopt(easy_, CURLOPT_LOW_SPEED_TIME, std::max(1L, l.lowSpeedSeconds));
   }
-  for (const auto& [name, value] : request_.headers)
-    headerList_ = curl_slist_append(headerList_, (name + ": " + value).c_str());
   if (request_.method != HttpMethod::Get) {
     if (request_.method == HttpMethod::Put) curl_easy_setopt(easy_, CURLOPT_CUSTOMREQUEST, "PUT");
     curl_easy_setopt(easy_, CURLOPT_POST, 1L);
     curl_easy_setopt(easy_, CURLOPT_POSTFIELDS, request_.body.data());
     curl_easy_setopt(easy_, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request_.body.size()));
-    headerList_ = curl_slist_append(headerList_, ("Content-Type: " + request_.contentType).c_str());
   }
-  headerList_ = curl_slist_append(headerList_, "Expect:");  // no 100-continue round trip
-  curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headerList_);
+  SetHeaders(true);
   start_ = std::chrono::steady_clock::now();
   BeginHop();
   if (!ApplyTimeouts()) return {HttpError::Timeout, "no time left"};
   return {};
+}
+
+void HttpTransfer::SetHeaders(bool callerHeaders) {
+  curl_slist* list = nullptr;
+  if (callerHeaders)
+    for (const auto& [name, value] : request_.headers) list = curl_slist_append(list, (name + ": " + value).c_str());
+  if (request_.method != HttpMethod::Get)
+    list = curl_slist_append(list, ("Content-Type: " + request_.contentType).c_str());
+  list = curl_slist_append(list, "Expect:");  // no 100-continue round trip
+  curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, list);
+  if (headerList_) curl_slist_free_all(headerList_);
+  headerList_ = list;
 }
 
 bool HttpTransfer::ApplyTimeouts() {
@@ -137,6 +145,7 @@ Refusal HttpTransfer::Redirect(const std::string& target, long status) {
     return {HttpError::Redirect, "more than " + std::to_string(request_.limits.maxRedirects) + " redirects"};
   if (auto refused = CheckRedirect(url_, target); !refused.empty())
     return {HttpError::Redirect, "redirect refused: " + refused};
+  const bool sameOrigin = SameOrigin(url_, target);
   url_ = target;
   curl_easy_setopt(easy_, CURLOPT_URL, url_.c_str());
   const bool toGet = status == 303 || ((status == 301 || status == 302) && request_.method == HttpMethod::Post);
@@ -145,6 +154,7 @@ Refusal HttpTransfer::Redirect(const std::string& target, long status) {
     curl_easy_setopt(easy_, CURLOPT_CUSTOMREQUEST, nullptr);
     curl_easy_setopt(easy_, CURLOPT_HTTPGET, 1L);
   }
+  if (!sameOrigin) SetHeaders(false);
   BeginHop();
   if (!ApplyTimeouts()) return {HttpError::Timeout, "no time left for the redirect"};
   return {};

@@ -55,6 +55,9 @@ class HttpTransfer {
   size_t Header(std::string_view line);
   bool SuccessStatus() const { return status_ >= 200 && status_ < 300; }
   void BeginHop();
+  /// The header lines of a hop; the caller's own headers (access keys...) go only to the
+  /// origin the request was made for.
+  void SetHeaders(bool callerHeaders);
   bool ApplyTimeouts();
   HttpResult Fail(HttpError error, std::string reason);
   HttpResult Complete();

@@ -114,6 +114,11 @@ std::string CheckTarget(const std::string& url) {
   return "scheme '" + p.scheme + "' is not allowed";
 }
 
+bool SameOrigin(const std::string& a, const std::string& b) {
+  const UrlParts pa = Parse(a), pb = Parse(b);
+  return pa.ok && pb.ok && pa.scheme == pb.scheme && pa.host == pb.host;
+}
+
 std::string CheckRedirect(const std::string& from, const std::string& to) {
   if (auto refused = CheckTarget(to); !refused.empty()) return refused;
   const UrlParts target = Parse(to);

@@ -31,6 +31,9 @@ std::string CheckTarget(const std::string& url);
 /// send the game to a service on this machine.
 std::string CheckRedirect(const std::string& from, const std::string& to);
 
+/// Same scheme, host and port.
+bool SameOrigin(const std::string& a, const std::string& b);
+
 /// True for 127.0.0.0/8, ::1 and "localhost".
 bool IsLoopbackHost(std::string_view host);
 

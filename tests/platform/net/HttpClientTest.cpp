@@ -79,6 +79,25 @@ TEST_F(HttpClientTest, FailuresAreLoggedWithoutQueryValuesHeadersOrBodies) {
     EXPECT_FALSE(log.Contains(secret)) << secret;
 }
 
+TEST_F(HttpClientTest, AccessKeysGoOnlyToTheOriginTheyWereMeantFor) {
+  testsupport::LoopbackServer elsewhere;  // another port: another origin
+  elsewhere.Route("/land", LoopbackReply{.body = "{}"});
+  server.Route("/land", LoopbackReply{.body = "{}"});
+  server.Route("/away", LoopbackReply{.status = 302, .headers = {{"Location", elsewhere.url("/land")}}});
+  server.Route("/near", LoopbackReply{.status = 302, .headers = {{"Location", "/land"}}});
+  auto away = client.GetJson(server.url("/away"), {}, {{"cloudToken", "k1"}});
+  auto near = client.GetJson(server.url("/near"), {}, {{"cloudToken", "k2"}});
+  ASSERT_TRUE(nettest::PollUntilDone(client, {away, near}));
+  ASSERT_TRUE(away->result().ok()) << away->result().reason;
+  ASSERT_TRUE(near->result().ok()) << near->result().reason;
+  ASSERT_EQ(elsewhere.requests().size(), 1u);
+  EXPECT_EQ(elsewhere.requests()[0].header("cloudToken"), "") << "not sent to another origin";
+  bool keptOnSameOrigin = false;
+  for (const auto& r : server.requests())
+    if (r.path == "/land") keptOnSameOrigin = r.header("cloudToken") == "k2";
+  EXPECT_TRUE(keptOnSameOrigin);
+}
+
 TEST_F(HttpClientTest, Utf8JsonBodiesArriveIntactBothWays) {
   const std::string name = "Ng\xC6\xB0\xE1\xBB\x9Di ch\xC6\xA1i \xF0\x9F\x8E\xB5";  // non-ASCII and an emoji
   server.Route("/player", testsupport::LoopbackServer::Handler([](const testsupport::LoopbackRequest& r) {

@@ -57,6 +57,14 @@ TEST(UrlPolicy, RedirectsNeverLeadFromHttpsToPlainHttp) {
   for (const auto& r : rows) EXPECT_EQ(platform::CheckRedirect(r.from, r.to).empty(), r.allowed) << r.from << " -> " << r.to;
 }
 
+TEST(UrlPolicy, SameOriginComparesSchemeHostAndPort) {
+  EXPECT_TRUE(platform::SameOrigin("https://A.example/x?q", "https://a.example/y"));
+  EXPECT_FALSE(platform::SameOrigin("https://a.example/", "http://a.example/"));
+  EXPECT_FALSE(platform::SameOrigin("https://a.example/", "https://a.example:8443/"));
+  EXPECT_FALSE(platform::SameOrigin("https://a.example/", "https://b.example/"));
+  EXPECT_FALSE(platform::SameOrigin("garbage", "garbage"));
+}
+
 TEST(UrlPolicy, LoggableUrlDropsQueryAndCredentials) {
   const std::string logged = platform::LoggableUrl("https://user:secret@h.example/p/q?token=abc#frag");
   EXPECT_EQ(logged, "https://h.example/p/q");
