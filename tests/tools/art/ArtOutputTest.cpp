@@ -202,7 +202,12 @@ TEST_F(ArtOutput, CharactersHaveEveryAnimationOnOneFeetAnchor) {
     EXPECT_EQ(targets["Sing0"], "SingLeft") << id;
     EXPECT_EQ(targets["Sing3"], "SingRight") << id;
     EXPECT_EQ(targets["MissNote1"], "MissDown") << id;
-    EXPECT_TRUE(frames.count("icon") && frames.count("iconDie")) << id;
+    for (const char* icon : {"icon", "iconDie"}) {
+      ASSERT_TRUE(frames.count(icon)) << id << " " << icon;
+      const Frame& f = frames.at(icon);
+      EXPECT_TRUE(f.fx < 0 && f.fy < 0 && -f.fx + f.w < f.fw && -f.fy + f.h < f.fh)
+          << id << " " << icon << " is cut off at its frame's border";
+    }
 
     // Same frame box everywhere, and the feet (lowest visible row) on the same line.
     const int fw = anim["frameSize"][0], fh = anim["frameSize"][1], anchorY = anim["anchor"][1];
@@ -217,6 +222,9 @@ TEST_F(ArtOutput, CharactersHaveEveryAnimationOnOneFeetAnchor) {
         const Frame& f = frames.at(name);
         EXPECT_EQ(f.fw, fw) << id << " " << f.name;
         EXPECT_EQ(f.fh, fh) << id << " " << f.name;
+        // a picture that touches its frame's border was cut off when it was drawn
+        EXPECT_TRUE(f.fx < 0 && f.fy < 0 && -f.fx + f.w < f.fw && -f.fy + f.h < f.fh)
+            << id << " " << f.name << " is cut off at its frame's border";
         int lowest = -1;
         for (int y = f.y + f.h - 1; y >= f.y && lowest < 0; --y) {
           const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);

@@ -28,20 +28,30 @@ Surface DrawBodyFrame(const JobContext& ctx, const CharacterDesign& d, const Pos
   return s;
 }
 
-// How far the hair or headgear reaches above the head's centre, in head radii.
+// How far the hair or headgear reaches above the head's centre, in head radii (outline included).
 double HairTop(const CharacterDesign& d) {
-  if (d.hair == "mohawk") return 2.1;
-  if (d.hair == "hood") return 2.0;
-  if (d.hair == "robot" || d.hair == "quiff") return 1.8;
-  if (d.hair == "afro") return 1.75;
-  return 1.25;
+  if (d.hair == "mohawk") return 2.2;
+  if (d.hair == "hood") return 2.1;
+  if (d.hair == "robot" || d.hair == "quiff") return 1.9;
+  if (d.hair == "afro") return 1.85;
+  return 1.45;
+}
+
+// The head's whole width with hair and ears, in head radii.
+double HeadWidth(const CharacterDesign& d) {
+  if (d.hair == "afro") return 3.3;
+  if (d.hair == "hood") return 3.35;
+  if (d.hair == "buns") return 2.95;
+  if (d.hair == "quiff") return 2.9;
+  return 2.6;
 }
 
 Surface DrawIcon(const JobContext& ctx, const CharacterDesign& d, bool losing) {
   Surface s = MakeSurface(kIconSize, kIconSize);
   Painter p(s.get(), ctx.palette);
   const double R = d.headR, top = HairTop(d);
-  const double k = std::min(136.0 / ((top + 1.12) * R), 136.0 / (2.9 * R));
+  const double k = std::min(138.0 / ((top + 1.2) * R), 138.0 / (HeadWidth(d) * R));
+  const double shiftX = d.hair == "hood" ? 0.15 * R * k : 0;  // the hood's tip hangs left
   p.SetOutline(7 / k * 0.9);
   p.SetShadeOffset(9 / k * 0.9);
   Face f;
@@ -50,7 +60,7 @@ Surface DrawIcon(const JobContext& ctx, const CharacterDesign& d, bool losing) {
   } else {
     f.eyes = Eyes::Open; f.brows = Brows::Up; f.mouth = Mouth::Grin; f.lookX = -0.3;
   }
-  DrawHead(p, d, f, kIconSize / 2.0, 7 + top * R * k, k, losing ? -8 : 4);
+  DrawHead(p, d, f, kIconSize / 2.0 + shiftX, 6 + top * R * k, k, losing ? -6 : 3);
   return s;
 }
 

@@ -7,8 +7,8 @@
 namespace art {
 
 // Frame box of every body frame, and the feet point inside it.
-constexpr int kCharFrameW = 500, kCharFrameH = 600;
-constexpr int kCharAnchorX = 250, kCharAnchorY = 570;
+constexpr int kCharFrameW = 720, kCharFrameH = 620;
+constexpr int kCharAnchorX = 360, kCharAnchorY = 590;
 constexpr int kIconSize = 150;
 constexpr int kPortraitSize = 460;
 

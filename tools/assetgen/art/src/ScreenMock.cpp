@@ -90,7 +90,13 @@ void BuildScreenMock(JobContext& ctx) {
     if (l["name"] != "front") layer(l["name"]);
   }
   const auto& pos = stage["positions"];
-  const double ax = 250, ay = 570, pk = stage.value("partnerScale", 1.0);
+  std::ifstream animIn(out + "/chars/default-hero.json");
+  const nlohmann::json anim = nlohmann::json::parse(animIn, nullptr, false);
+  if (!anim.is_object() || !anim.contains("anchor")) {
+    ctx.Fail("screen mock: chars/default-hero.json has no anchor");
+    return;
+  }
+  const double ax = anim["anchor"][0], ay = anim["anchor"][1], pk = stage.value("partnerScale", 1.0);
   Put(c, partner, "idle0002", pos["partner"][0].get<double>() + ox - ax * pk, pos["partner"][1].get<double>() - ay * pk, pk);
   Put(c, op, "singRight0001", pos["opponent"][0].get<double>() + ox - ax, pos["opponent"][1].get<double>() - ay);
   Put(c, hero, "singUp0001", pos["hero"][0].get<double>() + ox - ax, pos["hero"][1].get<double>() - ay);
