@@ -144,8 +144,14 @@ TEST_F(ArtOutput, EverySheetParsesAndItsFramesFitWithoutOverlap) {
   int sheets = 0;
   for (const auto& s : Sheets("")) {
     if (!s.contains("xml")) continue;
-    ReadAtlas(s);
+    const auto frames = ReadAtlas(s);
     ++sheets;
+    if (s["kind"] == "portrait") continue;  // busts are cut at the bottom on purpose
+    for (const auto& [name, f] : frames) {
+      if (f.w == f.fw && f.h == f.fh && f.fx == 0 && f.fy == 0) continue;  // untrimmed tiles
+      EXPECT_TRUE(f.fx < 0 && f.fy < 0 && -f.fx + f.w < f.fw && -f.fy + f.h < f.fh)
+          << s["png"] << " " << name << " is cut off at its frame's border";
+    }
   }
   EXPECT_GT(sheets, 10);
 }

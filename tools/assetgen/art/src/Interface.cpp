@@ -66,8 +66,8 @@ Surface Tab(const JobContext& ctx, bool on) {
   Shape tab = [=](cairo_t* c) {
     cairo_new_sub_path(c);
     cairo_arc(c, w - 40, 40, 32, -M_PI / 2, 0);
-    cairo_line_to(c, w - 8, h - 4);
-    cairo_line_to(c, 8, h - 4);
+    cairo_line_to(c, w - 8, h - 10);
+    cairo_line_to(c, 8, h - 10);
     cairo_arc(c, 40, 40, 32, M_PI, 1.5 * M_PI);
     cairo_close_path(c);
   };
@@ -135,7 +135,7 @@ Surface Spinner(const JobContext& ctx, int frame) {
   p.SetOutline(4);
   for (int i = 0; i < 8; ++i) {
     double a = (i + frame) * M_PI / 4, r = 10 + 8 * (i / 7.0);
-    p.Outlined({Circle(70 + std::cos(a) * 48, 70 + std::sin(a) * 48, r)}, i == 7 ? "yellow" : "white");
+    p.Outlined({Circle(70 + std::cos(a) * 44, 70 + std::sin(a) * 44, r)}, i == 7 ? "yellow" : "white");
   }
   return s;
 }
@@ -235,7 +235,9 @@ void BuildIcons(JobContext& ctx) {
 // Bold lettering with a thick outline, a shade band and a slight tilt.
 Surface Word(const JobContext& ctx, const Font& font, const std::string& text, double size,
              const std::string& fill, double tilt) {
-  const double w = TextWidth(font, text, size) + size * 0.9, h = size * 1.7;
+  // room for the outline, the drop shadow and the tilt
+  const double tw = TextWidth(font, text, size);
+  const double w = tw + size * 0.9, h = size * 1.7 + tw * std::sin(std::fabs(tilt) * M_PI / 180);
   Surface s = MakeSurface(int(w), int(h));
   Painter p(s.get(), ctx.palette);
   cairo_translate(p.cr(), w / 2, h / 2);
