@@ -7,8 +7,7 @@ namespace platform {
 PlaceholderAdNetwork::PlaceholderAdNetwork(engine::Engine& engine, std::string name, PlaceholderAdSettings settings)
     : AdNetworkBase(engine, std::move(name)),
       settings_(settings),
-      random_(settings.seed ? settings.seed : std::random_device{}()),
-      autoClose_(settings.autoClose || engine.platform().headless) {}
+      random_(settings.seed ? settings.seed : std::random_device{}()) {}
 
 bool PlaceholderAdNetwork::Roll(double rate) {
   if (rate >= 1) return true;
@@ -50,7 +49,8 @@ void PlaceholderAdNetwork::PressSkip() {
 }
 
 void PlaceholderAdNetwork::ShowFrame(AdKind) {
-  if (autoClose_ && secondsLeft() <= 0) EndShow(AdShowEnd::Completed);
+  const bool autoClose = settings_.autoClose || engine().platform().headless;  // nobody clicks headless
+  if (autoClose && secondsLeft() <= 0) EndShow(AdShowEnd::Completed);
 }
 
 }  // namespace platform

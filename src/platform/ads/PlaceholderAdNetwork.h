@@ -36,7 +36,6 @@ class PlaceholderAdNetwork final : public AdNetworkBase {
 
   PlaceholderAdSettings settings_;
   std::mt19937 random_;
-  bool autoClose_;
 };
 
 }  // namespace platform
