@@ -140,6 +140,23 @@ TEST_F(ArtOutput, ManifestListsTheWholeSet) {
   EXPECT_TRUE(fs::exists(root_ / "art" / "contact_sheet.png"));
 }
 
+TEST_F(ArtOutput, PickerCollectionsPointAtWrittenFiles) {
+  struct Case { const char* file; const char* list; const char* key; };
+  const Case cases[] = {{"chars/collection.json", "heroes", "atlas"}, {"chars/collection.json", "partners", "atlas"},
+                        {"chars/collection.json", "opponents", "atlas"}, {"notes/collection.json", "skins", "atlas"},
+                        {"stages/collection.json", "stages", "stage"}, {"stages/collection.json", "stages", "icon"}};
+  for (const auto& c : cases) {
+    std::ifstream in(root_ / c.file);
+    const json doc = json::parse(in, nullptr, false);
+    ASSERT_TRUE(doc.is_object()) << c.file;
+    ASSERT_FALSE(doc[c.list].empty()) << c.file << " " << c.list;
+    for (const auto& item : doc[c.list]) {
+      const fs::path p = (root_ / c.file).parent_path() / item[c.key].get<std::string>();
+      EXPECT_TRUE(fs::exists(p)) << c.file << " " << p;
+    }
+  }
+}
+
 TEST_F(ArtOutput, EverySheetParsesAndItsFramesFitWithoutOverlap) {
   int sheets = 0;
   for (const auto& s : Sheets("")) {

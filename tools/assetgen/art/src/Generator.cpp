@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -58,6 +59,41 @@ std::vector<Job> Jobs(const std::vector<CharacterDesign>& characters) {
     for (auto& job : group()) jobs.push_back(std::move(job));
   }
   return jobs;
+}
+
+// Lists for the pickers: characters by role, note skins and stages, with their picker icons.
+bool WriteCollections(const JobContext& ctx) {
+  std::map<std::string, bool> written;
+  for (const auto& r : ctx.records) written[r.kind + ":" + r.id] = true;
+  nlohmann::json chars = {{"heroes", nlohmann::json::array()}, {"partners", nlohmann::json::array()},
+                          {"opponents", nlohmann::json::array()}};
+  for (const auto& d : ctx.characters) {
+    if (!written.count("character:" + d.id)) continue;
+    const std::string list = d.role == "hero" ? "heroes" : d.role == "partner" ? "partners" : "opponents";
+    chars[list].push_back({{"id", d.id}, {"name", d.name}, {"atlas", d.id + ".xml"}, {"icon", "icon"},
+                           {"iconDie", "iconDie"}, {"healthBarColor", d.healthColor},
+                           {"portraits", "../portraits/" + d.id + ".xml"}});
+  }
+  nlohmann::json notes = nlohmann::json::array(), stages = nlohmann::json::array();
+  for (const auto& r : ctx.records) {
+    if (r.kind == "noteskin") notes.push_back({{"id", r.id}, {"atlas", r.id + ".xml"}, {"icon", "icon"},
+                                               {"canUnlockByAds", true}});
+    if (r.kind == "stage") stages.push_back({{"id", r.id}, {"stage", r.id + "/stage.json"}, {"icon", r.id + "/thumb.png"}});
+  }
+  auto byId = [](nlohmann::json& list) {
+    std::sort(list.begin(), list.end(), [](const nlohmann::json& a, const nlohmann::json& b) {
+      return a["id"].get<std::string>() < b["id"].get<std::string>();
+    });
+  };
+  byId(notes);
+  byId(stages);
+  bool ok = true;
+  if (!chars["heroes"].empty() || !chars["opponents"].empty()) {
+    ok &= WriteText(ctx.outDir + "/chars/collection.json", chars.dump(2) + "\n");
+  }
+  if (!notes.empty()) ok &= WriteText(ctx.outDir + "/notes/collection.json", nlohmann::json({{"skins", notes}}).dump(2) + "\n");
+  if (!stages.empty()) ok &= WriteText(ctx.outDir + "/stages/collection.json", nlohmann::json({{"stages", stages}}).dump(2) + "\n");
+  return ok;
 }
 
 bool WriteManifest(const JobContext& ctx) {
@@ -138,6 +174,7 @@ bool GenerateAll(const GenerateOptions& options, std::vector<std::string>* error
     std::fprintf(stderr, "artgen: contact sheet took %.2f s\n",
                  std::chrono::duration<double>(std::chrono::steady_clock::now() - sheetStart).count());
   }
+  if (!WriteCollections(ctx)) ctx.errors.push_back("cannot write the collections");
   if (!WriteManifest(ctx)) ctx.errors.push_back("cannot write the manifest");
   std::sort(ctx.errors.begin(), ctx.errors.end());
   *errors = ctx.errors;
