@@ -1,8 +1,8 @@
 // One ad network, as the game's ad manager drives it. Every callback arrives on the main
 // thread, on a later frame than the call that caused it (never inside the call), and in the
 // order the network produced them. Each Load ends with exactly one load callback; each Show
-// with exactly one onEnd. Callbacks still waiting when the network is destroyed never run, so
-// a network must outlive nothing that its callbacks capture. Main thread only.
+// with exactly one onEnd. Callbacks still queued when the network is destroyed are dropped
+// without running. Main thread only.
 #pragma once
 
 #include <functional>
