@@ -21,7 +21,8 @@ class AudioClip {
   const std::string& name() const { return name_; }
   /// 1 (mono) or 2 (stereo).
   int channels() const { return channels_; }
-  /// Frames per second of the stored samples (the mixer's rate when decoded for it).
+  /// Frames per second of the stored samples (the mixer's rate when decoded for it; a clip
+  /// made at another rate still plays at its own speed, read with interpolation).
   int frequency() const { return frequency_; }
   /// Length in frames (a frame holds one value per channel).
   int64_t samples() const { return frames_; }

@@ -87,13 +87,23 @@ bool AudioSource::isPaused() const {
   return c && c->IsPaused(voice_);
 }
 
+namespace {
+
+// Positions are in frames of the clip, which may have a rate of its own.
+double ClipRate(const AudioClipPtr& clip, int fallback) {
+  return clip && clip->frequency() > 0 ? clip->frequency() : fallback;
+}
+
+}  // namespace
+
 double AudioSource::time() const {
   auto c = core();
-  return c ? c->PositionFrames(voice_) / rate_ : 0.0;
+  return c ? c->PositionFrames(voice_) / ClipRate(c->clip(voice_), rate_) : 0.0;
 }
 
 void AudioSource::SetTime(double seconds) {
-  if (auto c = core()) c->Seek(voice_, std::isfinite(seconds) ? std::llround(seconds * rate_) : 0);
+  if (auto c = core())
+    c->Seek(voice_, std::isfinite(seconds) ? std::llround(seconds * ClipRate(c->clip(voice_), rate_)) : 0);
 }
 
 int64_t AudioSource::timeSamples() const {

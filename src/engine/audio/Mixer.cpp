@@ -36,6 +36,7 @@ void Mixer::Apply(const MixerCommand& c) {
     case MixerOp::SetClip:
       v.clip = c.clip;
       v.endCount = 0;  // ends are counted per clip put on the voice
+      v.UpdateStep(rate_);
       v.state = VoiceState::Stopped;
       v.Rewind(0);
       v.startFrame = v.endFrame = -1;
@@ -72,7 +73,10 @@ void Mixer::Apply(const MixerCommand& c) {
       ++v.epoch;
       break;
     case MixerOp::SetVolume: v.volume = static_cast<float>(c.value); break;
-    case MixerOp::SetPitch: v.step = static_cast<uint64_t>(std::llround(c.value * static_cast<double>(kOne))); break;
+    case MixerOp::SetPitch:
+      v.pitch = c.value;
+      v.UpdateStep(rate_);
+      break;
     case MixerOp::SetLoop: v.loop = c.flag; break;
     case MixerOp::SetMute: v.mute = c.flag; break;
     case MixerOp::SetGroup: v.group = std::clamp(c.group, 0, kMaxGroups - 1); break;

@@ -1,6 +1,7 @@
 #include "engine/audio/Voice.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/audio/AudioClip.h"
 
@@ -29,6 +30,11 @@ inline float Sample(const float* d, int64_t frames, int channels, uint64_t pos, 
 }  // namespace
 
 int64_t Voice::clipFrames() const { return clip ? clip->samples() : 0; }
+
+void Voice::UpdateStep(int rate) {
+  const double clipRate = clip && clip->frequency() > 0 ? clip->frequency() : rate;
+  step = static_cast<uint64_t>(std::llround(pitch * clipRate / rate * static_cast<double>(kOne)));
+}
 
 double Voice::Unwrapped() const {
   const int64_t frames = clipFrames();

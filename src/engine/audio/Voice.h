@@ -18,7 +18,8 @@ struct Voice {
   const AudioClip* clip = nullptr;
   VoiceState state = VoiceState::Stopped;
   uint64_t pos = 0;           // fixed-point clip position (wrapped into the clip)
-  uint64_t step = kOne;       // fixed-point frames per output frame (the pitch)
+  uint64_t step = kOne;       // fixed-point clip frames per output frame
+  double pitch = 1.0;         // playback rate; step = pitch × clip rate / mixer rate
   int64_t loops = 0;          // wraps since the voice last started
   int64_t startFrame = -1;    // device frame a scheduled start waits for
   int64_t endFrame = -1;      // device frame a scheduled end stops on
@@ -34,6 +35,8 @@ struct Voice {
   uint32_t epoch = 0;         // bumped whenever the position is reset (seek, stop, restart)
 
   int64_t clipFrames() const;
+  /// Recomputes `step` from the pitch and the clip's rate against the mixer's `rate`.
+  void UpdateStep(int rate);
   /// Clip frames played since the voice started, counting loops.
   double Unwrapped() const;
   /// Sets the wrapped position to clip frame `frame` (clamped to the clip) and clears loops.

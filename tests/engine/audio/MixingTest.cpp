@@ -44,6 +44,27 @@ TEST(Mixing, PitchScalesThePlayingTime) {
   }
 }
 
+TEST(Mixing, ClipsAtAnotherRatePlayAtTheirOwnSpeed) {
+  struct Case {
+    int clipRate;
+    float pitch;
+    int64_t frames;  // mixer frames to play one second of the clip
+  };
+  for (const Case c : {Case{24000, 1.0f, 48000}, Case{96000, 1.0f, 48000}, Case{24000, 2.0f, 24000}}) {
+    SCOPED_TRACE(c.clipRate);
+    AudioSystem audio(OfflineConfig());
+    AudioSource src(audio);
+    src.SetClip(MakeClip(c.clipRate, [](int64_t) { return 0.5f; }, c.clipRate));
+    src.SetPitch(c.pitch);
+    src.Play();
+    audio.Render(static_cast<int>(c.frames / 2));
+    EXPECT_DOUBLE_EQ(src.time(), 0.5);  // half the clip in half the frames
+    EXPECT_EQ(FramesUntilEnd(audio, src, c.frames / 2) + c.frames / 2, c.frames);
+    src.SetTime(0.25);
+    EXPECT_EQ(src.timeSamples(), c.clipRate / 4);
+  }
+}
+
 double ZeroCrossingHz(const std::vector<float>& stereo, int rate) {
   int crossings = 0;
   int first = -1, last = -1;
