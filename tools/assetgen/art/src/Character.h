@@ -22,6 +22,7 @@ struct CharacterDesign {
   // colours (palette names)
   std::string skin = "peach", hairColor = "orange", top = "sky", accent = "yellow";
   std::string bottom = "navy", shoes = "red", eyes = "ink", healthColor = "sky";
+  std::string eyeStyle = "round";  // "round", "lashes" (long lashes), "narrow" (slim eyes)
   bool headphones = false, shades = false, mic = true;
 };
 

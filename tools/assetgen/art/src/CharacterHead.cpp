@@ -39,13 +39,27 @@ void DrawEye(Painter& p, const CharacterDesign& d, const Face& f, double ex, dou
     default: break;
   }
   const double k = f.eyes == Eyes::Wide ? 1.15 : 1.0;
+  const double squash = d.eyeStyle == "narrow" && f.eyes != Eyes::Wide ? 0.68 : 1.0;
   p.SetOutline(R * 0.045);
+  if (d.eyeStyle == "lashes") {
+    Stroke(p, "ink", R * 0.05, [&](cairo_t* c) {
+      for (int i = 0; i < 2; ++i) {
+        const double a = -M_PI / 2 + side * (0.55 + i * 0.35);
+        cairo_move_to(c, ex + std::cos(a) * rx * k, ey + std::sin(a) * ry * k);
+        cairo_line_to(c, ex + std::cos(a) * rx * k * 1.5, ey + std::sin(a) * ry * k * 1.35);
+      }
+    });
+  }
+  cairo_save(p.cr());
+  cairo_translate(p.cr(), 0, ey * (1 - squash));
+  cairo_scale(p.cr(), 1, squash);
   p.Outlined({Ellipse(ex, ey, rx * k, ry * k)}, "white");
   const double px = ex + f.lookX * rx * 0.45, py = ey + f.lookY * ry * 0.4 + ry * 0.12;
   const double pr = f.eyes == Eyes::Wide ? 0.55 : 0.72;
   p.Flat({Ellipse(px, py, rx * pr, ry * pr)}, d.eyes);
   if (d.eyes != "ink") p.Flat({Ellipse(px, py, rx * pr * 0.5, ry * pr * 0.5)}, "ink");
   p.Flat({Circle(px - rx * 0.28, py - ry * 0.3, R * 0.045)}, "white");
+  cairo_restore(p.cr());
   if (f.eyes == Eyes::Half) {  // heavy lid
     p.Flat({Polygon({{ex - rx * 1.3, ey - ry * 1.3}, {ex + rx * 1.3, ey - ry * 1.3},
                      {ex + rx * 1.3, ey - ry * 0.15}, {ex - rx * 1.3, ey - ry * 0.15}})},

@@ -67,7 +67,8 @@ Surface DrawIcon(const JobContext& ctx, const CharacterDesign& d, bool losing) {
 Surface DrawPortrait(const JobContext& ctx, const CharacterDesign& d, const Face& face) {
   Surface s = MakeSurface(kPortraitSize, kPortraitSize);
   Painter p(s.get(), ctx.palette);
-  const double k = 128.0 / d.headR;
+  // the whole hair fits in; tall hair makes the head a little smaller
+  const double k = 128.0 / d.headR * std::min(1.0, 1.55 / HairTop(d));
   const double headY = d.legLen + d.torsoH + d.headR * d.headRy * 0.84;
   p.SetOutline(6);
   p.SetShadeOffset(10);
@@ -77,7 +78,7 @@ Surface DrawPortrait(const JobContext& ctx, const CharacterDesign& d, const Face
   pose.face = face;
   cairo_rectangle(p.cr(), 0, 0, kPortraitSize, kPortraitSize);
   cairo_clip(p.cr());
-  const double cy = 40 + HairTop(d) * d.headR * k * 0.85;
+  const double cy = 46 + HairTop(d) * d.headR * k;
   DrawCharacter(p, d, pose, kPortraitSize / 2.0, cy + headY * k, k);
   return s;
 }
