@@ -63,6 +63,21 @@ std::optional<Candidate> FirstReady(std::initializer_list<Candidate> candidates)
   return found;
 }
 
+// The one outcome of a rewarded show: success after a paid-out view (or any full view when
+// `fullViewPays`), skip when left early and a skip handler exists, fail otherwise.
+std::function<void(const platform::AdShowResult&)> RewardedEnd(IAdNetwork* network, AdKind kind, bool fullViewPays,
+                                                                AdsManager::Action onSuccess, AdsManager::Action onFail,
+                                                                AdsManager::Action onSkip) {
+  return [=](const platform::AdShowResult& r) {
+    EnsureLoading(network, kind);
+    const AdsManager::Action& outcome =
+        r.end == AdShowEnd::Completed && (r.rewarded || fullViewPays) ? onSuccess
+        : r.end == AdShowEnd::Skipped && onSkip                        ? onSkip
+                                                                       : onFail;
+    if (outcome) outcome();
+  };
+}
+
 }  // namespace
 
 void AdsManager::RequestAll() {
@@ -101,17 +116,8 @@ void AdsManager::ShowRewardedAd(Action onSuccess, Action onFail, Action onSkip, 
     if (onFail) onFail();
     return;
   }
-  const bool interstitial = ad->kind == AdKind::Interstitial;
-  ad->network->Show(ad->kind, {.onEnd = [=, network = ad->network, kind = ad->kind](const platform::AdShowResult& r) {
-                                 EnsureLoading(network, kind);
-                                 if (r.end == AdShowEnd::Completed && (r.rewarded || interstitial)) {
-                                   if (onSuccess) onSuccess();
-                                 } else if (r.end == AdShowEnd::Skipped && onSkip) {
-                                   onSkip();
-                                 } else if (onFail) {
-                                   onFail();
-                                 }
-                               }});
+  const bool interstitial = ad->kind == AdKind::Interstitial;  // counted as success when watched
+  ad->network->Show(ad->kind, {.onEnd = RewardedEnd(ad->network, ad->kind, interstitial, onSuccess, onFail, onSkip)});
 }
 
 void AdsManager::ShowRewardedInterstitialAd(Action onSuccess, Action onFail, Action onSkip) {
@@ -121,16 +127,7 @@ void AdsManager::ShowRewardedInterstitialAd(Action onSuccess, Action onFail, Act
     if (onFail) onFail();
     return;
   }
-  ad->network->Show(ad->kind, {.onEnd = [=, network = ad->network](const platform::AdShowResult& r) {
-                                 EnsureLoading(network, AdKind::RewardedInterstitial);
-                                 if (r.end == AdShowEnd::Completed && r.rewarded) {
-                                   if (onSuccess) onSuccess();
-                                 } else if (r.end == AdShowEnd::Skipped && onSkip) {
-                                   onSkip();
-                                 } else if (onFail) {
-                                   onFail();
-                                 }
-                               }});
+  ad->network->Show(ad->kind, {.onEnd = RewardedEnd(ad->network, ad->kind, false, onSuccess, onFail, onSkip)});
 }
 
 bool AdsManager::IsRewardedInterstitialAdReady() {
