@@ -10,7 +10,8 @@
 //
 // OUTPUTS
 //   Device   an SDL device (float stereo at `sampleRate`, buffers of `bufferFrames`); its
-//            callback mixes on SDL's audio thread. When no device opens, the system says so
+//            callback mixes on SDL's audio thread. Positions are what was heard: two
+//            buffers behind the mix, smoothed with the steady clock (see AudioCore.h). When no device opens, the system says so
 //            once in the log and falls back to Clocked output: the game runs silent but every
 //            source still advances in time.
 //   Clocked  no sound; Tick(now) mixes exactly up to `now` (the engine's clock), so headless
@@ -51,8 +52,9 @@ struct AudioConfig {
   int sampleRate = 48000;
   int bufferFrames = 512;
   int voices = 128;
-  /// Offline: how many frames the heard position trails the mixed one (a device would trail
-  /// by one buffer); 0 means positions are exactly the mixed frames.
+  /// Offline: how many frames the heard position trails the mixed one (the device output
+  /// trails by two buffers: one playing, one queued); at most two of the buffers rendered.
+  /// 0 means positions are exactly the mixed frames.
   int offlineLatencyFrames = 0;
   /// Offline: the clock positions are interpolated with between two Render calls (seconds);
   /// none by default. The device output always uses the steady clock.
