@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "platform/prefs/CachedPreferences.h"
 #include "platform/prefs/SqlitePreferences.h"
 
 namespace {
@@ -87,6 +88,21 @@ void BM_SetAndSave_Cached(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kKeys);
 }
 BENCHMARK(BM_SetAndSave_Cached)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The in-memory half of the above: 10,000 sets without the save.
+void BM_Set_Cached(benchmark::State& state) {
+  platform::MemoryPreferences store;
+  int round = 0;
+  for (auto _ : state) {
+    ++round;
+    for (int i = 0; i < kKeys; ++i) store.SetInt(Key(i), i + round);
+    state.PauseTiming();
+    (void)store.Save();  // forgets the changes, as the real save does
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * kKeys);
+}
+BENCHMARK(BM_Set_Cached)->Unit(benchmark::kMillisecond);
 
 void BM_SetAndSave_RawOneTransaction(benchmark::State& state) {
   BenchFolder folder;
