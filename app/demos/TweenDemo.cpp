@@ -9,14 +9,20 @@
 #include "engine/tween/Shake.h"
 #include "engine/tween/TargetTweens.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/TextTyping.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/DefaultControls.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace app {
 namespace {
 
 using namespace engine;
 
-static_assert(ColorTarget<QuadRenderer> && OrthographicTarget<Camera>, "the renderer's classes are tween targets");
+static_assert(ColorTarget<QuadRenderer> && OrthographicTarget<Camera> && ColorTarget<ui::Text> &&
+                  AnchoredTarget<ui::RectTransform> && tween::TextTarget<ui::Text>,
+              "the renderer's and the interface's classes are tween targets");
 
 QuadRenderer& Box(Scene& scene, const std::string& name, GameObject* parent, Vec3 at, Vec2 size, Color color) {
   auto& q = scene.Create(name, parent).AddComponent<QuadRenderer>();
@@ -57,6 +63,19 @@ void LanePads(Scene& scene, GameObject& stage) {
   seq.AppendInterval(0.6f).SetLoops(-1);
 }
 
+// A caption typed in over two seconds, rich-text colours and all, then typed again.
+void Caption() {
+  auto& canvas = ui::CreateCanvas("Canvas");
+  auto& label = ui::CreateText(canvas.gameObject(), "Caption", "", 34, ui::TextAnchor::MiddleCenter);
+  auto& rect = ui::RectOf(label.gameObject());
+  rect.Place({0.5f, 0.0f}, {560, 80}, {0, 55});
+  tween::AnchorPosY(rect, -80, 0.6f).From(true).SetEase(Ease::OutBack);
+  tween::NewSequence()
+      .Append(tween::TypeText(label, "Hit the <color=#FFE678>notes</color> on the <b>beat</b>!", 2))
+      .AppendInterval(1.2f)
+      .SetLoops(-1);
+}
+
 void Build(Scene& scene) {
   auto& camObj = scene.Create("Main Camera");
   camObj.tag = "MainCamera";
@@ -85,6 +104,8 @@ void Build(Scene& scene) {
       .Append(tween::ColorTo(panel, Color::fromHex(0xff5fa2), 0.8f))
       .SetLoops(-1);
   tween::Scale(panel.transform(), 1.15f, 0.6f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
+
+  Caption();
 
   // The whole stage shakes every two seconds (the seeded random source picks the jolts).
   tween::NewSequence()

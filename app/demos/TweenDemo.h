@@ -1,6 +1,7 @@
 // "TweenDemo": the tween facility at work: a column of dots crossing the screen with every
 // ease family, lane pads flashing in a looping sequence, a spinner turning past 360 degrees,
-// a fading and colour-cycling panel, a camera zoom and a stage shake every two seconds.
+// a breathing and colour-cycling panel, a camera zoom, a stage shake every two seconds and a
+// caption typed in (drawn once the app runs the UI system).
 // Opens with `--scene TweenDemo`.
 #pragma once
 
