@@ -13,6 +13,7 @@
 #include <pugixml.hpp>
 #include <set>
 #include <string>
+#include <unistd.h>
 
 #include "Generator.h"
 
@@ -43,7 +44,8 @@ class ArtOutput : public ::testing::Test {
   static void SetUpTestSuite() {
     root_ = ART_OUTPUT_DIR;
     if (!fs::exists(root_ / "art" / ".stamp")) {
-      root_ = fs::temp_directory_path() / "tempo_clash_art_test";
+      root_ = fs::temp_directory_path() / ("tempo_clash_art_test_" + std::to_string(getpid()));
+      generated_ = true;
       fs::remove_all(root_);
       art::GenerateOptions opt;
       opt.outDir = root_.string();
@@ -54,6 +56,10 @@ class ArtOutput : public ::testing::Test {
     }
     std::ifstream in(root_ / "art" / "manifest.json");
     manifest_ = json::parse(in, nullptr, false);
+  }
+
+  static void TearDownTestSuite() {
+    if (generated_) fs::remove_all(root_);
   }
 
   static std::vector<json> Sheets(const std::string& kind) {
@@ -111,10 +117,12 @@ class ArtOutput : public ::testing::Test {
 
   static fs::path root_;
   static json manifest_;
+  static bool generated_;
 };
 
 fs::path ArtOutput::root_;
 json ArtOutput::manifest_;
+bool ArtOutput::generated_ = false;
 
 TEST_F(ArtOutput, ManifestListsTheWholeSet) {
   ASSERT_TRUE(manifest_.is_object()) << "no manifest under " << root_;

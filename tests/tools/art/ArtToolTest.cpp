@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <unistd.h>
 
 #include "Atlas.h"
 #include "Generator.h"
@@ -16,8 +17,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A folder of this process only (test processes may run side by side).
 fs::path TempDir(const std::string& name) {
-  fs::path p = fs::temp_directory_path() / ("tempo_clash_art_" + name);
+  fs::path p = fs::temp_directory_path() / ("tempo_clash_art_" + name + "_" + std::to_string(getpid()));
   fs::remove_all(p);
   fs::create_directories(p);
   return p;
