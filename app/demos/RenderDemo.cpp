@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
@@ -74,11 +75,20 @@ struct SingerArt {
   bool tint = true;
 };
 
+// The first animation whose name starts with `start` (held variants left out).
+std::string FindAnimation(const SpriteSheet& sheet, std::string_view start) {
+  for (const std::string& name : sheet.animationNames())
+    if (name.starts_with(start) && name.find("Hold") == std::string::npos) return name;
+  return {};
+}
+
 std::optional<SingerArt> LoadArt(RenderSystem& rs) {
   if (!rs.textures().Resolve("chars/default-hero.xml").empty()) {
     auto sheet = SpriteSheet::Load(rs.textures(), "chars/default-hero.png", "chars/default-hero.xml");
-    if (sheet && !sheet->Animation("idle_").empty() && !sheet->Animation("singUp_").empty())
-      return SingerArt{std::move(*sheet), "idle_", "singUp_", false};
+    if (sheet) {
+      std::string idle = FindAnimation(*sheet, "idle"), sing = FindAnimation(*sheet, "singUp");
+      if (!idle.empty() && !sing.empty()) return SingerArt{std::move(*sheet), idle, sing, false};
+    }
   }
   auto sheet = GeneratedSheet(rs.device());
   if (!sheet) return std::nullopt;
