@@ -10,6 +10,7 @@
 #include "TitleCard.h"
 #include "demos/RenderDemo.h"
 #include "demos/TweenDemo.h"
+#include "demos/WidgetGallery.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "frame/config/RemoteConfig.h"
@@ -22,6 +23,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/UiSystem.h"
 #include "platform/files/DataFolders.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/prefs/PrefsAutoSave.h"
@@ -95,6 +97,7 @@ int main(int argc, char** argv) {
       // Rendering: the world through its cameras, then the overlays in order (UI canvases
       // at RenderSystem::kUiOrder, the boot title card above them), screenshot, present.
       engine::RenderSystem renderer(window.device());
+      engine::ui::UiSystem ui(eng, &input, &renderer, &pump);  // canvases at kUiOrder; touches over UI kept off the boxes
       auto windowKeys = pump.onEvent.Subscribe([&](const SDL_Event& e) { window.HandleEvent(e); });
       app::TitleCard title(window);
       app::AdsView adsView(services, eng, window, pump, renderer);  // placeholder ads over everything
@@ -111,6 +114,7 @@ int main(int argc, char** argv) {
       app::RegisterBootScene(eng.scenes());
       app::RegisterRenderDemo(eng.scenes());
       app::RegisterTweenDemo(eng.scenes());
+      app::RegisterWidgetGallery(eng.scenes());
       // Tuning values: cached ones now, remote ones when the service answers (kept across scenes).
       engine::CreateObject("RemoteConfig").AddComponent<game::RemoteConfig>();
       const std::string first = opt.scene.empty() ? app::kBootScene : opt.scene;

@@ -28,6 +28,8 @@ inline constexpr float kRadius = 14;
 
 /// A screen-overlay canvas with the game's scaler (reference 640 x 1137.78, `match`) at the
 /// scene root (or under `parent`).
+/// The same canvas components added to an existing object.
+Canvas& MakeCanvas(GameObject& go, int sortingOrder = 0, float match = 0.5f);
 Canvas& CreateCanvas(const std::string& name, int sortingOrder = 0, float match = 0.5f, GameObject* parent = nullptr);
 /// An object with only a RectTransform.
 RectTransform& CreateRect(GameObject& parent, const std::string& name);
@@ -39,5 +41,21 @@ Text& CreateText(GameObject& parent, const std::string& name, const std::string&
 /// A rounded accent button with a centred label (its child "Text").
 Button& CreateButton(GameObject& parent, const std::string& name, const std::string& label,
                      Color color = theme::kAccent);
+
+class Toggle;
+class Slider;
+class InputField;
+class Dropdown;
+class ScrollRect;
+
+/// A check box with a label to its right; the checkmark is the toggle's graphic.
+Toggle& CreateToggle(GameObject& parent, const std::string& name, const std::string& label, bool on = false);
+/// A horizontal slider: track, fill and a round handle.
+Slider& CreateSlider(GameObject& parent, const std::string& name, float min = 0, float max = 1, float value = 0);
+/// A one-line input field with a placeholder and a caret.
+InputField& CreateInputField(GameObject& parent, const std::string& name, const std::string& placeholder);
+Dropdown& CreateDropdown(GameObject& parent, const std::string& name, const std::vector<std::string>& options);
+/// A scroll view: the object (ScrollRect and a panel) > "Viewport" (a mask) > "Content".
+ScrollRect& CreateScrollView(GameObject& parent, const std::string& name, bool vertical = true);
 
 }  // namespace engine::ui

@@ -96,8 +96,10 @@ void DrawNineSlice(UiDrawContext& ctx, SDL_Texture* texture, const Rect& uv, Spr
   float l = edges.left, r = edges.right, t = edges.top, b = edges.bottom;
   if (l + r > dst.width && l + r > 0) { const float k = dst.width / (l + r); l *= k; r *= k; }
   if (t + b > dst.height && t + b > 0) { const float k = dst.height / (t + b); t *= k; b *= k; }
-  const float xs[4] = {dst.x, dst.x + l, dst.x + dst.width - r, dst.x + dst.width};
-  const float ys[4] = {dst.y, dst.y + t, dst.y + dst.height - b, dst.y + dst.height};
+  // Slice edges on whole pixels, so neighbouring slices meet without a seam.
+  auto px = [](float v) { return std::round(v); };
+  const float xs[4] = {px(dst.x), px(dst.x + l), px(dst.x + dst.width - r), px(dst.x + dst.width)};
+  const float ys[4] = {px(dst.y), px(dst.y + t), px(dst.y + dst.height - b), px(dst.y + dst.height)};
   const float us[4] = {uv.x, uv.x + uv.width * border.left, uv.x + uv.width * (1 - border.right), uv.x + uv.width};
   const float vs[4] = {uv.y, uv.y + uv.height * border.top, uv.y + uv.height * (1 - border.bottom), uv.y + uv.height};
   std::vector<UiVertex> tris;
@@ -147,11 +149,15 @@ void Image::DrawFilled(UiDrawContext& ctx, const Rect& dst0, Color c) {
     if (fillOrigin == 0) { d.y = dst.y + dst.height - d.height; u.y = uv.y + uv.height - u.height; }  // from the bottom
     return DrawQuad(ctx, TextureOf(sprite), d, u, c);
   }
+  SDL_Texture* texture = TextureOf(sprite);
+  if (!sprite && cornerRadius > 0 && ctx.device)
+    if (UiSystem* ui = UiSystem::Current())
+      if (const TexturePtr& disc = ui->RoundedTexture(*ctx.device)) texture = disc->sdl();  // a round gauge
   std::vector<UiVertex> tris;
   for (Vec2 p : RadialFillTriangles(f, fillOrigin, fillClockwise))
     tris.push_back({{dst.x + p.x * dst.width, dst.y + (1 - p.y) * dst.height},
                     {uv.x + p.x * uv.width, uv.y + (1 - p.y) * uv.height}});
-  DrawTriangles(ctx, TextureOf(sprite), tris, c);
+  DrawTriangles(ctx, texture, tris, c);
 }
 
 Vec2 Image::preferredSize() const {

@@ -28,7 +28,8 @@ class Image : public Graphic {
   bool fillClockwise = true;
   bool fillCenter = true;
   float pixelsPerUnitMultiplier = 1;
-  /// Without a sprite: rounded corners of this radius (canvas units), drawn procedurally.
+  /// Without a sprite: rounded corners of this radius (canvas units), drawn procedurally; a
+  /// radial fill without a sprite with a radius fills a disc (a round gauge).
   float cornerRadius = 0;
 
   float fillAmount() const { return fillAmount_; }

@@ -1,5 +1,7 @@
 #include "engine/ui/UiDraw.h"
 
+#include <cmath>
+
 namespace engine::ui {
 
 SDL_Color ToSdlColor(Color c) {
@@ -9,7 +11,9 @@ SDL_Color ToSdlColor(Color c) {
 
 void DrawQuad(UiDrawContext& ctx, SDL_Texture* texture, const Rect& dst, const Rect& uv, Color color) {
   if (dst.width <= 0 || dst.height <= 0 || color.a <= 0) return;
-  const float x0 = dst.x, y0 = dst.y, x1 = dst.x + dst.width, y1 = dst.y + dst.height;
+  // Whole pixels: quads side by side meet without a seam.
+  const float x0 = std::round(dst.x), y0 = std::round(dst.y);
+  const float x1 = std::round(dst.x + dst.width), y1 = std::round(dst.y + dst.height);
   const float u0 = uv.x, v0 = uv.y, u1 = uv.x + uv.width, v1 = uv.y + uv.height;
   const UiVertex tris[6] = {{{x0, y0}, {u0, v0}}, {{x1, y0}, {u1, v0}}, {{x1, y1}, {u1, v1}},
                             {{x0, y0}, {u0, v0}}, {{x1, y1}, {u1, v1}}, {{x0, y1}, {u0, v1}}};
