@@ -215,6 +215,30 @@ void Leaderboard(Painter& p, const Font&) {
   p.Shaded({RoundRect(20, 14, 34, 36, 6)}, "orange");
 }
 
+void Hand(Painter& p, const Font&) {
+  // a pointing hand for the tutorial: the index finger up on the left, the other fingers
+  // curled in a row of knuckles, the thumb across them
+  p.Shaded({RoundRect(-44, -62, 28, 80, 14), RoundRect(-44, -10, 92, 62, 22),
+            Circle(-2, -10, 15), Circle(24, -8, 14), Circle(44, -2, 12)}, "cream");
+  p.Line([](cairo_t* c) { cairo_move_to(c, -14, 18); cairo_curve_to(c, 2, 26, 20, 24, 32, 14); }, "tan", 6);
+  p.Shaded({RoundRect(-46, 48, 94, 16, 6)}, "sky");
+}
+void Mail(Painter& p, const Font&) {
+  p.Shaded({RoundRect(-56, -38, 112, 80, 12)}, "white");
+  p.Line([](cairo_t* c) { cairo_move_to(c, -50, -30); cairo_line_to(c, 0, 8); cairo_line_to(c, 50, -30); }, "ink", 7);
+  p.Outlined({Circle(40, -36, 14)}, "red");
+}
+void NoAds(Painter& p, const Font& f) {
+  Ad(p, f);
+  auto slash = [](cairo_t* c) { cairo_move_to(c, -50, 44); cairo_line_to(c, 50, -44); };
+  p.Line(slash, "ink", 24);
+  p.Line(slash, "red", 10);
+}
+void Download(Painter& p, const Font&) {
+  p.Shaded({RoundPolygon({{-18, -56}, {18, -56}, {18, -8}, {40, -8}, {0, 34}, {-40, -8}, {-18, -8}}, 6)}, "mint");
+  p.Shaded({RoundRect(-54, 38, 108, 20, 8)}, "slate");
+}
+
 const std::vector<std::pair<std::string, Fn>>& Table() {
   static const std::vector<std::pair<std::string, Fn>> t = {
       {"star", Star}, {"star_empty", StarEmpty}, {"lucky_star", LuckyStar}, {"coin", Coin},
@@ -223,7 +247,8 @@ const std::vector<std::pair<std::string, Fn>>& Table() {
       {"music", Note}, {"sound_on", SoundOn}, {"sound_off", SoundOff}, {"trophy", Trophy},
       {"leaderboard", Leaderboard}, {"gift", Gift}, {"calendar", Calendar}, {"heart", Heart},
       {"speed_up", SpeedUp}, {"speed_down", SpeedDown}, {"ghost", Ghost}, {"info", Info},
-      {"shop", Shop}, {"share", Share}, {"mic", Mic},
+      {"shop", Shop}, {"share", Share}, {"mic", Mic}, {"hand", Hand}, {"mail", Mail},
+      {"no_ads", NoAds}, {"download", Download},
       {"mode_story", Book}, {"mode_freeplay", Note}, {"mode_twoplayer", TwoPlayer},
       {"mode_noteup", NoteUp}, {"mode_food", Food}, {"mode_shooting", Crosshair},
       {"mode_ball", Ball}, {"mode_chartest", Mic}, {"mode_wordgame", Letter},
