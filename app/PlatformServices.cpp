@@ -45,6 +45,7 @@ PlatformServices::PlatformServices(engine::Engine& eng, const platform::DataFold
       primaryAds_(eng, "primary", platform::PlaceholderAdSettings::Load(folders.persistent / "ads.json", "primary")),
       secondaryAds_(eng, "secondary", platform::PlaceholderAdSettings::Load(folders.persistent / "ads.json", "secondary")),
       adSet_{&primaryAds_, &secondaryAds_},
+      settingsInstalled_(settings_),
       analyticsInstalled_(analytics_),
       remoteInstalled_(remote_),
       packsInstalled_(packs_),

@@ -1,6 +1,7 @@
 // The stand-in platform services of a desktop run, built from the build settings
 // (<data>/settings.json and TEMPO_CLASH_* variables) and installed for the game layers:
-// HttpClient::Get(), Analytics(), RemoteConfigSource(), AdNetworks(), Packs(), Device().
+// HttpClient::Get(), InstalledBuildSettings(), Analytics(), RemoteConfigSource(), AdNetworks(),
+// Packs(), Device().
 // Offline every one of them answers as it would with no network: requests fail fast with a
 // log line, ads are placeholders, remote values come from the cache or the defaults.
 #pragma once
@@ -47,6 +48,7 @@ class PlatformServices {
   platform::PlaceholderAdNetwork primaryAds_;
   platform::PlaceholderAdNetwork secondaryAds_;
   platform::AdNetworkSet adSet_;
+  platform::BuildSettingsInstallation settingsInstalled_;
   platform::AnalyticsInstallation analyticsInstalled_;
   platform::RemoteConfigInstallation remoteInstalled_;
   platform::PackStoreInstallation packsInstalled_;

@@ -45,4 +45,10 @@ bool BuildSettings::Has(std::string_view key) const {
   return values_.find(key) != values_.end() || std::getenv(VariableFor(key).c_str()) != nullptr;
 }
 
+const BuildSettings& InstalledBuildSettings() {
+  static const BuildSettings none;
+  const BuildSettings* installed = Installed<BuildSettings>::get();
+  return installed ? *installed : none;
+}
+
 }  // namespace platform

@@ -19,6 +19,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/net/Installed.h"
+
 namespace platform {
 
 class BuildSettings {
@@ -43,5 +45,10 @@ class BuildSettings {
  private:
   Values values_;
 };
+
+/// The build settings the app installed (empty ones when none is: every Get gives its
+/// environment variable or fallback).
+const BuildSettings& InstalledBuildSettings();
+using BuildSettingsInstallation = Installed<BuildSettings>::Guard;
 
 }  // namespace platform

@@ -47,4 +47,14 @@ TEST_F(BuildSettingsTest, MissingOrBadFileGivesNoValuesAndValuesAreNeverLogged) 
   EXPECT_FALSE(log.Contains("s3cr3t-value"));
 }
 
+TEST_F(BuildSettingsTest, InstalledSettingsAreReachableUntilTheGuardGoes) {
+  EXPECT_FALSE(platform::InstalledBuildSettings().Has("ads.primary.bannerId"));
+  platform::BuildSettings s(platform::BuildSettings::Values{{"ads.primary.bannerId", "unit-7"}});
+  {
+    platform::BuildSettingsInstallation installed(s);
+    EXPECT_EQ(platform::InstalledBuildSettings().Get("ads.primary.bannerId"), "unit-7");
+  }
+  EXPECT_FALSE(platform::InstalledBuildSettings().Has("ads.primary.bannerId"));
+}
+
 }  // namespace
