@@ -117,12 +117,16 @@ std::vector<Pose> SingFrames(int lane) {
   std::vector<Pose> out = {Blend(rest, target, 1.16), Blend(rest, target, 1.0), Blend(rest, target, 0.95)};
   out[0].accentLane = lane;
   out[1].accentLane = lane;
+  out[0].face.mouth = Mouth::Wide;  // the note hits with the mouth wide open, then settles
   return out;
 }
 
 std::vector<Pose> MissFrames(int lane) {
   const Pose rest = RestPose(), target = MissPose(lane);
-  return {Blend(rest, target, 1.18), Blend(rest, target, 1.0), Blend(rest, target, 0.92)};
+  std::vector<Pose> out = {Blend(rest, target, 1.18), Blend(rest, target, 1.0), Blend(rest, target, 0.92)};
+  out[0].face.eyes = Eyes::Wide;  // a start of shock before the wince
+  out[0].face.mouth = Mouth::Oh;
+  return out;
 }
 
 std::vector<Pose> HoldFrames(int lane) {
