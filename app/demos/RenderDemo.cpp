@@ -1,6 +1,8 @@
 #include "RenderDemo.h"
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -73,6 +75,7 @@ struct SingerArt {
   SpriteSheet sheet;
   std::string idle, sing;
   bool tint = true;
+  std::string controllerJson;  // the character's own animator, when it comes with one
 };
 
 // The first animation whose name starts with `start` (held variants left out).
@@ -87,15 +90,24 @@ std::optional<SingerArt> LoadArt(RenderSystem& rs) {
     auto sheet = SpriteSheet::Load(rs.textures(), "chars/default-hero.png", "chars/default-hero.xml");
     if (sheet) {
       std::string idle = FindAnimation(*sheet, "idle"), sing = FindAnimation(*sheet, "singUp");
-      if (!idle.empty() && !sing.empty()) return SingerArt{std::move(*sheet), idle, sing, false};
+      std::string json;
+      if (auto file = rs.textures().Resolve("chars/default-hero.json"); !file.empty()) {
+        std::ifstream in(file, std::ios::binary);
+        json.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+      }
+      if (!idle.empty() && !sing.empty()) return SingerArt{std::move(*sheet), idle, sing, false, std::move(json)};
     }
   }
   auto sheet = GeneratedSheet(rs.device());
   if (!sheet) return std::nullopt;
-  return SingerArt{std::move(*sheet), "idle", "sing", true};
+  return SingerArt{std::move(*sheet), "idle", "sing", true, {}};
 }
 
 AnimatorControllerPtr SingerController(const SingerArt& art) {
+  if (!art.controllerJson.empty()) {
+    if (auto own = AnimatorController::FromJsonText(art.controllerJson, art.sheet, "default-hero"))
+      return std::make_shared<const AnimatorController>(std::move(*own));
+  }
   const std::string json = R"({
     "parameters": [ {"name": "Sing", "type": "trigger"}, {"name": "IdleSpeed", "type": "float", "default": 1} ],
     "clips": [ {"name": "idle", "prefix": ")" + art.idle + R"(", "frameRate": 10, "loop": true},
@@ -109,7 +121,8 @@ AnimatorControllerPtr SingerController(const SingerArt& art) {
   return c ? std::make_shared<const AnimatorController>(std::move(*c)) : nullptr;
 }
 
-// Sets the singers' triggers on a beat, each a little after the one before.
+// Sets the singers' triggers on a beat, each a little after the one before. A character's
+// own animator sings lane by lane ("Sing0".."Sing3"); the stand-in has one "Sing".
 class SingOnBeat final : public Component {
  public:
   float offset = 0;
@@ -117,9 +130,15 @@ class SingOnBeat final : public Component {
   void Update() override {
     const float t = static_cast<float>(GameTime().timeSinceLevelLoad) + offset;
     const float before = t - GameTime().deltaTime;
-    if (std::floor(t / period) != std::floor(before / period))
-      if (auto* a = gameObject().GetComponent<Animator>()) a->SetTrigger("Sing");
+    if (std::floor(t / period) == std::floor(before / period)) return;
+    auto* a = gameObject().GetComponent<Animator>();
+    if (!a) return;
+    const std::string lane = "Sing" + std::to_string(beats_++ % 4);
+    a->SetTrigger(a->HasParameter(lane) ? lane : "Sing");
   }
+
+ private:
+  int beats_ = 0;
 };
 
 // Sways the camera so the scene is seen moving.
