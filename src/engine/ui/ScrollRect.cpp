@@ -121,7 +121,7 @@ void ScrollRect::OnBeginDrag(PointerEventData& e) {
   if (!content.get()) return;
   dragging_ = true;
   velocity_ = {};
-  pointerStart_ = view().ScreenToLocal(e.position);
+  pointerStart_ = view().ScreenToLocal(e.pressPosition);  // the content follows the finger from where it went down
   contentStart_ = content->anchoredPosition();
 }
 
