@@ -1,0 +1,47 @@
+// Online services as the frame and the battle see them: per-mode leaderboards (an empty board
+// until the online services are built) and the house banners that stand for extra weeks.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "frame/views/GameModes.h"
+
+namespace game {
+
+struct LeaderboardPlayer {
+  std::string name;
+  std::string playerId;
+  int score = 0;
+};
+
+class ILeaderboardSource {
+ public:
+  virtual ~ILeaderboardSource() = default;
+  /// The board's players, best first (cached).
+  virtual std::vector<LeaderboardPlayer> Players() const = 0;
+  /// Posts `score` when it beats the stored best and qualifies; callbacks may be empty.
+  virtual void PostScore(int score, std::function<void()> onPosted, std::function<void()> onFail) = 0;
+};
+
+struct LeaderboardRegistry {
+  /// The board of `mode`; an empty board when none exists.
+  static std::shared_ptr<ILeaderboardSource> GetGameModeLeaderboard(GameMode mode);
+};
+
+struct BannerData {
+  std::string url;
+  std::string adsId;
+};
+
+class BannerAds : public engine::Component {
+ public:
+  std::string id;
+  /// House banners standing for weeks beyond the local ones (none yet).
+  static inline std::vector<BannerData> listWeekBanner{};
+};
+
+}  // namespace game
