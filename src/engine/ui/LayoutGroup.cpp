@@ -15,16 +15,15 @@ float At(const Vec2& v, int a) { return a == 0 ? v.x : v.y; }
 }  // namespace
 
 Vec2 PreferredSizeOf(GameObject& go) {
-  Vec2 out{-1, -1};
+  // Nothing to say on an axis is 0, as for any element without content: a group that
+  // controls its children's sizes must not read back the sizes it set.
+  Vec2 out{0, 0};
   if (auto* g = go.GetComponent<LayoutGroup>(); g && g->enabled()) out = g->PreferredSize();
   else
     for (auto* graphic : go.GetComponents<Graphic>()) {
       const Vec2 p = graphic->preferredSize();
       out = {std::max(out.x, p.x), std::max(out.y, p.y)};
     }
-  const Vec2 current = RectOf(go).size();
-  if (out.x < 0) out.x = current.x;
-  if (out.y < 0) out.y = current.y;
   if (auto* e = go.GetComponent<LayoutElement>(); e && e->enabled()) {
     if (e->preferredWidth >= 0) out.x = e->preferredWidth;
     if (e->preferredHeight >= 0) out.y = e->preferredHeight;
@@ -64,8 +63,11 @@ Vec2 HorizontalOrVerticalLayoutGroup::PreferredSize() {
   const int a = axis_, b = 1 - axis_;
   Vec2 out{padding.left + padding.right, padding.top + padding.bottom};
   float along = 0, across = 0;
+  const bool control[2] = {childControlWidth, childControlHeight};
   for (RectTransform* c : children) {
-    const Vec2 p = PreferredSizeOf(c->gameObject());
+    // Sizes the group sets come from the children's preferred sizes; others are their own.
+    const Vec2 own = c->size(), wanted = PreferredSizeOf(c->gameObject());
+    const Vec2 p{control[0] ? wanted.x : own.x, control[1] ? wanted.y : own.y};
     along += At(p, a);
     across = std::max(across, At(p, b));
   }

@@ -32,7 +32,7 @@ class LayoutElement : public Component {
 };
 
 /// What `go` reports to a layout: its LayoutElement, else its layout group, else the largest
-/// preferred size of its graphics, else its current size (per axis).
+/// preferred size of its graphics, else 0 (per axis).
 Vec2 PreferredSizeOf(GameObject& go);
 Vec2 FlexibleSizeOf(const GameObject& go);
 
