@@ -132,12 +132,13 @@ TEST_F(ArtOutput, ManifestListsTheWholeSet) {
     EXPECT_TRUE(fs::exists(root_ / s["png"].get<std::string>())) << s.dump();
   }
   const std::map<std::string, std::vector<std::string>> required = {
-      {"character", {"default-hero", "default-partner", "default-op"}},
-      {"portrait", {"default-hero", "default-partner", "default-op"}},
+      // the singers of the song catalogue, and the partner
+      {"character", {"rico", "pippa", "pim", "vela", "bitsy", "duke", "grit", "mossy", "kestrel"}},
+      {"portrait", {"rico", "pippa", "vela"}},
       {"noteskin", {"default-note"}},
       {"stage", {"default-map"}},
       {"ui", {"kit", "icons", "ratings", "modes", "title", "loading", "unlock_mode_icon"}},
-      {"banner", {"Default"}},
+      {"banner", {"Default", "tutorial", "week1", "week2", "week3", "freeplay"}},
       {"mode", {"food", "guns", "ball", "letters", "lucky"}}};
   for (const auto& [kind, names] : required) {
     for (const auto& n : names) EXPECT_TRUE(ids[kind].count(n)) << kind << " " << n;

@@ -23,8 +23,12 @@ struct CharacterDesign {
   std::string skin = "peach", hairColor = "orange", top = "sky", accent = "yellow";
   std::string bottom = "navy", shoes = "red", eyes = "ink", healthColor = "sky";
   std::string eyeStyle = "round";  // "round", "lashes" (long lashes), "narrow" (slim eyes)
-  bool headphones = false, shades = false, mic = true;
+  bool headphones = false, shades = false, mic = true, mustache = false;
 };
+
+// The first design of a role ("hero", "partner", "opponent"): the default cast of previews;
+// null when there is none.
+const CharacterDesign* FirstOfRole(const std::vector<CharacterDesign>& designs, const std::string& role);
 
 // Reads every design; false with *error when the file is missing or malformed.
 bool LoadCharacterDesigns(const std::string& path, std::vector<CharacterDesign>* out,

@@ -13,6 +13,13 @@ void Read(const nlohmann::json& j, const char* key, T* field) {
 
 }  // namespace
 
+const CharacterDesign* FirstOfRole(const std::vector<CharacterDesign>& designs, const std::string& role) {
+  for (const auto& d : designs) {
+    if (d.role == role) return &d;
+  }
+  return nullptr;
+}
+
 bool LoadCharacterDesigns(const std::string& path, std::vector<CharacterDesign>* out,
                           std::string* error) {
   std::ifstream in(path);
@@ -40,6 +47,7 @@ bool LoadCharacterDesigns(const std::string& path, std::vector<CharacterDesign>*
       Read(j, "skin", &d.skin); Read(j, "hairColor", &d.hairColor); Read(j, "top", &d.top);
       Read(j, "accent", &d.accent); Read(j, "bottom", &d.bottom); Read(j, "shoes", &d.shoes);
       Read(j, "eyes", &d.eyes); Read(j, "eyeStyle", &d.eyeStyle); Read(j, "healthColor", &d.healthColor);
+      Read(j, "mustache", &d.mustache);
       Read(j, "headphones", &d.headphones); Read(j, "shades", &d.shades); Read(j, "mic", &d.mic);
       if (d.id.empty() || d.name.empty()) {
         *error = path + ": every character needs an \"id\" and a \"name\"";

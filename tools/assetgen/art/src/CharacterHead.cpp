@@ -191,6 +191,13 @@ void DrawHumanFace(Painter& p, const CharacterDesign& d, const Face& f, double R
   DrawBrow(p, d, f.brows, -ex, ey, R, -1);
   DrawBrow(p, d, f.brows, ex, ey, R, 1);
   DrawMouth(p, f.mouth, f.lookX * R * 0.06, R * 0.52 + f.lookY * R * 0.04, R);
+  if (d.mustache) {
+    const double mx = f.lookX * R * 0.06, my = R * 0.36;
+    p.SetOutline(R * 0.045);
+    p.Shaded({RoundPolygon({{mx - R * 0.42, my + R * 0.1}, {mx - R * 0.2, my - R * 0.08}, {mx, my - R * 0.02},
+                            {mx + R * 0.2, my - R * 0.08}, {mx + R * 0.42, my + R * 0.1}, {mx, my + R * 0.06}}, R * 0.05)},
+             d.hairColor);
+  }
   if (f.sweat) DrawSweat(p, R * 0.78, -R * 0.3, R);
   if (f.tear) DrawSweat(p, -ex, ey + R * 0.32, R * 0.8);
 }
@@ -311,6 +318,14 @@ void DrawFrontHair(Painter& p, const CharacterDesign& d, double R) {
     // a swept fringe over one eye
     p.Shaded({RoundPolygon({{-R * 0.55, -R * 0.75}, {R * 0.25, -R * 0.85}, {-R * 0.2, -R * 0.2},
                             {-R * 0.75, R * 0.05}, {-R * 0.7, -R * 0.35}}, R * 0.08)}, hc);
+  } else if (d.hair == "flat") {
+    // a flat-top with short sides
+    p.Shaded({RoundPolygon({{-1.02 * R, 0.05 * R}, {-1.04 * R, -0.62 * R}, {-0.9 * R, -1.38 * R},
+                            {0.9 * R, -1.38 * R}, {1.04 * R, -0.62 * R}, {1.02 * R, 0.05 * R},
+                            {0.86 * R, -0.42 * R}, {-0.86 * R, -0.42 * R}}, R * 0.12)}, hc);
+    p.Line([&](cairo_t* c) {
+      for (int i = -2; i <= 2; ++i) { cairo_move_to(c, i * R * 0.3, -1.3 * R); cairo_line_to(c, i * R * 0.3, -1.05 * R); }
+    }, p.palette().ShadeName(hc), R * 0.05);
   } else if (d.hair == "afro") {
     std::vector<Shape> fringe;
     for (int i = -3; i <= 3; ++i) fringe.push_back(Circle(i * R * 0.28, -R * 0.72 + std::fabs(i) * R * 0.06, R * 0.22));

@@ -34,6 +34,7 @@ double HairTop(const CharacterDesign& d) {
   if (d.hair == "hood") return 2.1;
   if (d.hair == "robot" || d.hair == "quiff") return 1.9;
   if (d.hair == "afro") return 1.85;
+  if (d.hair == "flat") return 1.5;
   return 1.45;
 }
 

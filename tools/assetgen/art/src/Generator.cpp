@@ -113,6 +113,22 @@ bool WriteManifest(const JobContext& ctx) {
   return WriteText(ctx.outDir + "/art/manifest.json", doc.dump(2) + "\n");
 }
 
+// Removes the files the last full run listed, so that renamed or dropped pictures do not
+// linger in the output folder.
+void RemoveLastRun(const std::string& outDir) {
+  std::ifstream in(outDir + "/art/manifest.json");
+  if (!in) return;
+  const nlohmann::json old = nlohmann::json::parse(in, nullptr, false);
+  if (!old.is_object() || !old["sheets"].is_array()) return;
+  std::error_code ec;
+  for (const auto& s : old["sheets"]) {
+    for (const char* key : {"png", "xml", "data"}) {
+      const std::string rel = s.value(key, "");
+      if (!rel.empty() && rel.find("..") == std::string::npos) std::filesystem::remove(outDir + "/" + rel, ec);
+    }
+  }
+}
+
 }  // namespace
 
 std::vector<std::string> JobNames(const std::string& sourceDir) {
@@ -139,6 +155,7 @@ bool GenerateAll(const GenerateOptions& options, std::vector<std::string>* error
     errors->push_back("cannot create " + ctx.outDir + "/art");
     return false;
   }
+  if (options.only.empty()) RemoveLastRun(ctx.outDir);
   std::vector<Job> jobs;
   for (auto& job : Jobs(ctx.characters)) {
     if (options.only.empty() ||

@@ -16,7 +16,7 @@ namespace art {
 
 struct SheetRecord {
   std::string kind;    // "character", "portrait", "noteskin", "stage", "ui", "mode", "banner"
-  std::string id;      // e.g. "default-hero"
+  std::string id;      // e.g. "rico"
   std::string png;     // path relative to the output folder
   std::string xml;     // atlas path (empty for single pictures)
   std::string data;    // JSON beside it: animator (characters), layers (stages), skin info
@@ -47,7 +47,7 @@ struct JobContext {
   std::vector<std::string> errors;
 };
 
-// One unit of work, named "<kind>:<id>" (e.g. "character:default-hero", "noteskin:gem-note").
+// One unit of work, named "<kind>:<id>" (e.g. "character:rico", "noteskin:gem-note").
 struct Job {
   std::string name;
   std::function<void(JobContext&)> run;

@@ -441,13 +441,6 @@ void BuildPictures(JobContext& ctx) {
   ctx.AddPreview({"4 loading", std::move(loadHalf), 1, ART_SCREENS_ROW});
 }
 
-const CharacterDesign* FindCharacter(const JobContext& ctx, const std::string& id) {
-  for (const auto& c : ctx.characters) {
-    if (c.id == id) return &c;
-  }
-  return nullptr;
-}
-
 // Menu backdrops: ui/home_background.png (the title with the hero and the partner on a burst)
 // and ui/menu_background.png (the quiet pattern behind lists and popups), both 1080 x 1920.
 void BuildBackgrounds(JobContext& ctx) {
@@ -481,12 +474,12 @@ void BuildBackgrounds(JobContext& ctx) {
     Blit(home.get(), title.get(), 40, 90);
     p.SetOutline(6);
     p.SetShadeOffset(10);
-    if (auto* d = FindCharacter(ctx, "default-partner")) {
+    if (auto* d = FirstOfRole(ctx.characters, "partner")) {
       Pose pose = SingFrames(2)[1];
       pose.accentLane = -1;
       DrawCharacter(p, *d, pose, 330, 1580, 1.35);
     }
-    if (auto* d = FindCharacter(ctx, "default-hero")) {
+    if (auto* d = FirstOfRole(ctx.characters, "hero")) {
       Pose pose = SingFrames(3)[1];
       pose.accentLane = -1;
       DrawCharacter(p, *d, pose, 730, 1600, 1.5);
@@ -521,9 +514,10 @@ void BuildBanners(JobContext& ctx) {
     return;
   }
   struct Week { std::string id, character, title; };
-  const std::vector<Week> weeks = {{"Default", "", "TEMPO CLASH"}, {"week0", "default-partner", "TUTORIAL"},
-                                   {"week1", "default-op", "WEEK 1"}, {"week2", "nyx", "WEEK 2"},
-                                   {"week3", "ruckus", "WEEK 3"}, {"week4", "bram", "WEEK 4"}};
+  // the week ids of the song catalogue, each with its opponent
+  const std::vector<Week> weeks = {{"Default", "", "TEMPO CLASH"}, {"tutorial", "pim", "TUTORIAL"},
+                                   {"week1", "vela", "WEEK 1"}, {"week2", "bitsy", "WEEK 2"},
+                                   {"week3", "duke", "WEEK 3"}, {"freeplay", "rico", "FREE PLAY"}};
   const int w = 1000, h = 300;
   Surface preview = MakeSurface(w * 2 + 20, (h + 20) * 3);
   int index = 0;
@@ -564,7 +558,7 @@ void BuildBanners(JobContext& ctx) {
       ns.outline = "white";
       ns.outlineWidth = 4;
       ns.dropShadow = false;
-      DrawTextFit(p, font, "VS " + d->name, 250, 218, 320, ns);
+      DrawTextFit(p, font, wk.character == "rico" ? "ALL SONGS" : "VS " + d->name, 250, 218, 320, ns);
     }
     const std::string file = dir + "/" + wk.id + ".png";
     if (cairo_surface_write_to_png(s.get(), file.c_str()) != CAIRO_STATUS_SUCCESS) {

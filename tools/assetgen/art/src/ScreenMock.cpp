@@ -69,8 +69,15 @@ void BuildScreenMock(JobContext& ctx) {
   const std::string out = ctx.outDir;
   std::ifstream stageIn(out + "/stages/default-map/stage.json");
   const nlohmann::json stage = nlohmann::json::parse(stageIn, nullptr, false);
-  Sheet hero = LoadSheet(out + "/chars/default-hero"), op = LoadSheet(out + "/chars/default-op"),
-        partner = LoadSheet(out + "/chars/default-partner"), notes = LoadSheet(out + "/notes/default-note"),
+  const CharacterDesign* heroD = FirstOfRole(ctx.characters, "hero");
+  const CharacterDesign* opD = FirstOfRole(ctx.characters, "opponent");
+  const CharacterDesign* partnerD = FirstOfRole(ctx.characters, "partner");
+  if (!heroD || !opD || !partnerD) {
+    ctx.Fail("screen mock: the designs need a hero, a partner and an opponent");
+    return;
+  }
+  Sheet hero = LoadSheet(out + "/chars/" + heroD->id), op = LoadSheet(out + "/chars/" + opD->id),
+        partner = LoadSheet(out + "/chars/" + partnerD->id), notes = LoadSheet(out + "/notes/default-note"),
         kit = LoadSheet(out + "/ui/kit"), ratings = LoadSheet(out + "/ui/ratings");
   if (!stage.is_object() || !hero.ok() || !op.ok() || !partner.ok() || !notes.ok() || !kit.ok() || !ratings.ok()) {
     ctx.Fail("screen mock: a default stage, character, note skin, kit or rating sheet is missing");
@@ -90,10 +97,10 @@ void BuildScreenMock(JobContext& ctx) {
     if (l["name"] != "front") layer(l["name"]);
   }
   const auto& pos = stage["positions"];
-  std::ifstream animIn(out + "/chars/default-hero.json");
+  std::ifstream animIn(out + "/chars/" + heroD->id + ".json");
   const nlohmann::json anim = nlohmann::json::parse(animIn, nullptr, false);
   if (!anim.is_object() || !anim.contains("anchor")) {
-    ctx.Fail("screen mock: chars/default-hero.json has no anchor");
+    ctx.Fail("screen mock: chars/" + heroD->id + ".json has no anchor");
     return;
   }
   const double ax = anim["anchor"][0], ay = anim["anchor"][1], pk = stage.value("partnerScale", 1.0);
@@ -124,7 +131,7 @@ void BuildScreenMock(JobContext& ctx) {
     cairo_t* fc = cairo_create(fill.get());
     Put(fc, kit, "health_fill", 0, 0);
     cairo_set_operator(fc, CAIRO_OPERATOR_ATOP);
-    Rgb red = ctx.palette["red"], sky = ctx.palette["sky"];
+    Rgb red = ctx.palette[opD->healthColor], sky = ctx.palette[heroD->healthColor];
     cairo_set_source_rgb(fc, red.r, red.g, red.b);
     cairo_rectangle(fc, 0, 0, 380, 64);
     cairo_fill(fc);

@@ -10,7 +10,7 @@
 
 namespace art {
 
-// Needs the outputs of the jobs "stage:default-map", the three default characters,
+// Needs the outputs of the jobs "stage:default-map", the first character of each role,
 // "noteskin:default-note", "ui:kit" and "ui:ratings"; reports what is missing through ctx.
 void BuildScreenMock(JobContext& ctx);
 

@@ -411,16 +411,12 @@ Surface StagePreview(const JobContext& ctx, const std::vector<Layer>& layers, bo
   p.SetOutline(6);
   p.SetShadeOffset(10);
   const auto& cs = ctx.characters;
-  auto find = [&](const std::string& id) -> const CharacterDesign* {
-    for (const auto& d : cs) if (d.id == id) return &d;
-    return nullptr;
-  };
   if (cast) {
   Pose pose = IdleFrames()[2];
   const double sx = -(kW - 1080) / 2.0;  // layer x to screen x
-  if (auto* d = find("default-partner")) DrawCharacter(p, *d, pose, (kPartnerX + sx) * k, kPartnerY * k, k * kPartnerScale);
-  if (auto* d = find("default-op")) DrawCharacter(p, *d, SingFrames(3)[1], (kOpponentX + sx) * k, kFloorY * k, k);
-  if (auto* d = find("default-hero")) DrawCharacter(p, *d, SingFrames(0)[1], (kHeroX + sx) * k, kFloorY * k, k);
+  if (auto* d = FirstOfRole(cs, "partner")) DrawCharacter(p, *d, pose, (kPartnerX + sx) * k, kPartnerY * k, k * kPartnerScale);
+  if (auto* d = FirstOfRole(cs, "opponent")) DrawCharacter(p, *d, SingFrames(3)[1], (kOpponentX + sx) * k, kFloorY * k, k);
+  if (auto* d = FirstOfRole(cs, "hero")) DrawCharacter(p, *d, SingFrames(0)[1], (kHeroX + sx) * k, kFloorY * k, k);
   }
   for (const auto& l : layers) {
     if (l.name == "front") Blit(s.get(), l.image.get(), ox, 0, k);
