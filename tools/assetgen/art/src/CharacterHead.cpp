@@ -320,12 +320,13 @@ void DrawFrontHair(Painter& p, const CharacterDesign& d, double R) {
                             {-R * 0.75, R * 0.05}, {-R * 0.7, -R * 0.35}}, R * 0.08)}, hc);
   } else if (d.hair == "flat") {
     // a flat-top with short sides
-    p.Shaded({RoundPolygon({{-1.02 * R, 0.05 * R}, {-1.04 * R, -0.62 * R}, {-0.9 * R, -1.38 * R},
-                            {0.9 * R, -1.38 * R}, {1.04 * R, -0.62 * R}, {1.02 * R, 0.05 * R},
-                            {0.86 * R, -0.42 * R}, {-0.86 * R, -0.42 * R}}, R * 0.12)}, hc);
-    p.Line([&](cairo_t* c) {
-      for (int i = -2; i <= 2; ++i) { cairo_move_to(c, i * R * 0.3, -1.3 * R); cairo_line_to(c, i * R * 0.3, -1.05 * R); }
-    }, p.palette().ShadeName(hc), R * 0.05);
+    p.Shaded({RoundPolygon({{-1.02 * R, 0.0 * R}, {-1.05 * R, -0.6 * R}, {-0.86 * R, -1.12 * R},
+                            {0.86 * R, -1.12 * R}, {1.05 * R, -0.6 * R}, {1.02 * R, 0.0 * R},
+                            {0.86 * R, -0.36 * R}, {0.3 * R, -0.5 * R}, {-0.3 * R, -0.46 * R},
+                            {-0.86 * R, -0.36 * R}}, R * 0.12)}, hc);
+    // grey temples: the coach is not young
+    p.ShadedNoOutline({RoundRect(-1.0 * R, -0.6 * R, 0.18 * R, 0.52 * R, 0.08 * R),
+                       RoundRect(0.82 * R, -0.6 * R, 0.18 * R, 0.52 * R, 0.08 * R)}, "steel");
   } else if (d.hair == "afro") {
     std::vector<Shape> fringe;
     for (int i = -3; i <= 3; ++i) fringe.push_back(Circle(i * R * 0.28, -R * 0.72 + std::fabs(i) * R * 0.06, R * 0.22));
