@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "frame/progress/ProgressPrefs.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/text/Numbers.h"
 
@@ -27,9 +28,9 @@ GameClock::TimePoint GameClock::Now() {
 
 void GameClock::SetNow(TimePoint moment) {
   const auto ticks = std::chrono::duration_cast<Ticks>(moment - std::chrono::system_clock::now());
-  platform::Prefs().SetString(kOffsetKey, std::to_string(ticks.count()));
+  ProgressPrefs::SetDebugOffsetTime(std::to_string(ticks.count()));
 }
 
-void GameClock::ResetOffset() { platform::Prefs().SetString(kOffsetKey, ""); }
+void GameClock::ResetOffset() { ProgressPrefs::SetDebugOffsetTime(""); }
 
 }  // namespace game

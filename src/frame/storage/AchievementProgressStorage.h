@@ -1,0 +1,48 @@
+// Achievement progress in the preferences: the no-miss song list of each story week,
+// counters, and which achievements were collected. Every achievement shares one no-miss list
+// per week (the achievement id is not part of that key; stored data relies on it).
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "frame/storage/PrefsKeyValueStore.h"
+
+namespace game {
+
+class IAchievementProgressStorage {
+ public:
+  virtual ~IAchievementProgressStorage() = default;
+  /// The songs of `week` played without a miss, empty entries dropped.
+  virtual std::vector<std::string> GetNoMissedSongsInWeek(std::string_view achievementId, std::string_view week) const = 0;
+  /// Adds `songId` (once) and returns the list without duplicates or empty entries; an empty
+  /// id writes nothing and returns the list as stored.
+  virtual std::vector<std::string> SaveNoMissedStoryModeSong(std::string_view achievementId, std::string_view week,
+                                                             std::string_view songId) = 0;
+  /// Removes every entry equal to `songId`; an empty id writes nothing.
+  virtual void RemoveMissedStoryModeSong(std::string_view achievementId, std::string_view week, std::string_view songId) = 0;
+  virtual int GetCounter(std::string_view achievementId) const = 0;
+  virtual void IncrementCounter(std::string_view achievementId) = 0;
+  /// Stores the collected mark, then reports the achievement to the gameplay tracker.
+  virtual void MarkCollected(std::string_view achievementId) = 0;
+  virtual bool IsCollected(std::string_view achievementId) const = 0;
+};
+
+class AchievementProgressStorage final : public PrefsKeyValueStore, public IAchievementProgressStorage {
+ public:
+  static std::string WeekKey(std::string_view week);
+  static std::string CounterKey(std::string_view achievementId);
+  static std::string CollectedKey(std::string_view achievementId);
+
+  std::vector<std::string> GetNoMissedSongsInWeek(std::string_view achievementId, std::string_view week) const override;
+  std::vector<std::string> SaveNoMissedStoryModeSong(std::string_view achievementId, std::string_view week,
+                                                     std::string_view songId) override;
+  void RemoveMissedStoryModeSong(std::string_view achievementId, std::string_view week, std::string_view songId) override;
+  int GetCounter(std::string_view achievementId) const override;
+  void IncrementCounter(std::string_view achievementId) override;
+  void MarkCollected(std::string_view achievementId) override;
+  bool IsCollected(std::string_view achievementId) const override;
+};
+
+}  // namespace game
