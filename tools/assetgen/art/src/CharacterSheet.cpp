@@ -222,15 +222,15 @@ void BuildCharacter(JobContext& ctx, const CharacterDesign& d) {
     return;
   }
   ctx.Record({"portrait", d.id, "portraits/" + d.id + ".png", "portraits/" + d.id + ".xml", ""});
-  ctx.AddPreview({d.name + " (" + d.id + ", " + d.role + ")", PreviewStrip(ctx, d), 10, ""});
-  // portraits sit three characters to a row, in the order of the designs
+  // strips in the order of the designs; portraits three characters to a row after them
   size_t index = 0;
   while (index < ctx.characters.size() && ctx.characters[index].id != d.id) ++index;
+  ctx.AddPreview({d.name + " (" + d.id + ", " + d.role + ")", PreviewStrip(ctx, d), 10 + int(index), ""});
   std::string row = "Portraits: normal, happy, angry, sad, surprised, smug -";
   for (size_t i = index / 3 * 3; i < std::min(ctx.characters.size(), index / 3 * 3 + 3); ++i) {
     row += " " + ctx.characters[i].name;
   }
-  ctx.AddPreview({std::to_string(index) + d.id, std::move(faces), 11, row});
+  ctx.AddPreview({std::to_string(index) + d.id, std::move(faces), 10 + int(ctx.characters.size()), row});
 }
 
 }  // namespace art
