@@ -137,7 +137,7 @@ void BM_LabelsChanging(benchmark::State& state) {
   int frame = 0;
   Measure(state, s, [&] {
     ++frame;
-    for (std::size_t i = 0; i < labels.size(); ++i) labels[i]->SetText(std::to_string(frame * 7 + static_cast<int>(i)));
+    for (std::size_t i = 0; i < labels.size(); ++i) labels[i]->SetText("Score " + std::to_string(frame * 7 + static_cast<int>(i)));
   });
 }
 

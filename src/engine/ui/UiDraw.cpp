@@ -10,14 +10,32 @@ SDL_Color ToSdlColor(Color c) {
 }
 
 void DrawQuad(UiDrawContext& ctx, SDL_Texture* texture, const Rect& dst, const Rect& uv, Color color) {
-  if (dst.width <= 0 || dst.height <= 0 || color.a <= 0) return;
-  // Whole pixels: quads side by side meet without a seam.
+  if (!ctx.renderer || dst.width <= 0 || dst.height <= 0) return;
+  const Color c = color.withAlpha(color.a * ctx.alpha);
+  if (c.a <= 0) return;
+  // Whole pixels: quads side by side meet without a seam. Upright quads are copies or fills
+  // (much cheaper than triangles on the software renderer).
   const float x0 = std::round(dst.x), y0 = std::round(dst.y);
-  const float x1 = std::round(dst.x + dst.width), y1 = std::round(dst.y + dst.height);
-  const float u0 = uv.x, v0 = uv.y, u1 = uv.x + uv.width, v1 = uv.y + uv.height;
-  const UiVertex tris[6] = {{{x0, y0}, {u0, v0}}, {{x1, y0}, {u1, v0}}, {{x1, y1}, {u1, v1}},
-                            {{x0, y0}, {u0, v0}}, {{x1, y1}, {u1, v1}}, {{x0, y1}, {u0, v1}}};
-  DrawTriangles(ctx, texture, tris, color);
+  const SDL_FRect d{x0, y0, std::round(dst.x + dst.width) - x0, std::round(dst.y + dst.height) - y0};
+  if (d.w <= 0 || d.h <= 0) return;
+  const SDL_Color sc = ToSdlColor(c);
+  if (!texture) {
+    SDL_SetRenderDrawBlendMode(ctx.renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(ctx.renderer, sc.r, sc.g, sc.b, sc.a);
+    SDL_RenderFillRectF(ctx.renderer, &d);
+  } else {
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    const SDL_Rect src{static_cast<int>(std::lround(uv.x * tw)), static_cast<int>(std::lround(uv.y * th)),
+                       static_cast<int>(std::lround(uv.width * tw)), static_cast<int>(std::lround(uv.height * th))};
+    if (src.w <= 0 || src.h <= 0) return;
+    SDL_SetTextureColorMod(texture, sc.r, sc.g, sc.b);
+    SDL_SetTextureAlphaMod(texture, sc.a);
+    SDL_RenderCopyF(ctx.renderer, texture, &src, &d);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+  }
+  ++ctx.drawCalls;
 }
 
 void DrawTriangles(UiDrawContext& ctx, SDL_Texture* texture, std::span<const UiVertex> triangles, Color color) {

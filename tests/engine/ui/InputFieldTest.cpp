@@ -29,6 +29,11 @@ class InputFieldTest : public uitest::UiTest {
     field_.onValueChanged.AddListener([this](const std::string& s) { changes_.push_back(s); });
     field_.onEndEdit.AddListener([this](const std::string& s) { ends_.push_back(s); });
   }
+  // The scene outlives the recorded lists; a focused field still ends its edit at teardown.
+  ~InputFieldTest() override {
+    field_.onValueChanged.RemoveAllListeners();
+    field_.onEndEdit.RemoveAllListeners();
+  }
   void Focus() { Tap(1, Screen({0, 0})); }
   void Send(const SDL_Event& e) { pump().onEvent.Invoke(e); }
 
