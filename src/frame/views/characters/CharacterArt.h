@@ -1,0 +1,50 @@
+// The generated character art: "chars/<id>.png" + ".xml" (the sprite sheet) + ".json" (the
+// animator controller, with the feet anchor and the health-bar colour), turned into engine
+// templates "Characters/<id>" that build a GameObject with a SpriteRenderer, an Animator and a
+// Character, its position on the feet.
+//
+// Missing or broken art is logged once with the file and the template still builds: the sprite
+// is the render device's missing-texture placeholder box (2 units wide) and the animator has
+// no controller, so every trigger is skipped. Main thread only.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/Math.h"
+#include "engine/render/SpriteSheet.h"
+
+namespace engine {
+class GameObject;
+class TextureCache;
+class Templates;
+}  // namespace engine
+
+namespace game {
+
+class ResourceManager;
+
+struct CharacterArt {
+  std::string id;
+  std::optional<engine::SpriteSheet> sheet;
+  engine::AnimatorControllerPtr controller;  // null when the art is missing or broken
+  engine::SpritePtr icon, iconDie;           // null when absent
+  bool hasHealthBarColor = false;
+  engine::Color healthBarColor = engine::Color::white();
+  /// The placeholder box stands in for the body.
+  bool missing = false;
+};
+
+/// Reads "chars/<id>.*" through `textures` (its asset roots). Never fails: see the top.
+CharacterArt LoadCharacterArt(engine::TextureCache& textures, const std::string& id);
+
+/// Fills `object` with the character's components from `art` (see the top).
+void BuildCharacter(engine::GameObject& object, const CharacterArt& art);
+
+/// Registers "<prefabFolder>/<id>" for every resource of `resources`. The art is read when a
+/// template is first instantiated, through the RenderSystem's texture cache; without a render
+/// system the object has no sprite and no controller.
+void RegisterCharacterTemplates(engine::Templates& templates, const ResourceManager& resources);
+
+}  // namespace game

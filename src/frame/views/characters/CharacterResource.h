@@ -1,0 +1,83 @@
+// Character resources: the record of one selectable character, the registry of all of them and
+// the ones the player picked.
+//
+// A resource's template is the engine template named `prefabFolder` + "/" + `id`
+// (RegisterCharacterTemplates in CharacterArt.h registers one per generated character). The
+// in-tree loader instantiates it at once; a bundled resource (an asset-pack path) is loaded
+// the same way, its pack having been installed by the pack store. Main thread only.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/Sprite.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+class CharacterResource {
+ public:
+  std::string id;
+  std::string name;  // shown in pickers
+  std::string assetBundleFilePath;
+  std::string prefabFolder = "Characters";
+  engine::SpritePtr icon;  // may be null
+  bool isUnlock = false;
+
+  bool IsBundled() const { return !assetBundleFilePath.empty(); }
+  /// The engine template this resource instantiates.
+  std::string TemplateName() const { return prefabFolder + "/" + id; }
+
+  /// Instantiates the template under `parent` (or in the active scene). Returns the object,
+  /// or null (logged once per id) when no such template is registered or the engine is
+  /// missing.
+  engine::GameObject* Instantiate(engine::GameObject* parent = nullptr) const;
+  /// The callback form: onSuccess with the new object, else onFailed. Either may be empty.
+  void Load(std::function<void(engine::GameObject&)> onSuccess, std::function<void()> onFailed,
+            engine::GameObject* parent = nullptr) const;
+};
+
+using CharacterResourcePtr = std::shared_ptr<const CharacterResource>;
+
+/// Registry of the selectable characters, compared by `id` (exact text).
+class ResourceManager {
+ public:
+  std::vector<CharacterResourcePtr> allCharacters;
+  std::vector<CharacterResourcePtr> heroes;
+  std::vector<CharacterResourcePtr> partners;
+  std::vector<CharacterResourcePtr> opponents;
+
+  /// The resource with this id in `allCharacters`, or null.
+  CharacterResourcePtr Find(std::string_view id) const;
+  /// Adds to `allCharacters` and to the list of its role ("hero", "partner", "opponent").
+  void Add(CharacterResourcePtr resource, std::string_view role);
+
+  /// The registry of the generated characters, read once from "chars/collection.json" in the
+  /// asset folders. A missing or unreadable list is logged and gives the built-in one
+  /// ("default-hero", "default-partner", "default-op", "nyx", "ruckus", "bram").
+  static const ResourceManager& Generated();
+  /// Reads a collection text (keys "heroes", "partners", "opponents"; entries with "id" and
+  /// "name"); entries without an id are skipped (logged, naming `where`). Ids listed in
+  /// `unlocked` (comma-separated) are marked unlocked.
+  static ResourceManager FromCollectionJson(std::string_view text, std::string_view where,
+                                            std::string_view unlocked);
+  static ResourceManager BuiltIn(std::string_view unlocked);
+};
+
+/// The character resources the player chose; an empty default resource when none was chosen.
+struct SelectedCharacterResource {
+  static const CharacterResource& player();
+  static const CharacterResource& partner();
+  static const CharacterResource& opponent();
+  static void SetPlayer(CharacterResourcePtr r);
+  static void SetPartner(CharacterResourcePtr r);
+  static void SetOpponent(CharacterResourcePtr r);
+};
+
+}  // namespace game

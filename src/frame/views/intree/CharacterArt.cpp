@@ -1,0 +1,167 @@
+#include "frame/views/characters/CharacterArt.h"
+
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Templates.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextureCache.h"
+#include "frame/views/characters/Character.h"
+#include "frame/views/characters/CharacterResource.h"
+
+namespace game {
+
+namespace {
+
+std::optional<std::string> ReadText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::optional<nlohmann::json> ReadJson(engine::TextureCache& textures, const std::string& path) {
+  const auto file = textures.Resolve(path);
+  if (file.empty()) return std::nullopt;
+  auto text = ReadText(file);
+  if (!text) return std::nullopt;
+  auto j = nlohmann::json::parse(*text, nullptr, false);
+  if (j.is_discarded() || !j.is_object()) {
+    engine::Log().warn("Character art: {} is not a JSON object", file.string());
+    return std::nullopt;
+  }
+  return j;
+}
+
+// The palette colour named `name` ("sky"), from "art/palette.json".
+std::optional<engine::Color> PaletteColor(engine::TextureCache& textures, const std::string& name) {
+  static const std::optional<nlohmann::json> palette = ReadJson(textures, "art/palette.json");
+  if (!palette || !palette->contains("colors")) return std::nullopt;
+  const auto& colors = (*palette)["colors"];
+  auto it = colors.find(name);
+  if (it == colors.end() || !it->is_object() || !it->contains("hex") || !(*it)["hex"].is_string()) return std::nullopt;
+  std::string hex = (*it)["hex"].get<std::string>();
+  if (hex.starts_with('#')) hex.erase(0, 1);
+  if (hex.size() != 6) return std::nullopt;
+  try {
+    return engine::Color::fromHex(static_cast<uint32_t>(std::stoul(hex, nullptr, 16)));
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
+engine::SheetOptions PlacementOf(const nlohmann::json& j) {
+  engine::SheetOptions o;
+  o.pixelsPerUnit = j.value("pixelsPerUnit", 100.0f);
+  const auto frame = j.find("frameSize"), anchor = j.find("anchor");
+  if (frame != j.end() && anchor != j.end() && frame->is_array() && anchor->is_array() && frame->size() == 2 &&
+      anchor->size() == 2 && (*frame)[0].is_number() && (*frame)[1].is_number() && (*anchor)[0].is_number() &&
+      (*anchor)[1].is_number()) {
+    const float fw = (*frame)[0].get<float>(), fh = (*frame)[1].get<float>();
+    if (fw > 0 && fh > 0) o.pivot = {(*anchor)[0].get<float>() / fw, 1 - (*anchor)[1].get<float>() / fh};
+  }
+  if (o.pixelsPerUnit <= 0) o.pixelsPerUnit = 100;
+  return o;
+}
+
+void MarkMissing(CharacterArt& art, const std::string& why) {
+  engine::Log().error("Character art for \"{}\": {}; drawing a placeholder box", art.id, why);
+  art.missing = true;
+  art.controller = nullptr;
+}
+
+}  // namespace
+
+CharacterArt LoadCharacterArt(engine::TextureCache& textures, const std::string& id) {
+  CharacterArt art;
+  art.id = id;
+  const std::string base = "chars/" + id;
+  const auto json = ReadJson(textures, base + ".json");
+  if (textures.Resolve(base + ".png").empty() || textures.Resolve(base + ".xml").empty() || !json) {
+    MarkMissing(art, "missing " + base + ".png, .xml or .json");
+    return art;
+  }
+  auto sheet = engine::SpriteSheet::Load(textures, base + ".png", base + ".xml", PlacementOf(*json));
+  if (!sheet) {
+    MarkMissing(art, base + ".xml: " + sheet.error);
+    return art;
+  }
+  auto controller = engine::AnimatorController::FromJson(*json, *sheet, id);
+  if (!controller) {
+    MarkMissing(art, base + ".json: " + controller.error);
+    return art;
+  }
+  art.controller = std::make_shared<const engine::AnimatorController>(std::move(*controller));
+  if (auto icons = json->find("icons"); icons != json->end() && icons->is_object()) {
+    art.icon = sheet->Find(icons->value("icon", "icon"));
+    art.iconDie = sheet->Find(icons->value("iconDie", "iconDie"));
+  }
+  if (auto name = json->find("healthBarColor"); name != json->end() && name->is_string())
+    if (auto c = PaletteColor(textures, name->get<std::string>())) {
+      art.hasHealthBarColor = true;
+      art.healthBarColor = *c;
+    }
+  art.sheet = std::move(*sheet);
+  return art;
+}
+
+void BuildCharacter(engine::GameObject& object, const CharacterArt& art) {
+  auto& sprite = object.AddComponent<engine::SpriteRenderer>();
+  auto& animator = object.AddComponent<engine::Animator>();
+  animator.target = &sprite;
+  auto& character = object.AddComponent<Character>();
+  character.animator = &animator;
+  character.icon = art.icon;
+  character.iconDie = art.iconDie;
+  character.isCustomHealthBarColor = art.hasHealthBarColor;
+  character.healthBarColor = art.healthBarColor;
+  if (art.controller) {
+    animator.SetController(art.controller);
+    const auto& clips = art.controller->clips;
+    if (int i = art.controller->FindClip("idle"); i >= 0) character.idleClip = clips[i];
+    if (int state = art.controller->FindState("Idle"); state >= 0 && !art.controller->states.empty()) {
+      const int clip = art.controller->states[state].clip;
+      if (clip >= 0) sprite.sprite = clips[clip]->frames.empty() ? nullptr : clips[clip]->frames.front();
+    }
+    for (int n = 0; n < 8; ++n) {
+      static constexpr const char* kLanes[4] = {"Left", "Down", "Up", "Right"};
+      const int i = art.controller->FindClip(std::string("sing") + kLanes[n & 3] + "Hold");
+      character.singLongClip.push_back(i >= 0 ? clips[i] : nullptr);
+    }
+    return;
+  }
+  if (art.missing && engine::RenderSystem::Exists()) {
+    const auto& box = engine::RenderSystem::Get().device().placeholder();
+    if (box) sprite.sprite = engine::Sprite::WholeTexture(box, {0.5f, 0.0f}, static_cast<float>(box->width()) / 2.0f);
+  }
+}
+
+void RegisterCharacterTemplates(engine::Templates& templates, const ResourceManager& resources) {
+  for (const auto& r : resources.allCharacters) {
+    if (!r) continue;
+    auto cached = std::make_shared<std::optional<CharacterArt>>();
+    const std::string id = r->id;
+    templates.Register(r->TemplateName(), [cached, id](engine::GameObject& object) {
+      if (!cached->has_value()) {
+        if (engine::RenderSystem::Exists()) *cached = LoadCharacterArt(engine::RenderSystem::Get().textures(), id);
+        else {
+          engine::Log().warn("Character \"{}\" built without a render system: no sprite", id);
+          CharacterArt none;
+          none.id = id;
+          none.missing = true;
+          BuildCharacter(object, none);
+          return;
+        }
+      }
+      BuildCharacter(object, **cached);
+    });
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,149 @@
+#include "frame/views/characters/CharacterResource.h"
+
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/render/TextureCache.h"
+#include "frame/config/GameConfig.h"
+
+namespace game {
+
+namespace {
+
+bool Listed(std::string_view list, std::string_view id) {
+  while (!list.empty()) {
+    const auto comma = list.find(',');
+    std::string_view item = list.substr(0, comma);
+    while (!item.empty() && item.front() == ' ') item.remove_prefix(1);
+    while (!item.empty() && item.back() == ' ') item.remove_suffix(1);
+    if (item == id) return true;
+    if (comma == std::string_view::npos) break;
+    list.remove_prefix(comma + 1);
+  }
+  return false;
+}
+
+}  // namespace
+
+engine::GameObject* CharacterResource::Instantiate(engine::GameObject* parent) const {
+  static std::set<std::string> warned;  // one line per id, not one per attempt
+  if (!engine::Engine::Exists() || !engine::Engine::Get().templates().Has(TemplateName())) {
+    if (warned.insert(id).second) engine::Log().error("Character \"{}\": no template {}", id, TemplateName());
+    return nullptr;
+  }
+  return engine::Engine::Get().templates().Instantiate(TemplateName(), parent);
+}
+
+void CharacterResource::Load(std::function<void(engine::GameObject&)> onSuccess, std::function<void()> onFailed,
+                             engine::GameObject* parent) const {
+  if (auto* o = Instantiate(parent)) {
+    if (onSuccess) onSuccess(*o);
+  } else if (onFailed) {
+    onFailed();
+  }
+}
+
+CharacterResourcePtr ResourceManager::Find(std::string_view id) const {
+  for (const auto& r : allCharacters)
+    if (r && r->id == id) return r;
+  return nullptr;
+}
+
+void ResourceManager::Add(CharacterResourcePtr resource, std::string_view role) {
+  if (!resource) return;
+  allCharacters.push_back(resource);
+  if (role == "hero") heroes.push_back(resource);
+  else if (role == "partner") partners.push_back(resource);
+  else if (role == "opponent") opponents.push_back(resource);
+}
+
+ResourceManager ResourceManager::FromCollectionJson(std::string_view text, std::string_view where,
+                                                    std::string_view unlocked) {
+  ResourceManager out;
+  const auto j = nlohmann::json::parse(text, nullptr, false);
+  if (j.is_discarded() || !j.is_object()) {
+    engine::Log().warn("{}: not a character collection", where);
+    return out;
+  }
+  static constexpr std::pair<const char*, const char*> kRoles[] = {
+      {"heroes", "hero"}, {"partners", "partner"}, {"opponents", "opponent"}};
+  for (const auto& [key, role] : kRoles) {
+    auto list = j.find(key);
+    if (list == j.end() || !list->is_array()) continue;
+    for (const auto& e : *list) {
+      if (!e.is_object() || !e.contains("id") || !e["id"].is_string() || e["id"].get<std::string>().empty()) {
+        engine::Log().warn("{}: an entry of \"{}\" has no id; skipped", where, key);
+        continue;
+      }
+      auto r = std::make_shared<CharacterResource>();
+      r->id = e["id"].get<std::string>();
+      r->name = e.value("name", r->id);
+      r->isUnlock = Listed(unlocked, r->id);
+      out.Add(std::move(r), role);
+    }
+  }
+  return out;
+}
+
+ResourceManager ResourceManager::BuiltIn(std::string_view unlocked) {
+  ResourceManager out;
+  static constexpr std::pair<const char*, const char*> kChars[] = {
+      {"default-hero", "hero"}, {"default-partner", "partner"}, {"default-op", "opponent"},
+      {"nyx", "opponent"},      {"ruckus", "opponent"},         {"bram", "opponent"}};
+  for (const auto& [id, role] : kChars) {
+    auto r = std::make_shared<CharacterResource>();
+    r->id = id;
+    r->name = id;
+    r->isUnlock = Listed(unlocked, id);
+    out.Add(std::move(r), role);
+  }
+  return out;
+}
+
+const ResourceManager& ResourceManager::Generated() {
+  static const ResourceManager generated = [] {
+    const std::string unlocked = GameConfig::defaultUnlockedCharacters;
+    for (const auto& root : engine::TextureCache::DefaultAssetRoots()) {
+      const auto path = root / "chars" / "collection.json";
+      std::ifstream in(path, std::ios::binary);
+      if (!in) continue;
+      const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+      auto m = FromCollectionJson(text, path.string(), unlocked);
+      if (!m.allCharacters.empty()) return m;
+    }
+    engine::Log().warn("chars/collection.json not found or empty; using the built-in character list");
+    return BuiltIn(unlocked);
+  }();
+  return generated;
+}
+
+namespace {
+
+struct Selection {
+  CharacterResourcePtr player, partner, opponent;
+};
+
+Selection& Selected() {
+  static Selection s;
+  return s;
+}
+
+const CharacterResource& OrEmpty(const CharacterResourcePtr& r) {
+  static const CharacterResource empty{};
+  return r ? *r : empty;
+}
+
+}  // namespace
+
+const CharacterResource& SelectedCharacterResource::player() { return OrEmpty(Selected().player); }
+const CharacterResource& SelectedCharacterResource::partner() { return OrEmpty(Selected().partner); }
+const CharacterResource& SelectedCharacterResource::opponent() { return OrEmpty(Selected().opponent); }
+void SelectedCharacterResource::SetPlayer(CharacterResourcePtr r) { Selected().player = std::move(r); }
+void SelectedCharacterResource::SetPartner(CharacterResourcePtr r) { Selected().partner = std::move(r); }
+void SelectedCharacterResource::SetOpponent(CharacterResourcePtr r) { Selected().opponent = std::move(r); }
+
+}  // namespace game
