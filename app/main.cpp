@@ -10,10 +10,12 @@
 #include "TitleCard.h"
 #include "demos/RenderDemo.h"
 #include "demos/TweenDemo.h"
+#include "demos/VideoDemo.h"
 #include "demos/WidgetGallery.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "frame/config/RemoteConfig.h"
+#include "frame/storage/BinarySaveFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/EventPump.h"
 #include "engine/input/InputScriptText.h"
@@ -69,6 +71,7 @@ int main(int argc, char** argv) {
   // Preferences: read into memory now; saved at every scene change, at quit and on the way out.
   auto prefs = platform::SqlitePreferences::Open(folders.persistent / platform::kPrefsFileName);
   platform::PrefsInstallation installedPrefs(*prefs);
+  game::BinarySaveFile::Instance().SetFolder(folders.persistent);  // whole-list saves beside the preferences
 
   if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
     engine::Log().critical("SDL init failed: {}", SDL_GetError());
@@ -114,6 +117,7 @@ int main(int argc, char** argv) {
       app::RegisterBootScene(eng.scenes());
       app::RegisterRenderDemo(eng.scenes());
       app::RegisterTweenDemo(eng.scenes());
+      app::RegisterVideoDemo(eng.scenes());
       app::RegisterWidgetGallery(eng.scenes());
       // Tuning values: cached ones now, remote ones when the service answers (kept across scenes).
       engine::CreateObject("RemoteConfig").AddComponent<game::RemoteConfig>();
