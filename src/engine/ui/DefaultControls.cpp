@@ -69,7 +69,7 @@ Toggle& CreateToggle(GameObject& parent, const std::string& name, const std::str
   Image& check = CreatePanel(box.gameObject(), "Checkmark", theme::kAccent, 6);
   check.rectTransform().Stretch(8);
   check.raycastTarget = false;
-  Text& t = CreateText(root.gameObject(), "Label", label, 26);
+  Text& t = CreateText(root.gameObject(), "Label", label, 24);
   t.horizontalOverflow = HorizontalWrapMode::Overflow;
   t.rectTransform().SetAnchors({0, 0}, {1, 1});
   t.rectTransform().SetSizeDelta({-58, 0});
