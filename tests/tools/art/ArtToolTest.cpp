@@ -108,15 +108,22 @@ TEST(ArtAtlas, AnEmptyFrameKeepsOnePixelAndAFrameTooWideFails) {
   EXPECT_NE(error.find("wide"), std::string::npos) << error;
 }
 
-TEST(ArtGenerator, AMissingSourceFolderFailsWithAReason) {
-  art::GenerateOptions opt;
-  opt.outDir = TempDir("nosource").string();
-  opt.sourceDir = (fs::temp_directory_path() / "tempo_clash_no_such_folder").string();
-  opt.fontPath = ART_FONT;
-  std::vector<std::string> errors;
-  EXPECT_FALSE(art::GenerateAll(opt, &errors));
-  ASSERT_FALSE(errors.empty());
-  EXPECT_NE(errors[0].find("palette.json"), std::string::npos) << errors[0];
+TEST(ArtGenerator, AMissingSourceOrFontFailsWithAReason) {
+  struct Case { std::string source, font, expected; };
+  const std::string nowhere = (fs::temp_directory_path() / "tempo_clash_no_such_folder").string();
+  const Case cases[] = {{nowhere, ART_FONT, "palette.json"},
+                        {ART_SOURCE_DIR, nowhere + "/font.ttf", "font"}};
+  for (const auto& c : cases) {
+    art::GenerateOptions opt;
+    opt.outDir = TempDir("nosource").string();
+    opt.sourceDir = c.source;
+    opt.fontPath = c.font;
+    std::vector<std::string> errors;
+    EXPECT_FALSE(art::GenerateAll(opt, &errors)) << c.expected;
+    ASSERT_FALSE(errors.empty()) << c.expected;
+    EXPECT_NE(errors[0].find(c.expected), std::string::npos) << errors[0];
+    EXPECT_FALSE(fs::exists(fs::path(opt.outDir) / "art" / "manifest.json")) << c.expected;
+  }
 }
 
 TEST(ArtGenerator, TheSameSourcesGiveTheSameBytes) {

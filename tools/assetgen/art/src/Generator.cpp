@@ -18,6 +18,7 @@
 #include "NoteSkins.h"
 #include "ScreenMock.h"
 #include "Stages.h"
+#include "Text.h"
 
 namespace art {
 
@@ -149,6 +150,10 @@ bool GenerateAll(const GenerateOptions& options, std::vector<std::string>* error
   if (!ctx.palette.Load(options.sourceDir + "/palette.json", &error) ||
       !LoadCharacterDesigns(options.sourceDir + "/characters.json", &ctx.characters, &error)) {
     errors->push_back(error);
+    return false;
+  }
+  if (!Font(ctx.fontPath).ok()) {
+    errors->push_back("cannot open the font " + ctx.fontPath);
     return false;
   }
   if (!MakeDirs(ctx.outDir + "/art")) {
