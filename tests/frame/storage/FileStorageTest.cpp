@@ -1,6 +1,9 @@
 // The file storages: whole-file reads and atomic writes by full path, folder creation, and
 // what a failure gives back.
 #include <gtest/gtest.h>
+#include <spdlog/sinks/ringbuffer_sink.h>
+
+#include <algorithm>
 
 #include <filesystem>
 #include <memory>
@@ -9,6 +12,7 @@
 #include "frame/storage/LocalFileStorage.h"
 #include "platform/files/FaultyFileOps.h"
 #include "platform/files/TempFolder.h"
+#include "engine/core/Log.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -54,13 +58,41 @@ TEST_F(FileStorageTest, MissingFolderIsCreatedAndLogged) {
   EXPECT_EQ(Slurp(path), "{}");
 }
 
-TEST_F(FileStorageTest, DirectStorageKeepsPathLinesOffTheGameLog) {
+/// Captures the debug channel (silent in a normal run) while it lives.
+class DebugCapture {
+ public:
+  DebugCapture() : sink_(std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(64)), previous_(engine::Debug().level()) {
+    sink_->set_pattern("%v");
+    engine::Debug().sinks().push_back(sink_);
+    engine::Debug().set_level(spdlog::level::debug);
+  }
+  ~DebugCapture() {
+    auto& sinks = engine::Debug().sinks();
+    sinks.erase(std::remove(sinks.begin(), sinks.end(), sink_), sinks.end());
+    engine::Debug().set_level(previous_);
+  }
+  bool Contains(const std::string& text) const {
+    for (const auto& line : sink_->last_formatted())
+      if (line.find(text) != std::string::npos) return true;
+    return false;
+  }
+
+ private:
+  std::shared_ptr<spdlog::sinks::ringbuffer_sink_mt> sink_;
+  spdlog::level::level_enum previous_;
+};
+
+TEST_F(FileStorageTest, DirectStorageSendsPathLinesToTheDebugChannel) {
   testsupport::LogCapture log;
+  DebugCapture debug;
   game::DirectFileStorage s;
-  const std::string path = At("sub/f.txt");
+  const fs::path folder = dir / "sub";
+  const std::string path = (folder / "f.txt").string();
   EXPECT_EQ(s.WriteText(path, "x"), path);
   EXPECT_FALSE(log.Contains("Create directory: "));
   EXPECT_FALSE(log.Contains(path));
+  EXPECT_TRUE(debug.Contains("Create directory: " + folder.string()));
+  EXPECT_TRUE(debug.Contains(path));
 }
 
 TEST_F(FileStorageTest, ReadsOfMissingOrFolderPathsGiveNothing) {
