@@ -5,10 +5,16 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "platform/json/JsonRecord.h"
 
 namespace game {
 
 struct CommonExtensions {
+  /// The JSON text of a web request body, fields in the schema's declared order.
+  template <typename T>
+  static std::string ToJson(const platform::JsonRecord<T>& schema, const T& record) {
+    return schema.Write(record);
+  }
   /// English ordinal: 1st, 2nd, 3rd, 4th, 11th, 12th, 13th, 21st, 101st, 111th. For n <= 0 logs
   /// "number {n} is invalid order" and returns the bare number.
   static std::string OrdinalText(int n);

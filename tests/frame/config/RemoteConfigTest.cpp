@@ -112,3 +112,17 @@ TEST(GameConfigTest, RowsAreUniqueAndShort) {
 }
 
 }  // namespace
+
+#include "frame/config/RemoteSwitch.h"
+
+namespace {
+
+TEST(RemoteSwitchTest, KeysAreDescriptions) {
+  EXPECT_EQ(game::EnumDescription(game::RemoteSwitch::NOTE_UP_MODE), "ONOTEUP");
+  EXPECT_EQ(game::EnumDescription(game::RemoteSwitch::CHARACTER_TEST_MODE2), "OCHARTEST2");
+  EXPECT_EQ(game::EnumDescription(static_cast<game::RemoteSwitch>(99)), "");
+  enum class Plain { A };
+  EXPECT_EQ(game::EnumDescription(Plain::A), "") << "an enum without a table has no texts";
+}
+
+}  // namespace
