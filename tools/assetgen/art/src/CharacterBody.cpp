@@ -1,4 +1,5 @@
 // Drawing a whole character: legs, shoes, torso by body style, arms, microphone, then the head.
+#include <algorithm>
 #include <cmath>
 
 #include "Character.h"

@@ -1,4 +1,5 @@
 // Heads: head shape, ears, hair or headgear by style, and the face for each expression.
+#include <algorithm>
 #include <cmath>
 
 #include "Character.h"

@@ -1,5 +1,6 @@
 #include "NoteSkins.h"
 
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 

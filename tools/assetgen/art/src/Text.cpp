@@ -1,5 +1,6 @@
 #include "Text.h"
 
+#include <algorithm>
 #include <cairo-ft.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
