@@ -2,7 +2,10 @@
 // the ones the player picked.
 //
 // A resource's template is the engine template named `prefabFolder` + "/" + `id`
-// (RegisterCharacterTemplates in CharacterArt.h registers one per generated character). The
+// (RegisterCharacterTemplates in CharacterArt.h registers one per resource, drawn from the
+// generated art "chars/<artId>"). The slots' default ids "default-hero", "default-partner" and
+// "default-op" have no art of their own: they stand for the first character of their role in
+// the generated collection (the default cast), and are listed first in their role. The
 // in-tree loader instantiates it at once; a bundled resource (an asset-pack path) is loaded
 // the same way, its pack having been installed by the pack store. Main thread only.
 #pragma once
@@ -25,6 +28,8 @@ class CharacterResource {
  public:
   std::string id;
   std::string name;  // shown in pickers
+  /// The generated art it is drawn with ("chars/<artId>.*"); `id` when empty.
+  std::string artId;
   std::string assetBundleFilePath;
   std::string prefabFolder = "Characters";
   engine::SpritePtr icon;  // may be null
@@ -33,6 +38,7 @@ class CharacterResource {
   bool IsBundled() const { return !assetBundleFilePath.empty(); }
   /// The engine template this resource instantiates.
   std::string TemplateName() const { return prefabFolder + "/" + id; }
+  const std::string& ArtId() const { return artId.empty() ? id : artId; }
 
   /// Instantiates the template under `parent` (or in the active scene). Returns the object,
   /// or null (logged once per id) when no such template is registered or the engine is
@@ -59,12 +65,14 @@ class ResourceManager {
   void Add(CharacterResourcePtr resource, std::string_view role);
 
   /// The registry of the generated characters, read once from "chars/collection.json" in the
-  /// asset folders. A missing or unreadable list is logged and gives the built-in one
-  /// ("default-hero", "default-partner", "default-op", "nyx", "ruckus", "bram").
+  /// asset folders. A missing or unreadable list is logged and gives the built-in one (the
+  /// generator's cast: "rico", "pippa", "pim", "vela", "bitsy", "duke", "grit", "mossy",
+  /// "kestrel"), with the default ids in front as above.
   static const ResourceManager& Generated();
   /// Reads a collection text (keys "heroes", "partners", "opponents"; entries with "id" and
   /// "name"); entries without an id are skipped (logged, naming `where`). Ids listed in
-  /// `unlocked` (comma-separated) are marked unlocked.
+  /// `unlocked` (comma-separated) are marked unlocked. The default ids are added in front of
+  /// each role that has a character (unless the collection lists them itself).
   static ResourceManager FromCollectionJson(std::string_view text, std::string_view where,
                                             std::string_view unlocked);
   static ResourceManager BuiltIn(std::string_view unlocked);

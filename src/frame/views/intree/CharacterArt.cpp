@@ -26,9 +26,7 @@ std::optional<std::string> ReadText(const std::filesystem::path& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-std::optional<nlohmann::json> ReadJson(engine::TextureCache& textures, const std::string& path) {
-  const auto file = textures.Resolve(path);
-  if (file.empty()) return std::nullopt;
+std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& file) {
   auto text = ReadText(file);
   if (!text) return std::nullopt;
   auto j = nlohmann::json::parse(*text, nullptr, false);
@@ -39,9 +37,19 @@ std::optional<nlohmann::json> ReadJson(engine::TextureCache& textures, const std
   return j;
 }
 
-// The palette colour named `name` ("sky"), from "art/palette.json".
+std::optional<nlohmann::json> ReadJson(engine::TextureCache& textures, const std::string& path) {
+  const auto file = textures.Resolve(path);
+  if (file.empty()) return std::nullopt;
+  return ReadJsonFile(file);
+}
+
+// The palette colour named `name` ("sky"), from "art/palette.json" (the art's source folder).
 std::optional<engine::Color> PaletteColor(engine::TextureCache& textures, const std::string& name) {
-  static const std::optional<nlohmann::json> palette = ReadJson(textures, "art/palette.json");
+  std::optional<nlohmann::json> palette = ReadJson(textures, "art/palette.json");
+  if (!palette) {
+    const auto file = std::filesystem::path(GAME_SOURCE_ASSETS_DIR) / "art" / "palette.json";
+    if (std::filesystem::exists(file)) palette = ReadJsonFile(file);
+  }
   if (!palette || !palette->contains("colors")) return std::nullopt;
   const auto& colors = (*palette)["colors"];
   auto it = colors.find(name);
@@ -146,7 +154,7 @@ void RegisterCharacterTemplates(engine::Templates& templates, const ResourceMana
   for (const auto& r : resources.allCharacters) {
     if (!r) continue;
     auto cached = std::make_shared<std::optional<CharacterArt>>();
-    const std::string id = r->id;
+    const std::string id = r->ArtId();
     templates.Register(r->TemplateName(), [cached, id](engine::GameObject& object) {
       if (!cached->has_value()) {
         if (engine::RenderSystem::Exists()) *cached = LoadCharacterArt(engine::RenderSystem::Get().textures(), id);

@@ -27,6 +27,22 @@ bool Listed(std::string_view list, std::string_view id) {
   return false;
 }
 
+// Puts "default-hero", "default-partner" and "default-op" in front of their roles, drawn with
+// the first character of the role.
+void AddDefaultSlots(ResourceManager& m, std::string_view unlocked) {
+  const std::pair<std::vector<CharacterResourcePtr>*, const char*> roles[] = {
+      {&m.heroes, "default-hero"}, {&m.partners, "default-partner"}, {&m.opponents, "default-op"}};
+  for (const auto& [list, id] : roles) {
+    if (list->empty() || m.Find(id)) continue;
+    auto slot = std::make_shared<CharacterResource>(*list->front());
+    slot->id = id;
+    slot->artId = list->front()->ArtId();
+    slot->isUnlock = Listed(unlocked, id);
+    list->insert(list->begin(), slot);
+    m.allCharacters.insert(m.allCharacters.begin(), slot);
+  }
+}
+
 }  // namespace
 
 engine::GameObject* CharacterResource::Instantiate(engine::GameObject* parent) const {
@@ -86,14 +102,16 @@ ResourceManager ResourceManager::FromCollectionJson(std::string_view text, std::
       out.Add(std::move(r), role);
     }
   }
+  AddDefaultSlots(out, unlocked);
   return out;
 }
 
 ResourceManager ResourceManager::BuiltIn(std::string_view unlocked) {
   ResourceManager out;
   static constexpr std::pair<const char*, const char*> kChars[] = {
-      {"default-hero", "hero"}, {"default-partner", "partner"}, {"default-op", "opponent"},
-      {"nyx", "opponent"},      {"ruckus", "opponent"},         {"bram", "opponent"}};
+      {"rico", "hero"},      {"pippa", "partner"},  {"pim", "opponent"},   {"vela", "opponent"},
+      {"bitsy", "opponent"}, {"duke", "opponent"},  {"grit", "opponent"},  {"mossy", "opponent"},
+      {"kestrel", "opponent"}};
   for (const auto& [id, role] : kChars) {
     auto r = std::make_shared<CharacterResource>();
     r->id = id;
@@ -101,6 +119,7 @@ ResourceManager ResourceManager::BuiltIn(std::string_view unlocked) {
     r->isUnlock = Listed(unlocked, id);
     out.Add(std::move(r), role);
   }
+  AddDefaultSlots(out, unlocked);
   return out;
 }
 
