@@ -73,7 +73,7 @@ void Image::Draw(UiDrawContext& ctx) {
     const float px = cornerRadius * rectTransform().mapping().scale.x;
     UiSystem* ui = UiSystem::Current();
     if (ui && ctx.device && px >= 1) {
-      const TexturePtr& tex = ui->RoundedTexture(*ctx.device);
+      const TexturePtr& tex = ui->RoundedTexture(*ctx.device, px);
       const SpriteBorder half{0.5f, 0.5f, 0.5f, 0.5f};
       return DrawNineSlice(ctx, tex ? tex->sdl() : nullptr, {0, 0, 1, 1}, half, dst, {px, px, px, px}, c);
     }
@@ -102,17 +102,15 @@ void DrawNineSlice(UiDrawContext& ctx, SDL_Texture* texture, const Rect& uv, Spr
   const float ys[4] = {px(dst.y), px(dst.y + t), px(dst.y + dst.height - b), px(dst.y + dst.height)};
   const float us[4] = {uv.x, uv.x + uv.width * border.left, uv.x + uv.width * (1 - border.right), uv.x + uv.width};
   const float vs[4] = {uv.y, uv.y + uv.height * border.top, uv.y + uv.height * (1 - border.bottom), uv.y + uv.height};
-  std::vector<UiVertex> tris;
-  tris.reserve(54);
+  // Every slice is an upright rectangle: drawn as copies (cheap, and crisp on the software
+  // renderer); a slice with no texture width (the middle of a disc) takes one texel.
   for (int j = 0; j < 3; ++j)
     for (int i = 0; i < 3; ++i) {
       if (i == 1 && j == 1 && !fillCenter) continue;
       if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
-      const UiVertex a{{xs[i], ys[j]}, {us[i], vs[j]}}, bb{{xs[i + 1], ys[j]}, {us[i + 1], vs[j]}};
-      const UiVertex cc{{xs[i + 1], ys[j + 1]}, {us[i + 1], vs[j + 1]}}, d{{xs[i], ys[j + 1]}, {us[i], vs[j + 1]}};
-      tris.insert(tris.end(), {a, bb, cc, a, cc, d});
+      DrawQuad(ctx, texture, {xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]},
+               {us[i], vs[j], us[i + 1] - us[i], vs[j + 1] - vs[j]}, c);
     }
-  DrawTriangles(ctx, texture, tris, c);
 }
 
 void Image::DrawSliced(UiDrawContext& ctx, const Rect& dst, Color c) {
@@ -152,7 +150,8 @@ void Image::DrawFilled(UiDrawContext& ctx, const Rect& dst0, Color c) {
   SDL_Texture* texture = TextureOf(sprite);
   if (!sprite && cornerRadius > 0 && ctx.device)
     if (UiSystem* ui = UiSystem::Current())
-      if (const TexturePtr& disc = ui->RoundedTexture(*ctx.device)) texture = disc->sdl();  // a round gauge
+      if (const TexturePtr& disc = ui->RoundedTexture(*ctx.device, std::min(dst.width, dst.height) / 2))
+        texture = disc->sdl();  // a round gauge
   std::vector<UiVertex> tris;
   for (Vec2 p : RadialFillTriangles(f, fillOrigin, fillClockwise))
     tris.push_back({{dst.x + p.x * dst.width, dst.y + (1 - p.y) * dst.height},

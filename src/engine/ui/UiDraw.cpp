@@ -1,5 +1,6 @@
 #include "engine/ui/UiDraw.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine::ui {
@@ -26,9 +27,11 @@ void DrawQuad(UiDrawContext& ctx, SDL_Texture* texture, const Rect& dst, const R
   } else {
     int tw = 0, th = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-    const SDL_Rect src{static_cast<int>(std::lround(uv.x * tw)), static_cast<int>(std::lround(uv.y * th)),
-                       static_cast<int>(std::lround(uv.width * tw)), static_cast<int>(std::lround(uv.height * th))};
-    if (src.w <= 0 || src.h <= 0) return;
+    SDL_Rect src{static_cast<int>(std::lround(uv.x * tw)), static_cast<int>(std::lround(uv.y * th)),
+                 static_cast<int>(std::lround(uv.width * tw)), static_cast<int>(std::lround(uv.height * th))};
+    // A part with no width or height (a stretched middle line) takes one texel.
+    if (src.w <= 0) { src.w = 1; src.x = std::clamp(src.x, 0, std::max(0, tw - 1)); }
+    if (src.h <= 0) { src.h = 1; src.y = std::clamp(src.y, 0, std::max(0, th - 1)); }
     SDL_SetTextureColorMod(texture, sc.r, sc.g, sc.b);
     SDL_SetTextureAlphaMod(texture, sc.a);
     SDL_RenderCopyF(ctx.renderer, texture, &src, &d);

@@ -232,23 +232,26 @@ GameObject* UiSystem::Raycast(Vec2 screen) const {
   return hits.empty() ? nullptr : hits.front();
 }
 
-const std::shared_ptr<Texture>& UiSystem::RoundedTexture(RenderDevice& device) {
-  if (rounded_ && roundedDevice_ == &device) return rounded_;
-  // A 128-pixel disc: the corner quarter is what the slices show, scaled to the radius.
-  constexpr int kSize = 128;
-  Image img(kSize, kSize);
-  const float r = kSize / 2.0f;
-  for (int y = 0; y < kSize; ++y)
-    for (int x = 0; x < kSize; ++x) {
-      const float dx = x + 0.5f - r, dy = y + 0.5f - r;
-      const float d = std::sqrt(dx * dx + dy * dy);
-      const float a = Clamp01(r - d);
+const std::shared_ptr<Texture>& UiSystem::RoundedTexture(RenderDevice& device, float radiusPixels) {
+  if (roundedDevice_ != &device) {
+    rounded_.clear();
+    roundedDevice_ = &device;
+  }
+  int size = 8;
+  while (size < 256 && size < 2 * radiusPixels) size *= 2;
+  auto& tex = rounded_[size];
+  if (tex) return tex;
+  Image img(size, size);
+  const float r = static_cast<float>(size) / 2;
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      const float dx = static_cast<float>(x) + 0.5f - r, dy = static_cast<float>(y) + 0.5f - r;
+      const float a = Clamp01(r - std::sqrt(dx * dx + dy * dy));
       img.set(x, y, {255, 255, 255, static_cast<uint8_t>(a * 255 + 0.5f)});
     }
-  rounded_ = Texture::FromImage(device, img, "ui/rounded");
-  if (rounded_) rounded_->SetSmooth(true);
-  roundedDevice_ = &device;
-  return rounded_;
+  tex = Texture::FromImage(device, img, "ui/rounded" + std::to_string(size));
+  if (tex) tex->SetSmooth(true);
+  return tex;
 }
 
 void UiSystem::RouteInput() {

@@ -9,6 +9,7 @@
 // initialises SDL_ttf when nobody has. Main thread only.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -79,8 +80,9 @@ class UiSystem {
   bool IsPointerOverUI() const { return events_.IsPointerOverUI(); }
 
   /// A white disc texture with soft edges; 9-sliced at its middle it draws rounded corners of
-  /// any radius (made on first use for `device`).
-  const std::shared_ptr<Texture>& RoundedTexture(RenderDevice& device);
+  /// `radiusPixels` (the disc is the smallest of 8, 16 ... 256 pixels across that is at least
+  /// the corner's size, so corners are never scaled much). Made on first use for `device`.
+  const std::shared_ptr<Texture>& RoundedTexture(RenderDevice& device, float radiusPixels);
 
   /// Hands an SDL event to the selected input field (text input and editing keys).
   void HandleSdlEvent(const SDL_Event& e);
@@ -98,7 +100,7 @@ class UiSystem {
   uint64_t nextSequence_ = 0;
   std::optional<Vec2> screenOverride_;
   Connection inputHook_, overlay_, pumpHook_;
-  std::shared_ptr<Texture> rounded_;
+  std::map<int, std::shared_ptr<Texture>> rounded_;  // by diameter
   RenderDevice* roundedDevice_ = nullptr;
   bool ownsTtf_ = false;
   bool blockerSet_ = false;
