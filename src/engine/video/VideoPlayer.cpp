@@ -119,28 +119,43 @@ void VideoPlayer::PollDownload() {
   StartPreparing(MediaSource{done->file, nullptr});
 }
 
+namespace {
+
+// Opens the file, decodes its first picture and its whole sound track (any thread).
+std::shared_ptr<VideoPlayer::Prepared> RunPrepare(const MediaSource& source, int rate, const std::atomic<bool>* cancel) {
+  auto p = std::make_shared<VideoPlayer::Prepared>();
+  auto file = MediaFile::Open(source, p->error);
+  if (!file) return p;
+  const double containerLength = file->length();
+  p->decoder = VideoDecoder::Open(std::move(file), p->error);
+  if (!p->decoder) return p;
+  p->first = p->decoder->Next();
+  if (!p->first) {
+    p->error = "no picture decodes";
+    p->decoder.reset();
+    return p;
+  }
+  auto track = DecodeAudioTrack(source, rate, cancel);
+  if (!track.clip && !track.error.empty()) Log().warn("Video '{}': no sound ({})", source.name(), track.error);
+  p->clip = track.clip;
+  p->length = std::max(containerLength, p->clip ? p->clip->length() : 0.0);
+  return p;
+}
+
+}  // namespace
+
 void VideoPlayer::StartPreparing(MediaSource source) {
   state_ = VideoState::Preparing;
   cancel_ = std::make_shared<std::atomic<bool>>(false);
   const int rate = AudioSystem::Exists() ? Audio().sampleRate() : 48000;
+  if (!prepareOnWorker) {
+    std::promise<std::shared_ptr<Prepared>> done;
+    done.set_value(RunPrepare(source, rate, cancel_.get()));
+    preparing_ = done.get_future();
+    return PollPrepare();
+  }
   preparing_ = std::async(std::launch::async, [source = std::move(source), rate, cancel = cancel_] {
-    auto p = std::make_shared<Prepared>();
-    auto file = MediaFile::Open(source, p->error);
-    if (!file) return p;
-    const double containerLength = file->length();
-    p->decoder = VideoDecoder::Open(std::move(file), p->error);
-    if (!p->decoder) return p;
-    p->first = p->decoder->Next();
-    if (!p->first) {
-      p->error = "no picture decodes";
-      p->decoder.reset();
-      return p;
-    }
-    auto track = DecodeAudioTrack(source, rate, cancel.get());
-    if (!track.clip && !track.error.empty()) Log().warn("Video '{}': no sound ({})", source.name(), track.error);
-    p->clip = track.clip;
-    p->length = std::max(containerLength, p->clip ? p->clip->length() : 0.0);
-    return p;
+    return RunPrepare(source, rate, cancel.get());
   });
 }
 

@@ -70,6 +70,9 @@ class VideoPlayer {
   // Settings ------------------------------------------------------------------------------
   /// Play as soon as the owning component starts (read by VideoPlayerComponent).
   bool playOnAwake = true;
+  /// Prepare on a worker thread (default). False prepares inside Prepare/Play on the calling
+  /// thread, so onPrepared fires from that call: headless runs that must be frame-exact.
+  bool prepareOnWorker = true;
   bool isLooping() const { return loop_; }
   void SetLooping(bool on);
   float playbackSpeed() const { return speed_; }
@@ -125,8 +128,10 @@ class VideoPlayer {
   Event<>& onEndReached() { return endReached_; }
   Event<const std::string&>& onError() { return errorEvent_; }
 
- private:
+ /// Internal: what preparing hands back to the main thread.
   struct Prepared;
+
+ private:
   void Reset();
   void Fail(const std::string& reason);
   void StartPreparing(MediaSource source);
