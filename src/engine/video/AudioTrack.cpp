@@ -1,5 +1,6 @@
 #include "engine/video/AudioTrack.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -44,7 +45,8 @@ class Resampler {
 
 }  // namespace
 
-AudioTrackResult DecodeAudioTrack(const MediaSource& source, int sampleRate, const std::atomic<bool>* cancel) {
+AudioTrackResult DecodeAudioTrack(const MediaSource& source, int sampleRate, const std::atomic<bool>* cancel,
+                                  double maxSeconds) {
   AudioTrackResult result;
   auto file = MediaFile::Open(source, result.error);
   if (!file || file->audioStream() < 0) return result;
@@ -63,7 +65,7 @@ AudioTrackResult DecodeAudioTrack(const MediaSource& source, int sampleRate, con
   auto packet = av::NewPacket();
   auto frame = av::NewFrame();
   std::vector<float> pcm;
-  const auto maxValues = static_cast<std::size_t>(kMaxAudioTrackSeconds * sampleRate) * 2;
+  const auto maxValues = static_cast<std::size_t>(std::max(0.0, maxSeconds) * sampleRate) * 2;
   bool first = true;
   bool eof = false;
   while (!eof && pcm.size() < maxValues) {
@@ -91,7 +93,7 @@ AudioTrackResult DecodeAudioTrack(const MediaSource& source, int sampleRate, con
   }
   resampler.Append(nullptr, pcm);
   if (pcm.size() >= maxValues) {
-    Log().warn("Video '{}': sound track cut at {} s", source.name(), kMaxAudioTrackSeconds);
+    Log().warn("Video '{}': sound track cut at {} s", source.name(), maxSeconds);
     pcm.resize(maxValues);
   }
   if (pcm.empty()) {

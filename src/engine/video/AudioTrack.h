@@ -21,8 +21,9 @@ struct AudioTrackResult {
 /// Longest track decoded; the rest of a longer one is dropped (logged).
 inline constexpr double kMaxAudioTrackSeconds = 30 * 60;
 
-/// Decodes the best audio stream of `source` at `sampleRate`. `cancel`, when given, is
-/// polled between packets: set, the decode stops with an empty result.
-AudioTrackResult DecodeAudioTrack(const MediaSource& source, int sampleRate, const std::atomic<bool>* cancel = nullptr);
+/// Decodes the best audio stream of `source` at `sampleRate`, at most `maxSeconds` of it.
+/// `cancel`, when given, is polled between packets: set, the decode stops with an empty result.
+AudioTrackResult DecodeAudioTrack(const MediaSource& source, int sampleRate, const std::atomic<bool>* cancel = nullptr,
+                                  double maxSeconds = kMaxAudioTrackSeconds);
 
 }  // namespace engine
