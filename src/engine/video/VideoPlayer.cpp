@@ -236,6 +236,7 @@ void VideoPlayer::Stop() {
 void VideoPlayer::Seek(double seconds) {
   if (state_ == VideoState::Error) return;
   seekTarget_ = std::max(0.0, length_ > 0 ? std::min(seconds, length_) : seconds);
+  if (isPrepared()) clock_ = *seekTarget_;  // time() answers the new time at once
   atEnd_ = false;
 }
 

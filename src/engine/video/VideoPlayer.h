@@ -89,7 +89,8 @@ class VideoPlayer {
   void Pause();
   /// Pauses and goes back to the start.
   void Stop();
-  /// Moves to `seconds` (clamped to 0..length); onSeekCompleted follows from a later Tick.
+  /// Moves to `seconds` (clamped to 0..length; time() answers it at once); the frame there
+  /// and onSeekCompleted follow from the next Tick.
   /// Before the player is prepared the seek is kept and done once it is.
   void Seek(double seconds);
   /// Once a frame: moves the clock by `deltaSeconds` (when the sound does not lead), shows

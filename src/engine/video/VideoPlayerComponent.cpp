@@ -14,19 +14,23 @@ void VideoPlayerComponent::Awake() {
 }
 
 void VideoPlayerComponent::SetRenderMode(VideoRenderMode mode) {
+  const bool wasSprite = renderMode == VideoRenderMode::SpriteRenderer;
   renderMode = mode;
-  if (!isActiveAndEnabled()) return;
-  OnDisable();
-  OnEnable();
+  if (mode == VideoRenderMode::SpriteRenderer) return ShowOnSprite();
+  auto* sr = wasSprite ? gameObject().GetComponent<SpriteRenderer>() : nullptr;
+  if (sr && sr->sprite && sr->sprite->texture == player.texture()) sr->sprite = nullptr;
 }
 
 void VideoPlayerComponent::OnEnable() {
-  if (renderMode == VideoRenderMode::CameraOverlay && RenderSystem::Exists())
+  // The overlay is always there while enabled and draws only in CameraOverlay mode, so the
+  // mode may be set after the component was added (or changed at any time).
+  if (RenderSystem::Exists())
     overlay_ = RenderSystem::Get().AddOverlay(overlayOrder, [this](RenderDevice& d) { DrawOverlay(d); });
   ShowOnSprite();
 }
 
 void VideoPlayerComponent::Start() {
+  ShowOnSprite();
   if (player.playOnAwake && !player.source().empty()) player.Play();
 }
 
@@ -49,7 +53,7 @@ void VideoPlayerComponent::ShowOnSprite() {
 
 void VideoPlayerComponent::DrawOverlay(RenderDevice& device) const {
   const TexturePtr& tex = player.texture();
-  if (!tex || !device.ok() || tex->width() <= 0 || tex->height() <= 0) return;
+  if (renderMode != VideoRenderMode::CameraOverlay || !tex || !device.ok() || tex->width() <= 0 || tex->height() <= 0) return;
   const float scale = std::min(static_cast<float>(device.width()) / static_cast<float>(tex->width()),
                                static_cast<float>(device.height()) / static_cast<float>(tex->height()));
   const int w = static_cast<int>(static_cast<float>(tex->width()) * scale + 0.5f);

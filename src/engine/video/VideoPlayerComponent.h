@@ -27,7 +27,8 @@ class VideoPlayerComponent : public Component {
   float overlayAlpha = 1;
   float pixelsPerUnit = 100;
 
-  /// Changes how the video is shown (takes effect at once when enabled).
+  /// Changes how the video is shown, at once (setting `renderMode` before Start does too;
+  /// `overlayOrder` is read when the component is enabled).
   void SetRenderMode(VideoRenderMode mode);
 
   void Awake() override;
