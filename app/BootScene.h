@@ -1,13 +1,26 @@
-// The first scene: the game's title over a backdrop, until the frame's own scenes exist.
+// The first scene: the game's title over a backdrop, until the frame's own scenes exist. Its
+// number keys open the showcase scenes; the back key returns from them.
 #pragma once
 
-#include <string>
+#include <array>
+#include <string_view>
 
 namespace engine { class SceneManager; }
 
 namespace app {
 
 inline constexpr const char* kBootScene = "Boot";
+
+struct ShowcaseScene {
+  std::string_view scene;
+  std::string_view label;
+};
+inline constexpr std::array<ShowcaseScene, 4> kShowcaseScenes{{
+    {"RenderDemo", "stage and characters"},
+    {"TweenDemo", "motion"},
+    {"WidgetGallery", "interface"},
+    {"VideoDemo", "video"},
+}};
 
 void RegisterBootScene(engine::SceneManager& scenes);
 

@@ -5,6 +5,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Window.h"
+#include "BootScene.h"
+
+#include <string>
 
 namespace app {
 namespace {
@@ -55,12 +58,18 @@ void TitleCard::Draw(engine::Engine& eng) {
     const SDL_Color c = kLaneColors[i];
     const int x = w / 2 - 2 * laneW + i * laneW + laneW / 6;
     SDL_SetRenderDrawColor(r, c.r, c.g, c.b, static_cast<Uint8>(60 + 140 * pulse));
-    SDL_Rect lane{x, h / 2, laneW * 2 / 3, h / 3};
+    SDL_Rect lane{x, h * 42 / 100, laneW * 2 / 3, h / 4};
     SDL_RenderFillRect(r, &lane);
   }
   DrawText(title_, "TEMPO CLASH", w / 2, h / 4, {255, 255, 255, 255});
   DrawText(small_, "lane battle", w / 2, h / 4 + h / 11, {230, 210, 255, 255});
-  DrawText(small_, "press Escape to quit", w / 2, h - h / 12, {200, 190, 230, 255});
+  const int lineH = h / 28;
+  int y = h * 71 / 100;
+  for (std::size_t i = 0; i < kShowcaseScenes.size(); ++i, y += lineH) {
+    const std::string line = std::to_string(i + 1) + "  " + std::string(kShowcaseScenes[i].label);
+    DrawText(small_, line.c_str(), w / 2, y, {230, 220, 255, 255});
+  }
+  DrawText(small_, "Escape: back / quit", w / 2, h - h / 12, {200, 190, 230, 255});
 }
 
 }  // namespace app

@@ -113,12 +113,20 @@ int main(int argc, char** argv) {
         if (last && !opt.screenshot.empty() && !window.SavePng(opt.screenshot)) status = 1;
         window.Present();
       });
-      auto back = eng.app().backPressed.Subscribe([&] { eng.RequestQuit(); });
+      // Back: from a showcase scene to the title, from the title out of the game.
+      auto back = eng.app().backPressed.Subscribe([&] {
+        if (eng.scenes().activeSceneName() == app::kBootScene)
+          eng.RequestQuit();
+        else
+          eng.scenes().LoadScene(app::kBootScene);
+      });
       app::RegisterBootScene(eng.scenes());
       app::RegisterRenderDemo(eng.scenes());
       app::RegisterTweenDemo(eng.scenes());
       app::RegisterVideoDemo(eng.scenes());
       app::RegisterWidgetGallery(eng.scenes());
+      // Stage characters: a template "Characters/<id>" per generated character.
+      game::RegisterCharacterTemplates(eng.templates(), game::ResourceManager::Generated());
       // Tuning values: cached ones now, remote ones when the service answers (kept across scenes).
       engine::CreateObject("RemoteConfig").AddComponent<game::RemoteConfig>();
       const std::string first = opt.scene.empty() ? app::kBootScene : opt.scene;
