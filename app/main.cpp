@@ -15,6 +15,8 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "frame/config/RemoteConfig.h"
+#include "frame/views/characters/CharacterArt.h"
+#include "frame/views/characters/CharacterResource.h"
 #include "frame/storage/BinarySaveFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/EventPump.h"
