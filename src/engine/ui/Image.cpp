@@ -75,7 +75,7 @@ void Image::Draw(UiDrawContext& ctx) {
     if (ui && ctx.device && px >= 1) {
       const TexturePtr& tex = ui->RoundedTexture(*ctx.device, px);
       const SpriteBorder half{0.5f, 0.5f, 0.5f, 0.5f};
-      return DrawNineSlice(ctx, tex ? tex->sdl() : nullptr, {0, 0, 1, 1}, half, dst, {px, px, px, px}, c);
+      return DrawNineSlice(ctx, tex ? tex->sdl() : nullptr, {0, 0, 1, 1}, half, dst, {px, px, px, px}, c, true, true);
     }
   }
   switch (type) {
@@ -92,7 +92,7 @@ void Image::DrawSimple(UiDrawContext& ctx, const Rect& dst, Color c) {
 }
 
 void DrawNineSlice(UiDrawContext& ctx, SDL_Texture* texture, const Rect& uv, SpriteBorder border, const Rect& dst,
-                   SpriteBorder edges, Color c, bool fillCenter) {
+                   SpriteBorder edges, Color c, bool fillCenter, bool solidCenter) {
   float l = edges.left, r = edges.right, t = edges.top, b = edges.bottom;
   if (l + r > dst.width && l + r > 0) { const float k = dst.width / (l + r); l *= k; r *= k; }
   if (t + b > dst.height && t + b > 0) { const float k = dst.height / (t + b); t *= k; b *= k; }
@@ -108,7 +108,8 @@ void DrawNineSlice(UiDrawContext& ctx, SDL_Texture* texture, const Rect& uv, Spr
     for (int i = 0; i < 3; ++i) {
       if (i == 1 && j == 1 && !fillCenter) continue;
       if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
-      DrawQuad(ctx, texture, {xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]},
+      const bool solid = solidCenter && i == 1 && j == 1;
+      DrawQuad(ctx, solid ? nullptr : texture, {xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]},
                {us[i], vs[j], us[i + 1] - us[i], vs[j + 1] - vs[j]}, c);
     }
 }

@@ -57,9 +57,10 @@ class RawImage : public Graphic {
 };
 
 /// A 9-slice draw of `texture` (null: solid): `uv` the texture part, `border` the texture
-/// borders as fractions of it (left, bottom, right, top), `edges` their sizes on screen.
+/// borders as fractions of it (left, bottom, right, top), `edges` their sizes on screen;
+/// `solidCenter` fills the middle with the plain colour (a texture whose middle is opaque white).
 void DrawNineSlice(UiDrawContext& ctx, SDL_Texture* texture, const Rect& uv, SpriteBorder border, const Rect& dst,
-                   SpriteBorder edges, Color c, bool fillCenter = true);
+                   SpriteBorder edges, Color c, bool fillCenter = true, bool solidCenter = false);
 
 /// The sprite's texture rectangle as 0..1 coordinates (top-left origin).
 Rect SpriteUv(const Sprite& s);
