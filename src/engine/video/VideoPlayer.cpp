@@ -25,6 +25,7 @@ struct VideoPlayer::Prepared {
   AudioClipPtr clip;
   double length = 0;
   std::string error;
+  std::string soundError;  // the picture plays without its sound; logged on the main thread
 };
 
 VideoPlayer::VideoPlayer() : audio_(AudioSource::Invalid{}) {}
@@ -136,7 +137,7 @@ std::shared_ptr<VideoPlayer::Prepared> RunPrepare(const MediaSource& source, int
     return p;
   }
   auto track = DecodeAudioTrack(source, rate, cancel);
-  if (!track.clip && !track.error.empty()) Log().warn("Video '{}': no sound ({})", source.name(), track.error);
+  p->soundError = track.error;
   p->clip = track.clip;
   p->length = std::max(containerLength, p->clip ? p->clip->length() : 0.0);
   return p;
@@ -166,6 +167,7 @@ void VideoPlayer::PollPrepare() {
   cancel_.reset();
   if (!p->decoder) return Fail(p->error.empty() ? "not a video" : p->error);
   decoder_ = std::move(p->decoder);
+  if (!p->soundError.empty()) Log().warn("Video '{}': playing without sound ({})", LoggedAddress(address_), p->soundError);
   audioClip_ = p->clip;
   if (audioClip_ && AudioSystem::Exists()) {
     audio_ = AudioSource();

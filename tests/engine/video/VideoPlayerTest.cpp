@@ -172,6 +172,32 @@ TEST_F(VideoPlayerTest, PictureFollowsTheSoundClock) {
   EXPECT_EQ(QuarterShown(player), 2);
 }
 
+// A seek backwards with sound: both go back, and the picture follows the sound from there.
+TEST_F(VideoPlayerTest, SeekBackWithSoundKeepsThemTogether) {
+  engine::AudioConfig config;
+  config.output = engine::AudioOutput::Offline;
+  engine::AudioSystem audio(config);
+  VideoPlayer player;
+  Counts n(player);
+  player.SetSource(clip_.string());
+  player.Play();
+  WaitPrepared(player);
+  for (int i = 0; i < 6; ++i) {  // 1.5 s in steps (a frame decodes a bounded number of pictures)
+    audio.Render(48000 / 4);
+    player.Tick(0.01);
+  }
+  ASSERT_EQ(QuarterShown(player), 3);
+  player.Seek(0.3);
+  player.Tick(0.01);
+  EXPECT_EQ(n.seeks, 1);
+  EXPECT_NEAR(player.time(), 0.3, 0.02);
+  EXPECT_EQ(QuarterShown(player), 0);
+  audio.Render(48000 / 4);
+  player.Tick(0.01);
+  EXPECT_NEAR(player.time(), 0.55, 0.02);
+  EXPECT_EQ(QuarterShown(player), 1);
+}
+
 TEST_F(VideoPlayerTest, PlaysFromMemory) {
   VideoPlayer player;
   player.SetSourceBytes(std::make_shared<const std::vector<uint8_t>>(ReadBytes(clip_)), "clip in memory");
