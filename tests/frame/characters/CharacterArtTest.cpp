@@ -223,6 +223,16 @@ TEST_F(GeneratedArtTest, GeneratedHeroSingsFromItsOwnAnimator) {
   const engine::Image img = rs().Capture();
   const char* out = std::getenv("CHARS_PNG");
   if (out) img.SavePng(out);
+
+  // The art names states in its own casing: the clip "idle" plays the state "Idle".
+  hero.PlayAnimationByName("idle");
+  EXPECT_TRUE(hero.isPlayingNamedAnimation);
+  EXPECT_EQ(hero.animator->GetCurrentAnimatorStateInfo().name, "Idle");
+  // Long-note poses play once a beat: 120 bpm is half a second.
+  ASSERT_EQ(hero.singLongClip.size(), 8u);
+  ASSERT_NE(hero.singLongClip[5], nullptr);
+  hero.SetBeatSpeed(120);
+  EXPECT_FLOAT_EQ(hero.animator->GetFloat("SingLongSpeed5"), hero.singLongClip[5]->length() / 0.5f);
 }
 
 }  // namespace
