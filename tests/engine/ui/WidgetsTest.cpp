@@ -112,6 +112,10 @@ TEST_F(WidgetsTest, DropdownOpensPicksAndCloses) {
   dd.ClearOptions();
   EXPECT_EQ(dd.value(), -1);
   EXPECT_EQ(dd.captionText->text(), "");
+  // Left open when the scene goes: the list goes with it.
+  dd.AddOptions({"Only"});
+  dd.Show();
+  EXPECT_TRUE(dd.IsExpanded());
 }
 
 class ScrollViewTest : public WidgetsTest {
