@@ -1,5 +1,6 @@
 #include "engine/ui/TextLayout.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine::ui {
@@ -120,25 +121,29 @@ class LineBuilder {
   bool lineBroken_ = false;
 };
 
+// Draws `src` over `dst` at (ox, oy) with straight (not premultiplied) alpha.
 void BlendSurface(Image& dst, SDL_Surface* src, int ox, int oy, float alpha) {
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_RGBA32, 0);
   if (!rgba) return;
   SDL_LockSurface(rgba);
-  for (int y = 0; y < rgba->h; ++y) {
-    const auto* row = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch;
-    for (int x = 0; x < rgba->w; ++x) {
-      const uint8_t* s = row + x * 4;
-      const float sa = s[3] / 255.0f * alpha;
-      if (sa <= 0) continue;
-      const int dx = ox + x, dy = oy + y;
-      if (dx < 0 || dy < 0 || dx >= dst.width() || dy >= dst.height()) continue;
-      const Rgba8 d = dst.at(dx, dy);
-      const float da = d.a / 255.0f;
-      const float oa = sa + da * (1 - sa);
-      auto mix = [&](uint8_t sc, uint8_t dc) {
-        return static_cast<uint8_t>(std::lround((sc * sa + dc * da * (1 - sa)) / oa));
-      };
-      dst.set(dx, dy, {mix(s[0], d.r), mix(s[1], d.g), mix(s[2], d.b), static_cast<uint8_t>(std::lround(oa * 255))});
+  const int a256 = static_cast<int>(Clamp01(alpha) * 256);
+  const int x0 = std::max(0, -ox), x1 = std::min(rgba->w, dst.width() - ox);
+  const int y0 = std::max(0, -oy), y1 = std::min(rgba->h, dst.height() - oy);
+  for (int y = y0; y < y1; ++y) {
+    const auto* s = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch + x0 * 4;
+    uint8_t* d = dst.data() + ((oy + y) * dst.width() + ox + x0) * 4;
+    for (int x = x0; x < x1; ++x, s += 4, d += 4) {
+      const int sa = (s[3] * a256) >> 8;  // 0..255
+      if (sa == 0) continue;
+      if (d[3] == 0 || sa == 255) {
+        d[0] = s[0], d[1] = s[1], d[2] = s[2], d[3] = static_cast<uint8_t>(sa);
+        continue;
+      }
+      // out = src over dst, in 0..255 fixed point.
+      const int da = d[3] * (255 - sa) / 255;
+      const int oa = sa + da;
+      for (int c = 0; c < 3; ++c) d[c] = static_cast<uint8_t>((s[c] * sa + d[c] * da) / oa);
+      d[3] = static_cast<uint8_t>(oa);
     }
   }
   SDL_UnlockSurface(rgba);
