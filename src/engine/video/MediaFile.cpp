@@ -50,6 +50,7 @@ MediaFile::~MediaFile() {
 std::unique_ptr<MediaFile> MediaFile::Open(const MediaSource& source, std::string& error) {
   av::QuietLogs();
   std::unique_ptr<MediaFile> file(new MediaFile());
+  file->name_ = source.name();
   file->format_ = avformat_alloc_context();
   if (!file->format_) {
     error = "out of memory";

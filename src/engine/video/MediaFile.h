@@ -33,6 +33,8 @@ class MediaFile {
   static std::unique_ptr<MediaFile> Open(const MediaSource& source, std::string& error);
 
   AVFormatContext* format() const { return format_; }
+  /// The source's name (for log lines).
+  const std::string& name() const { return name_; }
   /// Index of the best stream of that type; -1 when there is none.
   int videoStream() const { return video_; }
   int audioStream() const { return audio_; }
@@ -52,6 +54,7 @@ class MediaFile {
   std::unique_ptr<MemoryReader> reader_;
   int video_ = -1;
   int audio_ = -1;
+  std::string name_;
 };
 
 }  // namespace engine

@@ -65,13 +65,13 @@ std::optional<VideoFrame> VideoDecoder::Next() {
       const bool converted = Convert(*frame_, out.image);
       av_frame_unref(frame_.get());
       if (converted) return out;
-      if (!reported_) Log().warn("Video '{}': a frame could not be converted; skipped", file_->format()->url);
+      if (!reported_) Log().warn("Video '{}': a frame could not be converted; skipped", file_->name());
       reported_ = true;
       continue;
     }
     if (rc == AVERROR_EOF) return std::nullopt;
     if (rc != AVERROR(EAGAIN)) {
-      if (!reported_) Log().warn("Video '{}': decoding stopped ({})", file_->format()->url, av::AvError(rc));
+      if (!reported_) Log().warn("Video '{}': decoding stopped ({})", file_->name(), av::AvError(rc));
       reported_ = true;
       return std::nullopt;
     }
@@ -85,7 +85,7 @@ std::optional<VideoFrame> VideoDecoder::Next() {
     if (packet_->stream_index == stream_) {
       const int sent = avcodec_send_packet(codec_.get(), packet_.get());
       if (sent < 0 && sent != AVERROR(EAGAIN) && !reported_) {
-        Log().warn("Video '{}': a damaged packet was skipped ({})", file_->format()->url, av::AvError(sent));
+        Log().warn("Video '{}': a damaged packet was skipped ({})", file_->name(), av::AvError(sent));
         reported_ = true;
       }
     }
