@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "UiTestSupport.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 
 namespace {
@@ -66,6 +67,25 @@ TEST_F(CanvasTest, ScaledCanvasSizeAndSortedDrawOrder) {
   EXPECT_EQ(order[2], &top);
   top.gameObject().SetActive(false);
   EXPECT_EQ(ui().canvases().size(), 2u);
+}
+
+TEST_F(CanvasTest, CameraCanvasCoversTheCameraViewport) {
+  auto& cam = engine::CreateObject("Camera").AddComponent<engine::Camera>();
+  cam.SetOutputSize(540, 960);
+  cam.rect = {0.5f, 0, 0.5f, 0.5f};  // the top-right quarter
+  auto& c = engine::CreateObject("World UI").AddComponent<engine::ui::Canvas>();
+  c.renderMode = engine::ui::RenderMode::ScreenSpaceCamera;
+  c.worldCamera = &cam;
+  auto& corner = engine::ui::CreateRect(c.gameObject(), "Corner");
+  corner.Place({0, 0}, {20, 20}, {}, {0, 0});  // the canvas's bottom-left corner
+  ui().Layout();
+  EXPECT_EQ(c.pixelRect(), (engine::Rect{270, 0, 270, 480}));
+  EXPECT_EQ(corner.screenRect(), (engine::Rect{270, 460, 20, 20}));
+  // Without its camera it covers the screen.
+  engine::Destroy(&cam.gameObject());
+  Step();
+  ui().Layout();
+  EXPECT_EQ(c.pixelRect(), (engine::Rect{0, 0, 540, 960}));
 }
 
 }  // namespace
