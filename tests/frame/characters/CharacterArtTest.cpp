@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -21,7 +22,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kGenerated = fs::path(GAME_ASSETS_DIR);
+// The generated assets: $TEMPO_CLASH_ASSETS when set (as the game reads it), else the build's.
+const fs::path kGenerated = [] {
+  const char* env = std::getenv("TEMPO_CLASH_ASSETS");
+  return fs::path(env && *env ? env : GAME_ASSETS_DIR);
+}();
 
 bool HaveGeneratedArt() { return fs::exists(kGenerated / "chars" / "collection.json"); }
 
