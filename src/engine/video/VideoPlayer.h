@@ -4,7 +4,7 @@
 // audio system runs); otherwise it follows the time given to Tick, times the speed.
 //
 //   engine::VideoPlayer video;
-//   video.SetSource(assets / "Video/intro.mp4");   // or "https://.../clip.webm"
+//   video.SetSource((assets / "Video/intro.mp4").string());   // or "https://.../clip.webm"
 //   auto c = video.onEndReached().Subscribe([] { ... });
 //   video.Play();                                   // prepares first when needed
 //   every frame: video.Tick(time.unscaledDeltaTime); draw video.texture()
@@ -13,12 +13,14 @@
 //
 // States: Idle -> (Downloading) -> Preparing -> Ready (paused at a frame) <-> Playing;
 // Error is final until SetSource is called again. Preparing (opening the file and decoding
-// its sound) runs on a worker thread; Tick picks the result up. Pictures are decoded on the
+// its whole sound track into a mixer clip, up to kMaxAudioTrackSeconds) runs on a worker
+// thread unless prepareOnWorker is off; Tick picks the result up. Pictures are decoded on the
 // main thread in Tick, only up to the frame due now (late frames are dropped, at most
 // kMaxDecodesPerTick a call), and uploaded to the texture there.
 //
-// Events are raised from Tick (or from the call that caused them, for Play/Pause), never
-// from another thread:
+// Events are raised on the main thread, from Tick or from the call that caused them (Play
+// raises onStarted; Prepare/Play may raise onError at once, and onPrepared when preparing
+// on the calling thread):
 //   onPrepared      the file is open; length(), width(), height() hold; the first frame is shown
 //   onStarted       each time playback starts or resumes
 //   onSeekCompleted each time a Seek has landed (the frame at the new time is shown)
