@@ -28,8 +28,17 @@ struct PlaceholderAdKindSettings {
   double adSeconds = 5;
 };
 
-struct PlaceholderAdSettings {
+/// Without a settings file, interstitial and app-open cards come now and then (about one
+/// request in three), not at every scene change; the other kinds always fill.
+constexpr std::array<PlaceholderAdKindSettings, kAdKindCount> DefaultAdKinds() {
   std::array<PlaceholderAdKindSettings, kAdKindCount> kinds{};
+  kinds[static_cast<std::size_t>(AdKind::Interstitial)].fillRate = 0.35;
+  kinds[static_cast<std::size_t>(AdKind::AppOpen)].fillRate = 0.35;
+  return kinds;
+}
+
+struct PlaceholderAdSettings {
+  std::array<PlaceholderAdKindSettings, kAdKindCount> kinds = DefaultAdKinds();
   bool autoClose = false;
   /// 0: a random seed each run.
   uint32_t seed = 0;

@@ -21,6 +21,7 @@ platform::PlaceholderAdSettings Quick() {
   platform::PlaceholderAdSettings s;
   s.seed = 1;
   for (auto& k : s.kinds) {
+    k.fillRate = 1;  // every load fills unless a test says otherwise
     k.loadDelaySeconds = 0.05;
     k.adSeconds = 0.5;
   }
@@ -39,6 +40,13 @@ class PlaceholderAdTest : public testsupport::EngineTest {
     return out;
   }
 };
+
+TEST(PlaceholderAdDefaultsTest, FullScreenCardsOnlyNowAndThen) {
+  const platform::PlaceholderAdSettings s;
+  EXPECT_LT(s.For(AdKind::Interstitial).fillRate, 0.5);
+  EXPECT_LT(s.For(AdKind::AppOpen).fillRate, 0.5);
+  EXPECT_EQ(s.For(AdKind::Rewarded).fillRate, 1) << "a reward the player asked for always comes";
+}
 
 TEST_F(PlaceholderAdTest, SettingsDecideHowLoadsAndShowsGo) {
   auto s = Quick();
