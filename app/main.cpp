@@ -14,9 +14,7 @@
 #include "demos/WidgetGallery.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
-#include "frame/config/RemoteConfig.h"
-#include "frame/views/characters/CharacterArt.h"
-#include "frame/views/characters/CharacterResource.h"
+#include "frame/views/intree/FrameServices.h"
 #include "frame/storage/BinarySaveFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/EventPump.h"
@@ -127,10 +125,8 @@ int main(int argc, char** argv) {
       app::RegisterTweenDemo(eng.scenes());
       app::RegisterVideoDemo(eng.scenes());
       app::RegisterWidgetGallery(eng.scenes());
-      // Stage characters: a template "Characters/<id>" per generated character.
-      game::RegisterCharacterTemplates(eng.templates(), game::ResourceManager::Generated());
-      // Tuning values: cached ones now, remote ones when the service answers (kept across scenes).
-      engine::CreateObject("RemoteConfig").AddComponent<game::RemoteConfig>();
+      // Frame services kept for the run: stage-character templates, tuning values, level state.
+      game::StartFrameServices(eng);
       const std::string first = opt.scene.empty() ? app::kBootScene : opt.scene;
       if (!eng.scenes().LoadScene(first)) {
         engine::Log().error("unknown scene '{}', starting at '{}'", first, app::kBootScene);

@@ -6,10 +6,16 @@ namespace game {
 
 void YoutubeVideoPlayer::Awake() {
   engine::VideoPlayerComponent::Awake();
-  prepared_ = player.onPrepared().Subscribe([this] { isYoutubeReadyToStart = true; });
+  prepared_ = player.onPrepared().Subscribe([this] {
+    isVideoPlayerSeekComplete = false;
+    player.Seek(0);  // to the start of the song's part
+    isYoutubeReadyToStart = true;
+  });
   seekDone_ = player.onSeekCompleted().Subscribe([this] { isVideoPlayerSeekComplete = true; });
+  // A load error settles all three flags, so every wait on readiness or a seek ends; callers
+  // check isYoutubeLoadError before playing.
   error_ = player.onError().Subscribe([this](const std::string& why) {
-    isYoutubeLoadError = true;
+    isYoutubeReadyToStart = isVideoPlayerSeekComplete = isYoutubeLoadError = true;
     engine::Log().warn("map video failed: {}", why);
   });
 }

@@ -19,12 +19,13 @@ class StreamingVideoPlayerTest : public testsupport::EngineTest {
   }
 };
 
-TEST_F(StreamingVideoPlayerTest, MissingFileRaisesTheErrorFlag) {
+TEST_F(StreamingVideoPlayerTest, MissingFileSettlesEveryFlag) {
   auto& p = Make();
   p.Preload("/nonexistent/clip.mp4");
   Step(30);
   EXPECT_TRUE(p.isYoutubeLoadError);
-  EXPECT_FALSE(p.isYoutubeReadyToStart);
+  EXPECT_TRUE(p.isYoutubeReadyToStart) << "waits on readiness end";
+  EXPECT_TRUE(p.isVideoPlayerSeekComplete);
   EXPECT_FLOAT_EQ(p.GetLength(), 0);
 }
 
@@ -37,6 +38,8 @@ TEST_F(StreamingVideoPlayerTest, GeneratedClipBecomesReady) {
   p.Preload(clip.string());
   for (int i = 0; i < 300 && !p.isYoutubeReadyToStart; ++i) Step();
   EXPECT_TRUE(p.isYoutubeReadyToStart);
+  for (int i = 0; i < 60 && !p.isVideoPlayerSeekComplete; ++i) Step();
+  EXPECT_TRUE(p.isVideoPlayerSeekComplete);
   EXPECT_FALSE(p.isYoutubeLoadError);
   EXPECT_GT(p.GetLength(), 1.0f);
 }

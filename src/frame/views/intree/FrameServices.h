@@ -1,0 +1,12 @@
+// Starts the services the frame keeps for the whole run, on objects that survive scene loads:
+// the remote configuration (tuning values) and the level state (the in-tree one until the
+// song-data subsystem registers its own), and registers the stage characters' templates.
+#pragma once
+
+namespace engine { class Engine; }
+
+namespace game {
+
+void StartFrameServices(engine::Engine& engine);
+
+}  // namespace game
