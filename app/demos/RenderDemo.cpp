@@ -85,13 +85,13 @@ std::string FindAnimation(const SpriteSheet& sheet, std::string_view start) {
   return {};
 }
 
-std::optional<SingerArt> LoadArt(RenderSystem& rs) {
-  if (!rs.textures().Resolve("chars/default-hero.xml").empty()) {
-    auto sheet = SpriteSheet::Load(rs.textures(), "chars/default-hero.png", "chars/default-hero.xml");
+std::optional<SingerArt> LoadArt(RenderSystem& rs, const std::string& id) {
+  if (!rs.textures().Resolve("chars/" + id + ".xml").empty()) {
+    auto sheet = SpriteSheet::Load(rs.textures(), "chars/" + id + ".png", "chars/" + id + ".xml");
     if (sheet) {
       std::string idle = FindAnimation(*sheet, "idle"), sing = FindAnimation(*sheet, "singUp");
       std::string json;
-      if (auto file = rs.textures().Resolve("chars/default-hero.json"); !file.empty()) {
+      if (auto file = rs.textures().Resolve("chars/" + id + ".json"); !file.empty()) {
         std::ifstream in(file, std::ios::binary);
         json.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
       }
@@ -105,7 +105,7 @@ std::optional<SingerArt> LoadArt(RenderSystem& rs) {
 
 AnimatorControllerPtr SingerController(const SingerArt& art) {
   if (!art.controllerJson.empty()) {
-    if (auto own = AnimatorController::FromJsonText(art.controllerJson, art.sheet, "default-hero"))
+    if (auto own = AnimatorController::FromJsonText(art.controllerJson, art.sheet, "character"))
       return std::make_shared<const AnimatorController>(std::move(*own));
   }
   const std::string json = R"({
@@ -211,13 +211,14 @@ void Build(Scene& scene) {
 
   if (!RenderSystem::Exists()) return;  // built without a renderer: shapes only
   RenderSystem& rs = RenderSystem::Get();
-  auto art = LoadArt(rs);
-  AnimatorControllerPtr controller = art ? SingerController(*art) : nullptr;
-
-  // Three singers: flipped, tinted and ordered so the middle one stands in front.
-  static constexpr struct { float x, scale; uint32_t tint; bool flip; int order; } kSingers[3] = {
-      {-1.7f, 0.9f, 0x7fd6ff, false, 0}, {0.0f, 1.1f, 0xffb0d8, false, 2}, {1.7f, 0.9f, 0xb8ff9c, true, 1}};
+  // Three singers (the hero, the partner and an opponent of the generated cast, or tinted
+  // stand-ins), flipped and ordered so the middle one stands in front.
+  static constexpr struct { float x, scale; uint32_t tint; bool flip; int order; const char* id; } kSingers[3] = {
+      {-1.7f, 0.9f, 0x7fd6ff, false, 0, "vela"}, {0.0f, 1.1f, 0xffb0d8, false, 2, "rico"},
+      {1.7f, 0.9f, 0xb8ff9c, true, 1, "pippa"}};
   for (int i = 0; i < 3; ++i) {
+    auto art = LoadArt(rs, kSingers[i].id);
+    AnimatorControllerPtr controller = art ? SingerController(*art) : nullptr;
     auto& o = scene.Create("Singer" + std::to_string(i));
     o.transform().SetLocalPosition({kSingers[i].x, -2.4f, 0});
     const float s = kSingers[i].scale * (art && !art->tint ? 0.45f : 1.0f);
