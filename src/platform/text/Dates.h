@@ -13,8 +13,8 @@ namespace platform {
 
 using TimePoint = std::chrono::system_clock::time_point;
 
-/// Sunday = 0 ... Saturday = 6 (the order of the game's day-of-week values).
-enum class Weekday { Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday };
+/// Sun = 0 ... Sat = 6 (the order of the game's day-of-week values).
+enum class Weekday { Sun, Mon, Tue, Wed, Thu, Fri, Sat };
 
 TimePoint Now();
 

@@ -94,8 +94,8 @@ TEST(Dates, LocalDaysAndWeekdaysFollowTheZone) {
   const TimePoint nextLocal = At("2026-12-30T21:01:00Z");  // 00:01 local on Thursday
   EXPECT_EQ(LocalDaysBetween(lateUtc, nextLocal), 1);
   EXPECT_EQ(WholeDaysBetween(lateUtc, nextLocal), 0);
-  EXPECT_EQ(UtcWeekday(nextLocal), Weekday::Wednesday);
-  EXPECT_EQ(LocalWeekday(nextLocal), Weekday::Thursday);
+  EXPECT_EQ(UtcWeekday(nextLocal), Weekday::Wed);
+  EXPECT_EQ(LocalWeekday(nextLocal), Weekday::Thu);
   EXPECT_EQ(ToIsoLocal(nextLocal), "2026-12-31T00:01:00+03:00");
   EXPECT_EQ(ParseIso(ToIsoLocal(nextLocal)).value(), nextLocal);
 }
@@ -104,15 +104,15 @@ TEST(Dates, WeekdayTable) {
   struct Row {
     const char* date;
     Weekday day;
-  } rows[] = {{"1970-01-01", Weekday::Thursday}, {"2000-02-29", Weekday::Tuesday}, {"2026-12-27", Weekday::Sunday},
-              {"2027-01-02", Weekday::Saturday}};
+  } rows[] = {{"1970-01-01", Weekday::Thu}, {"2000-02-29", Weekday::Tue}, {"2026-12-27", Weekday::Sun},
+              {"2027-01-02", Weekday::Sat}};
   for (const auto& r : rows) EXPECT_EQ(UtcWeekday(At(r.date)), r.day) << r.date;
 }
 
 TEST(Dates, WestOfUtcLocalTextCarriesANegativeOffset) {
   ZoneScope zone("ABC+05:30");
   EXPECT_EQ(ToIsoLocal(At("2026-01-01T00:00:00Z")), "2025-12-31T18:30:00-05:30");
-  EXPECT_EQ(LocalWeekday(At("2026-01-01T00:00:00Z")), Weekday::Wednesday);
+  EXPECT_EQ(LocalWeekday(At("2026-01-01T00:00:00Z")), Weekday::Wed);
 }
 
 }  // namespace
