@@ -2,6 +2,8 @@
 // objects. Also counts allocations per frame once the scene is running (should be zero).
 #include <benchmark/benchmark.h>
 
+#include "support/CountingAllocator.h"
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -11,7 +13,6 @@
 
 namespace {
 
-std::atomic<long> g_allocations{0};
 
 struct Spinner final : engine::Component {
   float angle = 0;
@@ -31,13 +32,13 @@ void BM_EngineUpdate(benchmark::State& state) {
   auto& scene = eng.world().activeScene();
   for (int i = 0; i < kCount; ++i) scene.Create("s").AddComponent<Spinner>();
   eng.Frame();  // Start runs once
-  const long before = g_allocations.load();
+  const long before = benchsupport::AllocationCount();
   long frames = 0;
   for (auto _ : state) {
     eng.world().RunUpdate();
     ++frames;
   }
-  state.counters["allocs_per_frame"] = static_cast<double>(g_allocations.load() - before) / frames;
+  state.counters["allocs_per_frame"] = static_cast<double>(benchsupport::AllocationCount() - before) / frames;
 }
 BENCHMARK(BM_EngineUpdate);
 
@@ -47,13 +48,13 @@ void BM_WholeFrame(benchmark::State& state) {
   for (int i = 0; i < kCount; ++i) scene.Create("s").AddComponent<Spinner>();
   eng.Frame();
   eng.Frame();
-  const long before = g_allocations.load();
+  const long before = benchsupport::AllocationCount();
   long frames = 0;
   for (auto _ : state) {
     eng.Frame();
     ++frames;
   }
-  state.counters["allocs_per_frame"] = static_cast<double>(g_allocations.load() - before) / frames;
+  state.counters["allocs_per_frame"] = static_cast<double>(benchsupport::AllocationCount() - before) / frames;
 }
 BENCHMARK(BM_WholeFrame);
 
@@ -71,14 +72,5 @@ BENCHMARK(BM_PlainVirtualLoop);
 
 }  // namespace
 
-// Counting allocator for the whole program (free matches the malloc above).
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 BENCHMARK_MAIN();

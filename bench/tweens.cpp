@@ -3,6 +3,8 @@
 // is within 3x) and counts allocations per frame once the tweens run (should be zero).
 #include <benchmark/benchmark.h>
 
+#include "support/CountingAllocator.h"
+
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
@@ -19,7 +21,6 @@
 
 namespace {
 
-std::atomic<long> g_allocations{0};
 
 constexpr int kCount = 10000;
 constexpr float kDelta = 1.0f / 60.0f;
@@ -44,14 +45,14 @@ void BM_FloatTweens(benchmark::State& state) {
         .SetLoops(-1, engine::LoopType::Yoyo);
   }
   manager.Update(kDelta, kDelta);  // every tween starts
-  const long before = g_allocations.load();
+  const long before = benchsupport::AllocationCount();
   long frames = 0;
   for (auto _ : state) {
     manager.Update(kDelta, kDelta);
     benchmark::ClobberMemory();
     ++frames;
   }
-  state.counters["allocs_per_frame"] = static_cast<double>(g_allocations.load() - before) / frames;
+  state.counters["allocs_per_frame"] = static_cast<double>(benchsupport::AllocationCount() - before) / frames;
   state.counters["running"] = static_cast<double>(manager.count());
 }
 BENCHMARK(BM_FloatTweens);
@@ -86,14 +87,14 @@ void BM_MoveTweens(benchmark::State& state) {
   for (int i = 0; i < kCount; ++i)
     engine::tween::LocalMove(scene.Create("m").transform(), {5, 3, 0}, DurationOf(i)).SetLoops(-1, engine::LoopType::Yoyo);
   manager.Update(kDelta, kDelta);
-  const long before = g_allocations.load();
+  const long before = benchsupport::AllocationCount();
   long frames = 0;
   for (auto _ : state) {
     manager.Update(kDelta, kDelta);
     benchmark::ClobberMemory();
     ++frames;
   }
-  state.counters["allocs_per_frame"] = static_cast<double>(g_allocations.load() - before) / frames;
+  state.counters["allocs_per_frame"] = static_cast<double>(benchsupport::AllocationCount() - before) / frames;
 }
 BENCHMARK(BM_MoveTweens);
 
@@ -146,15 +147,6 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
 }  // namespace
 
-// Counting allocator for the whole program (free matches the malloc below).
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);

@@ -1,4 +1,5 @@
-// Captures what the game logger writes while it is alive, for tests that check log lines.
+// Captures what a logger writes while it is alive, for tests that check log lines: the game
+// logger by default, or the debug channel (LogCapture debug(engine::Debug(), debug level)).
 #pragma once
 
 #include <spdlog/sinks/ringbuffer_sink.h>
@@ -13,16 +14,16 @@ namespace testsupport {
 
 class LogCapture {
  public:
-  LogCapture() : sink_(std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(512)) {
+  explicit LogCapture(spdlog::logger& logger = engine::Log(), spdlog::level::level_enum level = spdlog::level::info)
+      : logger_(logger), sink_(std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(512)), previous_(logger.level()) {
     sink_->set_pattern("%v");
-    engine::Log().sinks().push_back(sink_);
-    previous_ = engine::Log().level();
-    engine::Log().set_level(spdlog::level::info);
+    logger_.sinks().push_back(sink_);
+    logger_.set_level(level);
   }
   ~LogCapture() {
-    auto& sinks = engine::Log().sinks();
+    auto& sinks = logger_.sinks();
     sinks.erase(std::remove(sinks.begin(), sinks.end(), sink_), sinks.end());
-    engine::Log().set_level(previous_);
+    logger_.set_level(previous_);
   }
   LogCapture(const LogCapture&) = delete;
   LogCapture& operator=(const LogCapture&) = delete;
@@ -34,6 +35,7 @@ class LogCapture {
   }
 
  private:
+  spdlog::logger& logger_;
   std::shared_ptr<spdlog::sinks::ringbuffer_sink_mt> sink_;
   spdlog::level::level_enum previous_;
 };

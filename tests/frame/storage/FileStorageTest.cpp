@@ -58,33 +58,9 @@ TEST_F(FileStorageTest, MissingFolderIsCreatedAndLogged) {
   EXPECT_EQ(Slurp(path), "{}");
 }
 
-/// Captures the debug channel (silent in a normal run) while it lives.
-class DebugCapture {
- public:
-  DebugCapture() : sink_(std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(64)), previous_(engine::Debug().level()) {
-    sink_->set_pattern("%v");
-    engine::Debug().sinks().push_back(sink_);
-    engine::Debug().set_level(spdlog::level::debug);
-  }
-  ~DebugCapture() {
-    auto& sinks = engine::Debug().sinks();
-    sinks.erase(std::remove(sinks.begin(), sinks.end(), sink_), sinks.end());
-    engine::Debug().set_level(previous_);
-  }
-  bool Contains(const std::string& text) const {
-    for (const auto& line : sink_->last_formatted())
-      if (line.find(text) != std::string::npos) return true;
-    return false;
-  }
-
- private:
-  std::shared_ptr<spdlog::sinks::ringbuffer_sink_mt> sink_;
-  spdlog::level::level_enum previous_;
-};
-
 TEST_F(FileStorageTest, DirectStorageSendsPathLinesToTheDebugChannel) {
   testsupport::LogCapture log;
-  DebugCapture debug;
+  testsupport::LogCapture debug(engine::Debug(), spdlog::level::debug);  // silent in a normal run
   game::DirectFileStorage s;
   const fs::path folder = dir / "sub";
   const std::string path = (folder / "f.txt").string();
