@@ -1,4 +1,5 @@
 #include "engine/physics/Physics2DWorld.h"
+#include "engine/physics/PairChanges.h"
 
 #include <algorithm>
 #include <cassert>
@@ -143,15 +144,7 @@ std::vector<BoxCollider2D*> Physics2DWorld::OverlapArea(const Rect& area, uint32
 
 void Physics2DWorld::Step(float dt) {
   MoveBodies(dt);
-  std::map<PairKey, Pair> now = FindPairs();
-  std::vector<Pair> exits, enters;
-  for (const auto& [key, pair] : overlapping_)
-    if (!now.count(key)) exits.push_back(pair);
-  for (const auto& [key, pair] : now)
-    if (!overlapping_.count(key)) enters.push_back(pair);
-  overlapping_ = std::move(now);
-  for (const Pair& p : exits) Notify(p, false);
-  for (const Pair& p : enters) Notify(p, true);
+  ApplyPairChanges(overlapping_, FindPairs(), [this](const Pair& p, bool entered) { Notify(p, entered); });
 }
 
 void Physics2DWorld::MoveBodies(float dt) {
