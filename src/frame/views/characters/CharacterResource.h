@@ -16,6 +16,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
@@ -23,6 +26,14 @@ class GameObject;
 }
 
 namespace game {
+
+/// Step values of the character loaders: the loaded character, or why it failed.
+struct LoadSucceeded {
+  engine::Handle<engine::GameObject> character;
+};
+struct LoadFailed {
+  std::string reason;
+};
 
 class CharacterResource {
  public:
@@ -47,6 +58,18 @@ class CharacterResource {
   /// The callback form: onSuccess with the new object, else onFailed. Either may be empty.
   void Load(std::function<void(engine::GameObject&)> onSuccess, std::function<void()> onFailed,
             engine::GameObject* parent = nullptr) const;
+  /// The routine form: yields one LoadSucceeded or one LoadFailed, then ends.
+  engine::Routine LoadRoutine(engine::GameObject* parent = nullptr) const;
+};
+
+/// A component bound to the character resource it shows.
+class CharacterResourceBinder : public engine::Component {
+ public:
+  std::shared_ptr<const CharacterResource> resource;
+  /// Runs the bound resource's loader under this object and passes its step values on; ends
+  /// at once, without passing it on, at a LoadFailed (logged). A LoadSucceeded carries the
+  /// character.
+  engine::Routine LoadFor();
 };
 
 using CharacterResourcePtr = std::shared_ptr<const CharacterResource>;

@@ -1,5 +1,7 @@
 #include "frame/views/characters/CharacterResource.h"
 
+#include <any>
+
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
@@ -61,6 +63,31 @@ void CharacterResource::Load(std::function<void(engine::GameObject&)> onSuccess,
   } else if (onFailed) {
     onFailed();
   }
+}
+
+engine::Routine CharacterResource::LoadRoutine(engine::GameObject* parent) const {
+  // The outcome is a named value: g++ 12 destroys temporaries of a co_yield twice when the
+  // co_yield sits in a branch.
+  std::any outcome;
+  if (engine::GameObject* o = Instantiate(parent))
+    outcome = LoadSucceeded{engine::Handle<engine::GameObject>(o)};
+  else
+    outcome = LoadFailed{"no template " + TemplateName()};
+  co_yield outcome;
+}
+
+engine::Routine CharacterResourceBinder::LoadFor() {
+  if (!resource) {
+    engine::Log().error("no character resource bound to '{}'", gameObject().name());
+    co_return;
+  }
+  engine::GameObject* o = resource->Instantiate(&gameObject());
+  if (!o) {
+    engine::Log().warn("character '{}' did not load", resource->id);
+    co_return;
+  }
+  const LoadSucceeded loaded{engine::Handle<engine::GameObject>(o)};
+  co_yield loaded;
 }
 
 CharacterResourcePtr ResourceManager::Find(std::string_view id) const {
