@@ -17,6 +17,10 @@
 //                                   (scene loads, asset loads, web requests)
 // Values:  co_yield v;  publishes v as the routine's step value and waits one frame. A nested
 //          routine's values reach every routine awaiting it and the root's handle.
+//
+// Compiler note: g++ 12 destroys a temporary with a destructor twice when it is the operand of
+// a co_yield (or co_await) written directly in an if/else branch; yield a named value there
+// (`const Outcome out{...}; co_yield out;`).
 #pragma once
 
 #include <any>
