@@ -150,7 +150,11 @@ BoxBaseData ReadEntry(od::value& value) {
     switch (position) {
       case 0: timeMs = ReadNumber(element, 0, "time"); break;
       case 1: box.note_id = ReadInt(element, 0, "note id"); break;
-      case 2: lengthMs = ReadNumber(element, 0, "length"); break;
+      case 2:
+        // An event entry's position 2 is the event's name (any JSON): no length to read.
+        if (box.note_id < 0 && element.type() != od::json_type::number) break;
+        lengthMs = ReadNumber(element, 0, "length");
+        break;
       case 3: box.note_tag = JsonText(element); break;
       default: break;  // event values and anything after: not part of the note
     }
