@@ -110,9 +110,8 @@ engine::AudioClipPtr AudioManager2::LoadClip(AudioChannel channel, const std::st
   const std::string path = (folder.empty() ? GetChannelFolder(channel) : folder) + name;
   if (auto it = clips_.find(path); it != clips_.end()) return it->second;
   if (!engine::AudioSystem::Exists()) return nullptr;
-  auto clip = engine::Audio().LoadClip(path);  // a failure is logged there, once per name
-  if (clip) clips_.emplace(path, clip);
-  return clip;
+  // A failure is logged there with its path; it is remembered so it is not decoded again.
+  return clips_.emplace(path, engine::Audio().LoadClip(path)).first->second;
 }
 
 engine::AudioClipPtr AudioManager2::GetBgmClip() const { return musicSource_->source.clip(); }
