@@ -1,0 +1,80 @@
+// GameStatic: the component itself, song presence, PlaySong and the platform calls.
+#include "frame/state/GameStatic.h"
+
+#include "engine/core/Log.h"
+#include "frame/config/GameConfig.h"
+#include "platform/device/DeviceAccess.h"
+
+namespace game {
+
+SongFiles& GameStatic::Files() {
+  static SongFiles files = SongFiles::Defaults();
+  return files;
+}
+
+void GameStatic::Awake() { ins = this; }
+
+void GameStatic::OnDestroy() {
+  if (ins.get() == this) ins.reset();
+}
+
+bool GameStatic::hasSongData(std::string_view songId) { return Files().HasSongData(songId); }
+bool GameStatic::HasSongAudioFile(const Song& song) { return Files().HasSongAudioFile(song); }
+
+engine::RoutineHandle GameStatic::PlaySong(SongPtr song, std::function<void()> onReady, std::function<void()> onFailed) {
+  return StartRoutine(SongReadyRoutine(std::move(song), std::move(onReady), std::move(onFailed)));
+}
+
+engine::Routine GameStatic::SongReadyRoutine(SongPtr song, std::function<void()> onReady,
+                                             std::function<void()> onFailed) {
+  if (!song) {
+    engine::Log().warn("PlaySong: no song");
+    if (onFailed) onFailed();
+    co_return;
+  }
+  const auto dataReady = [&] { return !song->hasSongData || hasSongData(song->id); };
+  bool audioReady = song->IsOnline || HasSongAudioFile(*song);
+  // The fade overlay connects here once it exists; nothing below waits for it.
+  if (!audioReady) audioReady = Files().ReadBuiltInAudio(*song);
+
+  const double start = engine::RoutineRealTime();
+  for (;;) {
+    const bool data = dataReady();
+    if (data && audioReady) {
+      if (onReady) onReady();
+      co_return;
+    }
+    if (engine::RoutineRealTime() - start >= kReadyTimeout) {
+      engine::Log().warn("PlaySong: song \"{}\" is not ready after {} s: {}{}", song->id, kReadyTimeout,
+                         data ? "" : "chart data missing ", audioReady ? "" : "audio missing");
+      if (onFailed) onFailed();
+      co_return;
+    }
+    co_await engine::RealSeconds(kReadyCheckInterval);
+    if (!audioReady) audioReady = HasSongAudioFile(*song);
+  }
+}
+
+void GameStatic::ConnectToGooglePlayService() {
+  if (IsConnectedGooglePlayService) return;
+  platform::IDevice* device = platform::Device();
+  const bool connected = device && device->SignIn();
+  engine::Log().info("Connected to google play service :: {}", connected ? "True" : "False");
+  IsConnectedGooglePlayService = connected;
+}
+
+void GameStatic::openStore() {
+  const std::string& link = GameConfig::storePageUrl;
+  if (link.empty()) {
+    engine::Log().warn("openStore: no store page link");
+    return;
+  }
+  platform::IDevice* device = platform::Device();
+  if (!device) {
+    engine::Log().warn("openStore: no device service");
+    return;
+  }
+  device->OpenUrl(link);
+}
+
+}  // namespace game
