@@ -80,7 +80,7 @@ TEST_F(ManagerTest, MissingOrBrokenClipsPlayNothingAndTakeNoSource) {
   EXPECT_TRUE(log.Contains("Not found"));
   mgr().PlaySFX("broken", "", -1);
   mgr().PlaySFX("broken", "", -1);
-  EXPECT_TRUE(log.Contains("broken"));
+  EXPECT_TRUE(log.Contains("Audio/broken.wav")) << "logged with its path";
   mgr().PlayBGMusic("noSuchTheme");
   EXPECT_TRUE(log.Contains("Not found BGMusic: noSuchTheme"));
   mgr().PlayVoiceClip("noSuchLine");
