@@ -45,8 +45,13 @@ engine::Routine GameStatic::SongReadyRoutine(SongPtr song, std::function<void()>
       co_return;
     }
     if (engine::RoutineRealTime() - start >= kReadyTimeout) {
-      engine::Log().warn("PlaySong: song \"{}\" is not ready after {} s: {}{}", song->id, kReadyTimeout,
-                         data ? "" : "chart data missing ", audioReady ? "" : "audio missing");
+      const SongFiles& files = Files();
+      if (!data)
+        engine::Log().warn("PlaySong: song \"{}\" not ready after {} s: chart data missing ({})", song->id,
+                           kReadyTimeout, (files.dataFolder / (song->id + ".json")).string());
+      if (!audioReady)
+        engine::Log().warn("PlaySong: song \"{}\" not ready after {} s: audio missing ({})", song->id, kReadyTimeout,
+                           (files.dataFolder / "MusicData" / (song->GetInstFileName() + ".mp3")).string());
       if (onFailed) onFailed();
       co_return;
     }
