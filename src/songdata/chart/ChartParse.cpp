@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "platform/json/JsonParse.h"
+
 namespace game {
 namespace {
 
@@ -131,6 +133,14 @@ Chart Failed(std::string message) {
   Chart chart;
   chart.error = std::move(message);
   return chart;
+}
+
+// Deeper than any chart needs; refused before parsing, so no value nested without end is
+// copied into a tag.
+constexpr int kMaxDepth = 64;
+
+void CheckDepth(std::string_view text) {
+  if (platform::JsonNestingDepth(text) > kMaxDepth) Fail("nested deeper than " + std::to_string(kMaxDepth));
 }
 
 void CheckAtEnd(od::document& document) {
@@ -388,6 +398,7 @@ Chart ParseSectionChart(std::string_view text, const ChartOptions& options) {
   SpeedState speed = SpeedState::Absent;
   Where where;
   try {
+    CheckDepth(text);
     simdjson::padded_string padded(text);
     od::parser parser;
     od::document document = parser.iterate(padded);
@@ -419,6 +430,7 @@ Chart ParseTrackChart(std::string_view text, const ChartOptions& options) {
   TrackRoot track;
   Where where;
   try {
+    CheckDepth(text);  // the expansion changes letters only
     simdjson::padded_string padded = ExpandAbbreviationsPadded(text, options.abbreviations);
     od::parser parser;
     od::document document = parser.iterate(padded);
