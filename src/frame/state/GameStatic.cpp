@@ -74,6 +74,10 @@ void GameStatic::openStore() {
     engine::Log().warn("openStore: no store page link");
     return;
   }
+  if (!platform::IsOpenableUrl(link)) {
+    engine::Log().warn("openStore: refused store page link \"{}\" (not an https address)", link);
+    return;
+  }
   platform::IDevice* device = platform::Device();
   if (!device) {
     engine::Log().warn("openStore: no device service");

@@ -152,10 +152,11 @@ class GameStatic : public engine::Component {
   static engine::Routine SongReadyRoutine(SongPtr song, std::function<void()> onReady, std::function<void()> onFailed);
 
   // ---- Platform ----
-  /// Signs in when not connected yet; logs "Connected to google play service :: True/False".
+  /// Signs in when not connected yet; logs "Connected to google play service :: True/False"
+  /// and keeps the answer in IsConnectedGooglePlayService. No device service answers False.
   static void ConnectToGooglePlayService();
-  /// Opens GameConfig::storePageUrl through the device service (https only); an empty link
-  /// or no device logs and does nothing.
+  /// Opens GameConfig::storePageUrl through the device service. An empty link, one that is
+  /// not an https address, or no device service: logs and does nothing.
   static void openStore();
 };
 
