@@ -48,10 +48,10 @@ engine::Routine GameStatic::SongReadyRoutine(SongPtr song, std::function<void()>
       const SongFiles& files = Files();
       if (!data)
         engine::Log().warn("PlaySong: song \"{}\" not ready after {} s: chart data missing ({})", song->id,
-                           kReadyTimeout, (files.dataFolder / (song->id + ".json")).string());
+                           kReadyTimeout, (files.DataFolder() / (song->id + ".json")).string());
       if (!audioReady)
         engine::Log().warn("PlaySong: song \"{}\" not ready after {} s: audio missing ({})", song->id, kReadyTimeout,
-                           (files.dataFolder / "MusicData" / (song->GetInstFileName() + ".mp3")).string());
+                           (files.DataFolder() / "MusicData" / (song->GetInstFileName() + ".mp3")).string());
       if (onFailed) onFailed();
       co_return;
     }

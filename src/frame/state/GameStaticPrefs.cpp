@@ -1,4 +1,6 @@
 // GameStatic: the song-related preference keys and the two server song lists.
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"

@@ -33,8 +33,11 @@ bool CheckName(std::string_view name, std::string_view what) {
 }  // namespace
 
 SongFiles SongFiles::Defaults() {
-  return SongFiles{BinarySaveFile::Instance().folder(), platform::InstalledAssetsFolder(),
-                   ListSongController::listSongIds()};
+  return SongFiles{{}, platform::InstalledAssetsFolder(), ListSongController::listSongIds()};
+}
+
+std::filesystem::path SongFiles::DataFolder() const {
+  return dataFolder.empty() ? BinarySaveFile::Instance().folder() : dataFolder;
 }
 
 bool SongFiles::IsSafeName(std::string_view name) {
@@ -49,14 +52,14 @@ bool SongFiles::HasSongData(std::string_view songId) const {
   if (!CheckName(songId, "song id")) return false;
   for (const auto& id : builtInIds)
     if (EqualNoCase(id, songId)) return true;
-  if (dataFolder.empty()) return false;
-  return FileExists(dataFolder / (std::string(songId) + ".json"));
+  const auto folder = DataFolder();
+  return !folder.empty() && FileExists(folder / (std::string(songId) + ".json"));
 }
 
 bool SongFiles::HasSongAudioFile(const Song& song) const {
   if (!CheckName(song.GetAudioBaseName(), "audio name")) return false;
-  if (dataFolder.empty()) return false;
-  return FileExists(dataFolder / "MusicData" / (song.GetInstFileName() + ".mp3"));
+  const auto folder = DataFolder();
+  return !folder.empty() && FileExists(folder / "MusicData" / (song.GetInstFileName() + ".mp3"));
 }
 
 std::filesystem::path SongFiles::BuiltInAudioPath(const Song& song) const {

@@ -20,12 +20,12 @@
 namespace game {
 
 struct SongFiles {
-  std::filesystem::path dataFolder;    // persistent data folder (downloads)
+  std::filesystem::path dataFolder;    // downloads; empty: BinarySaveFile's folder at each check
   std::filesystem::path assetsFolder;  // installed assets (shipped songs)
   std::vector<std::string> builtInIds;  // ids whose chart ships with the game
 
-  /// The game's folders: BinarySaveFile's data folder, the installed assets and
-  /// ListSongController::listSongIds.
+  /// The game's folders: the data folder as BinarySaveFile has it when a check runs (the app
+  /// sets it at start-up), the installed assets and ListSongController::listSongIds.
   static SongFiles Defaults();
 
   /// True for an id or base name that may become part of a file path (see above).
@@ -40,6 +40,8 @@ struct SongFiles {
   /// Reads the shipped instrumental; false (logged with the path) when it is missing or
   /// unreadable.
   bool ReadBuiltInAudio(const Song& song) const;
+  /// dataFolder, or BinarySaveFile's folder when it is empty.
+  std::filesystem::path DataFolder() const;
 };
 
 }  // namespace game

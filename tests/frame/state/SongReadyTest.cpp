@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "frame/state/GameStatic.h"
+#include "frame/storage/BinarySaveFile.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
 
@@ -66,6 +67,17 @@ TEST_F(SongFilesFixture, ChartPresence) {
   const Case cases[] = {{"Builtin-Song", true}, {"builtin-song", true}, {"BUILTIN-SONG", true},
                         {"downloaded", true},   {"missing", false},     {"Builtin", false}};
   for (const auto& c : cases) EXPECT_EQ(GameStatic::hasSongData(c.id), c.expected) << c.id;
+}
+
+TEST_F(SongFilesFixture, EmptyDataFolderMeansTheSaveFilesFolderAtCheckTime) {
+  Touch(data() / "downloaded.json");
+  GameStatic::Files().dataFolder.clear();
+  const auto previous = game::BinarySaveFile::Instance().folder();
+  game::BinarySaveFile::Instance().SetFolder({});
+  EXPECT_FALSE(GameStatic::hasSongData("downloaded")) << "no folder yet";
+  game::BinarySaveFile::Instance().SetFolder(data());  // as the app does at start-up
+  EXPECT_TRUE(GameStatic::hasSongData("downloaded"));
+  game::BinarySaveFile::Instance().SetFolder(previous);
 }
 
 TEST_F(SongFilesFixture, RefusedIdsAnswerFalseAndLog) {
