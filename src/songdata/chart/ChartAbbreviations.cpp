@@ -1,6 +1,7 @@
 #include "songdata/chart/ChartAbbreviations.h"
 
 #include <array>
+#include <new>
 
 namespace game {
 namespace {
@@ -87,7 +88,9 @@ std::string ExpandAbbreviations(std::string_view text, AbbreviationTable table) 
 }
 
 simdjson::padded_string ExpandAbbreviationsPadded(std::string_view text, AbbreviationTable table) {
-  simdjson::padded_string out(ExpandedLength(text, table));
+  const std::size_t length = ExpandedLength(text, table);
+  simdjson::padded_string out(length);
+  if (out.data() == nullptr) throw std::bad_alloc();  // the buffer is allocated without throwing
   char* cursor = out.data();
   Expand(text, table, [&](std::string_view piece) {
     if (piece.empty()) return;

@@ -22,7 +22,8 @@ std::size_t ExpandedLength(std::string_view text, AbbreviationTable table);
 /// last), chains such as "b11" -> "start_timnum_note" included.
 std::string ExpandAbbreviations(std::string_view text, AbbreviationTable table);
 
-/// The same, written straight into a buffer with the JSON parser's padding.
+/// The same, written straight into a buffer with the JSON parser's padding. Throws
+/// std::bad_alloc when that buffer cannot be allocated.
 simdjson::padded_string ExpandAbbreviationsPadded(std::string_view text, AbbreviationTable table);
 
 /// The plain reference: fifteen whole-text replacements in order (slow; tests and benches).

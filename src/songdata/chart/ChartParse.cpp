@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <new>
 
 #include "platform/json/JsonParse.h"
 
@@ -400,6 +401,7 @@ Chart ParseSectionChart(std::string_view text, const ChartOptions& options) {
   try {
     CheckDepth(text);
     simdjson::padded_string padded(text);
+    if (padded.data() == nullptr) throw std::bad_alloc();  // the copy is allocated without throwing
     od::parser parser;
     od::document document = parser.iterate(padded);
     od::object root = document.get_object();
