@@ -27,6 +27,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UiSystem.h"
 #include "platform/files/DataFolders.h"
+#include "platform/net/Installed.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/prefs/PrefsAutoSave.h"
 #include "platform/prefs/SqlitePreferences.h"
@@ -65,6 +66,7 @@ int main(int argc, char** argv) {
   if (opt.headless) PrepareHeadless();
 
   const auto folders = platform::DataFolders::Resolve(opt.dataDir);
+  platform::Installed<const platform::DataFolders>::Guard installedFolders(folders);  // for code far from main
   engine::OpenLogFile(folders.persistent / "logs" / "game.log");
   engine::SetDebugLogging(opt.dev);
   engine::Log().info("data folder {}", folders.persistent.string());

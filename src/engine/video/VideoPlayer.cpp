@@ -1,5 +1,7 @@
 #include "engine/video/VideoPlayer.h"
 
+#include "platform/net/Installed.h"
+
 #include <algorithm>
 #include <chrono>
 
@@ -104,7 +106,11 @@ void VideoPlayer::Prepare() {
   if (!IsOnlineVideo(address_)) return StartPreparing(MediaSource{address_, nullptr});
   if (!downloader_) {
     if (!platform::HttpClient::Exists()) return Fail("online video without an HTTP client");
-    auto folder = cacheFolder.empty() ? platform::DataFolders::Resolve().cache / "video" : cacheFolder;
+    // The app installs its resolved folders (honouring --data-dir); tests set cacheFolder.
+    const auto* folders = platform::Installed<const platform::DataFolders>::get();
+    auto folder = !cacheFolder.empty() ? cacheFolder
+                  : folders            ? folders->cache / "video"
+                                       : platform::DataFolders::Resolve().cache / "video";
     downloader_ = std::make_shared<HttpVideoDownloader>(platform::HttpClient::Get(), folder);
   }
   state_ = VideoState::Downloading;
