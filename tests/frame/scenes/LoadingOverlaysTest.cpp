@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Image.h"
+
+#include <set>
+#include "frame/scenes/AlphaLoading.h"
+#include "frame/scenes/LoadingPercent.h"
+#include "frame/scenes/LoadingTemplates.h"
+#include "frame/scenes/SceneLoading.h"
+#include "support/EngineFixture.h"
+#include "support/LogCapture.h"
+
+namespace {
+
+class LoadingOverlaysTest : public testsupport::EngineTest {
+ protected:
+  LoadingOverlaysTest() : tweens_(eng()) { game::RegisterLoadingTemplates(eng().templates()); }
+  engine::TweenManager tweens_;
+};
+
+TEST_F(LoadingOverlaysTest, PercentCreepsButNeverReaches100OnItsOwn) {
+  for (uint64_t seed : {1u, 7u, 99u}) {
+    engine::Random random(seed);
+    game::LoadingPercent p;
+    int last = 0;
+    for (int i = 0; i < 10000; ++i) {
+      p.Advance(random);
+      ASSERT_GE(p.percent, last) << "seed " << seed;
+      ASSERT_LE(p.percent, 99) << "seed " << seed;
+      last = p.percent;
+    }
+    EXPECT_EQ(p.percent, 99) << "seed " << seed;
+  }
+}
+
+TEST_F(LoadingOverlaysTest, SceneLoadingShowsCreepsAndStopsAt99) {
+  game::SceneLoading* overlay = game::SceneLoading::Instance();
+  ASSERT_NE(overlay, nullptr);
+  EXPECT_EQ(game::SceneLoading::Instance(), overlay) << "one overlay";
+  EXPECT_FALSE(overlay->showing());
+  overlay->StartLoading();
+  EXPECT_TRUE(overlay->showing());
+  EXPECT_EQ(overlay->shownText(), "0%");
+  Step(60);
+  EXPECT_GT(overlay->percent(), 0);
+  EXPECT_EQ(overlay->shownText(), std::to_string(overlay->percent()) + "%");
+  Step(10000);
+  EXPECT_EQ(overlay->percent(), 99);
+  overlay->EndLoading();
+  EXPECT_EQ(overlay->shownText(), "100%");
+}
+
+TEST_F(LoadingOverlaysTest, SceneLoadingSurvivesSceneLoads) {
+  eng().scenes().Register("A", [](engine::Scene&) {});
+  game::SceneLoading* overlay = game::SceneLoading::Instance();
+  overlay->StartLoading();
+  eng().scenes().LoadScene("A");
+  Step(2);
+  EXPECT_EQ(game::SceneLoading::Instance(), overlay);
+  EXPECT_TRUE(overlay->showing());
+}
+
+TEST_F(LoadingOverlaysTest, EndLoadingWhileHiddenStillRunsOnHideAndHidesAfterAnimTime) {
+  game::SceneLoading* overlay = game::SceneLoading::Instance();
+  int hides = 0;
+  overlay->onHide = [&] { ++hides; };
+  testsupport::LogCapture logs;
+  overlay->EndLoading();
+  EXPECT_EQ(hides, 1);
+  EXPECT_TRUE(logs.Contains("On hide sceneloading"));
+  EXPECT_FALSE(overlay->showing());
+
+  overlay->StartLoading();
+  overlay->EndLoading();
+  Step(6);  // 0.1 s
+  EXPECT_TRUE(overlay->showing()) << "still up during the hide animation";
+  Step(9);  // 0.25 s
+  EXPECT_FALSE(overlay->showing());
+  EXPECT_EQ(hides, 2);
+}
+
+TEST_F(LoadingOverlaysTest, StartLoadingRightAfterEndLoadingStaysUp) {
+  game::SceneLoading* overlay = game::SceneLoading::Instance();
+  overlay->StartLoading();
+  overlay->EndLoading();
+  Step(3);
+  overlay->StartLoading();
+  Step(30);
+  EXPECT_TRUE(overlay->showing()) << "the earlier hide must not take down the new loading";
+}
+
+TEST_F(LoadingOverlaysTest, CustomTextHoldsUntilTheNextStart) {
+  game::SceneLoading* scene = game::SceneLoading::Instance();
+  scene->StartLoading();
+  scene->ShowCustomLoadingText("Downloading data...45%");
+  Step(30);
+  EXPECT_EQ(scene->shownText(), "Downloading data...45%");
+  scene->EndLoading();
+  scene->StartLoading();
+  Step(30);
+  EXPECT_FALSE(scene->isCustomText());
+  EXPECT_EQ(scene->shownText(), std::to_string(scene->percent()) + "%");
+
+  game::AlphaLoading* alpha = game::AlphaLoading::Instance();
+  alpha->StartLoading(0.5f);
+  alpha->ShowCustomLoadingText("12%");
+  Step(10);
+  EXPECT_EQ(alpha->shownText(), "12%");
+  alpha->StartLoading(0.5f);
+  Step(1);
+  EXPECT_EQ(alpha->shownText(), std::to_string(alpha->percent()) + "%");
+}
+
+TEST_F(LoadingOverlaysTest, EveryPictureCanShow) {
+  auto a = std::make_shared<engine::Sprite>();
+  auto b = std::make_shared<engine::Sprite>();
+  auto c = std::make_shared<engine::Sprite>();
+  game::RegisterLoadingTemplates(eng().templates(), {a, b, c});
+  game::SceneLoading* overlay = game::SceneLoading::Instance();
+  ASSERT_TRUE(overlay->loadingImage);
+  std::set<const engine::Sprite*> seen;
+  for (int i = 0; i < 200; ++i) {
+    overlay->StartLoading();
+    seen.insert(overlay->loadingImage->sprite.get());
+  }
+  EXPECT_EQ(seen.size(), 3u) << "the last picture shows too";
+}
+
+TEST_F(LoadingOverlaysTest, NoPicturesShowsTheOverlayWithoutOne) {
+  game::SceneLoading* overlay = game::SceneLoading::Instance();
+  EXPECT_FALSE(overlay->loadingImage);
+  overlay->StartLoading();
+  EXPECT_TRUE(overlay->showing());
+}
+
+TEST_F(LoadingOverlaysTest, AlphaFadesInAndOutAndComesBackFresh) {
+  game::AlphaLoading* first = game::AlphaLoading::Instance();
+  ASSERT_NE(first, nullptr);
+  first->StartLoading(0.5f);
+  EXPECT_FLOAT_EQ(first->backgroundAlpha(), 0.0f);
+  Step(40);
+  EXPECT_FLOAT_EQ(first->backgroundAlpha(), 1.0f);
+  EXPECT_GT(first->percent(), 0);
+  const int before = first->percent();
+  first->StartLoading(0.5f);
+  EXPECT_EQ(first->percent(), before) << "a second start continues the number";
+
+  engine::Handle<game::AlphaLoading> old(first);
+  first->EndLoading(0.5f);
+  EXPECT_EQ(first->percent(), 100);
+  Step(32);  // a little over 0.5 s
+  EXPECT_FALSE(old.get()) << "destroyed at the end of the fade";
+  game::AlphaLoading* fresh = game::AlphaLoading::Instance();
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_EQ(fresh->percent(), 0);
+  EXPECT_FALSE(fresh->isCustomText());
+}
+
+TEST_F(LoadingOverlaysTest, AlphaStartDuringFadeOutCallsOffTheDestroy) {
+  game::AlphaLoading* overlay = game::AlphaLoading::Instance();
+  engine::Handle<game::AlphaLoading> h(overlay);
+  overlay->StartLoading(0.1f);
+  overlay->EndLoading(0.5f);
+  Step(10);
+  overlay->StartLoading(0.1f);
+  Step(60);
+  EXPECT_TRUE(h.get());
+  EXPECT_FLOAT_EQ(overlay->backgroundAlpha(), 1.0f);
+}
+
+TEST_F(LoadingOverlaysTest, AlphaFadesOutByItselfAfterMaxTime) {
+  game::AlphaLoading* overlay = game::AlphaLoading::Instance();
+  engine::Handle<game::AlphaLoading> h(overlay);
+  overlay->maxTimeDestroy = 2;
+  overlay->StartLoading(0.1f);
+  Step(60);
+  EXPECT_TRUE(h.get());
+  Step(60 + 40);
+  EXPECT_FALSE(h.get());
+}
+
+TEST_F(LoadingOverlaysTest, ASecondAlphaLoadingDestroysItself) {
+  game::AlphaLoading* first = game::AlphaLoading::Instance();
+  engine::GameObject& other = scene().Create("Second");
+  auto& second = other.AddComponent<game::AlphaLoading>();
+  engine::Handle<game::AlphaLoading> h(&second);
+  Step(1);
+  EXPECT_FALSE(h.get());
+  EXPECT_EQ(game::AlphaLoading::Instance(), first);
+}
+
+TEST_F(LoadingOverlaysTest, MissingTemplateIsLoggedNotACrash) {
+  engine::Engine::Get().templates().Register(game::SceneLoading::kTemplateName, [](engine::GameObject&) {});
+  testsupport::LogCapture logs;
+  EXPECT_EQ(game::SceneLoading::Instance(), nullptr);
+  EXPECT_TRUE(logs.Contains("SceneLoading"));
+}
+
+}  // namespace
