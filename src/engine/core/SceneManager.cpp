@@ -37,6 +37,13 @@ std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(const std::stri
   return op;
 }
 
+bool SceneManager::DiscardLoad(const std::shared_ptr<SceneLoadOperation>& op) {
+  auto it = std::find(loads_.begin(), loads_.end(), op);
+  if (!op || it == loads_.end()) return false;
+  loads_.erase(it);
+  return true;
+}
+
 bool SceneManager::ReloadScene() { return LoadScene(activeSceneName()); }
 
 const std::string& SceneManager::activeSceneName() const { return world_.activeScene().name(); }

@@ -48,6 +48,9 @@ class SceneManager {
   bool LoadScene(const std::string& name);
   /// Starts a background load; null (and a log line) for an unknown name.
   std::shared_ptr<SceneLoadOperation> LoadSceneAsync(const std::string& name);
+  /// Gives up a background load that has not activated: it never will. False when `op` is
+  /// null, already done or not one of ours.
+  bool DiscardLoad(const std::shared_ptr<SceneLoadOperation>& op);
   /// Loads the active scene again.
   bool ReloadScene();
 
