@@ -15,6 +15,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "frame/views/intree/FrameServices.h"
+#include "frame/settings/SettingsPanel.h"
 #include "frame/storage/BinarySaveFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/EventPump.h"
@@ -127,6 +128,7 @@ int main(int argc, char** argv) {
       app::RegisterTweenDemo(eng.scenes());
       app::RegisterVideoDemo(eng.scenes());
       app::RegisterWidgetGallery(eng.scenes());
+      game::RegisterSettingsScene(eng.scenes());
       // Frame services kept for the run: stage-character templates, tuning values, level state.
       game::StartFrameServices(eng);
       const std::string first = opt.scene.empty() ? app::kBootScene : opt.scene;
