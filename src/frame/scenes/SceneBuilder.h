@@ -1,0 +1,53 @@
+// What every screen's scene builder starts with: the screen canvas, the scene's controller
+// (a SceneController subclass) and the scene's GameStatic. Later layers add the toast holder
+// and layout helpers here. Also the registry of every scene name: a name whose screen is not
+// built yet gets a plain placeholder screen (its title and a button back to mode select).
+// Main thread only.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "frame/scenes/SceneController.h"
+#include "frame/state/GameStatic.h"
+
+namespace engine {
+class SceneManager;
+}
+
+namespace game::scenes {
+
+struct SceneBase {
+  engine::GameObject& canvas;
+  SceneController& controller;
+  GameStatic& gameStatic;
+};
+
+/// The canvas object "Canvas" (screen overlay, the game's scaler) of a scene being built.
+engine::GameObject& MakeScreenCanvas(engine::Scene& scene);
+
+/// Builds the common part of a screen with a `Controller` (a SceneController subclass).
+template <typename Controller>
+SceneBase BuildSceneBase(engine::Scene& scene, ScreenKind screen = ScreenKind::MAIN_MENU_SCREEN) {
+  static_assert(std::is_base_of_v<SceneController, Controller>);
+  engine::GameObject& canvas = MakeScreenCanvas(scene);
+  auto& gameStatic = scene.Create("GameStatic").AddComponent<GameStatic>();
+  gameStatic.currentScreen = screen;
+  auto& controller = scene.Create("SceneController").AddComponent<Controller>();
+  return {canvas, controller, gameStatic};
+}
+
+/// Every scene name of the game: the 25 constants, and every game scene a mode (and, for
+/// challenges, a challenge mode) names. No duplicates.
+std::vector<std::string> AllSceneNames();
+
+/// Registers a placeholder screen for every name of AllSceneNames that has no builder yet.
+/// Returns how many it registered.
+int RegisterPlaceholderScenes(engine::SceneManager& scenes);
+
+/// The placeholder screen: title `name`, a button "Back" that changes scene to "ModeSelect2".
+void BuildPlaceholderScene(engine::Scene& scene, const std::string& name);
+
+}  // namespace game::scenes
