@@ -1,6 +1,7 @@
 #include "frame/settings/SettingsPanel.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -179,7 +180,19 @@ void RegisterSettingsScene(engine::SceneManager& scenes) {
   scenes.Register(std::string(kSettingsSceneName), [](engine::Scene& scene) {
     Image& back = CreatePanel(CreateCanvas("Backdrop", 0).gameObject(), "Backdrop", engine::Color{0.08f, 0.1f, 0.16f, 1}, 0);
     back.rectTransform().Stretch(0);
-    OpenSettingsPanel(scene);
+    // A gear button under the panel opens it again once it is closed.
+    const Kit kit = LoadKit();
+    Button& gear = WithFeedback(CreateButton(back.gameObject(), "Gear", kit.Find("round_settings") ? "" : "Settings"));
+    RectOf(gear.gameObject()).Place({0.5f, 0}, {160, 96}, {0, 140});
+    if (auto sprite = kit.Find("round_settings")) {
+      RectOf(gear.gameObject()).SetSizeDelta({96, 96});
+      gear.gameObject().GetComponent<Image>()->sprite = sprite;
+      gear.gameObject().GetComponent<Image>()->SetColor(engine::Color{1, 1, 1, 1});
+    }
+    auto open = std::make_shared<engine::Handle<SettingController>>(&OpenSettingsPanel(scene));
+    gear.onClick.AddListener([open] {
+      if (!open->get()) *open = &OpenSettingsPanel(engine::Engine::Get().world().activeScene());
+    });
   });
 }
 
