@@ -111,6 +111,19 @@ TEST_F(SettingControllerTest, MusicOffSilencesAndOnRestoresTheDefaultLevel) {
   EXPECT_FLOAT_EQ(AudioManager2::sfxVolume(), 0.5f);
 }
 
+TEST_F(SettingControllerTest, MusicSwitchedOffStaysSilentForTheNextAudioManager) {
+  auto& s = Make();
+  auto* first = AudioManager2::Instance();
+  ASSERT_NE(first, nullptr);
+  s.OnBgMusicClick();
+  engine::Destroy(&first->gameObject());
+  Step();
+  auto* next = AudioManager2::Instance();  // as after a restart: a new manager reads the store
+  ASSERT_NE(next, nullptr);
+  EXPECT_EQ(next->music().volume(), 0.0f);
+  EXPECT_FALSE(SettingController::isBgMusicOn());
+}
+
 TEST_F(SettingControllerTest, VibrationSwitchReachesTheHaptics) {
   auto& s = Make();
   s.OnVibrationClick();
