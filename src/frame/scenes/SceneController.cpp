@@ -145,16 +145,18 @@ bool SceneController::LoadSceneHeld(const std::string& scene) {
   op->allowSceneActivation = false;
   sceneLoadOperation = std::move(op);
   activationAllowed_ = false;
+  askingForAd_ = false;
   return true;
 }
 
 void SceneController::AllowActiveScene() {
-  if (!sceneLoadOperation || activationAllowed_) return;
+  if (!sceneLoadOperation || activationAllowed_ || askingForAd_) return;
   if (ProgressPrefs::GetGamePlayCount() < GameConfig::playsBeforeSceneInterstitial) {
     ActivateLoadedScene();
     return;
   }
   engine::Handle<SceneController> self(this);
+  askingForAd_ = true;  // a second call while the ad is up asks for no second ad
   AdsManager::ShowAdsAndLoading(
       false, [self](bool shown) { if (SceneController* c = self.get()) c->OnInterstitialResult(shown); },
       [self] { if (SceneController* c = self.get()) c->ActivateLoadedScene(); });

@@ -109,6 +109,7 @@ class SceneController : public engine::Component {
   void GiveBack();
 
   bool activationAllowed_ = false;
+  bool askingForAd_ = false;
 };
 
 }  // namespace game

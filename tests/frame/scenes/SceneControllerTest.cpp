@@ -203,6 +203,8 @@ TEST_F(SceneControllerTest, ShownAdActivatesOnlyWhenClosed) {
   controller().LoadScene("ModeSelect2");
   Step(10);
   EXPECT_EQ(active(), "Home") << "the ad is still up";
+  controller().AllowActiveScene();
+  EXPECT_EQ(primary_.shows(AdKind::Interstitial), 1) << "no second ad for the same load";
   Step(40);
   EXPECT_EQ(active(), "ModeSelect2");
 }
