@@ -15,11 +15,12 @@ struct ShowcaseScene {
   std::string_view scene;
   std::string_view label;
 };
-inline constexpr std::array<ShowcaseScene, 4> kShowcaseScenes{{
+inline constexpr std::array<ShowcaseScene, 5> kShowcaseScenes{{
     {"RenderDemo", "stage and characters"},
     {"TweenDemo", "motion"},
     {"WidgetGallery", "interface"},
     {"VideoDemo", "video"},
+    {"Settings", "settings"},
 }};
 
 void RegisterBootScene(engine::SceneManager& scenes);
