@@ -135,25 +135,8 @@ std::map<Physics3DWorld::PairKey, Physics3DWorld::Pair> Physics3DWorld::FindPair
   };
   std::vector<Entry> entries;
   for (Collider3D* c : Colliders(kAllLayers, QueryTriggers::Collide)) entries.push_back({c, c->worldShape(), BodyOf(*c)});
-  // Only triggers and colliders on bodies report, so pairs start from those: a scene full
-  // of resting colliders costs little.
-  std::vector<bool> reports(entries.size());
-  for (std::size_t i = 0; i < entries.size(); ++i) reports[i] = entries[i].c->isTrigger || entries[i].body;
-  std::map<PairKey, Pair> pairs;
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    if (!reports[i]) continue;
-    for (std::size_t j = 0; j < entries.size(); ++j) {
-      if (j == i || (reports[j] && j < i)) continue;  // static scenery never reports; each pair once
-      const Entry& a = entries[std::min(i, j)];
-      const Entry& b = entries[std::max(i, j)];
-      if (a.body && a.body == b.body) continue;  // parts of one body
-      if (!ShapesOverlap(a.shape, b.shape)) continue;
-      HandleId ka = a.c->handleId(), kb = b.c->handleId();
-      if (std::tie(kb.index, kb.generation) < std::tie(ka.index, ka.generation)) std::swap(ka, kb);
-      pairs[{ka, kb}] = {a.c, b.c, a.c->isTrigger || b.c->isTrigger};
-    }
-  }
-  return pairs;
+  return FindOverlappingPairs<PairKey, Pair>(entries,
+                                             [](const Entry& a, const Entry& b) { return ShapesOverlap(a.shape, b.shape); });
 }
 
 void Physics3DWorld::Notify(const Pair& p, bool enter) {
