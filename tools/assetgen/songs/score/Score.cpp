@@ -1,8 +1,8 @@
 #include "score/Score.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
+
+#include "io/TextFile.h"
 
 namespace songs {
 
@@ -151,14 +151,12 @@ std::optional<Score> ParseScore(const std::string& text, const std::string& wher
 }
 
 std::optional<Score> LoadScore(const std::string& path, std::string& error) {
-  std::ifstream in(path);
-  if (!in) {
+  std::string text;
+  if (!ReadText(path, text)) {
     error = path + ": cannot be read";
     return std::nullopt;
   }
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ParseScore(ss.str(), path, error);
+  return ParseScore(text, path, error);
 }
 
 }  // namespace songs

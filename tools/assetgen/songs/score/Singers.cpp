@@ -1,8 +1,8 @@
 #include "score/Singers.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
+
+#include "io/TextFile.h"
 
 namespace songs {
 
@@ -47,14 +47,12 @@ std::optional<Cast> ParseCast(const std::string& text, const std::string& where,
 }
 
 std::optional<Cast> LoadCast(const std::string& path, std::string& error) {
-  std::ifstream in(path);
-  if (!in) {
+  std::string text;
+  if (!ReadText(path, text)) {
     error = path + ": cannot be read";
     return std::nullopt;
   }
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ParseCast(ss.str(), path, error);
+  return ParseCast(text, path, error);
 }
 
 }  // namespace songs
