@@ -72,6 +72,7 @@ void SceneManager::ApplyPending() {
 
 void SceneManager::Activate(std::string name) {  // by value: the old scene (and its name) goes away
   sceneUnloading.Invoke(activeSceneName());
+  previous_ = activeSceneName();
   Scene& scene = world_.ReplaceActiveScene(name);
   scene.loadedAt = time_.time;
   time_.timeSinceLevelLoad = 0;

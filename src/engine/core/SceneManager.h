@@ -55,6 +55,9 @@ class SceneManager {
   bool ReloadScene();
 
   const std::string& activeSceneName() const;
+  /// The scene that was active before the last activation ("Empty", the world's starting
+  /// scene, for the first one; empty before any).
+  const std::string& previousSceneName() const { return previous_; }
 
   /// Raised after a scene has been built and activated, with its name.
   Event<const std::string&> sceneLoaded;
@@ -75,6 +78,7 @@ class SceneManager {
   Time& time_;
   std::map<std::string, Builder> builders_;
   std::string pending_;
+  std::string previous_;
   std::vector<std::shared_ptr<SceneLoadOperation>> loads_;
   bool inFrame_ = false;
 };

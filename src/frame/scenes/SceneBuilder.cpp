@@ -7,6 +7,10 @@
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "frame/loading/SceneLoading.h"
 #include "frame/scenes/SceneNames.h"
 
 namespace game::scenes {
@@ -52,11 +56,47 @@ void BuildPlaceholderScene(engine::Scene& scene, const std::string& name) {
   });
 }
 
+namespace {
+
+/// A builder threw: nothing it made stays, and the player gets a working screen back.
+void GiveScreenBack(engine::SceneManager& scenes, engine::Scene& scene, const std::string& name) {
+  if (SceneLoading* overlay = SceneLoading::Existing()) overlay->EndLoading();
+  auto& world = engine::Engine::Get().world();
+  for (engine::GameObject* root : std::vector<engine::GameObject*>(scene.roots())) world.Destroy(root);
+  const std::string& previous = scenes.previousSceneName();
+  if (!previous.empty() && previous != name && scenes.IsRegistered(previous)) {
+    scenes.LoadScene(previous);  // inside a frame: applied at its end
+    return;
+  }
+  try {
+    BuildPlaceholderScene(scene, name);
+  } catch (const std::exception& e) {
+    engine::Log().error("scene '{}': the placeholder screen failed too: {}", name, e.what());
+  }
+}
+
+}  // namespace
+
+void RegisterScene(engine::SceneManager& scenes, const std::string& name,
+                   std::function<void(engine::Scene&)> builder) {
+  scenes.Register(name, [&scenes, name, builder = std::move(builder)](engine::Scene& scene) {
+    try {
+      builder(scene);
+    } catch (const std::exception& e) {
+      engine::Log().error("scene '{}' could not be built: {}", name, e.what());
+      GiveScreenBack(scenes, scene, name);
+    } catch (...) {
+      engine::Log().error("scene '{}' could not be built", name);
+      GiveScreenBack(scenes, scene, name);
+    }
+  });
+}
+
 int RegisterPlaceholderScenes(engine::SceneManager& scenes) {
   int added = 0;
   for (const std::string& name : AllSceneNames()) {
     if (scenes.IsRegistered(name)) continue;
-    scenes.Register(name, [name](engine::Scene& scene) { BuildPlaceholderScene(scene, name); });
+    RegisterScene(scenes, name, [name](engine::Scene& scene) { BuildPlaceholderScene(scene, name); });
     ++added;
   }
   return added;

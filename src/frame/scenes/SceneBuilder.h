@@ -1,10 +1,20 @@
 // What every screen's scene builder starts with: the screen canvas, the scene's controller
-// (a SceneController subclass) and the scene's GameStatic. Later layers add the toast holder
-// and layout helpers here. Also the registry of every scene name: a name whose screen is not
+// (a SceneController subclass), the scene's GameStatic and its toast holder; a dialog and the
+// error panel on demand. Also the registry of every scene name: a name whose screen is not
 // built yet gets a plain placeholder screen (its title and a button back to mode select).
+//
+// Registering a real screen: call RegisterScene(scenes, "Home", builder) (or the engine's
+// SceneManager::Register) at start-up, before or after RegisterPlaceholderScenes: a builder
+// registered later replaces the placeholder, and RegisterPlaceholderScenes never replaces a
+// builder that is already there. RegisterScene adds the failure guard below.
+//
+// A builder (yours or a placeholder) starts with
+//   SceneBase base = BuildSceneBase<MyController>(scene, ScreenKind::...);
+// and puts its screen under base.canvas.
 // Main thread only.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,6 +48,12 @@ SceneBase BuildSceneBase(engine::Scene& scene, ScreenKind screen = ScreenKind::M
   auto& controller = scene.Create("SceneController").AddComponent<Controller>();
   return {canvas, controller, gameStatic};
 }
+
+/// Registers `builder` under `name`, guarded: when the builder throws, the error is logged,
+/// the loading overlay hidden, what it built is destroyed, and the screen goes back to the
+/// scene that was active before (at the end of the frame); with no scene to go back to, the
+/// placeholder screen of `name` is built instead.
+void RegisterScene(engine::SceneManager& scenes, const std::string& name, std::function<void(engine::Scene&)> builder);
 
 /// Every scene name of the game: the 25 constants, and every game scene a mode (and, for
 /// challenges, a challenge mode) names. No duplicates.

@@ -5,7 +5,7 @@
 #include "frame/audio/AudioManager2.h"
 #include "frame/config/GameConfig.h"
 #include "frame/progress/ProgressPrefs.h"
-#include "frame/scenes/SceneLoading.h"
+#include "frame/loading/SceneLoading.h"
 #include "frame/views/AdsManager.h"
 #include "frame/views/AssetDelivery.h"
 #include "frame/views/LevelController.h"

@@ -3,6 +3,7 @@
 
 #include "engine/core/Log.h"
 #include "frame/config/GameConfig.h"
+#include "frame/loading/AlphaLoading.h"
 #include "platform/device/DeviceAccess.h"
 
 namespace game {
@@ -21,6 +22,25 @@ void GameStatic::OnDestroy() {
 bool GameStatic::hasSongData(std::string_view songId) { return Files().HasSongData(songId); }
 bool GameStatic::HasSongAudioFile(const Song& song) { return Files().HasSongAudioFile(song); }
 
+namespace {
+
+/// The fade overlay shown while a song gets ready: faded in when made, faded out when the
+/// wait ends in any way (ready, given up, or the routine's host gone with its scene).
+class SongWaitFade {
+ public:
+  static constexpr float kSeconds = 0.5f;
+  SongWaitFade() {
+    if (AlphaLoading* fade = AlphaLoading::Instance()) fade->StartLoading(kSeconds);
+  }
+  ~SongWaitFade() {
+    if (AlphaLoading* fade = AlphaLoading::Existing()) fade->EndLoading(kSeconds);
+  }
+  SongWaitFade(const SongWaitFade&) = delete;
+  SongWaitFade& operator=(const SongWaitFade&) = delete;
+};
+
+}  // namespace
+
 engine::RoutineHandle GameStatic::PlaySong(SongPtr song, std::function<void()> onReady, std::function<void()> onFailed) {
   return StartRoutine(SongReadyRoutine(std::move(song), std::move(onReady), std::move(onFailed)));
 }
@@ -34,13 +54,14 @@ engine::Routine GameStatic::SongReadyRoutine(SongPtr song, std::function<void()>
   }
   const auto dataReady = [&] { return !song->hasSongData || hasSongData(song->id); };
   bool audioReady = song->IsOnline || HasSongAudioFile(*song);
-  // The fade overlay connects here once it exists; nothing below waits for it.
+  auto fade = std::make_unique<SongWaitFade>();
   if (!audioReady) audioReady = Files().ReadBuiltInAudio(*song);
 
   const double start = engine::RoutineRealTime();
   for (;;) {
     const bool data = dataReady();
     if (data && audioReady) {
+      fade.reset();
       if (onReady) onReady();
       co_return;
     }
@@ -52,6 +73,7 @@ engine::Routine GameStatic::SongReadyRoutine(SongPtr song, std::function<void()>
       if (!audioReady)
         engine::Log().warn("PlaySong: song \"{}\" not ready after {} s: audio missing ({})", song->id, kReadyTimeout,
                            (files.DataFolder() / "MusicData" / (song->GetInstFileName() + ".mp3")).string());
+      fade.reset();
       if (onFailed) onFailed();
       co_return;
     }

@@ -148,7 +148,9 @@ class GameStatic : public engine::Component {
   /// Waits until the song's chart and audio are present, checking every 0.5 s, then calls
   /// onReady. After 10 s of real time it logs what is missing and calls onFailed instead.
   /// Audio counts as ready for an online song, a downloaded file, or a shipped file read
-  /// once. Never calls both callbacks, and neither once the host is gone.
+  /// once. Never calls both callbacks, and neither once the host is gone. The fade overlay
+  /// fades in (0.5 s) while it waits and out (0.5 s) before either callback, or when the
+  /// host goes.
   static engine::Routine SongReadyRoutine(SongPtr song, std::function<void()> onReady, std::function<void()> onFailed);
 
   // ---- Platform ----

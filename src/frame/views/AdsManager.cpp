@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/core/Log.h"
+#include "frame/loading/AlphaLoading.h"
 #include "frame/views/AnalyticsTrackers.h"
 #include "platform/ads/AdNetworks.h"
 
@@ -78,6 +79,17 @@ std::function<void(const platform::AdShowResult&)> RewardedEnd(IAdNetwork* netwo
   };
 }
 
+constexpr float kFadeSeconds = 0.5f;
+
+void StartFade() {
+  if (AlphaLoading* fade = AlphaLoading::Instance()) fade->StartLoading(kFadeSeconds);
+}
+
+// Ends the fade overlay when one is up (none is made just to fade it out).
+void EndFade() {
+  if (AlphaLoading* fade = AlphaLoading::Existing()) fade->EndLoading(kFadeSeconds);
+}
+
 }  // namespace
 
 void AdsManager::RequestAll() {
@@ -93,19 +105,37 @@ void AdsManager::ShowAdsAndLoading(bool isMain, std::function<void(bool)> onResu
   auto ad = FirstReady({{nets.primary, AdKind::Interstitial}, {nets.secondary, AdKind::Interstitial}});
   if (!ad) {
     if (onResult) onResult(false);
+    EndFade();
     return;
   }
   hideBannerView(true);
-  ad->network->Show(ad->kind, {.onEnd = [onClosed, network = ad->network, kind = ad->kind](const platform::AdShowResult& r) {
+  // The fade overlay dims the screen behind the ad and is ended when the ad closes (it lives
+  // across scenes, so one left up would dim every later screen).
+  auto ended = std::make_shared<bool>(false);
+  ad->network->Show(ad->kind, {.onEnd = [onClosed, ended, network = ad->network, kind = ad->kind](const platform::AdShowResult& r) {
+                                 *ended = true;
                                  if (r.end != AdShowEnd::FailedToShow && onClosed) onClosed();
+                                 EndFade();
                                  showBannerView();
                                  EnsureLoading(network, kind);
                                }});
   if (!isMain) SendDesignEvent("Ads:ShowAds:NotMain");
   if (onResult) onResult(true);
+  if (!*ended) StartFade();  // an ad that ended inside Show leaves nothing to dim
 }
 
-void AdsManager::ShowRewardedAd(Action onSuccess, Action onFail, Action onSkip, bool /*hideFade*/) {
+void AdsManager::ShowRewardedAd(Action onSuccess, Action onFail, Action onSkip, bool hideFade) {
+  if (hideFade) {  // the caller's fade overlay ends after whichever outcome comes
+    const auto then = [](Action a) -> Action {
+      return [a = std::move(a)] {
+        if (a) a();
+        EndFade();
+      };
+    };
+    onSuccess = then(std::move(onSuccess));
+    onFail = then(std::move(onFail));
+    if (onSkip) onSkip = then(std::move(onSkip));
+  }
   const auto& nets = platform::AdNetworks();
   auto ad = FirstReady({{nets.primary, AdKind::Rewarded},
                         {nets.primary, AdKind::RewardedInterstitial},

@@ -14,13 +14,15 @@ namespace game {
 struct AdsManager {
   using Action = std::function<void()>;
 
-  /// Interstitial: onResult(true) right after one is shown (then onClosed when it closes),
-  /// onResult(false) at once when none is ready (onClosed is not called).
+  /// Interstitial: onResult(true) right after one is shown, and the fade overlay fades in
+  /// (0.5 s) behind it; when it closes, onClosed and the overlay fades out. None ready:
+  /// onResult(false) at once, a fade overlay that is up fades out, onClosed is not called.
   static void ShowAdsAndLoading(bool isMain, std::function<void(bool)> onResult, Action onClosed);
   /// Rewarded: a rewarded ad, else a rewarded interstitial, else the secondary network's
   /// rewarded ad, else an interstitial (counted as success). onSuccess after a full view,
   /// onSkip when it was left early (onFail when no onSkip is given), onFail at once (and the
-  /// design event "Ads:FailedShow:RewardedVideo") when nothing can be shown.
+  /// design event "Ads:FailedShow:RewardedVideo") when nothing can be shown. With hideFade,
+  /// the fade overlay (when up) fades out (0.5 s) after whichever callback ran.
   static void ShowRewardedAd(Action onSuccess, Action onFail, Action onSkip = nullptr, bool hideFade = false);
   /// The rewarded interstitial alone; "Ads:FailedShow:rewardedInterstitialAd" when none.
   static void ShowRewardedInterstitialAd(Action onSuccess, Action onFail, Action onSkip = nullptr);

@@ -10,7 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/RoutineRunner.h"
-#include "frame/scenes/LoadingPercent.h"
+#include "frame/loading/LoadingPercent.h"
 
 namespace engine::ui {
 class CanvasGroup;

@@ -1,4 +1,4 @@
-#include "frame/scenes/LoadingTemplates.h"
+#include "frame/loading/LoadingTemplates.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -9,8 +9,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "frame/scenes/AlphaLoading.h"
-#include "frame/scenes/SceneLoading.h"
+#include "frame/loading/AlphaLoading.h"
+#include "frame/loading/SceneLoading.h"
 
 namespace game {
 namespace {

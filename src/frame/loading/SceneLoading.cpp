@@ -1,4 +1,4 @@
-#include "frame/scenes/SceneLoading.h"
+#include "frame/loading/SceneLoading.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -26,6 +26,8 @@ engine::Routine HideRoutine(engine::Handle<SceneLoading> self, std::function<voi
 }
 
 }  // namespace
+
+SceneLoading* SceneLoading::Existing() { return Registered().get(); }
 
 SceneLoading* SceneLoading::Instance() {
   if (SceneLoading* live = Registered().get()) return live;

@@ -5,10 +5,10 @@
 #include "engine/ui/Image.h"
 
 #include <set>
-#include "frame/scenes/AlphaLoading.h"
-#include "frame/scenes/LoadingPercent.h"
-#include "frame/scenes/LoadingTemplates.h"
-#include "frame/scenes/SceneLoading.h"
+#include "frame/loading/AlphaLoading.h"
+#include "frame/loading/LoadingPercent.h"
+#include "frame/loading/LoadingTemplates.h"
+#include "frame/loading/SceneLoading.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
 

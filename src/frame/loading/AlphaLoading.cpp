@@ -1,4 +1,4 @@
-#include "frame/scenes/AlphaLoading.h"
+#include "frame/loading/AlphaLoading.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"

@@ -1,4 +1,4 @@
-#include "frame/scenes/LoadingPercent.h"
+#include "frame/loading/LoadingPercent.h"
 
 #include <algorithm>
 

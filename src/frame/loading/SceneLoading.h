@@ -12,7 +12,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/RoutineRunner.h"
 #include "engine/render/Sprite.h"
-#include "frame/scenes/LoadingPercent.h"
+#include "frame/loading/LoadingPercent.h"
 
 namespace engine {
 class GameObject;
@@ -33,6 +33,8 @@ class SceneLoading : public engine::Component {
   /// The overlay; made from the template when none exists (null, logged, when the template
   /// is not registered).
   static SceneLoading* Instance();
+  /// The live overlay, or null; never creates one.
+  static SceneLoading* Existing();
 
   engine::Handle<engine::GameObject> bg;
   engine::Handle<engine::GameObject> content;

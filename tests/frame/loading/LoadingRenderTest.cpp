@@ -13,8 +13,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
-#include "frame/scenes/LoadingTemplates.h"
-#include "frame/scenes/SceneLoading.h"
+#include "frame/loading/LoadingTemplates.h"
+#include "frame/loading/SceneLoading.h"
 #include "support/EngineFixture.h"
 
 namespace {
