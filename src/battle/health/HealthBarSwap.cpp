@@ -1,0 +1,82 @@
+#include "battle/health/HealthBarSwap.h"
+
+#include "battle/health/HealthBar.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Templates.h"
+#include "engine/core/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "frame/views/characters/Character.h"
+#include "frame/views/characters/StageTools.h"
+
+namespace game {
+namespace {
+
+void CopyPlacement(engine::GameObject& from, engine::GameObject& to) {
+  auto* src = from.GetComponent<engine::ui::RectTransform>();
+  auto* dst = to.GetComponent<engine::ui::RectTransform>();
+  to.transform().SetLocalScale(from.transform().localScale());
+  if (!src || !dst) return;
+  dst->SetAnchors(src->anchorMin(), src->anchorMax());
+  auto* fromShow = from.GetComponent<ShowAnimation>();
+  auto* toShow = to.GetComponent<ShowAnimation>();
+  const engine::Vec2 rest = fromShow ? engine::Vec2{fromShow->DefaultPosition.x, fromShow->DefaultPosition.y}
+                                     : src->anchoredPosition();
+  if (toShow) {
+    toShow->DefaultPosition = {rest.x, rest.y, 0};
+    if (fromShow) toShow->showAnimType = fromShow->showAnimType;
+  } else {
+    dst->SetAnchoredPosition(rest);
+  }
+}
+
+}  // namespace
+
+void TintHealthBarHalves(HealthBar& bar, const Character* player, const Character* opponent) {
+  if (player && player->isCustomHealthBarColor)
+    if (auto* image = bar.myHealthImage.get()) image->SetColor(player->healthBarColor);
+  if (opponent && opponent->isCustomHealthBarColor)
+    if (auto* image = bar.opHealthImage.get()) image->SetColor(opponent->healthBarColor);
+}
+
+HealthBar* SwapInCustomHealthBar(HealthBar& builtIn, const std::string& customTemplate,
+                                 const HealthBarSwapTargets& targets) {
+  if (customTemplate.empty()) return nullptr;
+  engine::GameObject& old = builtIn.gameObject();
+  engine::GameObject* copy = engine::Engine::Get().templates().Instantiate(customTemplate, old.parent());
+  if (!copy) {
+    engine::Log().warn("Health bar: custom bar template '{}' is unknown; keeping the built-in bar", customTemplate);
+    return nullptr;
+  }
+  auto* bar = copy->GetComponentInChildren<HealthBar>(true);
+  if (!bar) {
+    engine::Log().warn("Health bar: custom bar template '{}' has no health bar; keeping the built-in bar",
+                       customTemplate);
+    engine::Engine::Get().world().Destroy(copy);
+    return nullptr;
+  }
+  CopyPlacement(old, *copy);
+  copy->SetSiblingIndex(old.GetSiblingIndex());
+  copy->SetActive(false);
+  bar->Copy(builtIn);
+  bar->onRedrawn = builtIn.onRedrawn;
+  if (targets.listStartGame) {
+    for (auto& entry : *targets.listStartGame) {
+      engine::GameObject* o = entry.get();
+      if (o && o->GetComponentInChildren<HealthBar>(true)) {
+        entry = copy;
+        break;
+      }
+    }
+  }
+  if (targets.joinBeat) {
+    if (auto* icon = bar->myIcon.get()) targets.joinBeat(icon->gameObject());
+    if (auto* icon = bar->opIcon.get()) targets.joinBeat(icon->gameObject());
+  }
+  engine::Engine::Get().world().Destroy(&old);
+  return bar;
+}
+
+}  // namespace game
