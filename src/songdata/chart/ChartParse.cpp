@@ -12,6 +12,7 @@
 #include <new>
 
 #include "platform/json/JsonParse.h"
+#include "songdata/chart/JsonText.h"
 
 namespace game {
 namespace {
@@ -88,40 +89,6 @@ bool ReadBool(od::value& value, const char* what) {
       return value.get_bool();
     default:
       Fail(std::string(what) + " is not true or false");
-  }
-}
-
-std::string Minified(std::string_view raw) {
-  std::string out(raw.size(), '\0');
-  std::size_t length = 0;
-  if (simdjson::minify(raw.data(), raw.size(), out.data(), length) != simdjson::SUCCESS) Fail("unreadable value");
-  out.resize(length);
-  return out;
-}
-
-std::string_view TrimRight(std::string_view text) {
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\n' || text.back() == '\r')) {
-    text.remove_suffix(1);
-  }
-  return text;
-}
-
-/// The value's JSON text as written (arrays and objects without whitespace); "" for null.
-std::string JsonText(od::value& value) {
-  switch (value.type()) {
-    case od::json_type::null:
-      value.is_null();  // consume the token
-      return {};
-    case od::json_type::array: {
-      od::array array = value.get_array();
-      return Minified(array.raw_json());
-    }
-    case od::json_type::object: {
-      od::object object = value.get_object();
-      return Minified(object.raw_json());
-    }
-    default:
-      return std::string(TrimRight(value.raw_json_token()));
   }
 }
 
@@ -269,7 +236,7 @@ void ReadLevel(od::value& value, LevelSong::Level& level, std::vector<BoxBaseDat
         Fail("song \"speed\" is not a number");
       }
     } else if (std::string* text = TextField(level, key)) {
-      *text = item.type() == od::json_type::string ? std::string(std::string_view(item.get_string())) : JsonText(item);
+      *text = PlainText(item);
     }
   }
 }

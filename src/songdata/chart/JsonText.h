@@ -1,0 +1,18 @@
+// The text of a JSON value read with simdjson On-Demand, the way chart tags and event values
+// are kept: a scalar as written (a string keeps its quotes and escapes, a number its digits),
+// an array or object without whitespace, null as "". Consumes the value. Throws
+// simdjson::simdjson_error for a value that cannot be read; any thread.
+#pragma once
+
+#include <simdjson.h>
+
+#include <string>
+
+namespace game {
+
+std::string JsonText(simdjson::ondemand::value& value);
+
+/// The value as text for a reader: a string's characters (unescaped), else JsonText.
+std::string PlainText(simdjson::ondemand::value& value);
+
+}  // namespace game
