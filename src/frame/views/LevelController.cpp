@@ -9,6 +9,10 @@
 
 namespace game {
 
+std::string LevelController::GetDifficultyText(DifficultMode difficulty) {
+  return difficulty == DifficultMode::normal ? std::string() : "-" + std::string(ToString(difficulty));
+}
+
 void LevelController::SetGameMode(GameMode mode) {
   if (mode == gameMode) return;
   gameMode = mode;

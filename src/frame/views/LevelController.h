@@ -17,6 +17,9 @@ namespace game {
 
 class LevelController : public engine::Component {
  public:
+  using GameMode = game::GameMode;
+  using DifficultMode = game::DifficultMode;
+
   static inline engine::Handle<LevelController> ins{};
 
   std::vector<SongPtr> listSong;
@@ -29,6 +32,12 @@ class LevelController : public engine::Component {
   std::string eventId;
   bool isTryWeek = false;
   bool needUpdateListSong = false;
+
+  /// "" for normal, else "-" + the difficulty's name ("-easy", "-hard"); chart and map names
+  /// end with it.
+  static std::string GetDifficultyText(DifficultMode difficulty);
+  /// GetDifficultyText(gameDifficultMode).
+  std::string gameDifficultyText() const { return GetDifficultyText(gameDifficultMode); }
 
   /// Rebuilds listSong for the current mode.
   virtual void UpdateListSong() = 0;

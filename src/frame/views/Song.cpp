@@ -5,7 +5,10 @@
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
+#include "frame/progress/ProgressPrefs.h"
 #include "frame/util/TextUtils.h"
+#include "frame/views/LevelController.h"
+#include "frame/views/characters/Pickers.h"
 #include "platform/files/Files.h"
 #include "platform/json/JsonGet.h"
 #include "platform/json/JsonParse.h"
@@ -37,6 +40,7 @@ Song Song::CopyOf(const Song& s) {
   c.isFreePlayOnly = s.isFreePlayOnly;
   c.startTime = s.startTime;
   c.endTime = s.endTime;
+  c.authoredWeek_ = s.authoredWeek_;
   return c;
 }
 
@@ -63,9 +67,21 @@ std::string Song::GetMapName(DifficultMode d) const {
   return d == DifficultMode::normal ? id : id + "-" + std::string(ToString(d));
 }
 
+std::string Song::GetMapName() const {
+  const LevelController* level = LevelController::ins.get();
+  return level ? id + level->gameDifficultyText() : id;
+}
+
 void Song::RefreshUnicodeNames() {
   singerUnicode = TextUtils::RemoveVietnameseAccents(singer);
   songNameUnicode = TextUtils::RemoveVietnameseAccents(songName);
+}
+
+std::vector<SongPtr> SongData::GetFavoriteSongs(GameMode mode) const {
+  std::vector<SongPtr> out;
+  for (const SongPtr& s : listSong)
+    if (ProgressPrefs::IsFavoriteSong(mode, s->id)) out.push_back(s);
+  return out;
 }
 
 bool Song::IsNoteUpUnlocked() const { return platform::Prefs().GetInt("unlock-note_up-" + id, 0) > 0; }
@@ -75,6 +91,8 @@ bool Song::IsSwapCharacterUnlocked(const std::vector<std::string>& defaultUnlock
   if (platform::Prefs().GetInt("IsUnlockChar2" + id, 0) >= 1) return true;
   return std::find(defaultUnlocked.begin(), defaultUnlocked.end(), id) != defaultUnlocked.end();
 }
+
+bool Song::IsSwapCharacterUnlocked() const { return IsSwapCharacterUnlocked(SwapCharacterSelect::defaultUnlockSongIds); }
 
 void Song::UnlockSwapCharacter() const { platform::Prefs().SetInt("IsUnlockChar2" + id, 1); }
 
@@ -132,12 +150,12 @@ SongData SongData::FromJson(const nlohmann::json& json) {
         continue;
       }
       data.listSong.push_back(SongFromJson(entry));
+      data.listSong.back()->authoredWeek_ = data.listSong.back()->week;
     }
   }
   if (const auto* ids = platform::FindMember(json, "listNewSongsID"); ids && ids->is_array())
     for (const auto& id : *ids)
       if (id.is_string()) data.listNewSongsID.push_back(id.get<std::string>());
-  if (const auto* ev = platform::FindMember(json, "eventData")) data.eventData = *ev;
   return data;
 }
 

@@ -5,16 +5,20 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "frame/views/EventData.h"
 #include "frame/views/GameModes.h"
 #include "platform/files/Result.h"
 
 namespace game {
+
+class SongCatalogueReader;
 
 class Song {
  public:
@@ -63,24 +67,48 @@ class Song {
   std::string GetInstFileName() const { return hasVocal ? GetAudioBaseName() + "_Inst" : GetAudioBaseName(); }
   /// id + "-easy" / "" / "-hard" for the difficulty.
   std::string GetMapName(DifficultMode difficulty) const;
+  /// id + the level state's difficulty suffix (LevelController::gameDifficultyText); the
+  /// plain id when there is no level state.
+  std::string GetMapName() const;
+  /// The week the catalogue file gave this song, before any reordering renumbered `week`
+  /// (copies keep it; 1 for a song made in code).
+  int authoredWeek() const { return authoredWeek_; }
   void RefreshUnicodeNames();
   bool IsNoteUpUnlocked() const;
   void UnlockNoteUp() const;
-  /// Stored flag, or the song is among `defaultUnlocked` (the side-swap picker's list).
-  bool IsSwapCharacterUnlocked(const std::vector<std::string>& defaultUnlocked = {}) const;
+  /// Stored flag "IsUnlockChar2" + id at least 1, or the song is among `defaultUnlocked`.
+  bool IsSwapCharacterUnlocked(const std::vector<std::string>& defaultUnlocked) const;
+  /// The same with the character-swap picker's default list
+  /// (SwapCharacterSelect::defaultUnlockSongIds).
+  bool IsSwapCharacterUnlocked() const;
   void UnlockSwapCharacter() const;
   std::string LogInfo() const;
+
+ private:
+  friend struct SongData;
+  friend class SongCatalogueReader;
+  int authoredWeek_ = 1;
 };
 
 using SongPtr = std::shared_ptr<Song>;
 
 struct SongData {
   std::vector<SongPtr> listSong;
-  nlohmann::json eventData;
+  /// The live event of an event catalogue; none in the others.
+  std::optional<EventData> eventData;
   std::vector<std::string> listNewSongsID;
 
-  /// Reads a catalogue file; a song entry that is not an object is skipped (logged), a
-  /// missing field keeps its default.
+  /// The songs of listSong, in order, that are built in or whose pack is downloaded (asked
+  /// again at every call, so a pack added or removed shows at once). Defined by the song-data
+  /// library (src/songdata/catalogue), with the pack query of src/songdata/packs.
+  std::vector<SongPtr> listSongOffline() const;
+  /// The songs of listSong, in order, marked as favourites in `mode` (ProgressPrefs).
+  std::vector<SongPtr> GetFavoriteSongs(GameMode mode) const;
+
+  /// The frame's own quick reader (stand-ins, song id lists); the game's catalogues are read
+  /// by SongCatalogueReader (src/songdata/catalogue), which also checks the ids. A song entry
+  /// that is not an object is skipped (logged), a missing field keeps its default; event
+  /// data is not read here.
   static platform::Result<SongData> Load(const std::filesystem::path& file);
   static SongData FromJson(const nlohmann::json& json);
 };
