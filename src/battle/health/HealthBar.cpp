@@ -111,6 +111,7 @@ void HealthBar::ChooseIcons() {
       const engine::SpritePtr& chosen = p == HealthIconPose::Die ? who->iconDie : who->icon;
       if (chosen) image->sprite = chosen;  // a missing sprite keeps the one it had
     }
+    if (image->sprite && !image->enabled()) image->SetEnabled(true);
     UiHelpers::FitHeightToSprite(image);
   };
   apply(myIcon.get(), map.myPlayer.get(), pose.player);

@@ -11,6 +11,9 @@
 // Reporting: `onDie` is raised when a decrease reaches 0; that decrease does not redraw.
 // SetPlayerHealth and RefillFull never raise it.
 //
+// An icon image that is disabled (the built-in bar's, until a character gives it a sprite) is
+// enabled once it has a sprite.
+//
 // Bad values: a maximum of 0 or below falls back to kFallbackMaxHealth (logged once per bar);
 // a non-finite amount is ignored with a log line. Missing images, icons or text are skipped.
 // Main thread only.

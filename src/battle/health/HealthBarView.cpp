@@ -55,7 +55,7 @@ ui::Image& Icon(engine::GameObject& handle, const std::string& name, float size,
   ui::Image& image = rt.gameObject().AddComponent<ui::Image>();
   image.preserveAspect = true;
   image.raycastTarget = false;
-  image.SetColor(engine::Color::white().withAlpha(0));  // no icon until a character gives one
+  image.SetEnabled(false);  // no icon until a character gives one
   return image;
 }
 
@@ -92,7 +92,7 @@ HealthBar& BuildHealthBar(engine::GameObject& parent, const HealthBarLayout& lay
   ui::Text& label = ui::CreateText(go, "Health", "15", 26, ui::TextAnchor::MiddleCenter);
   label.outlineWidth = 3;
   label.outlineColor = kInk;
-  label.rectTransform().Place({0.5f, 0}, {160, 36}, {0, -30});
+  label.rectTransform().Place({0.5f, 0}, {160, 36}, {0, -layout.iconSize * 0.5f - 8});
 
   HealthBar& bar = go.AddComponent<HealthBar>();
   bar.fillImage = &theirs;
