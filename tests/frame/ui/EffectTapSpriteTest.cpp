@@ -1,0 +1,178 @@
+// The tappable sprite through injected touches, the main camera and the 2D boxes.
+#include <gtest/gtest.h>
+
+#include <any>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/input/InputSystem.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Physics2DWorld.h"
+#include "engine/render/Camera.h"
+#include "frame/settings/SettingOptions.h"
+#include "frame/state/GameStatic.h"
+#include "frame/ui/effects/OnTapSprite.h"
+#include "frame/views/AssetDelivery.h"
+#include "platform/device/DeviceAccess.h"
+#include "platform/prefs/CachedPreferences.h"
+#include "platform/prefs/Prefs.h"
+#include "support/EngineFixture.h"
+
+namespace game {
+
+// The battle's controller lives in a later layer; here a bare component stands for it.
+class GameController : public engine::Component {};
+
+namespace {
+
+class HapticCounter final : public platform::IDevice {
+ public:
+  std::string deviceId() override { return "test"; }
+  const std::string& packageId() const override { return id_; }
+  const std::string& version() const override { return id_; }
+  bool OpenUrl(const std::string&) override { return false; }
+  void Haptic(platform::HapticKind kind) override { kinds.push_back(kind); }
+  void RequestStoreReview() override {}
+  bool SignIn() override { return false; }
+  std::vector<platform::HapticKind> kinds;
+
+ private:
+  std::string id_ = "com.tempoclash.game";
+};
+
+class MessageLog final : public engine::Component {
+ public:
+  bool OnMessage(std::string_view message, const std::any& arg) override {
+    messages.emplace_back(message);
+    fromSprite = std::any_cast<OnTapSprite*>(arg) != nullptr;
+    return true;
+  }
+  std::vector<std::string> messages;
+  bool fromSprite = false;
+};
+
+class TapSpriteTest : public testsupport::EngineTest {
+ protected:
+  TapSpriteTest() : install_(prefs_), device_(haptics_), input_(eng(), nullptr), physics_(eng(), &input_) {
+    auto& cam = scene().Create("Main Camera");
+    cam.tag = "MainCamera";
+    cam.transform().SetPosition({0, 0, -10});
+    cam.AddComponent<engine::Camera>();
+    auto& go = scene().Create("Button sprite");
+    go.AddComponent<engine::BoxCollider2D>();  // 1 x 1 at the centre: pixels 222..318, 432..528
+    sprite = &go.AddComponent<OnTapSprite>();
+    messages = &scene().Create("Listener").AddComponent<MessageLog>();
+    sprite->messageObject = &messages->gameObject();
+    taps = sprite->onTap.Subscribe([this] { ++down; });
+    ups = sprite->onTapUp.Subscribe([this] { ++up; });
+    Step();
+  }
+
+  void WithBattle() {
+    auto& gs = scene().Create("GameStatic").AddComponent<GameStatic>();
+    gs.gameController = &scene().Create("GameController").AddComponent<GameController>();
+  }
+  void Touch(const engine::InputAction& a) {
+    input_.Inject(a);
+    Step();
+  }
+
+  static constexpr engine::Vec2 kOn{270, 480};
+  static constexpr engine::Vec2 kOff{40, 40};
+  platform::MemoryPreferences prefs_;
+  platform::PrefsInstallation install_;
+  HapticCounter haptics_;
+  platform::DeviceInstallation device_;
+  engine::InputSystem input_;
+  engine::Physics2DWorld physics_;
+  OnTapSprite* sprite = nullptr;
+  MessageLog* messages = nullptr;
+  engine::Connection taps, ups;
+  int down = 0, up = 0;
+};
+
+TEST_F(TapSpriteTest, HoldingThreeFramesThenLiftingTapsOnceAndReleasesOnce) {
+  WithBattle();
+  Step();
+  Touch(engine::InputAction::TouchDown(1, kOn));
+  EXPECT_EQ(down, 1);
+  EXPECT_TRUE(BattleTouchBlock::blocked()) << "the notes behind are blocked while pressed";
+  Step(3);
+  EXPECT_EQ(down, 1);
+  EXPECT_EQ(up, 0) << "held: not released";
+  EXPECT_TRUE(sprite->pressed());
+  Touch(engine::InputAction::TouchUp(1));
+  Step(2);
+  EXPECT_EQ(down, 1);
+  EXPECT_EQ(up, 1);
+  EXPECT_FALSE(BattleTouchBlock::blocked());
+  EXPECT_EQ(messages->messages, (std::vector<std::string>{"OnTapSpriteDown", "OnTapSpriteUp"}));
+  EXPECT_TRUE(messages->fromSprite);
+  EXPECT_EQ(haptics_.kinds, std::vector<platform::HapticKind>{platform::HapticKind::Medium});
+}
+
+TEST_F(TapSpriteTest, ReleaseComesWhenThePressingTouchEndsIsCancelledOrLeaves) {
+  struct Case {
+    const char* name;
+    engine::InputAction release;
+  } cases[] = {{"ended", engine::InputAction::TouchUp(1)},
+               {"cancelled", engine::InputAction::TouchCancel(1)},
+               {"slid off", engine::InputAction::TouchMove(1, kOff)}};
+  int expected = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Touch(engine::InputAction::TouchDown(1, kOn));
+    ++expected;
+    Step();
+    Touch(c.release);
+    Step();
+    EXPECT_EQ(down, expected);
+    EXPECT_EQ(up, expected);
+    EXPECT_FALSE(sprite->pressed());
+    Touch(engine::InputAction::TouchUp(1));
+    Step();
+    EXPECT_EQ(up, expected) << "one release per press";
+  }
+}
+
+TEST_F(TapSpriteTest, PressingOffTheSpriteAndSlidingOntoItDoesNothing) {
+  Touch(engine::InputAction::TouchDown(1, kOff));
+  Touch(engine::InputAction::TouchMove(1, kOn));
+  Step(2);
+  Touch(engine::InputAction::TouchUp(1));
+  Step();
+  EXPECT_EQ(down, 0);
+  EXPECT_EQ(up, 0);
+  EXPECT_TRUE(messages->messages.empty());
+}
+
+TEST_F(TapSpriteTest, NoBlockWithoutABattleOrWhenTheSwitchIsOffAndNoHapticWhenVibrationIsOff) {
+  SettingOptions::setIsVibration(false);
+  Touch(engine::InputAction::TouchDown(1, kOn));
+  EXPECT_EQ(down, 1);
+  EXPECT_FALSE(BattleTouchBlock::blocked()) << "no battle controller";
+  Touch(engine::InputAction::TouchUp(1));
+  Step();
+  WithBattle();
+  sprite->isPreventTouchNoteBehide = false;
+  Touch(engine::InputAction::TouchDown(2, kOn));
+  EXPECT_EQ(down, 2);
+  EXPECT_FALSE(BattleTouchBlock::blocked()) << "switched off";
+  Touch(engine::InputAction::TouchUp(2));
+  Step();
+  EXPECT_EQ(up, 2);
+  EXPECT_TRUE(haptics_.kinds.empty());
+}
+
+TEST_F(TapSpriteTest, DisablingAPressedSpriteReleasesItAndLiftsTheBlock) {
+  WithBattle();
+  Touch(engine::InputAction::TouchDown(1, kOn));
+  ASSERT_TRUE(BattleTouchBlock::blocked());
+  sprite->SetEnabled(false);
+  EXPECT_EQ(up, 1);
+  EXPECT_FALSE(BattleTouchBlock::blocked());
+}
+
+}  // namespace
+}  // namespace game
