@@ -1,5 +1,6 @@
-// The first scene: the game's title over a backdrop, until the frame's own scenes exist. Its
-// number keys open the showcase scenes; the back key returns from them.
+// The title and showcase screen "Boot": the game's title over a backdrop; its number keys open
+// the showcase scenes and the back key returns from them. The game itself starts at
+// kFirstScene; `--scene Boot` opens this one.
 #pragma once
 
 #include <array>
@@ -10,6 +11,8 @@ namespace engine { class SceneManager; }
 namespace app {
 
 inline constexpr const char* kBootScene = "Boot";
+/// The scene a launch opens when no --scene is given.
+inline constexpr const char* kFirstScene = "Home";
 
 struct ShowcaseScene {
   std::string_view scene;
@@ -22,6 +25,13 @@ inline constexpr std::array<ShowcaseScene, 5> kShowcaseScenes{{
     {"VideoDemo", "video"},
     {"Settings", "settings"},
 }};
+
+/// True for the scenes the title screen's number keys open.
+constexpr bool IsShowcaseScene(std::string_view name) {
+  for (const ShowcaseScene& s : kShowcaseScenes)
+    if (s.scene == name) return true;
+  return false;
+}
 
 void RegisterBootScene(engine::SceneManager& scenes);
 

@@ -116,11 +116,13 @@ int main(int argc, char** argv) {
         if (last && !opt.screenshot.empty() && !window.SavePng(opt.screenshot)) status = 1;
         window.Present();
       });
-      // Back: from a showcase scene to the title, from the title out of the game.
+      // Back: from a showcase scene to the title, from the title or the home screen out of
+      // the game; the game's other screens handle it themselves.
       auto back = eng.app().backPressed.Subscribe([&] {
-        if (eng.scenes().activeSceneName() == app::kBootScene)
+        const std::string& active = eng.scenes().activeSceneName();
+        if (active == app::kBootScene || active == app::kFirstScene)
           eng.RequestQuit();
-        else
+        else if (app::IsShowcaseScene(active))
           eng.scenes().LoadScene(app::kBootScene);
       });
       app::RegisterBootScene(eng.scenes());
@@ -129,12 +131,14 @@ int main(int argc, char** argv) {
       app::RegisterVideoDemo(eng.scenes());
       app::RegisterWidgetGallery(eng.scenes());
       game::RegisterSettingsScene(eng.scenes());
-      // Frame services kept for the run: stage-character templates, tuning values, level state.
+      // Frame services kept for the run: stage-character templates, tuning values, level state,
+      // the loading overlays, and a placeholder screen for every scene not built yet.
       game::StartFrameServices(eng);
-      const std::string first = opt.scene.empty() ? app::kBootScene : opt.scene;
+      // The game starts at "Home"; --scene opens another ("Boot" is the title and showcase).
+      const std::string first = opt.scene.empty() ? app::kFirstScene : opt.scene;
       if (!eng.scenes().LoadScene(first)) {
-        engine::Log().error("unknown scene '{}', starting at '{}'", first, app::kBootScene);
-        eng.scenes().LoadScene(app::kBootScene);
+        engine::Log().error("unknown scene '{}', starting at '{}'", first, app::kFirstScene);
+        eng.scenes().LoadScene(app::kFirstScene);
       }
       eng.Run(opt.frames);
       eng.Shutdown();

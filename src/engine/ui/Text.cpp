@@ -105,14 +105,18 @@ void Text::Draw(UiDrawContext& ctx) {
   DrawQuad(ctx, texture_->sdl(), dst, {0, 0, 1, 1}, c);
 }
 
-Vec2 Text::preferredSize() const {
+Vec2 Text::preferredSize() const { return preferredSizeWrapped(0); }
+
+Vec2 Text::preferredSizeWrapped(float wrapWidth) const {
   UiSystem* ui = UiSystem::Current();
   if (!ui || text_.empty()) return {0, 0};
   const float s = scale();
   const auto runs = supportRichText ? ParseRichText(text_) : PlainRuns(text_);
   const TextStyle style{std::max(1, static_cast<int>(std::lround(fontSize * s))), fontStyle == FontStyle::Bold,
                         static_cast<int>(std::lround(outlineWidth * s)), lineSpacing};
-  const TextBlock b = LayoutText(ui->fonts(), runs, style, 0);
+  // As drawn: lines break at the rectangle's width in whole pixels.
+  const float wrap = wrapWidth > 0 ? std::max(1.0f, static_cast<float>(static_cast<int>(wrapWidth * s))) : 0;
+  const TextBlock b = LayoutText(ui->fonts(), runs, style, wrap);
   return {(b.width + 2 * style.outline) / s, (b.height + 2 * style.outline) / s};
 }
 

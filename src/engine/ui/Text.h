@@ -50,6 +50,8 @@ class Text : public Graphic {
   Vec2 preferredSize() const override;
   float preferredWidth() const { return preferredSize().x; }
   float preferredHeight() const { return preferredSize().y; }
+  /// Size of the text wrapped at `wrapWidth` canvas units (unwrapped when <= 0).
+  Vec2 preferredSizeWrapped(float wrapWidth) const;
 
   /// Width in pixels of `s` in this text's font at its current pixel size (one line, no tags).
   float MeasurePixels(const std::string& s) const;

@@ -3,7 +3,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/render/TextureCache.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/Image.h"
@@ -57,7 +59,7 @@ void BuildSceneLoading(engine::GameObject& root, const std::vector<engine::Sprit
   ui::Image& picture = ui::CreatePanel(content.gameObject(), "LoadingImage", engine::Color::white(), 0);
   picture.preserveAspect = true;
   picture.raycastTarget = false;
-  picture.rectTransform().Place({0.5f, 0.5f}, {560, 560}, {0, 80});
+  picture.rectTransform().Stretch();  // the pictures are whole screens
   MakeSpinner(content.gameObject(), {0, 220});
   ui::Text& percent = MakePercent(content.gameObject(), {0, 140});
 
@@ -95,6 +97,18 @@ void RegisterLoadingTemplates(engine::Templates& templates, std::vector<engine::
   templates.Register(SceneLoading::kTemplateName,
                      [pictures = std::move(pictures)](engine::GameObject& go) { BuildSceneLoading(go, pictures); });
   templates.Register(AlphaLoading::kTemplateName, [](engine::GameObject& go) { BuildAlphaLoading(go); });
+}
+
+std::vector<engine::SpritePtr> LoadLoadingPictures(engine::TextureCache& textures) {
+  std::vector<engine::SpritePtr> pictures;
+  for (int n = 1;; ++n) {
+    const std::string path = n == 1 ? "ui/loading.png" : "ui/loading" + std::to_string(n) + ".png";
+    engine::TexturePtr texture = textures.Find(path);
+    if (!texture) break;
+    pictures.push_back(engine::Sprite::WholeTexture(std::move(texture)));
+  }
+  if (pictures.empty()) engine::Log().warn("loading overlay: no picture ui/loading.png, shown without one");
+  return pictures;
 }
 
 }  // namespace game

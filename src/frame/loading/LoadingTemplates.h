@@ -9,7 +9,8 @@
 
 namespace engine {
 class Templates;
-}
+class TextureCache;
+}  // namespace engine
 
 namespace game {
 
@@ -19,5 +20,9 @@ inline constexpr int kLoadingSortingOrder = 30000;
 /// Registers both templates. `pictures` are the loading pictures to choose from; none (a
 /// missing picture) shows the overlay without one.
 void RegisterLoadingTemplates(engine::Templates& templates, std::vector<engine::SpritePtr> pictures = {});
+
+/// The loading pictures of the interface art: "ui/loading.png", then "ui/loading2.png",
+/// "ui/loading3.png"... while they exist. Empty (logged once) when there is none.
+std::vector<engine::SpritePtr> LoadLoadingPictures(engine::TextureCache& textures);
 
 }  // namespace game

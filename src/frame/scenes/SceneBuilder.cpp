@@ -12,6 +12,7 @@
 #include "engine/core/World.h"
 #include "frame/loading/SceneLoading.h"
 #include "frame/scenes/SceneNames.h"
+#include "frame/ui/popups/PopupViews.h"
 
 namespace game::scenes {
 
@@ -20,6 +21,10 @@ engine::GameObject& MakeScreenCanvas(engine::Scene& scene) {
   engine::ui::MakeCanvas(go);
   return go;
 }
+
+CommonPopup& AddCommonPopup(const SceneBase&) { return CreateCommonPopup(); }
+
+SomethingWentWrong& AddSomethingWentWrong(const SceneBase&) { return CreateSomethingWentWrong(); }
 
 std::vector<std::string> AllSceneNames() {
   std::vector<std::string> names;

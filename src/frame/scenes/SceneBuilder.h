@@ -22,10 +22,16 @@
 #include "engine/core/Scene.h"
 #include "frame/scenes/SceneController.h"
 #include "frame/state/GameStatic.h"
+#include "frame/ui/popups/ToastHolder.h"
 
 namespace engine {
 class SceneManager;
 }
+
+namespace game {
+class CommonPopup;
+class SomethingWentWrong;
+}  // namespace game
 
 namespace game::scenes {
 
@@ -33,6 +39,8 @@ struct SceneBase {
   engine::GameObject& canvas;
   SceneController& controller;
   GameStatic& gameStatic;
+  /// The screen's toasts (its own canvas above the screen and its dialogs).
+  ToastHolder& toastHolder;
 };
 
 /// The canvas object "Canvas" (screen overlay, the game's scaler) of a scene being built.
@@ -46,8 +54,13 @@ SceneBase BuildSceneBase(engine::Scene& scene, ScreenKind screen = ScreenKind::M
   auto& gameStatic = scene.Create("GameStatic").AddComponent<GameStatic>();
   gameStatic.currentScreen = screen;
   auto& controller = scene.Create("SceneController").AddComponent<Controller>();
-  return {canvas, controller, gameStatic};
+  return {canvas, controller, gameStatic, CreateToastHolder()};
 }
+
+/// The screen's general dialog (CommonPopup::ins), closed, on its own canvas above the screen.
+CommonPopup& AddCommonPopup(const SceneBase& base);
+/// The screen's error panel, closed.
+SomethingWentWrong& AddSomethingWentWrong(const SceneBase& base);
 
 /// Registers `builder` under `name`, guarded: when the builder throws, the error is logged,
 /// the loading overlay hidden, what it built is destroyed, and the screen goes back to the

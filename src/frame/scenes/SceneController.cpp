@@ -5,6 +5,7 @@
 #include "frame/audio/AudioManager2.h"
 #include "frame/config/GameConfig.h"
 #include "frame/progress/ProgressPrefs.h"
+#include "frame/ui/popups/ToastManager.h"
 #include "frame/loading/SceneLoading.h"
 #include "frame/views/AdsManager.h"
 #include "frame/views/AssetDelivery.h"
@@ -114,7 +115,9 @@ engine::Routine SceneController::SongEntry(SongPtr song, GameMode mod, Difficult
     if (packs) co_await packs->CheckAndDownloadMap(song);
     // Also in developer runs: entering a song whose pack is missing cannot work.
     if (!packs || !packs->IsLoaded(*song)) {
-      ShowToast(kLoadAssetFail);
+      // The reload replaces this screen (and its toast holder) at once: the toast waits for
+      // the reloaded screen, so the player sees why the song did not start.
+      ShowToastOnNextScreen(kLoadAssetFail);
       GiveBack();
       ReloadScene();
       co_return;
@@ -193,8 +196,12 @@ void SceneController::PlaySfx(const std::string& name) {
 }
 
 void SceneController::ShowToast(const std::string& text) {
-  // The toast holder replaces this log line with a visible toast.
-  engine::Log().warn("toast: {}", text);
+  if (ToastManager* toasts = ToastManager::Instance()) toasts->showToast(text);
+}
+
+void SceneController::ShowToastOnNextScreen(const std::string& text) {
+  engine::Log().info("toast after the reload: {}", text);
+  if (ToastManager* toasts = ToastManager::Instance()) toasts->ShowToastOnNextScreen(text);
 }
 
 }  // namespace game

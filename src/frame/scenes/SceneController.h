@@ -74,8 +74,8 @@ class SceneController : public engine::Component {
   void EnterGame(SongPtr song, GameMode mod, DifficultMode mode, bool isTryWeek, bool isChangeSceneAfterLoaded,
                  std::function<void()> onLoadedSceneCb = nullptr);
   /// The song-entry routine, for the caller to start on itself. A song not in the build has
-  /// its pack fetched first; when it is still missing the entry is given up: toast, overlay
-  /// hidden, busy cleared, ReloadScene. With isChangeSceneAfterLoaded false the game scene
+  /// its pack fetched first; when it is still missing the entry is given up: overlay hidden,
+  /// busy cleared, ReloadScene, and the toast kLoadAssetFail on the reloaded screen. With isChangeSceneAfterLoaded false the game scene
   /// stays loaded and held until AllowActiveScene.
   engine::Routine StartSongScene(SongPtr song, GameMode mod, DifficultMode mode, bool isTryWeek,
                                  bool isChangeSceneAfterLoaded, std::function<void()> onLoadedSceneCb = nullptr);
@@ -93,8 +93,10 @@ class SceneController : public engine::Component {
  protected:
   /// Plays a sound effect through the audio manager at the stored effects volume.
   virtual void PlaySfx(const std::string& name);
-  /// Shows a short message to the player. Until the toast holder exists it is logged.
+  /// Shows a toast on this screen.
   virtual void ShowToast(const std::string& text);
+  /// Keeps a toast for the screen that replaces this one (shown once when it starts).
+  virtual void ShowToastOnNextScreen(const std::string& text);
 
  private:
   engine::Routine LoadSceneRoutine(std::string scene);

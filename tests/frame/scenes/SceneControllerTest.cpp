@@ -11,6 +11,11 @@
 #include "frame/scenes/SceneController.h"
 #include "frame/loading/SceneLoading.h"
 #include "frame/scenes/SceneNames.h"
+#include "frame/ui/popups/PopupTemplates.h"
+#include "engine/ui/Text.h"
+#include "frame/ui/popups/Toast.h"
+#include "frame/ui/popups/ToastHolder.h"
+#include "frame/ui/popups/ToastManager.h"
 #include "frame/views/AdsManager.h"
 #include "frame/views/LevelController.h"
 #include "platform/ads/AdNetworks.h"
@@ -51,6 +56,10 @@ class TestController final : public game::SceneController {
     record->toasts.push_back(text);
     SceneController::ShowToast(text);
   }
+  void ShowToastOnNextScreen(const std::string& text) override {
+    record->toasts.push_back(text);
+    SceneController::ShowToastOnNextScreen(text);
+  }
 };
 
 class CountingTrigger final : public game::DoTrigger {
@@ -64,6 +73,7 @@ class FakeLevel final : public game::LevelController {
   int starts = 0, prepares = 0;
   void UpdateListSong() override {}
   int GetCurrentWeekUnlock() const override { return 0; }
+  void SetCurrentWeekUnlock(int) {}
   void StartGame(game::GameMode mode, std::string_view songId, bool tryWeek) override {
     ++starts;
     LevelController::StartGame(mode, songId, tryWeek);
@@ -97,6 +107,7 @@ class SceneControllerTest : public testsupport::EngineTest {
       : tweens_(eng()), installPrefs_(prefs_), primary_(eng(), "primary"), nets_{&primary_, nullptr},
         installNets_(nets_), installPacks_(packs_) {
     game::RegisterLoadingTemplates(eng().templates());
+    game::RegisterPopupTemplates(eng().templates());
     game::ProgressPrefs::SetGamePlayCount(1);
     primary_.SetDefault(AdKind::Interstitial, AdScript{.fill = false});
     engine::GameObject& levelObject = world().persistentScene().Create("Level");
@@ -106,6 +117,7 @@ class SceneControllerTest : public testsupport::EngineTest {
       eng().scenes().Register(std::string(name), [this, name](engine::Scene& s) {
         built_.push_back(std::string(name));
         s.Create("Controller").AddComponent<TestController>().record = &record_;
+        game::CreateToastHolder();
       });
     eng().scenes().LoadScene(std::string(game::scenes::SCENE_HOME));
     Step(1);
@@ -254,6 +266,18 @@ TEST_F(SceneControllerTest, MissingPackReloadsTheSceneInstead) {
   Step(20);
   EXPECT_FALSE(overlayShowing());
   EXPECT_EQ(built_, std::vector<std::string>{"Home"}) << "reloaded, no game scene";
+
+  // The toast is on the reloaded screen, once.
+  game::ToastHolder* holder = game::ToastHolder::Instance.get();
+  ASSERT_NE(holder, nullptr);
+  std::vector<game::Toast*> shown;
+  for (game::Toast* t : world().FindObjectsOfType<game::Toast>())
+    if (t->gameObject().activeInHierarchy() && t->gameObject().parent() == &holder->gameObject()) shown.push_back(t);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0]->label()->text(), "Load asset fail, please try again!");
+  EXPECT_EQ(game::ToastManager::Instance()->pendingCount(), 0u);
+  Step(160);
+  EXPECT_FALSE(shown[0]->gameObject().activeSelf()) << "risen and gone";
 }
 
 TEST_F(SceneControllerTest, DeliveredPackEntersTheSong) {

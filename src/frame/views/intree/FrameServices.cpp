@@ -1,6 +1,10 @@
 #include "frame/views/intree/FrameServices.h"
 
 #include "engine/core/Engine.h"
+#include "engine/render/RenderSystem.h"
+#include "frame/loading/LoadingTemplates.h"
+#include "frame/scenes/SceneBuilder.h"
+#include "frame/ui/popups/PopupTemplates.h"
 #include "frame/audio/AudioManager2.h"
 #include "frame/config/RemoteConfig.h"
 #include "frame/views/LevelController.h"
@@ -17,6 +21,15 @@ void StartFrameServices(engine::Engine& engine) {
   // Music and effects: the persistent audio manager (stored volumes applied on creation).
   AudioManager2::Instance();
   if (!LevelController::ins) engine::CreateObject("LevelController").AddComponent<InTreeLevelController>();
+  // The loading screen and the fade overlay, with the interface art's loading pictures.
+  RegisterLoadingTemplates(engine.templates(), engine::RenderSystem::Exists()
+                                                   ? LoadLoadingPictures(engine::RenderSystem::Get().textures())
+                                                   : std::vector<engine::SpritePtr>{});
+  // Toasts: the template "Toast" (every screen has a toast holder).
+  RegisterPopupTemplates(engine.templates());
+  // Every scene name: a placeholder screen where no real one is registered (yet; one
+  // registered later replaces it).
+  scenes::RegisterPlaceholderScenes(engine.scenes());
 }
 
 }  // namespace game

@@ -1,0 +1,56 @@
+// RatePopup: the review request, a sliding panel with a question and two buttons whose texts
+// and actions change at every step (the listeners of both buttons are replaced each time):
+// "do you enjoy the game" -> yes: "please rate us" -> yes: the store page, "Rated" = 1. The
+// scene sets `popup` (the panel does not default it to itself) and calls RandomShow when it
+// starts. Main thread only.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "frame/ui/popups/Popup.h"
+
+namespace engine::ui {
+class Button;
+class Text;
+}  // namespace engine::ui
+
+namespace game {
+
+class RatePopup : public Popup {
+ public:
+  static constexpr const char* enjoy = "Bạn yêu quí có thích trò chơi này hay cần thêm bài hát không?";
+  static constexpr const char* like = "Hãy bình luận trên trang ứng dụng giúp mình nhé?";
+  static constexpr const char* dont_like = "Méo thích thì thôi :))";
+  /// Preference key: 1 once the player chose to rate.
+  static constexpr const char* kRatedKey = "Rated";
+
+  engine::Handle<engine::ui::Text> status;
+  engine::Handle<engine::ui::Button> btnYes;
+  engine::Handle<engine::ui::Button> btnNo;
+
+  /// Logs " Is rate " + whether "Rated" is 1; when it is not, shows the first question with a
+  /// chance of one in three (the engine's random source).
+  void RandomShow();
+  void ShowLikeQuestion();
+  void ShowLike();
+  void showUnlike();
+  /// Hides the panel.
+  void NotRate();
+  /// Hides the panel, opens the store page (https only; none set: nothing opens) and stores
+  /// "Rated" = 1.
+  void RateNow();
+  /// Hides the panel (nothing else on the desktop).
+  void RemindLater();
+
+  void Start() override;
+
+ protected:
+  bool DefaultsPopupToSelf() const override { return false; }
+
+ private:
+  using Step = void (RatePopup::*)();
+  void SetStep(const char* question, const char* yesText, Step yes, const char* noText, Step no);
+};
+
+}  // namespace game
