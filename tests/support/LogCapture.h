@@ -33,6 +33,13 @@ class LogCapture {
       if (line.find(text) != std::string::npos) return true;
     return false;
   }
+  /// How many captured lines hold `text`.
+  int Count(const std::string& text) const {
+    int n = 0;
+    for (const auto& line : sink_->last_formatted())
+      if (line.find(text) != std::string::npos) ++n;
+    return n;
+  }
 
  private:
   spdlog::logger& logger_;
