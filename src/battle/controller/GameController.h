@@ -1,0 +1,294 @@
+// GameController: the scene controller of the lane battle, one per game scene. It owns the
+// note container and pools, the battle state machine, the per-frame loop, the counters of
+// the play and the link to the music controller; every mode's controller derives from it.
+//
+// [SECTIONS] and the files that hold them:
+//   data model (state, constants, fields) ............ this header
+//   creation, start, destruction, ResetPlay, state ... GameController.cpp
+//   per-frame step ................................... GameControllerLoop.cpp
+//   start sequence, count-in, pause and resume ....... GameControllerStart.cpp
+//   end of the song .................................. GameControllerEnd.cpp
+//   score, counters, misses, damage .................. GameControllerScore.cpp
+//   health bar hand-over ............................. GameControllerHealth.cpp
+//   note feed, speed, geometry, line tests ........... GameControllerFeed*.cpp
+//   touch handling and judgement ..................... GameControllerTouch*.cpp
+//
+// Frame order in a battle scene (update order values; lower runs first, see Engine.h for the
+// engine's phases): input; the controller (kUpdateOrder: clocks, feed, container move, end
+// check, touches); the autoplayer (kAutoPlayOrder); the music controller (kMusicOrder: beat
+// ticks); the notes and every other component (0); then routines and tweens (engine phases).
+//
+// Lead-in: after the count-in the container moves for `timeMoving` seconds before the music
+// starts. The start is not a pending wait but part of the per-frame step: while the music
+// waits (`musicStarted` false), the seconds moved in this lead-in grow only in PLAYING, and
+// the music starts at its pending position when they reach `timeMoving`. A pause in the
+// lead-in therefore freezes it and a resume continues it; the music never runs ahead of the
+// notes. The feed's horizon is the pending position + the seconds moved in this lead-in while
+// the music waits, and the music time + `timeMoving` once it plays.
+//
+// Main thread only.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "battle/health/HealthBattle.h"
+#include "battle/notes/BonusState.h"
+#include "engine/core/Event.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+#include "engine/core/Routine.h"
+#include "frame/pool/ObjectPool.h"
+#include "frame/scenes/SceneController.h"
+#include "frame/views/GameModes.h"
+#include "frame/views/PlaySession.h"
+#include "frame/views/Song.h"
+
+namespace engine {
+class Camera;
+class GameObject;
+class Transform;
+}  // namespace engine
+
+namespace game {
+
+class BoxBase;
+class Character;
+class HealthBar;
+class MapData;
+class MusicController;
+class GameHud;
+
+class GameController : public SceneController, public HealthBattle {
+ public:
+  enum class GameState { PREPARING = 0, PLAYING = 1, PAUSE = 2, GAME_OVER = 3, PRE_GAME_OVER = 4, PAUSE_TUTORIAL = 5 };
+  using BoxEventHandler = engine::Event<BoxBase*>;
+
+  // Update orders of the battle's per-frame components (see the top).
+  static constexpr int kUpdateOrder = -100;
+  static constexpr int kAutoPlayOrder = -90;
+  static constexpr int kMusicOrder = -80;
+
+  // Class values ------------------------------------------------------------------------------
+  static inline bool notDie = false;
+  static constexpr int SCORE_NOTE_SINGLE = 1;
+  static constexpr int SCORE_NOTE_BONUS = 5;
+  static inline int SCORE_TOUCHED_PERFECT = 3;
+  static inline int SCORE_TOUCHED_GOOD = 2;
+  static inline int SCORE_TOUCHED_COOL = 1;
+  static constexpr int NUMBER_NOTE_BONUS = 150;
+  static constexpr int NUMBER_NOTE_GEN_BEFORE = 5;
+  static constexpr int TOTAL_NOTE_ABS_PER_SONG = 400;
+  static constexpr int NEXT_ROUND_STATE = 1, NEXT_BONUS_TIME = 2, PREVIEW_MODE = 99;
+  static constexpr float DEFAULT_BOX_SIZE_OF_NOTE_SINGLE = 2.8f;
+  static constexpr float TIME_CHECK_GEN_NOTE = 0.2f, TIME_RESET_DELAY = 0.25f;
+  static constexpr float PERFECT_RANGE = 0.5f, GOOD_RANGE = 0.75f, COOL_RANGE = 0.9f;
+  /// The controller of the running game scene (the latest created).
+  static inline engine::Handle<GameController> THIS{};
+
+  // Fields, in the order of the data model ----------------------------------------------------
+  ObjectPool boxSquarePool;
+  ObjectPool boxSquareLongPool;
+  ObjectPool boxNumPool;
+  ObjectPool touchEffectPool;
+  std::unordered_map<std::string, ObjectPool> touchEffectPoolHash;
+  std::unordered_map<std::string, ObjectPool> specialBoxPoolHash;
+  ObjectPool textTouchEffPool;
+  engine::Handle<engine::GameObject> worldGame{};
+  engine::Handle<engine::GameObject> boxsContainer{};
+  std::string boxSquarePrefab;
+  std::string boxSquareBonusPrefab;
+  std::string boxSquareLongPrefab;
+  std::string boxNumTxtPrefab;
+  std::string touchEffectPrefab;
+  std::vector<engine::Handle<engine::GameObject>> defaulBoxPos;
+  engine::Handle<engine::Camera> mainCamera{};
+  GameState gameState = GameState::PREPARING;
+  float timeWaitNextBox = 0;
+  int score = 0;
+  int prevRandomLane = -1;
+  int prevRandomExtraLane = -1;
+  int lastRandomLane = -1;
+  int lastRandomExtraLane = -1;
+  int numNoteGenerated = 0;
+  int numBoxInScreen = 0;
+  int numBoxPassed = 0;
+  int numPlayerBoxPassed = 0;
+  std::vector<engine::Handle<engine::GameObject>> touchedBoxObjects;
+  float gameSpeed = 1;
+  float boxSpeed = 0;
+  float timeMoving = 1;
+  float distanceMoving = 0;
+  float lastBoxSize = 0;
+  engine::Handle<engine::GameObject> lastTouchedBox{};
+  double currentTimeMusic = 0;
+  int timeWaitBeforStart = 4;
+  bool isGameStarted = false;
+  engine::Handle<MusicController> musicController{};
+  engine::Handle<engine::GameObject> bottom1Transform{};
+  engine::Handle<engine::GameObject> topTransform{};
+  engine::Handle<engine::GameObject> tTapArea{};
+  engine::Handle<engine::GameObject> tTapArea2{};
+  engine::Handle<engine::GameObject> gDefaultTapArea{};
+  engine::Handle<engine::GameObject> gDefaultPerfectArea{};
+  engine::Handle<engine::GameObject> perfectArea{};
+  engine::Handle<engine::GameObject> defaultTextScoreBonusEffect{};
+  float safePositionY = 1000;
+  bool isRevival = false;
+  std::string songID = "tutorial";
+  engine::Handle<engine::GameObject> background{};
+  engine::Handle<HealthBar> healthBar{};
+  engine::Handle<engine::GameObject> gGameOver{};
+  /// The battle HUD; empty until the scene has one (its calls are skipped then).
+  engine::Handle<engine::Component> gameUI{};
+  engine::Handle<MapData> mapData{};
+  bool isAnimationDone = false;
+  engine::RoutineHandle animationRoutine{};
+  std::vector<engine::Handle<engine::GameObject>> currentAnimations;
+  std::function<void()> animationEndAction;
+  int missCount = 0;
+  int perfectCount = 0;
+  int goodCount = 0;
+  int coolCount = 0;
+  int badCount = 0;
+  bool isDataSwap = false;
+  float focusTimer = 0;
+  float focusSwitchInterval = 0;
+  engine::Handle<Character> focusedCharacter{};
+  BoxEventHandler onTouchBox;
+  BoxEventHandler onMissOrWrongTapBox;
+  bool isFocusLocked = false;
+  bool opNoteSameWithPlayer = false;
+  bool canTouchedNote = true;
+  float unDyingUntil = 0;
+  float baseCameraSize = 0;
+  float baseMapScale = 0;
+  float currentMapScale = 0;
+  bool isNoteDownToUp = false;
+  bool isTwoJamberMode_ = false;
+  float tapAreaPosY = 0;
+  float tapArea2PosY = 0;
+  float baseBoxSpeed = 0;
+  float heroDamageReceivedRatio = 0;
+  float minTimeBetweenTwoNote = 0;
+  float minTimeBetweenTwoSpecialNote = 0;
+  float maxHealth = 0;
+  float damageReceivedWhenMissNote_ = 0;
+  float damageReceivedWhenPressWrongNote = 0;
+  float hpBonusByLongNoteRatio_ = 1;
+  bool goHomeAfterEnding = false;
+  std::string inUseMapCharacter;
+  double timeGenerateNote = 0;
+  double timeBoxMoving = 0;
+  int hitCount = 0;
+  int effectSortingOrder = 120;
+  bool isStartZoomDone = false;
+  float slowMotionTime = 0;
+
+  // Lead-in bookkeeping (see the top) ---------------------------------------------------------
+  /// The music has been started in this play (cleared by ResetPlay and by a time jump that
+  /// starts a new lead-in).
+  bool musicStarted = false;
+  /// Where the music starts when the lead-in ends.
+  double pendingMusicStart = 0;
+  /// Seconds the container has moved in the current lead-in.
+  double leadInMoved = 0;
+
+  // Life ----------------------------------------------------------------------------------------
+  /// Sets THIS, the frame rate (60) and the update order.
+  void Awake() override;
+  /// initGame with the level state's song, HUD score, background music off, TrackSongStart.
+  void Start() override;
+  void Update() override;
+  /// Kills the tweens on this controller, disposes the music controller.
+  void OnDestroy() override;
+
+  virtual void ResetPlay();
+  bool isPlaying() const override { return gameState == GameState::PLAYING; }
+  bool isPreparing() const { return gameState == GameState::PREPARING; }
+  HealthBar* GetHealthBar() const override;
+
+  // Start sequence, pause, resume (GameControllerStart.cpp) -------------------------------------
+  /// Mode 1 and 0 need the audio (CanStartGame); mode 2 does not. Nothing while an animation
+  /// sequence runs.
+  void startGame(int mode);
+  engine::Routine StartGameRoutine(bool isResume);
+  engine::Routine CountdownRoutine(float seconds, bool isResume);
+  /// Seconds of the count-in: 3 for a resume, |3 - timeMoving| otherwise.
+  float CountdownSeconds(bool isResume) const;
+  virtual void OnIntroFinished();
+  virtual void PauseGame();
+  virtual void ResumeGame();
+  virtual void TrackSongStart();
+
+  // End of the song (GameControllerEnd.cpp) ------------------------------------------------------
+  /// Steps 1-5: PRE_GAME_OVER, music paused, level state told, ending (or EndAnimationEnd).
+  void EndSong();
+  virtual void EndAnimationEnd();
+  /// Health ran out: GAME_OVER (the lose flow comes with its own issue).
+  void PreGameOver() override;
+  virtual PlaySession CreatePlaySession(const std::string& songId, int week, const std::string& weekId,
+                                        DifficultMode difficulty);
+  const PlaySession& playSession() const { return playSession_; }
+  void setPlaySession(PlaySession s) { playSession_ = std::move(s); }
+  virtual void FillPlaySession();
+
+  // Score, counters, health (GameControllerScore.cpp) --------------------------------------------
+  void AddScore(int points);
+  virtual void updateScore(int newScore);
+  int GetScoreTouchedBonus(BonusState rating) const;
+  int GetScoreBonusBySpeed() const;
+  int GetScoreBonusByGameSpeed() const;
+  void countBoxPass(bool isPlayer);
+  void countBoxInScreen() { ++numBoxInScreen; }
+  /// Counts a rating: its counter, hitCount, and the play record's copies.
+  void CountRating(BonusState rating);
+  float GetAccuracy() const;
+  float GetPerfectPercent() const;
+  int GetTopPercent() const;
+  /// The difficulty values of the map's configuration with their fallbacks.
+  virtual void ApplyDifficultyConfig(DifficultMode difficulty);
+  virtual void MissNote(int lane, int damage);
+  virtual void ApplyMiss(int lane, int damage);
+  virtual void MissPressButton(int lane, bool downToUp);
+  void DecreaseHP(float amount, float minRemain);
+  virtual bool IsUnDying() const;
+  virtual void HandleTouchSuccessNote(BoxBase& note);
+  virtual void HandleEndTouchSuccessNote(BoxBase& /*note*/) {}
+  virtual void HandleMissNote(BoxBase& /*note*/) {}
+  virtual void GenerateLuckyStarItem();
+
+  // Health bar (GameControllerHealth.cpp) ------------------------------------------------------
+  virtual void LoadCustomHealthBar(MapData& map);
+  virtual void LoadCustomCharacterHealthBar(Character* player, Character* opponent);
+
+  // Steps filled by the feed, touch and later files ----------------------------------------------
+  /// The music time (the music controller's clock), 0 without one.
+  double MusicTime() const;
+  /// The battle HUD's score line (skipped while there is no HUD).
+  void UpdateScoreInfo();
+  /// Called each PLAYING frame once the container moves: feed, then move.
+  virtual void GenerateNote();
+  virtual void MoveBoxes();
+  virtual void HandleTouch();
+  virtual void CalculateDistanceMoving();
+  virtual void resetSpeed();
+  virtual void ApplySpeedSettings();
+  virtual void ResetGameData(bool releasePools);
+
+ protected:
+  /// The per-frame step's PLAYING part: clocks, lead-in, feed, move, end check, focus.
+  void StepPlaying(float dt);
+  /// Starts the music at `pendingMusicStart` + `overshoot` (the lead-in went that far past
+  /// `timeMoving` within its last frame).
+  void StartMusicAfterLeadIn(double overshoot);
+
+  PlaySession playSession_{};
+  engine::RoutineHandle countdown_{};
+  engine::RoutineHandle startRoutine_{};
+};
+
+}  // namespace game
