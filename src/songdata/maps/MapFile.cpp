@@ -1,0 +1,262 @@
+#include "songdata/maps/MapFile.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+
+namespace game {
+namespace {
+
+using Json = nlohmann::json;
+
+/// Reads typed values out of one JSON object, warning once per bad key.
+class Reader {
+ public:
+  Reader(const Json& object, std::string where) : object_(object), where_(std::move(where)) {}
+
+  const Json* Find(const char* key) const {
+    auto it = object_.find(key);
+    return it == object_.end() || it->is_null() ? nullptr : &*it;
+  }
+  void Warn(const char* key, const char* what) const {
+    engine::Log().warn("Map {}: \"{}\" {}; left empty", where_, key, what);
+  }
+
+  void Bool(const char* key, bool& out) const {
+    if (const Json* v = Find(key)) v->is_boolean() ? void(out = v->get<bool>()) : Warn(key, "is not true or false");
+  }
+  void Float(const char* key, float& out) const {
+    if (const Json* v = Find(key)) v->is_number() ? void(out = v->get<float>()) : Warn(key, "is not a number");
+  }
+  void Int(const char* key, int& out) const {
+    if (const Json* v = Find(key)) v->is_number_integer() ? void(out = v->get<int>()) : Warn(key, "is not an integer");
+  }
+  void Text(const char* key, std::string& out) const {
+    if (const Json* v = Find(key)) v->is_string() ? void(out = v->get<std::string>()) : Warn(key, "is not a text");
+  }
+  /// A template or resource name: also refused when it could leave the resource folder.
+  void Name(const char* key, std::string& out) const {
+    std::string name;
+    Text(key, name);
+    if (name.empty()) return;
+    if (!IsSafeResourceName(name)) return Warn(key, "is not a plain resource name");
+    out = std::move(name);
+  }
+  void Names(const char* key, std::vector<std::string>& out) const {
+    const Json* v = Find(key);
+    if (!v) return;
+    if (!v->is_array()) return Warn(key, "is not a list");
+    for (const Json& item : *v) {
+      if (!item.is_string() || !IsSafeResourceName(item.get<std::string>())) {
+        Warn(key, "holds an entry that is not a plain resource name");
+        out.emplace_back();  // keeps the positions (charts go by difficulty index)
+        continue;
+      }
+      out.push_back(item.get<std::string>());
+    }
+  }
+  Reader Child(const Json& object, const std::string& name) const { return Reader(object, where_ + " " + name); }
+  const std::string& where() const { return where_; }
+
+ private:
+  const Json& object_;
+  std::string where_;
+};
+
+bool ReadVec2(const Json& v, engine::Vec2& out) {
+  if (v.is_number()) {
+    out = {v.get<float>(), v.get<float>()};
+    return true;
+  }
+  if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) return false;
+  out = {v[0].get<float>(), v[1].get<float>()};
+  return true;
+}
+
+std::optional<MapCharacterDef> ReadCharacter(const Reader& parent, const char* key, const Json& v) {
+  if (!v.is_object()) {
+    parent.Warn(key, "is not a character entry");
+    return std::nullopt;
+  }
+  const Reader r = parent.Child(v, key);
+  MapCharacterDef def;
+  r.Name("character", def.character);
+  if (def.character.empty()) {
+    parent.Warn(key, "names no character");
+    return std::nullopt;
+  }
+  if (const Json* p = r.Find("position"); p && !ReadVec2(*p, def.position)) r.Warn("position", "is not [x, y]");
+  if (const Json* s = r.Find("scale"); s && !ReadVec2(*s, def.scale)) r.Warn("scale", "is not a number or [x, y]");
+  r.Int("sortingOrder", def.sortingOrder);
+  r.Text("tag", def.tag);
+  if (const Json* tags = r.Find("tags")) {
+    if (!tags->is_array()) r.Warn("tags", "is not a list");
+    else
+      for (const Json& t : *tags)
+        if (t.is_string()) def.tags.push_back(t.get<std::string>());
+  }
+  r.Bool("active", def.active);
+  return def;
+}
+
+void ReadCharacters(const Reader& r, const char* key, std::optional<MapCharacterDef>& out) {
+  if (const Json* v = r.Find(key)) out = ReadCharacter(r, key, *v);
+}
+
+void ReadCharacterList(const Reader& r, const char* key, std::vector<MapCharacterDef>& out) {
+  const Json* v = r.Find(key);
+  if (!v) return;
+  if (!v->is_array()) return r.Warn(key, "is not a list");
+  for (const Json& item : *v)
+    if (auto def = ReadCharacter(r, key, item)) out.push_back(std::move(*def));
+}
+
+NoteMappingItem ReadRule(const Reader& r) {
+  NoteMappingItem rule;
+  r.Int("id", rule.id);
+  r.Int("mappingId", rule.mappingId);
+  r.Text("tag", rule.tag);
+  r.Text("mappingTag", rule.mappingTag);
+  r.Int("noteType", rule.noteType);
+  r.Int("mappingNoteType", rule.mappingNoteType);
+  return rule;
+}
+
+NoteMappingPrefab ReadPrefab(const Reader& r) {
+  NoteMappingPrefab entry;
+  r.Int("id", entry.id);
+  r.Text("tag", entry.tag);
+  r.Name("prefab", entry.prefab);
+  r.Name("prefabLong", entry.prefabLong);
+  r.Bool("isShortNoteOnly", entry.isShortNoteOnly);
+  r.Int("noteType", entry.noteType);
+  return entry;
+}
+
+template <typename Entry, typename ReadEntry>
+void ReadObjects(const Reader& r, const char* key, std::vector<Entry>& out, ReadEntry read) {
+  const Json* v = r.Find(key);
+  if (!v) return;
+  if (!v->is_array()) return r.Warn(key, "is not a list");
+  for (const Json& item : *v) {
+    if (!item.is_object()) {
+      r.Warn(key, "holds an entry that is not an object");
+      continue;
+    }
+    out.push_back(read(r.Child(item, key)));
+  }
+}
+
+void ReadMapping(const Reader& r, std::optional<NoteMappingData>& out) {
+  const Json* v = r.Find("noteMappingData");
+  if (!v) return;
+  if (!v->is_object()) return r.Warn("noteMappingData", "is not an object");
+  const Reader m = r.Child(*v, "noteMappingData");
+  NoteMappingData data;
+  ReadObjects(m, "list", data.list, ReadRule);
+  m.Bool("isConvertHeroToOpId4_7", data.isConvertHeroToOpId4_7);
+  m.Bool("isConvertOpToHeroId4_7", data.isConvertOpToHeroId4_7);
+  ReadObjects(m, "listNotePrefab", data.listNotePrefab, ReadPrefab);
+  out = std::move(data);
+}
+
+void ReadConfig(const Reader& r, MapDataConfig& c) {
+  const Json* v = r.Find("mapDataConfig");
+  if (!v) return;
+  if (!v->is_object()) return r.Warn("mapDataConfig", "is not an object");
+  const Reader m = r.Child(*v, "mapDataConfig");
+  const std::pair<const char*, float*> fields[] = {
+      {"heroDamageReceivedRatioEasy", &c.heroDamageReceivedRatioEasy},
+      {"heroDamageReceivedRatioNormal", &c.heroDamageReceivedRatioNormal},
+      {"heroDamageReceivedRatioHard", &c.heroDamageReceivedRatioHard},
+      {"minTimeBetweenTwoNoteEasy", &c.minTimeBetweenTwoNoteEasy},
+      {"minTimeBetweenTwoNoteNormal", &c.minTimeBetweenTwoNoteNormal},
+      {"minTimeBetweenTwoNoteHard", &c.minTimeBetweenTwoNoteHard},
+      {"minTimeBetweenTwoSpecialNoteEasy", &c.minTimeBetweenTwoSpecialNoteEasy},
+      {"minTimeBetweenTwoSpecialNoteNormal", &c.minTimeBetweenTwoSpecialNoteNormal},
+      {"minTimeBetweenTwoSpecialNoteHard", &c.minTimeBetweenTwoSpecialNoteHard},
+      {"maxHealthEasy", &c.maxHealthEasy},
+      {"maxHealthNormal", &c.maxHealthNormal},
+      {"maxHealthHard", &c.maxHealthHard},
+      {"damageReceivedWhenMissNoteEasy", &c.damageReceivedWhenMissNoteEasy},
+      {"damageReceivedWhenMissNoteNormal", &c.damageReceivedWhenMissNoteNormal},
+      {"damageReceivedWhenMissNoteHard", &c.damageReceivedWhenMissNoteHard},
+      {"damageReceivedWhenPressWrongNoteEasy", &c.damageReceivedWhenPressWrongNoteEasy},
+      {"damageReceivedWhenPressWrongNoteNormal", &c.damageReceivedWhenPressWrongNoteNormal},
+      {"damageReceivedWhenPressWrongNoteHard", &c.damageReceivedWhenPressWrongNoteHard},
+  };
+  for (const auto& [key, field] : fields) m.Float(key, *field);
+}
+
+void ReadAllModLoader(const Reader& r, std::optional<AllModLoader>& out) {
+  const Json* v = r.Find("allModLoader");
+  if (!v) return;
+  if (!v->is_object()) return r.Warn("allModLoader", "is not an object");
+  const Reader m = r.Child(*v, "allModLoader");
+  AllModLoader loader;
+  ReadObjects(m, "listMapId", loader.listMapId, [](const Reader& e) {
+    TimingMap timing;
+    e.Float("time", timing.time);
+    e.Name("mapId", timing.mapId);
+    return timing;
+  });
+  m.Int("mapPoolSize", loader.mapPoolSize);
+  out = std::move(loader);
+}
+
+}  // namespace
+
+bool IsSafeResourceName(std::string_view name) {
+  if (name.empty() || name.front() == '/' || name.find('\\') != std::string_view::npos ||
+      name.find('\0') != std::string_view::npos)
+    return false;
+  std::size_t start = 0;
+  while (start <= name.size()) {
+    const std::size_t slash = std::min(name.find('/', start), name.size());
+    if (name.substr(start, slash - start) == "..") return false;
+    start = slash + 1;
+  }
+  return true;
+}
+
+platform::Result<MapFileDef> ParseMapFile(std::string_view text, std::string_view where) {
+  Json json = Json::parse(text, nullptr, false);
+  if (json.is_discarded()) return platform::Fail("map " + std::string(where) + " is not JSON");
+  if (!json.is_object()) return platform::Fail("map " + std::string(where) + " is not a JSON object");
+  const Reader r(json, std::string(where));
+  MapFileDef def;
+  r.Name("stage", def.stage);
+  ReadCharacters(r, "myPlayer", def.myPlayer);
+  ReadCharacters(r, "opPlayer", def.opPlayer);
+  ReadCharacters(r, "partnerPlayer", def.partnerPlayer);
+  ReadCharacterList(r, "myPlayers", def.myPlayers);
+  ReadCharacterList(r, "opPlayers", def.opPlayers);
+  ReadCharacterList(r, "partnerPlayers", def.partnerPlayers);
+  for (auto [key, field] : {std::pair{"textScoreBonusEffect", &def.textScoreBonusEffect}, {"tapArea", &def.tapArea},
+                            {"perfectArea", &def.perfectArea}, {"videoPlayer", &def.videoPlayer},
+                            {"animCustomGameOver", &def.animCustomGameOver}, {"healthBarCustom", &def.healthBarCustom},
+                            {"timeBarCustom", &def.timeBarCustom}, {"food", &def.food}, {"shortNote", &def.shortNote},
+                            {"longNote", &def.longNote}, {"tapEffect", &def.tapEffect},
+                            {"backgroundMusicStart", &def.backgroundMusicStart},
+                            {"backgroundMusicEnd", &def.backgroundMusicEnd}, {"musicInst", &def.musicInst},
+                            {"musicVoice", &def.musicVoice}})
+    r.Name(key, *field);
+  for (auto [key, field] : {std::pair{"listStartAnimation", &def.listStartAnimation},
+                            {"listEndAnimation", &def.listEndAnimation}, {"listLoseAnimation", &def.listLoseAnimation},
+                            {"listTick", &def.listTick}, {"noteDatas", &def.noteDatas}})
+    r.Names(key, *field);
+  ReadMapping(r, def.noteMappingData);
+  r.Bool("isYoutubeVideoOnly", def.isYoutubeVideoOnly);
+  r.Float("enemyDamage", def.enemyDamage);
+  r.Int("hpReduceWhenPressWrong", def.hpReduceWhenPressWrong);
+  r.Int("maxHealth", def.maxHealth);
+  r.Int("minHPRemainWhenEnemyDamage", def.minHPRemainWhenEnemyDamage);
+  r.Bool("isAllowChangeCharacter", def.isAllowChangeCharacter);
+  r.Bool("isAllowSwapPosition", def.isAllowSwapPosition);
+  ReadConfig(r, def.mapDataConfig);
+  ReadAllModLoader(r, def.allModLoader);
+  r.Bool("isShowOpNote", def.isShowOpNote);
+  return def;
+}
+
+}  // namespace game

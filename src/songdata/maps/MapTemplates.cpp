@@ -1,0 +1,214 @@
+#include "songdata/maps/MapTemplates.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <memory>
+#include <system_error>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Templates.h"
+#include "engine/core/Transform.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextureCache.h"
+#include "platform/files/Files.h"
+#include "songdata/chart/TextResources.h"
+#include "songdata/maps/MapData.h"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Build {
+  engine::GameObject& root;
+  const MapFileDef& def;
+  engine::Templates& templates;
+};
+
+/// An instance of a template field under the map; none (debug line) for an unknown name.
+MapData::ObjectHandle Instance(Build& b, const std::string& name) {
+  if (name.empty()) return {};
+  if (!b.templates.Has(name)) {
+    engine::Debug().debug("Map {}: no template \"{}\" yet", b.root.name(), name);
+    return {};
+  }
+  return b.templates.Instantiate(name, &b.root);
+}
+
+std::vector<MapData::ObjectHandle> Instances(Build& b, const std::vector<std::string>& names) {
+  std::vector<MapData::ObjectHandle> out;
+  for (const std::string& name : names)
+    if (auto h = Instance(b, name)) out.push_back(h);
+  return out;
+}
+
+MapData::CharacterHandle PlaceCharacter(Build& b, const MapCharacterDef& def) {
+  const std::string name = "Characters/" + def.character;
+  if (!b.templates.Has(name)) {
+    engine::Log().warn("Map {}: no character \"{}\"; its place stays empty", b.root.name(), def.character);
+    return {};
+  }
+  engine::GameObject* object = b.templates.Instantiate(name, &b.root);
+  Character* c = object ? object->GetComponent<Character>() : nullptr;
+  if (!c) {
+    engine::Log().warn("Map {}: \"{}\" is not a character; its place stays empty", b.root.name(), name);
+    return {};
+  }
+  object->transform().SetLocalScale({def.scale.x, def.scale.y, 1});
+  const engine::Vec3 origin = b.root.transform().position();
+  c->SetPosition({origin.x + def.position.x, origin.y + def.position.y, origin.z});
+  // The character's own Awake runs when the whole map is built; set its renderer directly.
+  if (auto* sprite = object->GetComponentInChildren<engine::SpriteRenderer>(true)) sprite->sortingOrder = def.sortingOrder;
+  c->tag = def.tag;
+  c->tags = def.tags;
+  object->SetActive(def.active);
+  return c;
+}
+
+std::vector<MapData::CharacterHandle> PlaceCharacters(Build& b, const std::vector<MapCharacterDef>& defs) {
+  std::vector<MapData::CharacterHandle> out;
+  for (const auto& def : defs)
+    if (auto h = PlaceCharacter(b, def)) out.push_back(h);
+  return out;
+}
+
+void BuildStage(engine::GameObject& root, const StageLayout& stage) {
+  engine::GameObject& holder = root.scene().Create("stage", &root);
+  const bool canDraw = engine::RenderSystem::Exists();
+  for (const auto& layer : stage.layers) {
+    engine::GameObject& object = root.scene().Create(layer.name, &holder);
+    auto& sprite = object.AddComponent<engine::SpriteRenderer>();
+    sprite.sortingOrder = layer.order;
+    if (!canDraw) continue;
+    const std::string path = "stages/" + stage.id + "/" + layer.file;
+    if (auto texture = engine::RenderSystem::Get().textures().Find(path)) {
+      sprite.sprite = engine::Sprite::WholeTexture(texture, {0.5f, 0.5f}, stage.pixelsPerUnit);
+    } else {
+      engine::Log().warn("Stage {}: no picture {}", stage.id, path);
+    }
+  }
+}
+
+void FillFields(MapData& map, const MapFileDef& def, const std::vector<std::string>& chartTexts) {
+  map.shortNote = def.shortNote;
+  map.longNote = def.longNote;
+  map.tapEffect = def.tapEffect;
+  map.backgroundMusicStart = def.backgroundMusicStart;
+  map.backgroundMusicEnd = def.backgroundMusicEnd;
+  map.musicInst = def.musicInst;
+  map.musicVoice = def.musicVoice;
+  map.noteDatas = chartTexts;
+  if (def.noteMappingData) map.noteMappingData = std::make_shared<NoteMappingData>(*def.noteMappingData);
+  map.isYoutubeVideoOnly = def.isYoutubeVideoOnly;
+  map.enemyDamage = def.enemyDamage;
+  map.hpReduceWhenPressWrong = def.hpReduceWhenPressWrong;
+  map.maxHealth = def.maxHealth;
+  map.minHPRemainWhenEnemyDamage = def.minHPRemainWhenEnemyDamage;
+  map.isAllowChangeCharacter = def.isAllowChangeCharacter;
+  map.isAllowSwapPosition = def.isAllowSwapPosition;
+  map.mapDataConfig = def.mapDataConfig;
+  map.allModLoader = def.allModLoader;
+  map.isShowOpNote = def.isShowOpNote;
+}
+
+std::optional<std::string> ReadFile(const fs::path& path) {
+  auto text = platform::Files().ReadText(path);
+  if (!text) return std::nullopt;
+  return std::move(text).value();
+}
+
+}  // namespace
+
+std::optional<StageLayout> LoadStageLayout(const fs::path& assetsFolder, std::string_view stageId) {
+  auto path = platform::SafeJoin(assetsFolder / "stages", std::string(stageId) + "/stage.json");
+  if (!path || !IsSafeResourceName(stageId)) {
+    engine::Log().warn("Stage \"{}\" is not a plain name", stageId);
+    return std::nullopt;
+  }
+  auto text = ReadFile(path.value());
+  nlohmann::json json = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+  if (!json.is_object() || !json.contains("layers") || !json["layers"].is_array()) {
+    engine::Log().warn("Stage {}: {} is missing or broken", stageId, path.value().string());
+    return std::nullopt;
+  }
+  StageLayout stage;
+  stage.id = std::string(stageId);
+  stage.pixelsPerUnit = json.value("pixelsPerUnit", 100.f);
+  if (!(stage.pixelsPerUnit > 0)) stage.pixelsPerUnit = 100;
+  for (const auto& layer : json["layers"]) {
+    if (!layer.is_object() || !layer.contains("file") || !layer["file"].is_string()) continue;
+    StageLayout::Layer l{layer["file"].get<std::string>(), layer.value("name", std::string("layer")),
+                         layer.value("order", 0)};
+    if (IsSafeResourceName(l.file)) stage.layers.push_back(std::move(l));
+  }
+  return stage;
+}
+
+void BuildMap(engine::GameObject& root, const MapFileDef& def, const std::optional<StageLayout>& stage,
+              const std::vector<std::string>& chartTexts, engine::Templates& templates) {
+  auto& map = root.AddComponent<MapData>();
+  FillFields(map, def, chartTexts);
+  if (stage) BuildStage(root, *stage);
+  Build b{root, def, templates};
+  if (def.myPlayer) map.myPlayer = PlaceCharacter(b, *def.myPlayer);
+  if (def.opPlayer) map.opPlayer = PlaceCharacter(b, *def.opPlayer);
+  if (def.partnerPlayer) map.partnerPlayer = PlaceCharacter(b, *def.partnerPlayer);
+  map.myPlayers = PlaceCharacters(b, def.myPlayers);
+  map.opPlayers = PlaceCharacters(b, def.opPlayers);
+  map.partnerPlayers = PlaceCharacters(b, def.partnerPlayers);
+  map.textScoreBonusEffect = Instance(b, def.textScoreBonusEffect);
+  map.tapArea = Instance(b, def.tapArea);
+  map.perfectArea = Instance(b, def.perfectArea);
+  map.videoPlayer = Instance(b, def.videoPlayer);
+  map.animCustomGameOver = Instance(b, def.animCustomGameOver);
+  map.healthBarCustom = Instance(b, def.healthBarCustom);
+  map.timeBarCustom = Instance(b, def.timeBarCustom);
+  map.food = Instance(b, def.food);
+  map.listStartAnimation = Instances(b, def.listStartAnimation);
+  map.listEndAnimation = Instances(b, def.listEndAnimation);
+  map.listLoseAnimation = Instances(b, def.listLoseAnimation);
+  map.listTick = Instances(b, def.listTick);
+}
+
+bool RegisterMapTemplate(engine::Templates& templates, const std::string& id, std::string_view text,
+                         const fs::path& assetsFolder) {
+  auto parsed = ParseMapFile(text, id);
+  if (!parsed) {
+    engine::Log().error("Map {} gives no template: {}", id, parsed.error());
+    return false;
+  }
+  auto def = std::make_shared<const MapFileDef>(std::move(parsed).value());
+  auto stage = std::make_shared<const std::optional<StageLayout>>(
+      def->stage.empty() ? std::nullopt : LoadStageLayout(assetsFolder, def->stage));
+  auto charts = std::make_shared<std::vector<std::string>>();
+  for (const std::string& name : def->noteDatas) {
+    SourceText chart = name.empty() ? SourceText{} : ReadTextResource(assetsFolder, name);
+    if (!chart || !*chart) engine::Log().warn("Map {}: chart \"{}\" cannot be read; that difficulty uses the song's", id, name);
+    charts->push_back(chart && *chart ? chart->value() : std::string());
+  }
+  templates.Register("maps/" + id, [def, stage, charts, &templates](engine::GameObject& root) {
+    BuildMap(root, *def, *stage, *charts, templates);
+  });
+  return true;
+}
+
+int RegisterMapTemplates(engine::Templates& templates, const fs::path& assetsFolder) {
+  std::error_code ec;
+  int count = 0;
+  for (const auto& entry : fs::directory_iterator(assetsFolder / "maps", ec)) {
+    if (!entry.is_regular_file(ec) || entry.path().extension() != ".json") continue;
+    auto text = ReadFile(entry.path());
+    if (!text) {
+      engine::Log().error("Map file {} cannot be read", entry.path().string());
+      continue;
+    }
+    if (RegisterMapTemplate(templates, entry.path().stem().string(), *text, assetsFolder)) ++count;
+  }
+  return count;
+}
+
+}  // namespace game

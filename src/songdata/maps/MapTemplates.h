@@ -1,0 +1,57 @@
+// Map templates: "maps/<id>" builds a song's map object from our map file (MapFile.h). The
+// file is parsed once, when the template is registered; every instantiation builds a fresh
+// tree: MapData at the root, the stage's background layers under "stage" (from
+// stages/<id>/stage.json), then the characters ("Characters/<id>" templates) where the file
+// puts them, then the objects of the other template fields.
+//
+// A map file that does not parse registers nothing and logs one error. Inside a map that
+// parses, a character or template that does not exist leaves its field empty: a missing
+// character with a warning, a template of a later subsystem with a debug line. A chart
+// resource that cannot be read leaves an empty text at its difficulty (the chart lookup then
+// falls through). Nothing throws. Main thread only.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "songdata/maps/MapFile.h"
+
+namespace engine {
+class GameObject;
+class Templates;
+}  // namespace engine
+
+namespace game {
+
+/// One stage's layout from the stages content.
+struct StageLayout {
+  struct Layer {
+    std::string file;  // relative to the stage's folder
+    std::string name;
+    int order = 0;
+  };
+  std::string id;
+  std::vector<Layer> layers;
+  float pixelsPerUnit = 100;
+};
+
+/// Reads stages/<id>/stage.json under the assets folder; none (logged once) when it is
+/// missing or broken.
+std::optional<StageLayout> LoadStageLayout(const std::filesystem::path& assetsFolder, std::string_view stageId);
+
+/// The map's object tree under `root` (see the top). `templates` builds the characters and
+/// the other objects; layer textures come from the render system when there is one.
+void BuildMap(engine::GameObject& root, const MapFileDef& def, const std::optional<StageLayout>& stage,
+              const std::vector<std::string>& chartTexts, engine::Templates& templates);
+
+/// Parses `text` and registers "maps/<id>"; false (one error line) when it does not parse.
+/// Chart and stage files are read now, from `assetsFolder`.
+bool RegisterMapTemplate(engine::Templates& templates, const std::string& id, std::string_view text,
+                         const std::filesystem::path& assetsFolder);
+
+/// Registers every maps/<id>.json of the assets folder; returns how many were registered.
+int RegisterMapTemplates(engine::Templates& templates, const std::filesystem::path& assetsFolder);
+
+}  // namespace game

@@ -1,0 +1,198 @@
+// Map templates: a hand-written map under fake character templates, broken map files, and
+// every generated song's map over the generated cast, drawn headless.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Templates.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "frame/views/Song.h"
+#include "frame/views/characters/CharacterArt.h"
+#include "frame/views/characters/CharacterResource.h"
+#include "platform/files/TempFolder.h"
+#include "songdata/maps/MapData.h"
+#include "songdata/maps/MapTemplates.h"
+#include "support/EngineFixture.h"
+#include "support/LogCapture.h"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kFixtures = fs::path(TEST_DATA_DIR) / "songdata";
+
+class MapTemplatesTest : public testsupport::EngineTest {
+ protected:
+  engine::Templates& templates() { return eng().templates(); }
+
+  /// "Characters/<id>": a bare character with a sprite renderer.
+  void FakeCharacter(const std::string& id) {
+    templates().Register("Characters/" + id, [](engine::GameObject& o) {
+      o.AddComponent<engine::SpriteRenderer>();
+      o.AddComponent<Character>();
+    });
+  }
+
+  MapData* Instantiate(const std::string& id) {
+    engine::GameObject* root = templates().Instantiate("maps/" + id);
+    return root ? root->GetComponent<MapData>() : nullptr;
+  }
+};
+
+TEST_F(MapTemplatesTest, HandWrittenMapBuildsWhatItCan) {
+  FakeCharacter("hero");
+  FakeCharacter("villain");
+  templates().Register("TapArea", [](engine::GameObject&) {});
+  templates().Register("Ticker", [](engine::GameObject&) {});
+  testsupport::LogCapture log;
+  testsupport::LogCapture debug(engine::Debug(), spdlog::level::debug);
+  ASSERT_TRUE(RegisterMapTemplate(templates(), "small", testsupport::Slurp(kFixtures / "maps" / "small.json"), kFixtures));
+  MapData* map = Instantiate("small");
+  ASSERT_NE(map, nullptr);
+
+  ASSERT_TRUE(map->myPlayer);
+  ASSERT_TRUE(map->opPlayer);
+  EXPECT_FALSE(map->partnerPlayer);
+  const engine::Vec3 heroFoot = map->myPlayer->gameObject().transform().position();
+  EXPECT_FLOAT_EQ(heroFoot.x, 2);
+  EXPECT_FLOAT_EQ(heroFoot.y, -1.5f);
+  EXPECT_FLOAT_EQ(map->myPlayer->gameObject().transform().localScale().x, -1);
+  EXPECT_EQ(map->myPlayer->GetSortingOrder(), 11);
+  EXPECT_EQ(map->myPlayer->tag, "hero");
+  ASSERT_EQ(map->opPlayers.size(), 1u);  // "nobody" has no template
+  EXPECT_TRUE(log.Contains("no character \"nobody\""));
+  EXPECT_FALSE(map->opPlayers[0]->gameObject().activeSelf());
+  EXPECT_EQ(map->GetOpPlayer("solo").size(), 1u);  // only the inactive one carries it
+  EXPECT_EQ(map->GetOpPlayer("solo")[0], map->opPlayer.get());
+
+  EXPECT_TRUE(map->tapArea);
+  ASSERT_EQ(map->listTick.size(), 1u);
+  EXPECT_FALSE(map->healthBarCustom);
+  EXPECT_TRUE(debug.Contains("no template \"LaterSubsystemBar\" yet"));
+  EXPECT_EQ(map->shortNote, "Notes/short");
+  EXPECT_EQ(map->musicInst, "MusicData/small_Inst");
+
+  ASSERT_EQ(map->noteDatas.size(), 3u);
+  EXPECT_NE(map->noteDatas[0].find("1000"), std::string::npos);
+  EXPECT_TRUE(map->noteDatas[1].empty());  // "Level/missing": the lookup falls through
+  EXPECT_NE(map->noteDatas[2].find("3000"), std::string::npos);
+  ASSERT_TRUE(map->noteMappingData);
+  EXPECT_EQ(map->noteMappingData->FindMappingItem(1, "bomb", true)->mappingTag, "boom");
+  EXPECT_FLOAT_EQ(map->enemyDamage, 0.5f);
+  EXPECT_TRUE(map->isAllowSwapPosition);
+  EXPECT_FALSE(map->isShowOpNote);
+  ASSERT_TRUE(map->allModLoader);
+  EXPECT_EQ(map->allModLoader->listMapId.size(), 2u);
+
+  // The stage: its layers, the one whose file leaves the stage folder left out.
+  engine::GameObject* stage = nullptr;
+  for (engine::GameObject* child : map->gameObject().children())
+    if (child->name() == "stage") stage = child;
+  ASSERT_NE(stage, nullptr);
+  ASSERT_EQ(stage->children().size(), 2u);
+  EXPECT_EQ(stage->children()[1]->GetComponent<engine::SpriteRenderer>()->sortingOrder, -70);
+}
+
+TEST_F(MapTemplatesTest, EveryInstanceIsAFreshTreeAndTheRuntimeRulesAreItsOwn) {
+  FakeCharacter("hero");
+  ASSERT_TRUE(RegisterMapTemplate(templates(), "m",
+                                  R"({"myPlayer":{"character":"hero"},"noteMappingData":{"list":[]}})", kFixtures));
+  MapData* first = Instantiate("m");
+  MapData* second = Instantiate("m");
+  ASSERT_TRUE(first && second);
+  EXPECT_NE(first->myPlayer.get(), second->myPlayer.get());
+  first->noteMappingData->listRuntime.push_back({});
+  EXPECT_TRUE(second->noteMappingData->listRuntime.empty());
+}
+
+TEST_F(MapTemplatesTest, BrokenFileRegistersNothing) {
+  testsupport::LogCapture log;
+  EXPECT_FALSE(RegisterMapTemplate(templates(), "broken", "{\"stage\": ", kFixtures));
+  EXPECT_FALSE(templates().Has("maps/broken"));
+  EXPECT_TRUE(log.Contains("Map broken gives no template"));
+
+  testsupport::TempFolder folder;
+  fs::create_directories(folder / "maps");
+  testsupport::Spit(folder / "maps" / "good.json", "{}");
+  testsupport::Spit(folder / "maps" / "bad.json", "[]");
+  testsupport::Spit(folder / "maps" / "notes.txt", "{}");
+  EXPECT_EQ(RegisterMapTemplates(templates(), folder.path()), 1);
+  EXPECT_TRUE(templates().Has("maps/good"));
+  EXPECT_FALSE(templates().Has("maps/notes"));
+}
+
+// ---- generated content -------------------------------------------------------------------
+
+const fs::path kGenerated = [] {
+  const char* env = std::getenv("TEMPO_CLASH_ASSETS");
+  return fs::path(env && *env ? env : GAME_ASSETS_DIR);
+}();
+
+class GeneratedMapsTest : public MapTemplatesTest {
+ protected:
+  GeneratedMapsTest() : canvas_(360, 640), rs_(canvas_.device(), {kGenerated}) {}
+  void SetUp() override {
+    auto loaded = SongData::Load(kGenerated / "Data" / "SongData.json");
+    if (!loaded || !fs::exists(kGenerated / "maps")) GTEST_SKIP() << "generated content not built (target assets)";
+    songs_ = loaded.value().listSong;
+    RegisterCharacterTemplates(templates(), ResourceManager::Generated());
+    ASSERT_EQ(RegisterMapTemplates(templates(), kGenerated), static_cast<int>(songs_.size()));
+  }
+  engine::SurfaceCanvas canvas_;
+  engine::RenderSystem rs_;
+  std::vector<SongPtr> songs_;
+};
+
+TEST_F(GeneratedMapsTest, EverySongsMapBuildsItsCastOnItsStage) {
+  for (const SongPtr& song : songs_) {
+    SCOPED_TRACE(song->id);
+    testsupport::LogCapture log;
+    MapData* map = Instantiate(song->id);
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(map->myPlayer && map->opPlayer && map->partnerPlayer);
+    EXPECT_GT(map->myPlayer->gameObject().transform().position().x, map->opPlayer->gameObject().transform().position().x);
+    EXPECT_GT(map->myPlayer->GetSortingOrder(), map->partnerPlayer->GetSortingOrder());
+    EXPECT_FALSE(map->musicInst.empty());
+    EXPECT_FALSE(log.Contains("no picture"));
+    EXPECT_FALSE(log.Contains("no character"));
+    engine::Destroy(&map->gameObject());
+    Step();
+  }
+}
+
+TEST_F(GeneratedMapsTest, MapRendersHeadlessWithStageAndCharacters) {
+  MapData* map = Instantiate(songs_[1]->id);
+  ASSERT_NE(map, nullptr);
+  auto& cameraObject = scene().Create("Camera");
+  cameraObject.transform().SetLocalPosition({0, 0, -10});
+  auto& camera = cameraObject.AddComponent<engine::Camera>();
+  camera.orthographicSize = 9.6f;
+  camera.backgroundColor = engine::Color::fromHex(0xff00ff);
+  Step();
+  const engine::Image image = rs_.Capture(camera.backgroundColor);
+  const fs::path out = fs::temp_directory_path() / "tempo-clash-map.png";
+  image.SavePng(out);  // to look at
+  int background = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const auto p = image.at(x, y);
+      background += p.r == 255 && p.g == 0 && p.b == 255;
+    }
+  EXPECT_EQ(background, 0) << "the stage covers the whole view; see " << out;
+  // The feet stand where the file says: the hero right of centre, the opponent left.
+  const engine::Vec3 hero = map->myPlayer->GetFootPosition(), op = map->opPlayer->GetFootPosition();
+  EXPECT_GT(hero.x, 1.f);
+  EXPECT_LT(op.x, -1.f);
+}
+
+}  // namespace
+}  // namespace game
