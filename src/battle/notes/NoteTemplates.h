@@ -34,7 +34,7 @@ struct NoteSkinSprites {
 /// Size of the parts in world units at scale 1 (the head is then scaled by "DBSIZE").
 struct NoteLayout {
   float headSize = 0.5f;
-  float bodyWidth = 0.3f;
+  float bodyWidth = 0.38f;
   int sortingOrder = 20;  // the head; body and caps draw just below it
 };
 
