@@ -1,38 +1,81 @@
 #include "frame/pool/ObjectPool.h"
 
-#include <algorithm>
-
 #include "engine/core/Engine.h"
 
 namespace game {
-namespace {
 
-template <typename List>
-bool Holds(const List& list, const engine::GameObject& o) {
-  return std::any_of(list.begin(), list.end(), [&](const auto& h) { return h.get() == &o; });
+PoolSlot* ObjectPool::SlotOf(const engine::GameObject& object) const {
+  PoolSlot* slot = object.GetComponent<PoolSlot>();
+  return slot && slot->pool == this ? slot : nullptr;
 }
 
-}  // namespace
+PoolSlot& ObjectPool::EnsureSlot(engine::GameObject& object) {
+  PoolSlot* slot = object.GetComponent<PoolSlot>();
+  if (!slot) slot = &object.AddComponent<PoolSlot>();
+  if (slot->pool != this) {
+    slot->pool = this;
+    slot->state = PoolSlot::State::None;
+  }
+  return *slot;
+}
+
+void ObjectPool::PushInUse(engine::GameObject& object, PoolSlot& slot) {
+  slot.state = PoolSlot::State::InUse;
+  slot.index = inUse_.size();
+  inUse_.emplace_back(&object);
+}
+
+void ObjectPool::DropFromInUse(PoolSlot& slot) {
+  inUse_[slot.index].reset();
+  ++holes_;
+  if (holes_ > 16 && holes_ * 2 > inUse_.size()) Compact();
+}
+
+void ObjectPool::Compact() {
+  std::size_t n = 0;
+  for (auto& h : inUse_) {
+    engine::GameObject* o = h.get();
+    if (!o) continue;
+    if (PoolSlot* slot = SlotOf(*o)) slot->index = n;
+    inUse_[n++] = h;
+  }
+  inUse_.resize(n);
+  holes_ = 0;
+}
 
 engine::GameObject* ObjectPool::Take() {
   while (!freeObjects_.empty()) {
     engine::GameObject* o = freeObjects_.front().get();
     freeObjects_.pop_front();
-    if (!o || o->destroyPending()) continue;
-    inUseObjects_.emplace_back(o);
+    PoolSlot* slot = o ? SlotOf(*o) : nullptr;
+    if (!slot || slot->state != PoolSlot::State::Free) continue;  // stale entry
+    --freeCount_;
+    if (o->destroyPending()) {
+      slot->state = PoolSlot::State::None;
+      continue;
+    }
+    PushInUse(*o, *slot);
     o->SetActive(true);
     return o;
   }
+  freeCount_ = 0;  // only destroyed objects were left
   return nullptr;
 }
 
 void ObjectPool::AddInUse(engine::GameObject& object) {
-  if (!IsInUse(object)) inUseObjects_.emplace_back(&object);
+  PoolSlot& slot = EnsureSlot(object);
+  if (slot.state == PoolSlot::State::InUse) return;
+  if (slot.state == PoolSlot::State::Free) --freeCount_;  // its free entry goes stale
+  PushInUse(object, slot);
 }
 
 void ObjectPool::Release(engine::GameObject& object) {
-  std::erase_if(inUseObjects_, [&](const auto& h) { return h.get() == &object; });
-  if (!IsFree(object)) freeObjects_.emplace_back(&object);
+  PoolSlot& slot = EnsureSlot(object);
+  if (slot.state == PoolSlot::State::Free) return;
+  if (slot.state == PoolSlot::State::InUse) DropFromInUse(slot);
+  slot.state = PoolSlot::State::Free;
+  freeObjects_.emplace_back(&object);
+  ++freeCount_;
 }
 
 void ObjectPool::Release(engine::GameObject& object, bool active) {
@@ -41,23 +84,43 @@ void ObjectPool::Release(engine::GameObject& object, bool active) {
 }
 
 void ObjectPool::ReleaseAll() {
-  for (auto& h : inUseObjects_) {
+  const auto inUse = std::move(inUse_);
+  inUse_.clear();
+  holes_ = 0;
+  for (const auto& h : inUse) {
     engine::GameObject* o = h.get();
-    if (!o) continue;
+    PoolSlot* slot = o ? SlotOf(*o) : nullptr;
+    if (!slot || slot->state != PoolSlot::State::InUse) continue;
     o->SetActive(false);
-    if (!IsFree(*o)) freeObjects_.push_back(h);
+    slot->state = PoolSlot::State::Free;
+    freeObjects_.push_back(h);
+    ++freeCount_;
   }
-  inUseObjects_.clear();
 }
 
 void ObjectPool::DestroyAll() {
-  for (auto& h : inUseObjects_) engine::Destroy(h.get());
-  for (auto& h : freeObjects_) engine::Destroy(h.get());
-  inUseObjects_.clear();
+  auto forget = [this](const engine::Handle<engine::GameObject>& h) {
+    engine::GameObject* o = h.get();
+    if (!o) return;
+    if (PoolSlot* slot = SlotOf(*o)) slot->state = PoolSlot::State::None;
+    engine::Destroy(o);
+  };
+  for (auto& h : inUse_) forget(h);
+  for (auto& h : freeObjects_) forget(h);
+  inUse_.clear();
   freeObjects_.clear();
+  holes_ = 0;
+  freeCount_ = 0;
 }
 
-bool ObjectPool::IsFree(const engine::GameObject& object) const { return Holds(freeObjects_, object); }
-bool ObjectPool::IsInUse(const engine::GameObject& object) const { return Holds(inUseObjects_, object); }
+bool ObjectPool::IsFree(const engine::GameObject& object) const {
+  const PoolSlot* slot = SlotOf(object);
+  return slot && slot->state == PoolSlot::State::Free;
+}
+
+bool ObjectPool::IsInUse(const engine::GameObject& object) const {
+  const PoolSlot* slot = SlotOf(object);
+  return slot && slot->state == PoolSlot::State::InUse;
+}
 
 }  // namespace game

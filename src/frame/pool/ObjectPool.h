@@ -1,19 +1,42 @@
 // ObjectPool: idle scene objects kept for reuse. The owner makes objects itself: Take() an idle
 // one, or instantiate and AddInUse(); Release() it when its work ends. Objects destroyed while
 // idle are skipped. Releasing (or adding) an object twice lists it once, so it can never be
-// handed to two owners. Main thread only.
+// handed to two owners.
+//
+// Every operation on one object costs the same however many objects the pool holds: each
+// pooled object carries a PoolSlot that remembers its list and place. An object belongs to
+// one pool at a time (adding it to another moves it there). Main thread only.
 #pragma once
 
+#include <cstddef>
 #include <deque>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 
 namespace game {
 
+class ObjectPool;
+
+/// Where a pooled object is listed (kept by the object itself).
+class PoolSlot final : public engine::Component {
+ public:
+  enum class State { None, Free, InUse };
+  const ObjectPool* pool = nullptr;
+  State state = State::None;
+  std::size_t index = 0;  // place in the in-use list
+};
+
 class ObjectPool {
  public:
+  ObjectPool() = default;
+  ObjectPool(ObjectPool&&) noexcept = default;
+  ObjectPool& operator=(ObjectPool&&) noexcept = default;
+  ObjectPool(const ObjectPool&) = delete;
+  ObjectPool& operator=(const ObjectPool&) = delete;
+
   /// The earliest released live object, activated and moved to in-use; null when none.
   engine::GameObject* Take();
   /// Registers an object made by the caller as in use (not activated; listed once).
@@ -27,14 +50,30 @@ class ObjectPool {
   /// Destroys every listed object (in use first, then free) and empties both lists.
   void DestroyAll();
 
-  std::size_t freeCount() const { return freeObjects_.size(); }
-  std::size_t inUseCount() const { return inUseObjects_.size(); }
+  std::size_t freeCount() const { return freeCount_; }
+  std::size_t inUseCount() const { return inUse_.size() - holes_; }
   bool IsFree(const engine::GameObject& object) const;
   bool IsInUse(const engine::GameObject& object) const;
 
+  /// Calls fn(GameObject&) for every live in-use object, in order. fn must not change this
+  /// pool's lists.
+  template <typename Fn>
+  void ForEachInUse(Fn&& fn) const {
+    for (const auto& h : inUse_)
+      if (engine::GameObject* o = h.get()) fn(*o);
+  }
+
  private:
-  std::deque<engine::Handle<engine::GameObject>> freeObjects_;
-  std::vector<engine::Handle<engine::GameObject>> inUseObjects_;
+  PoolSlot* SlotOf(const engine::GameObject& object) const;
+  PoolSlot& EnsureSlot(engine::GameObject& object);
+  void PushInUse(engine::GameObject& object, PoolSlot& slot);
+  void DropFromInUse(PoolSlot& slot);
+  void Compact();
+
+  std::deque<engine::Handle<engine::GameObject>> freeObjects_;  // may hold stale entries
+  std::vector<engine::Handle<engine::GameObject>> inUse_;      // empty handles are holes
+  std::size_t holes_ = 0;
+  std::size_t freeCount_ = 0;
 };
 
 }  // namespace game
