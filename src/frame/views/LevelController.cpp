@@ -37,7 +37,10 @@ void LevelController::StartGame(GameMode mode, std::string_view songId, bool try
 }
 
 SongPtr LevelController::GetCurrentSong() const {
-  if (currentSongId < 0 || currentSongId >= static_cast<int>(listSong.size())) return nullptr;
+  if (currentSongId < 0 || currentSongId >= static_cast<int>(listSong.size())) {
+    engine::Log().error("level state: no song at index {} of a list of {}", currentSongId, listSong.size());
+    return nullptr;
+  }
   return listSong[static_cast<std::size_t>(currentSongId)];
 }
 

@@ -1,0 +1,76 @@
+// The level state's map preload: a routine on the level state that loads the map of the
+// current week's first song ahead of the song, and the week screen's menu music from it.
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Templates.h"
+#include "frame/audio/AudioManager2.h"
+#include "frame/views/LevelController.h"
+#include "frame/views/Story.h"
+#include "songdata/level/MapPreload.h"
+
+namespace game {
+
+namespace {
+
+bool WeekScreenActive() {
+  const WeekSelect* screen = WeekSelect::ins.get();
+  return screen && screen->isActiveAndEnabled();
+}
+
+void PlayMapMusic(bool playMusic, const std::string& musicInst) {
+  if (playMusic && !musicInst.empty() && WeekScreenActive()) AudioManager2::Instance()->PlayBGMusic(musicInst);
+}
+
+// The preload itself. `level` is the host: the routine ends with it, so it never outlives it.
+engine::Routine PreloadMapRoutine(LevelController* level, SongPtr song, bool playMusic, std::function<void(bool)> callback) {
+  co_await engine::Seconds(MapPreload::kDelaySeconds);
+  if (!song->isIncludeInBuild) {
+    engine::Log().info("map preload: {} is not in the build", song->id);
+    if (callback) callback(false);
+    co_return;
+  }
+  co_await engine::NextFrame{};  // the load runs in the background: at least a frame
+  std::optional<PreloadedMap> map = MapPreload::Load("maps/" + song->id);
+  if (!map || !map->builder) {
+    engine::Log().warn("map preload: nothing loaded for maps/{}", song->id);
+    if (callback) callback(false);
+    co_return;
+  }
+  level->mapPreload = std::move(map->builder);
+  level->mapPreloadId = song->id;
+  level->mapPreloadMusicInst = map->musicInst;
+  PlayMapMusic(playMusic, level->mapPreloadMusicInst);
+  if (callback) callback(true);
+}
+
+}  // namespace
+
+std::optional<PreloadedMap> MapPreload::Load(const std::string& resource) {
+  if (installed()) return installed()(resource);
+  if (!engine::Engine::Exists()) return std::nullopt;
+  const auto* builder = engine::Engine::Get().templates().Find(resource);
+  if (!builder) return std::nullopt;
+  return PreloadedMap{*builder, {}};
+}
+
+void LevelController::LoadMapData(bool playMusic, std::function<void(bool)> callback) {
+  const auto week = GetWeekSong(currentWeek);
+  if (week.empty()) {
+    if (callback) callback(true);
+    return;
+  }
+  const SongPtr song = week.front();
+  if (mapPreloadId == song->id && mapPreload) {
+    PlayMapMusic(playMusic, mapPreloadMusicInst);
+    if (callback) callback(true);
+    return;
+  }
+  StopRoutine(preloadRoutine);
+  mapPreload = nullptr;
+  mapPreloadId.clear();
+  mapPreloadMusicInst.clear();
+  preloadRoutine = StartRoutine(PreloadMapRoutine(this, song, playMusic, std::move(callback)));
+}
+
+}  // namespace game
