@@ -8,7 +8,6 @@
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "frame/pool/ObjectPool.h"
-#include "frame/settings/HapticFeedback.h"
 #include "frame/views/characters/Character.h"
 #include "frame/views/characters/ChartEvents.h"
 
@@ -207,7 +206,7 @@ void BoxBase::longTouchedBox(float holdDistance) {
     lastEffectHoldLength = holdDistance;
     const engine::Vec3 at{transform().position().x, ContainerHeight(), 0};
     h->addTouchEffect(*this, at, animIndex, touchEffPrefab);
-    HapticFeedback::Play(platform::HapticKind::Medium);
+    h->HapticMedium();
   }
   if (cloneLineObj) {
     engine::Transform& clone = cloneLineObj->transform();

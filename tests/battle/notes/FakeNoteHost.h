@@ -93,6 +93,8 @@ class FakeNoteHost : public engine::Component, public game::NoteHost {
     calls.push_back(fmt::format("StopLoopTouchAnime {} {}", lane, up));
   }
 
+  void HapticMedium() override { calls.push_back("HapticMedium"); }
+
   std::vector<game::Character*> GetMyPlayer(std::string_view) override { return myPlayers; }
   std::vector<game::Character*> GetOpPlayer(std::string_view) override { return opPlayers; }
   int minHPRemainWhenEnemyDamage() const override { return minHpRemain; }
