@@ -62,12 +62,13 @@ CommonPopup& CreateCommonPopup() {
   panel.rectTransform().Place({0.5f, 0.5f}, {kDialogWidth, height});
   dialog.titleText = &DialogText(panel.gameObject(), "Title", 36, 30, 56, true);
   dialog.messageText = &DialogText(panel.gameObject(), "Message", 26, 96, 180, false);
+  dialog.messageText->rectTransform().SetSizeDelta({kDialogWidth - 100, 180});
 
   ui::RectTransform& row = ui::CreateRect(panel.gameObject(), "Buttons");
   row.Place({0.5f, 1}, {kButtonWidth, buttonsHeight}, {0, -290}, {0.5f, 1});
   auto& stack = row.gameObject().AddComponent<ui::VerticalLayoutGroup>();
   stack.spacing = kButtonGap;
-  stack.childAlignment = ui::TextAnchor::UpperCenter;
+  stack.childAlignment = ui::TextAnchor::LowerCenter;  // fewer buttons leave room under the message
   stack.childForceExpandWidth = stack.childForceExpandHeight = false;
   for (int i = 0; i < CommonPopup::kButtonCount; ++i) {
     ui::Button& b = KitButton(row.gameObject(), "Button" + std::to_string(i + 1), "", kit, kButtonFrames[i]);

@@ -62,7 +62,11 @@ void Toast::FitToText() {
   engine::ui::Text* label = label_.get();
   if (!rt || !label) return;
   engine::Vec2 size = label->preferredSize();
-  if (size.x + kPadding > kMaxWidth) size = label->preferredSizeWrapped(kMaxWidth - kPadding);
+  const bool wraps = size.x + kPadding > kMaxWidth;
+  // One line is drawn unbroken (a rectangle of exactly its width could break it when
+  // rounded to pixels); a longer text wraps at the widest strip.
+  label->horizontalOverflow = wraps ? engine::ui::HorizontalWrapMode::Wrap : engine::ui::HorizontalWrapMode::Overflow;
+  if (wraps) size = label->preferredSizeWrapped(kMaxWidth - kPadding);
   // An empty text still gets a strip one line high.
   if (size.y <= 0) size = {0, static_cast<float>(label->fontSize) * 1.2f};
   size.x = std::min(size.x, kMaxWidth - kPadding);

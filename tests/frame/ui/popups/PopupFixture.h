@@ -1,6 +1,7 @@
 // A headless screen for toast and dialog tests: an engine on the virtual clock with tweens, a
-// software canvas and the UI system (so texts measure and everything can be drawn), the
-// toast template, and scenes "Screen" / "Other" that each hold a canvas and a toast holder.
+// software canvas and the UI system drawn every frame as in the game (so the layout runs and
+// texts measure at the screen's scale), the toast template, and scenes "Screen" / "Other"
+// that each hold a canvas and a toast holder.
 #pragma once
 
 #include <optional>
@@ -24,6 +25,7 @@ class PopupTest : public EngineTest {
 
   explicit PopupTest(bool registerToast = true) : canvas_(kW, kH), rs_(canvas_.device()), tweens_(eng()) {
     ui_.emplace(eng(), nullptr, &rs_, nullptr);
+    render_ = eng().AddHook(engine::Phase::Render, [this] { rs_.RenderFrame(); });
     if (registerToast) game::RegisterPopupTemplates(eng().templates());
     for (const char* name : {"Screen", "Other"})
       eng().scenes().Register(name, [](engine::Scene&) {
@@ -40,6 +42,7 @@ class PopupTest : public EngineTest {
   engine::RenderSystem rs_;
   engine::TweenManager tweens_;
   std::optional<engine::ui::UiSystem> ui_;
+  engine::Connection render_;
 };
 
 }  // namespace testsupport
