@@ -17,6 +17,7 @@
 #include "frame/views/intree/FrameServices.h"
 #include "frame/settings/SettingsPanel.h"
 #include "frame/storage/BinarySaveFile.h"
+#include "songdata/level/CatalogueLevelController.h"
 #include "engine/core/Log.h"
 #include "engine/core/EventPump.h"
 #include "engine/input/InputScriptText.h"
@@ -131,6 +132,9 @@ int main(int argc, char** argv) {
       app::RegisterVideoDemo(eng.scenes());
       app::RegisterWidgetGallery(eng.scenes());
       game::RegisterSettingsScene(eng.scenes());
+      // The level state over the song catalogues (before the frame's services, so the frame's
+      // stand-in level state is not made).
+      game::CatalogueLevelController::CreateFromResources();
       // Frame services kept for the run: stage-character templates, tuning values, level state,
       // the loading overlays, and a placeholder screen for every scene not built yet.
       game::StartFrameServices(eng);
