@@ -5,7 +5,9 @@
 #include <set>
 
 #include "engine/core/Log.h"
+#include "frame/config/GameConfig.h"
 #include "frame/loading/AlphaLoading.h"
+#include "frame/progress/ProgressPrefs.h"
 #include "frame/views/AnalyticsTrackers.h"
 #include "platform/ads/AdNetworks.h"
 
@@ -198,6 +200,9 @@ void AppOpenAdsManager::AppOpen_LoadAds(std::function<void()> onLoaded) {
 void AppOpenAdsManager::AppOpen_ShowAdIfAvailable(bool /*flag*/) {
   auto* p = platform::AdNetworks().primary;
   if (!p || p->showing() || !p->IsLoaded(AdKind::AppOpen)) return;
+  // Not for the first launches, and only so many a launch.
+  if (ProgressPrefs::GetGamePlayCount() < GameConfig::playsBeforeAppOpenAd) return;
+  if (shownThisLaunch >= GameConfig::appOpenPerSession) return;
   ++shownThisLaunch;
   lastTimeShowAppOpenAd = static_cast<float>(engine::Engine::Get().time().realtimeSinceStartup);
   p->Show(AdKind::AppOpen, {});

@@ -4,6 +4,7 @@
 #include "engine/render/RenderSystem.h"
 #include "frame/loading/LoadingTemplates.h"
 #include "frame/scenes/SceneBuilder.h"
+#include "frame/screens/FrameScreens.h"
 #include "frame/ui/popups/PopupTemplates.h"
 #include "frame/audio/AudioManager2.h"
 #include "frame/config/RemoteConfig.h"
@@ -27,6 +28,8 @@ void StartFrameServices(engine::Engine& engine) {
                                                    : std::vector<engine::SpritePtr>{});
   // Toasts: the template "Toast" (every screen has a toast holder).
   RegisterPopupTemplates(engine.templates());
+  // The first screens the player sees: home and mode select.
+  RegisterFrameScreens(engine.scenes());
   // Every scene name: a placeholder screen where no real one is registered (yet; one
   // registered later replaces it).
   scenes::RegisterPlaceholderScenes(engine.scenes());

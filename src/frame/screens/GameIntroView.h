@@ -1,0 +1,23 @@
+// What the home screen asks of the song-intro controller of the song-selection screens: the
+// intro is prepared while the home screen loads and played when it is ready. The controller
+// registers itself in `ins` when it exists; until then the home screen has none and skips
+// both steps. Main thread only.
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+namespace game {
+
+class GameIntroView : public engine::Component {
+ public:
+  static inline engine::Handle<GameIntroView> ins{};
+
+  virtual void PreloadGameIntro() = 0;
+  /// The preload has ended (with or without an intro).
+  virtual bool IsPreloaded() const = 0;
+  /// An intro was prepared and can be played.
+  virtual bool HasIntro() const = 0;
+  virtual void PlayGameIntro() = 0;
+};
+
+}  // namespace game

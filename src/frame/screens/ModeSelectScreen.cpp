@@ -1,0 +1,244 @@
+#include "frame/screens/ModeSelectScreen.h"
+
+#include <array>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/DefaultControls.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "frame/scenes/SceneBuilder.h"
+#include "frame/screens/HomeScreen.h"
+#include "frame/screens/ModeSelectController.h"
+#include "frame/screens/ScreenArt.h"
+#include "frame/screens/SelectMode.h"
+#include "frame/screens/SmallWidgets.h"
+#include "frame/screens/WeekListPanel.h"
+#include "frame/settings/SettingsPanel.h"
+#include "frame/ui/layout/ScreenCanvasLayout.h"
+#include "frame/widgets/RemoteSwitches.h"
+
+namespace game {
+
+using engine::GameObject;
+using engine::ui::Button;
+using engine::ui::RectOf;
+using engine::ui::Text;
+using engine::ui::TextAnchor;
+using Handler = void (ModeSelectController::*)();
+
+namespace {
+
+struct ModeTile {
+  const char* name;
+  const char* label;
+  const char* badge;
+  const char* frame;
+  RemoteSwitch remote;
+  Handler handler;
+};
+
+const std::array<ModeTile, 10> kTiles{{
+    {"Story", "Story", "mode_story", "button_purple", RemoteSwitch::DEFAULT, &ModeSelectController::OnClickStoryMode},
+    {"FreePlay", "Free Play", "mode_freeplay", "button_sky", RemoteSwitch::DEFAULT, &ModeSelectController::OnClickFreePlay},
+    {"NoteUp", "Note Up", "mode_noteup", "button_mint", RemoteSwitch::NOTE_UP_MODE,
+     &ModeSelectController::OnClickStoryModeNoteUp},
+    {"TwoPlayers", "Two Players", "mode_twoplayer", "button_orange", RemoteSwitch::TWO_JAMBER_MODE,
+     &ModeSelectController::OnClickFreePlayTwoJamber},
+    {"Challenge", "Challenge", "mode_challenge", "button_red", RemoteSwitch::CHALLENGE_MODE,
+     &ModeSelectController::OnChallengeMenuClicked},
+    {"Bounce", "Bounce", "mode_ball", "button_yellow", RemoteSwitch::GLIMBER_MODE,
+     &ModeSelectController::OnClickFreePlayGlimber},
+    {"Shooting", "Shooting", "mode_shooting", "button_steel", RemoteSwitch::SHOOTING_GAME_MODE,
+     &ModeSelectController::OnClickFreePlayShottingGame},
+    {"CharacterTest", "Character Test", "mode_chartest", "button_sky", RemoteSwitch::CHARACTER_TEST_MODE,
+     &ModeSelectController::OnClickCharacterTestMode},
+    {"CharacterTestV2", "Character Test 2", "mode_chartest", "button_purple", RemoteSwitch::CHARACTER_TEST_MODE2,
+     &ModeSelectController::OnClickCharacterTestV2Mode},
+    {"Food", "Food", "mode_food", "button_orange", RemoteSwitch::FOOD_MODE, &ModeSelectController::OnClickFoodMode},
+}};
+
+template <typename Fn>
+void OnClick(Button& button, engine::Handle<ModeSelectController> c, Fn fn) {
+  button.onClick.AddListener([c, fn] {
+    if (ModeSelectController* controller = c.get()) fn(*controller);
+  });
+}
+
+void MakeTile(GameObject& grid, const screens::ScreenArt& art, const ModeTile& tile,
+              engine::Handle<ModeSelectController> c) {
+  Button& button = screens::FrameButton(grid, std::string(kModeTilePrefix) + tile.name, "", art, tile.frame);
+  GameObject& go = button.gameObject();
+  engine::ui::Image& badge = engine::ui::CreatePanel(go, "Badge", engine::Color{1, 1, 1, 0.15f}, 40);
+  badge.raycastTarget = false;
+  badge.rectTransform().Place({0.5f, 1}, {96, 96}, {0, -62});
+  if (auto sprite = art.Mode(tile.badge)) {
+    badge.sprite = sprite;
+    badge.preserveAspect = true;
+    badge.SetColor(engine::Color::white());
+  }
+  if (Text* label = screens::LabelOf(button)) {
+    label->SetText(tile.label);
+    label->fontSize = 28;
+    label->resizeTextForBestFit = true;
+    label->resizeTextMinSize = 18;
+    label->resizeTextMaxSize = 28;
+    label->rectTransform().Place({0.5f, 0}, {260, 44}, {0, 34});
+  }
+  if (tile.remote != RemoteSwitch::DEFAULT) go.AddComponent<ObjectEnableController>().name = tile.remote;
+  const Handler handler = tile.handler;
+  OnClick(button, c, [handler](ModeSelectController& m) { (m.*handler)(); });
+}
+
+SelectMode& MakeDifficulty(GameObject& canvas, const screens::ScreenArt& art, engine::Handle<ModeSelectController> c) {
+  engine::ui::Image& bar = screens::FramePanel(canvas, "Difficulty", art, "plate", engine::ui::theme::kPanel);
+  bar.rectTransform().Place({0.5f, 0}, {560, 110}, {0, 110});
+  auto& chooser = bar.gameObject().AddComponent<SelectMode>();
+  engine::Handle<SelectMode> h(&chooser);
+  Button& prev = screens::FrameButton(bar.gameObject(), "Previous", "<", art, "button_steel", 40);
+  RectOf(prev.gameObject()).Place({0, 0.5f}, {90, 80}, {60, 0});
+  Button& next = screens::FrameButton(bar.gameObject(), "Next", ">", art, "button_steel", 40);
+  RectOf(next.gameObject()).Place({1, 0.5f}, {90, 80}, {-60, 0});
+  Button& current = engine::ui::CreateButton(bar.gameObject(), "Current", "");
+  current.gameObject().GetComponent<engine::ui::Image>()->SetColor(engine::Color{0, 0, 0, 0});
+  RectOf(current.gameObject()).Place({0.5f, 0.5f}, {320, 90});
+  const engine::Color colours[] = {{0.35f, 0.85f, 0.55f, 1}, {0.40f, 0.70f, 1.0f, 1}, {1.0f, 0.45f, 0.40f, 1}};
+  for (int i = 0; i < 3; ++i) {
+    Text& label = engine::ui::CreateText(current.gameObject(), DifficultyLabel(static_cast<DifficultMode>(i)),
+                                         DifficultyLabel(static_cast<DifficultMode>(i)), 44, TextAnchor::MiddleCenter,
+                                         colours[i]);
+    label.fontStyle = engine::ui::FontStyle::Bold;
+    label.outlineWidth = 3;
+    label.outlineColor = engine::Color{0.1f, 0.05f, 0.2f, 0.9f};
+    label.rectTransform().Stretch();
+    chooser.listDifficultMode.emplace_back(&label.gameObject());
+  }
+  prev.onClick.AddListener([h] { if (auto* s = h.get()) s->PreviousMode(); });
+  next.onClick.AddListener([h] { if (auto* s = h.get()) s->NextMode(); });
+  current.onClick.AddListener([h] { if (auto* s = h.get()) s->OnClickCurrentMode(); });
+  (void)c;
+  return chooser;
+}
+
+WeekListPanel& MakeWeekList(GameObject& canvas, const screens::ScreenArt& art, engine::Handle<ModeSelectController> c) {
+  GameObject& root = engine::ui::CreateRect(canvas, "WeekList").gameObject();
+  RectOf(root).Stretch();
+  root.SetActive(false);
+  auto& panel = root.AddComponent<WeekListPanel>();
+  panel.controller = c;
+  engine::ui::CreatePanel(root, "Dim", engine::Color{0, 0, 0, 0.55f}, 0).rectTransform().Stretch();
+  engine::ui::Image& box = screens::FramePanel(root, "Box", art, "popup", engine::ui::theme::kPanel);
+  box.rectTransform().Place({0.5f, 0.5f}, {580, 760}, {0, 20});
+  GameObject& b = box.gameObject();
+  const engine::Color ink = art.Kit("popup") ? screens::kInk : engine::ui::theme::kText;
+
+  Text& title = engine::ui::CreateText(b, "Title", "Week 1", 48, TextAnchor::MiddleCenter, ink);
+  title.fontStyle = engine::ui::FontStyle::Bold;
+  title.rectTransform().Place({0.5f, 1}, {300, 70}, {0, -70});
+  panel.weekTitle = &title;
+  engine::ui::Image& lock = engine::ui::CreatePanel(b, "Lock", engine::Color{0.9f, 0.3f, 0.3f, 1}, 20);
+  lock.rectTransform().Place({0.5f, 1}, {60, 60}, {130, -70});
+  if (auto s = art.Icon("lock")) {
+    lock.sprite = s;
+    lock.preserveAspect = true;
+    lock.SetColor(engine::Color::white());
+  }
+  panel.lockMark = &lock.gameObject();
+
+  Button& prev = screens::FrameButton(b, "PreviousWeek", "<", art, "button_steel", 40);
+  RectOf(prev.gameObject()).Place({0, 1}, {80, 72}, {70, -70});
+  Button& next = screens::FrameButton(b, "NextWeek", ">", art, "button_steel", 40);
+  RectOf(next.gameObject()).Place({1, 1}, {80, 72}, {-70, -70});
+  engine::Handle<WeekListPanel> h(&panel);
+  prev.onClick.AddListener([h] { if (auto* p = h.get()) p->OnClickPreviousWeek(); });
+  next.onClick.AddListener([h] { if (auto* p = h.get()) p->OnClickNextWeek(); });
+
+  for (int i = 0; i < 4; ++i) {
+    engine::ui::Image& cell = screens::FramePanel(b, "Song" + std::to_string(i), art, "cell", engine::ui::theme::kPanelLight);
+    cell.rectTransform().Place({0.5f, 1}, {500, 100}, {0, -175.0f - 112.0f * static_cast<float>(i)});
+    const engine::Color rowInk = art.Kit("cell") ? screens::kCream : engine::ui::theme::kText;
+    Text& name = engine::ui::CreateText(cell.gameObject(), "Name", "", 32, TextAnchor::MiddleLeft, rowInk);
+    name.fontStyle = engine::ui::FontStyle::Bold;
+    name.rectTransform().Place({0, 0.5f}, {440, 44}, {250, 14});
+    GameObject& scoreGo = engine::ui::CreateRect(cell.gameObject(), "HighScore").gameObject();
+    RectOf(scoreGo).Place({0, 0.5f}, {440, 34}, {250, -24});
+    engine::ui::CreateText(scoreGo, "Text", "", 24, TextAnchor::MiddleLeft, rowInk).rectTransform().Stretch();
+    auto& score = scoreGo.AddComponent<HighScore>();
+    panel.rows.push_back({&name, &score});
+  }
+
+  Button& start = screens::FrameButton(b, "Start", "Start", art, "button_mint", 40);
+  RectOf(start.gameObject()).Place({0.5f, 0}, {300, 96}, {0, 80});
+  OnClick(start, c, [](ModeSelectController& m) { m.OnClickStartStoryMode(); });
+  panel.startButton = &start;
+  Button& tryAd = screens::FrameButton(b, "TryWithAd", "Try with ad", art, "button_orange", 34);
+  RectOf(tryAd.gameObject()).Place({0.5f, 0}, {340, 96}, {0, 80});
+  OnClick(tryAd, c, [](ModeSelectController& m) { m.OnClickTryWeekWithAds(); });
+  panel.tryButton = &tryAd;
+  if (auto s = art.Icon("ad")) {
+    engine::ui::Image& icon = engine::ui::CreatePanel(tryAd.gameObject(), "Icon", engine::Color::white(), 0);
+    icon.sprite = s;
+    icon.preserveAspect = true;
+    icon.raycastTarget = false;
+    icon.rectTransform().Place({0, 0.5f}, {52, 52}, {42, 0});
+  }
+
+  Button& close = screens::RoundButton(root, "Close", art, "round_close", "X");
+  RectOf(close.gameObject()).Place({0.5f, 0.5f}, {84, 84}, {262, 392});
+  close.onClick.AddListener([h] { if (auto* p = h.get()) p->OnCloseSubScreen(); });
+  return panel;
+}
+
+}  // namespace
+
+void BuildModeSelectScene(engine::Scene& scene) { BuildModeSelectSceneAs<ModeSelectController>(scene); }
+
+void DressModeSelect(scenes::SceneBase& base) {
+  const screens::ScreenArt art = screens::ScreenArt::Load();
+  layout::FitScreenCanvas(base.canvas);
+  GameObject& canvas = base.canvas;
+  auto& controller = static_cast<ModeSelectController&>(base.controller);
+  engine::Handle<ModeSelectController> c(&controller);
+
+  screens::Backdrop(canvas, "ui/menu_background.png", engine::ui::theme::kBackground);
+
+  engine::ui::Image& header = screens::FramePanel(canvas, "Header", art, "header", engine::ui::theme::kPanel);
+  header.rectTransform().Place({0.5f, 1}, {620, 110}, {0, -75});
+  Text& title = engine::ui::CreateText(header.gameObject(), "Title", "Select Mode", 46, TextAnchor::MiddleCenter,
+                                       screens::kCream);
+  title.fontStyle = engine::ui::FontStyle::Bold;
+  title.outlineWidth = 3;
+  title.outlineColor = engine::Color{0.1f, 0.05f, 0.2f, 0.9f};
+  title.rectTransform().Stretch();
+  Button& home = screens::RoundButton(canvas, "Home", art, "round_home", "Home");
+  RectOf(home.gameObject()).Place({0, 1}, {88, 88}, {62, -75});
+  OnClick(home, c, [](ModeSelectController& m) { m.OnClickHome(); });
+  Button& gear = screens::RoundButton(canvas, "Settings", art, "round_settings", "Settings");
+  RectOf(gear.gameObject()).Place({1, 1}, {88, 88}, {-62, -75});
+  gear.onClick.AddListener([] {
+    if (engine::Engine::Exists()) OpenSettingsPanel(engine::Engine::Get().world().activeScene());
+  });
+
+  GameObject& grid = engine::ui::CreateRect(canvas, "Modes").gameObject();
+  RectOf(grid).SetAnchors({0, 0}, {1, 1});
+  RectOf(grid).SetOffsetMin({10, 180});
+  RectOf(grid).SetOffsetMax({-10, -140});
+  auto& layout = grid.AddComponent<engine::ui::GridLayoutGroup>();
+  layout.cellSize = {292, 150};
+  layout.spacing = {14, 12};
+  layout.constraint = engine::ui::GridConstraint::FixedColumnCount;
+  layout.constraintCount = 2;
+  layout.childAlignment = TextAnchor::UpperCenter;
+  for (const ModeTile& tile : kTiles) MakeTile(grid, art, tile, c);
+
+  controller.selectMode = &MakeDifficulty(canvas, art, c);
+  controller.weekSelect = &MakeWeekList(canvas, art, c);
+  screens::MakeExitGamePopup(canvas, art);
+}
+
+}  // namespace game

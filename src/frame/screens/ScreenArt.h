@@ -1,0 +1,61 @@
+// The generated interface art the first screens are dressed in: the kit frames ("ui/kit",
+// nine-sliced by "ui/kit.json"), the icons ("ui/icons"), the mode badges ("ui/modes") and the
+// whole pictures (backgrounds, the title). Everything is looked up in the running renderer's
+// texture cache; without a renderer (tests) or with a file missing every lookup answers null
+// and the screens fall back to the default look (the loader logs a missing file once).
+// Main thread only.
+#pragma once
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include "engine/core/Math.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteSheet.h"
+
+namespace engine {
+class GameObject;
+namespace ui {
+class Button;
+class Image;
+class Text;
+}  // namespace ui
+}  // namespace engine
+
+namespace game::screens {
+
+class ScreenArt {
+ public:
+  static ScreenArt Load();
+
+  engine::SpritePtr Kit(std::string_view name) const;
+  engine::SpritePtr Icon(std::string_view name) const;
+  engine::SpritePtr Mode(std::string_view name) const;
+  /// A whole picture ("ui/title.png"); null when it cannot be read.
+  static engine::SpritePtr Picture(const std::string& path);
+
+ private:
+  static engine::SpritePtr From(const std::optional<engine::SpriteSheet>& sheet, std::string_view name);
+  std::optional<engine::SpriteSheet> kit_, icons_, modes_;
+  std::map<std::string, engine::SpriteBorder, std::less<>> borders_;
+};
+
+/// Colours of the first screens' labels.
+inline constexpr engine::Color kInk{0.20f, 0.13f, 0.32f, 1};
+inline constexpr engine::Color kCream{1.0f, 0.97f, 0.90f, 1};
+
+/// A full-screen picture behind everything (a plain colour without it).
+engine::ui::Image& Backdrop(engine::GameObject& parent, const std::string& path, engine::Color fallback);
+/// A sliced kit frame (a rounded panel of `fallback` without it).
+engine::ui::Image& FramePanel(engine::GameObject& parent, const std::string& name, const ScreenArt& art,
+                              std::string_view frame, engine::Color fallback);
+/// A button on the kit frame `frame` with a bold centred label (an accent button without it).
+engine::ui::Button& FrameButton(engine::GameObject& parent, const std::string& name, const std::string& label,
+                                const ScreenArt& art, std::string_view frame, int fontSize = 34);
+/// A square round button showing a kit frame (`frame`) or, without it, the label `fallback`.
+engine::ui::Button& RoundButton(engine::GameObject& parent, const std::string& name, const ScreenArt& art,
+                                std::string_view frame, const std::string& fallback);
+/// The label of a button made above.
+engine::ui::Text* LabelOf(engine::ui::Button& button);
+
+}  // namespace game::screens
