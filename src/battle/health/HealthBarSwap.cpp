@@ -41,22 +41,15 @@ void TintHealthBarHalves(HealthBar& bar, const Character* player, const Characte
     if (auto* image = bar.opHealthImage.get()) image->SetColor(opponent->healthBarColor);
 }
 
-HealthBar* SwapInCustomHealthBar(HealthBar& builtIn, const std::string& customTemplate,
-                                 const HealthBarSwapTargets& targets) {
-  if (customTemplate.empty()) return nullptr;
+HealthBar* SwapInCustomHealthBar(HealthBar& builtIn, engine::GameObject& custom, const HealthBarSwapTargets& targets) {
   engine::GameObject& old = builtIn.gameObject();
-  engine::GameObject* copy = engine::Engine::Get().templates().Instantiate(customTemplate, old.parent());
-  if (!copy) {
-    engine::Log().warn("Health bar: custom bar template '{}' is unknown; keeping the built-in bar", customTemplate);
-    return nullptr;
-  }
-  auto* bar = copy->GetComponentInChildren<HealthBar>(true);
+  auto* bar = custom.GetComponentInChildren<HealthBar>(true);
   if (!bar) {
-    engine::Log().warn("Health bar: custom bar template '{}' has no health bar; keeping the built-in bar",
-                       customTemplate);
-    engine::Engine::Get().world().Destroy(copy);
+    engine::Log().warn("Health bar: the map's bar '{}' has no health bar; keeping the built-in bar", custom.name());
     return nullptr;
   }
+  engine::GameObject* copy = &custom;
+  copy->SetParent(old.parent(), false);
   CopyPlacement(old, *copy);
   copy->SetSiblingIndex(old.GetSiblingIndex());
   copy->SetActive(false);

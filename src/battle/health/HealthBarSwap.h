@@ -32,12 +32,11 @@ struct HealthBarSwapTargets {
   std::function<void(engine::GameObject&)> joinBeat;
 };
 
-/// Instantiates the template `customTemplate` under the parent of `builtIn`'s object, copies
-/// its anchors, scale, resting position (a ShowAnimation's default position when either has
-/// one) and sibling index, deactivates it, copies the health values, destroys the built-in
-/// bar's object and updates the targets. Returns the copy's bar; null (nothing changed) for an
-/// empty name, an unknown template or a template without a HealthBar (the last two logged).
-HealthBar* SwapInCustomHealthBar(HealthBar& builtIn, const std::string& customTemplate,
-                                 const HealthBarSwapTargets& targets);
+/// Moves `custom` (the map's own bar, made from its template with the map) under the parent
+/// of `builtIn`'s object, gives it the built-in bar's anchors, scale, resting position (a
+/// ShowAnimation's default position when either has one) and sibling index, deactivates it,
+/// copies the health values, destroys the built-in bar's object and updates the targets.
+/// Returns the custom bar; null (nothing changed, logged) when `custom` carries no HealthBar.
+HealthBar* SwapInCustomHealthBar(HealthBar& builtIn, engine::GameObject& custom, const HealthBarSwapTargets& targets);
 
 }  // namespace game

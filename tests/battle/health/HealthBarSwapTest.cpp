@@ -56,7 +56,9 @@ TEST_F(HealthBarSwapTest, CustomBarTakesThePlaceValuesAndListsOfTheBuiltInOne) {
   std::vector<engine::GameObject*> beat;
   game::HealthBarSwapTargets targets{&listStartGame, [&](engine::GameObject& o) { beat.push_back(&o); }};
 
-  game::HealthBar* copy = game::SwapInCustomHealthBar(*builtIn_, "Maps/CustomBar", targets);
+  engine::GameObject* custom = eng().templates().Instantiate("Maps/CustomBar", &scene().Create("Map"));
+  ASSERT_NE(custom, nullptr);
+  game::HealthBar* copy = game::SwapInCustomHealthBar(*builtIn_, *custom, targets);
   ASSERT_NE(copy, nullptr);
   EXPECT_FLOAT_EQ(copy->currentHealth, 27);
   EXPECT_FLOAT_EQ(copy->MAX_HEALTH, 40);
@@ -77,12 +79,12 @@ TEST_F(HealthBarSwapTest, CustomBarTakesThePlaceValuesAndListsOfTheBuiltInOne) {
   EXPECT_EQ(builtInHandle.get(), nullptr) << "the built-in bar is destroyed";
 }
 
-TEST_F(HealthBarSwapTest, NoTemplateOrNoBarKeepsTheBuiltInBar) {
+TEST_F(HealthBarSwapTest, AnObjectWithoutABarKeepsTheBuiltInBar) {
   testsupport::LogCapture log;
   game::HealthBarSwapTargets targets{};
-  EXPECT_EQ(game::SwapInCustomHealthBar(*builtIn_, "", targets), nullptr);
-  EXPECT_EQ(game::SwapInCustomHealthBar(*builtIn_, "Maps/Missing", targets), nullptr);
-  EXPECT_EQ(game::SwapInCustomHealthBar(*builtIn_, "Maps/NotABar", targets), nullptr);
+  engine::GameObject* notABar = eng().templates().Instantiate("Maps/NotABar");
+  ASSERT_NE(notABar, nullptr);
+  EXPECT_EQ(game::SwapInCustomHealthBar(*builtIn_, *notABar, targets), nullptr);
   EXPECT_TRUE(log.Contains("no health bar"));
   Step(1);
   EXPECT_FALSE(builtIn_->gameObject().destroyPending());
