@@ -1,0 +1,63 @@
+// Entering a song from the command line: known and unknown ids, difficulties, no level state.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "battle/songlist/CommandLineSong.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "frame/views/LevelController.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+class ListLevel final : public game::LevelController {
+ public:
+  std::vector<game::SongPtr> songs;
+  void UpdateListSong() override { listSong = songs; }
+  int GetCurrentWeekUnlock() const override { return 0; }
+};
+
+game::SongPtr MakeSong(const std::string& id) {
+  auto s = std::make_shared<game::Song>();
+  s->id = id;
+  return s;
+}
+
+class CommandLineSongTest : public testsupport::EngineTest {
+ protected:
+  CommandLineSongTest() {
+    level_ = &scene().Create("Level").AddComponent<ListLevel>();
+    level_->songs = {MakeSong("first-light"), MakeSong("night-drive"), MakeSong("pine-hop")};
+    game::LevelController::ins = level_;
+  }
+  ~CommandLineSongTest() override { game::LevelController::ins = nullptr; }
+  ListLevel* level_ = nullptr;
+};
+
+TEST_F(CommandLineSongTest, KnownSongBecomesTheCurrentFreePlaySong) {
+  level_->gameMode = game::GameMode::StoryMode;
+  EXPECT_EQ(game::EnterSongFromCommandLine("night-drive", game::DifficultMode::hard), "");
+  ASSERT_NE(level_->GetCurrentSong(), nullptr);
+  EXPECT_EQ(level_->GetCurrentSong()->id, "night-drive");
+  EXPECT_EQ(level_->gameMode, game::GameMode::FreePlay);
+  EXPECT_EQ(level_->gameDifficultMode, game::DifficultMode::hard);
+}
+
+TEST_F(CommandLineSongTest, UnknownSongNamesTheKnownOnes) {
+  const std::string message = game::EnterSongFromCommandLine("nope", game::DifficultMode::easy);
+  EXPECT_NE(message.find("unknown song 'nope'"), std::string::npos) << message;
+  EXPECT_NE(message.find("first-light, night-drive, pine-hop"), std::string::npos) << message;
+  game::LevelController::ins = nullptr;
+  EXPECT_NE(game::EnterSongFromCommandLine("first-light", game::DifficultMode::easy), "");
+}
+
+TEST(CommandLineDifficultyTest, OnlyTheThreeNames) {
+  EXPECT_EQ(game::ParseDifficulty("easy"), game::DifficultMode::easy);
+  EXPECT_EQ(game::ParseDifficulty("normal"), game::DifficultMode::normal);
+  EXPECT_EQ(game::ParseDifficulty("hard"), game::DifficultMode::hard);
+  EXPECT_EQ(game::ParseDifficulty("Hard"), std::nullopt);
+  EXPECT_EQ(game::ParseDifficulty(""), std::nullopt);
+}
+
+}  // namespace
