@@ -29,13 +29,21 @@
 // Main thread only.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <string_view>
+#include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "battle/health/HealthBattle.h"
+#include "battle/music/MusicOwner.h"
+#include "battle/notes/NoteHost.h"
+#include "battle/notes/NoteRef.h"
 #include "battle/notes/BonusState.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
@@ -62,7 +70,15 @@ class MapData;
 class MusicController;
 class GameHud;
 
-class GameController : public SceneController, public HealthBattle {
+struct BoxBaseData;
+
+/// Hash for text keys that also takes a string_view, so a look-up builds no key.
+struct TextKeyHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+
+class GameController : public SceneController, public HealthBattle, public NoteHost, public MusicOwner {
  public:
   enum class GameState { PREPARING = 0, PLAYING = 1, PAUSE = 2, GAME_OVER = 3, PRE_GAME_OVER = 4, PAUSE_TUTORIAL = 5 };
   using BoxEventHandler = engine::Event<BoxBase*>;
@@ -88,6 +104,7 @@ class GameController : public SceneController, public HealthBattle {
   static constexpr float PERFECT_RANGE = 0.5f, GOOD_RANGE = 0.75f, COOL_RANGE = 0.9f;
   /// The controller of the running game scene (the latest created).
   static inline engine::Handle<GameController> THIS{};
+  static constexpr int kLaneCount = 4;
 
   // Fields, in the order of the data model ----------------------------------------------------
   ObjectPool boxSquarePool;
@@ -279,6 +296,103 @@ class GameController : public SceneController, public HealthBattle {
   virtual void ApplySpeedSettings();
   virtual void ResetGameData(bool releasePools);
 
+  // ---- Note feed, speed, geometry and line tests ----------------------------------------------
+  // Fields of the data model the feed keeps (from one ResetGameData to the next).
+  /// Last main note created, and the note created last (notes are chained through it).
+  NoteRef lastBoxTransform;
+  NoteRef lastGeneratedBox;
+  /// End time of the last player note placed.
+  float lastPlayerNoteEnd = -10;
+  std::array<float, kLaneCount> lastNoteStartByLane{-10, -10, -10, -10};
+  std::array<float, kLaneCount> lastNoteLengthByLane{-10, -10, -10, -10};
+  std::array<NoteRef, kLaneCount> lastBoxByLane{};
+  /// Note tag -> start of the last special note of that tag.
+  std::unordered_map<std::string, float, TextKeyHash, std::equal_to<>> lastSpecialNoteTime;
+  /// Test switch: every chart note brings two extra notes in the next lanes.
+  bool isTestGroupNote = false;
+
+  // Speed and geometry (GameControllerSpeed.cpp). The container is set from the clock each
+  // frame (travel direction × boxSpeed × timeBoxMoving), never moved by boxSpeed × dt.
+  /// New note speed; timeMoving follows and the notes are re-placed. A speed of 0 or below
+  /// (or not a number) is logged and "DBSPEED" is used.
+  void ChangeSpeed(float speed);
+  /// The scroll-speed tween's setter and getter.
+  void SetBoxSpeed(float speed) { ChangeSpeed(speed); }
+  float GetBoxSpeed() const { return boxSpeed; }
+  /// boxSpeed / baseBoxSpeed (1 without a base speed).
+  float GetSpeedRate() const;
+  /// min("MAXMTTAREA", GetSpeedRate()): the judgement windows scale with it.
+  float GetBoxSpeedRatio() const;
+  /// Time scale and music pitch together; false for speed <= 0 or the current speed.
+  bool changeGameSpeed(float speed);
+  /// (timeBoxMoving - timeGenerateNote) + "DTPMUSIC" + "DTCDEF" + note delay / 1000.
+  virtual double GetNoteTimeOffset();
+  /// Re-places the container on the clock and every untouched note by the geometry rule;
+  /// touched notes keep their place on screen.
+  virtual void SyncBoxesWithMusicTime();
+  virtual const std::vector<engine::Handle<engine::GameObject>>& GetDefaultBoxPos(bool downToUp);
+  engine::Transform* GetBoxsContainer(bool downToUp) override;
+  engine::Transform* GetPerfectArea(bool downToUp) override;
+  /// The container's local y on the clock.
+  double ContainerYForClock(bool downToUp) const;
+  /// Local y of a note starting at chart time `start` with size `size`, for note time
+  /// offset `offset`.
+  double NoteLocalY(double start, float size, double offset, bool downToUp);
+
+  // The feed (GameControllerFeed.cpp).
+  /// One note on the field: the note, or null when no object could be made (logged).
+  BoxBase* CreateBox(float d, float b, float size, bool player, int noteId, int extraIndex, bool shown,
+                     std::string_view tag, int midi);
+  BoxBase* GetBoxObject(float size, int noteId, std::string_view tag, bool player);
+  /// Falls back to the normal note when the tag has no template.
+  BoxBase* GetSpecialBoxObject(float size, int noteId, std::string_view tag, bool player);
+  /// The lane anchor's local position; `lane` receives clamp(noteId mod 4, 0, 3).
+  engine::Vec3 GetLanePosition(int& lane, int extraIndex, int noteId, bool downToUp);
+  /// The special pool of a tag (long or short), made on first use.
+  ObjectPool& GetSpecialPool(std::string_view tag, bool isLong);
+  /// Gives `object` back to `pool` after `seconds` of game time (a routine on this controller).
+  void ReturnToPoolAfter(ObjectPool& pool, engine::GameObject& object, float seconds);
+
+  // Line tests the notes ask every frame (GameControllerLines.cpp).
+  bool isTriggerPerfect(BoxBase& box) override;
+  /// Once per note: vocal mute after two untouched notes, the focus step, the note's own
+  /// step, and the note's bpm.
+  virtual void OnBoxTriggerPrefectLine(BoxBase& box);
+  /// The camera's focus step at the perfect line (filled by the camera focus).
+  virtual void CheckFocusCharacterChange(BoxBase& box);
+  bool IsBoxPassTouchArea(BoxBase& box) override;
+  virtual bool IsBoxTouchLine(BoxBase& box);
+  virtual bool IsBoxOverLine(BoxBase& box, float margin);
+  virtual bool isTriggerEnterBottom1(BoxBase& box);
+  virtual bool isTriggerEnterTop(BoxBase& box);
+  bool isTriggerExitBottom1(BoxBase& box) override;
+
+  // NoteHost and MusicOwner (GameControllerServices.cpp) -------------------------------------
+  bool isTwoJamberMode() const override { return isTwoJamberMode_; }
+  bool IsFoodMode() const override { return false; }
+  int gameDifficultMode() const override;
+  float damageReceivedWhenMissNote() const override { return damageReceivedWhenMissNote_; }
+  float hpBonusByLongNoteRatio() const override { return hpBonusByLongNoteRatio_; }
+  bool IsOpNoteSameWithPlayer() const override { return opNoteSameWithPlayer; }
+  int GetScoreTouchedBonus(BonusState rating) override { return std::as_const(*this).GetScoreTouchedBonus(rating); }
+  void TruePressButton(bool isOpponent) override;
+  void OnTouchedBox(BoxBase& note) override;
+  BonusState PlayBoxTouchedEffectText(BoxBase& note) override;
+  void addTouchEffect(BoxBase& note, engine::Vec3 position, int index, const std::string& templateName) override;
+  void PlayTouchAnim(int lane, bool upwards) override;
+  void StartLoopTouchAnim(int lane, bool upwards) override;
+  void StopLoopTouchAnime(int lane, bool upwards) override;
+  void HapticMedium() override;
+  std::vector<Character*> GetMyPlayer(std::string_view noteTag) override;
+  std::vector<Character*> GetOpPlayer(std::string_view noteTag) override;
+  int minHPRemainWhenEnemyDamage() const override;
+  void HealthBarDecrease(float amount, float floor) override;
+  void SetMissNoteTarget(BoxBase& note) override;
+  void SetHurtNoteTarget(BoxBase& note) override;
+  virtual void SkipTime(float musicTime) override;
+  const MapData* GetMapData() const override;
+  MapClips GetMapClips() const override;
+
  protected:
   /// The per-frame step's PLAYING part: clocks, lead-in, feed, move, end check, focus.
   void StepPlaying(float dt);
@@ -289,6 +403,25 @@ class GameController : public SceneController, public HealthBattle {
   PlaySession playSession_{};
   engine::RoutineHandle countdown_{};
   engine::RoutineHandle startRoutine_{};
+
+  /// The feed's pools: short, every special one, long.
+  std::vector<ObjectPool*> NotePools();
+
+ private:
+  void FeedChartNote(BoxBaseData& note);
+  bool SkipsPlayerNote(float d, float b, int lane, bool special, std::string_view tag) const;
+  bool ShowsOpponentNote(float d) const;
+  void PairGroup(BoxBase* const* group, std::size_t count);
+  void ShiftRandomLaneMemory();
+  bool IsSpeedUsable(float speed) const;
+  engine::Routine ReturnToPoolRoutine(ObjectPool* pool, engine::Handle<engine::GameObject> object, float seconds);
+
+  /// Tag -> its (short, long) pool in specialBoxPoolHash.
+  std::unordered_map<std::string, std::pair<ObjectPool*, ObjectPool*>, TextKeyHash, std::equal_to<>> specialPoolsByTag_;
+  std::string quoteFreeTag_;           // reused buffer of the feed
+  nlohmann::json generateNoteRecord_;  // reused record for the chart event dispatcher
+  double feedOffset_ = 0;              // GetNoteTimeOffset() of the running GenerateNote
+  int placedSinceReset_ = 0;
 };
 
 }  // namespace game

@@ -1,0 +1,322 @@
+// The note feed: chart notes handed out by the music controller become note objects on the
+// playfield, thinned by the difficulty's rules, sided, sized, and taken from the pools.
+#include <algorithm>
+#include <cmath>
+
+#include "battle/controller/GameController.h"
+#include "battle/music/MusicController.h"
+#include "battle/notes/BoxBase.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "frame/config/GameConfig.h"
+#include "frame/settings/SettingOptions.h"
+#include "frame/views/LevelController.h"
+#include "frame/views/characters/ChartEvents.h"
+#include "songdata/maps/MapData.h"
+#include "songdata/maps/NoteMapping.h"
+
+namespace game {
+namespace {
+
+constexpr std::string_view kLongSuffix = "-long";
+
+void CopyWithoutQuotes(const std::string& from, std::string& into) {
+  into.clear();
+  for (char c : from)
+    if (c != '"') into.push_back(c);
+}
+
+int LaneOf(int noteId) { return std::clamp(noteId % GameController::kLaneCount, 0, GameController::kLaneCount - 1); }
+
+// Lanes 0 and 1 pair, lanes 2 and 3 pair.
+int PairedLane(int lane) { return lane ^ 1; }
+
+}  // namespace
+
+std::vector<ObjectPool*> GameController::NotePools() {
+  std::vector<ObjectPool*> pools{&boxSquarePool};
+  for (auto& [key, pool] : specialBoxPoolHash) pools.push_back(&pool);
+  pools.push_back(&boxSquareLongPool);
+  return pools;
+}
+
+ObjectPool& GameController::GetSpecialPool(std::string_view tag, bool isLong) {
+  // specialBoxPoolHash is keyed by tag or tag + "-long"; the index by tag finds both without
+  // building a key per note.
+  auto it = specialPoolsByTag_.find(tag);
+  if (it == specialPoolsByTag_.end()) it = specialPoolsByTag_.try_emplace(std::string(tag)).first;
+  ObjectPool*& slot = isLong ? it->second.second : it->second.first;
+  if (!slot) {
+    std::string key(tag);
+    if (isLong) key += kLongSuffix;
+    slot = &specialBoxPoolHash.try_emplace(std::move(key)).first->second;
+  }
+  return *slot;
+}
+
+// GenerateNote --------------------------------------------------------------------------------
+
+void GameController::GenerateNote() {
+  MusicController* mc = musicController.get();
+  const LevelData* chart = mc ? mc->levelData.get() : nullptr;
+  if (!chart || numNoteGenerated >= chart->numNote || !mc->CanGenerateNextNote()) return;
+  feedOffset_ = GetNoteTimeOffset();
+  while (BoxBaseData* note = mc->GetNextNote(timeGenerateNote)) FeedChartNote(*note);
+}
+
+bool GameController::SkipsPlayerNote(float d, float b, int lane, bool special, std::string_view tag) const {
+  if (!special) {
+    if (d - lastNoteStartByLane[lane] <= GameConfig::simultaneousNoteWindow) return true;
+    if (d + b < lastNoteStartByLane[lane] + lastNoteLengthByLane[lane]) return true;
+  } else if (auto it = lastSpecialNoteTime.find(tag);
+             it != lastSpecialNoteTime.end() && d - it->second < minTimeBetweenTwoSpecialNote) {
+    return true;
+  }
+  if (!special && d - lastPlayerNoteEnd < minTimeBetweenTwoNote) return true;
+  const BoxBase* previous = lastBoxByLane[lane].get();
+  return previous && previous->noteStartTime == d;
+}
+
+bool GameController::ShowsOpponentNote(float d) const {
+  if (isTwoJamberMode_) return true;
+  const MapData* map = mapData.get();
+  const bool tutorialAllows = songID != Song::TutorialId || GameConfig::showOpponentNotesInTutorial == 1;
+  return d - lastPlayerNoteEnd > GameConfig::minOpponentNoteGap && SettingOptions::isDisplayOpNote() &&
+         tutorialAllows && (!map || map->isShowOpNote);
+}
+
+void GameController::ShiftRandomLaneMemory() {
+  prevRandomLane = lastRandomLane;
+  prevRandomExtraLane = lastRandomExtraLane;
+  lastRandomLane = -1;
+  lastRandomExtraLane = -1;
+}
+
+void GameController::FeedChartNote(BoxBaseData& record) {
+  const float b = record.length;
+  const float d = record.start_time;
+  if (!std::isfinite(d) || !std::isfinite(b)) {
+    engine::Log().warn("note feed: chart note {} of \"{}\" has no usable time (start {}, length {}); dropped",
+                       record.note_id, songID, d, b);
+    return;
+  }
+  bool h = record.mustHitSection;
+  CopyWithoutQuotes(record.note_tag, quoteFreeTag_);
+  int f = record.note_id;
+  const float c = std::max(b * boxSpeed, GameConfig::defaultNoteSize);
+  const MapData* map = mapData.get();
+  const NoteMappingData* mapping = map ? map->noteMappingData.get() : nullptr;
+
+  if (mapping) {
+    if (const auto rule = mapping->FindMappingItem(f, quoteFreeTag_, h)) {
+      const auto mapped = ApplyMapping(*rule, f, h);
+      if (!mapped) return;  // the map drops it
+      f = mapped->id;
+      quoteFreeTag_ = mapped->tag;
+      h = mapped->playerSide;
+    }
+  }
+  if (Zorb::EventHandler* events = Zorb::EventHandler::ins.get()) {
+    generateNoteRecord_["note_id"] = f;
+    generateNoteRecord_["note_tag"] = quoteFreeTag_;
+    generateNoteRecord_["mustHitSection"] = h;
+    if (events->HandleEvent(this, NoteEventType::GENERATE_NOTE, generateNoteRecord_)) return;
+  }
+  if (f < 0) return;
+
+  const LevelController* level = LevelController::ins.get();
+  const bool swap = level && level->isSwapCharacter;
+  const bool player = (h != swap) != isDataSwap;
+  const int r = f % kLaneCount;
+  const std::string_view tag = quoteFreeTag_;
+  const bool special =
+      !tag.empty() && mapping && !mapping->FindNotePrefab(f, quoteFreeTag_, player, BoxBase::IsLongNote(c)).empty();
+
+  if (player && SkipsPlayerNote(d, b, r, special, tag)) {
+    ++numNoteGenerated;
+    ShiftRandomLaneMemory();
+    return;
+  }
+  const bool shown = player || ShowsOpponentNote(d);
+  if (player) {
+    BoxBase* previous = lastBoxByLane[r].get();
+    if (previous && d < lastNoteStartByLane[r] + lastNoteLengthByLane[r] && previous->IsLongNote() &&
+        BoxBase::IsLongNote(c))
+      previous->SetScaleBoxForLongNote((d - previous->noteStartTime) * boxSpeed);
+    lastPlayerNoteEnd = d + b;
+  }
+
+  BoxBase* group[3] = {CreateBox(d, b, c, player, f, 0, shown, tag, record.midi), nullptr, nullptr};
+  if (group[0]) group[0]->boxBaseData = record;
+  std::size_t count = 1;
+  if (isTestGroupNote) {
+    for (int extra = 1; extra <= 2; ++extra) {
+      group[count++] = CreateBox(d, b, c, player, f + extra, extra, shown, tag, record.midi);
+      --numNoteGenerated;  // not a chart note
+    }
+    PairGroup(group, count);
+  }
+  if (player) {
+    lastNoteStartByLane[r] = d;
+    lastNoteLengthByLane[r] = b;
+    lastBoxByLane[r] = NoteRef::To(group[0]);
+    if (special) lastSpecialNoteTime.insert_or_assign(std::string(tag), d);
+  }
+  ShiftRandomLaneMemory();
+}
+
+void GameController::PairGroup(BoxBase* const* group, std::size_t count) {
+  if (count <= 2) return;
+  for (std::size_t i = 0; i < count; ++i) {
+    BoxBase* note = group[i];
+    if (!note || note->isOpponent || note->relationshipBox) continue;
+    for (std::size_t j = 0; j < count; ++j) {
+      BoxBase* other = group[j];
+      if (!other || other == note || other->lane != PairedLane(note->lane)) continue;
+      note->relationshipBox = NoteRef::To(other);
+      other->relationshipBox = NoteRef::To(note);
+      break;
+    }
+  }
+}
+
+// Note objects -----------------------------------------------------------------------------------
+
+BoxBase* GameController::CreateBox(float d, float b, float size, bool player, int noteId, int extraIndex, bool shown,
+                                   std::string_view tag, int midi) {
+  BoxBase* box = GetBoxObject(size, noteId, tag, player);
+  if (!box) return nullptr;
+  bool downToUp = isNoteDownToUp;
+  if (isTwoJamberMode_) {
+    const LevelController* level = LevelController::ins.get();
+    const bool player1 = !level || level->isSelectPlayer1;
+    downToUp = player != player1;
+  }
+  box->isNoteDownToUp = downToUp;
+  engine::GameObject& object = box->gameObject();
+  if (engine::Transform* container = GetBoxsContainer(downToUp)) object.SetParent(&container->gameObject(), false);
+
+  const MapData* map = mapData.get();
+  const NoteMappingData* mapping = map ? map->noteMappingData.get() : nullptr;
+  if (mapping) {
+    const auto prefab = mapping->FindMappingPrefab(noteId, std::string(tag), player);
+    if (prefab && prefab->isShortNoteOnly) size = 0.5f;
+  }
+  const LevelData* chart = musicController ? musicController->levelData.get() : nullptr;
+  int lane = 0;
+  const engine::Vec3 anchor = GetLanePosition(lane, extraIndex, noteId, downToUp);
+  engine::Vec3 position{anchor.x, static_cast<float>(NoteLocalY(d, size, feedOffset_, downToUp)), anchor.z};
+  if (placedSinceReset_ > 0) position.z = map && map->videoPlayer ? -2.f : 0.f;
+  if (extraIndex > 0)
+    if (const BoxBase* main = lastBoxTransform.get()) position.y = main->transform().localPosition().y;
+
+  ++numNoteGenerated;
+  ++placedSinceReset_;
+  const float length = b == 0 && chart ? static_cast<float>(chart->minLength) : b;
+  box->initBox(numNoteGenerated, length, position, lane, noteId, !player, shown, tag, d, noteId, midi);
+  box->setScaleBox(size);
+  box->isLastBox = chart && numNoteGenerated == chart->numNote;
+  if (extraIndex == 0) {
+    lastBoxTransform = NoteRef::To(box);
+    lastBoxSize = size;
+  }
+  if (player && !shown) box->ignoreTouch = true;
+  box->nextBox = {};
+  box->previousBox = lastGeneratedBox;
+  if (BoxBase* previous = lastGeneratedBox.get()) previous->nextBox = NoteRef::To(box);
+  lastGeneratedBox = NoteRef::To(box);
+  return box;
+}
+
+BoxBase* GameController::GetBoxObject(float size, int noteId, std::string_view tag, bool player) {
+  if (!tag.empty()) return GetSpecialBoxObject(size, noteId, tag, player);
+  const bool isLong = BoxBase::IsLongNote(size);
+  ObjectPool& pool = isLong ? boxSquareLongPool : boxSquarePool;
+  if (engine::GameObject* o = pool.Take())
+    if (BoxBase* box = o->GetComponent<BoxBase>()) return box;
+  const std::string& templateName = isLong ? boxSquareLongPrefab : boxSquarePrefab;
+  engine::Transform* container = GetBoxsContainer(isNoteDownToUp);
+  engine::GameObject* made =
+      engine::Engine::Get().templates().Instantiate(templateName, container ? &container->gameObject() : nullptr);
+  BoxBase* box = made ? made->GetComponent<BoxBase>() : nullptr;
+  if (!box) {
+    engine::Log().error("note feed: template \"{}\" makes no note; the note is dropped", templateName);
+    if (made) engine::Destroy(made);
+    return nullptr;
+  }
+  pool.AddInUse(*made);
+  box->setInfo(this, &pool);
+  return box;
+}
+
+BoxBase* GameController::GetSpecialBoxObject(float size, int noteId, std::string_view tag, bool player) {
+  const bool isLong = BoxBase::IsLongNote(size);
+  ObjectPool& pool = GetSpecialPool(tag, isLong);
+  if (engine::GameObject* o = pool.Take())
+    if (BoxBase* box = o->GetComponent<BoxBase>()) return box;
+  const MapData* map = mapData.get();
+  const NoteMappingData* mapping = map ? map->noteMappingData.get() : nullptr;
+  const std::string templateName = mapping ? mapping->FindNotePrefab(noteId, std::string(tag), player, isLong) : "";
+  engine::Templates& templates = engine::Engine::Get().templates();
+  if (templateName.empty() || !templates.Has(templateName)) return GetBoxObject(size, noteId, {}, player);
+  engine::Transform* container = GetBoxsContainer(isNoteDownToUp);
+  engine::GameObject* made = templates.Instantiate(templateName, container ? &container->gameObject() : nullptr);
+  BoxBase* box = made ? made->GetComponent<BoxBase>() : nullptr;
+  if (!box) {
+    engine::Log().warn("note feed: special template \"{}\" makes no note; using the normal note", templateName);
+    if (made) engine::Destroy(made);
+    return GetBoxObject(size, noteId, {}, player);
+  }
+  pool.AddInUse(*made);
+  box->setInfo(this, &pool);
+  return box;
+}
+
+engine::Vec3 GameController::GetLanePosition(int& lane, int, int noteId, bool downToUp) {
+  lane = LaneOf(noteId);
+  const auto& anchors = GetDefaultBoxPos(downToUp);
+  const engine::GameObject* anchor =
+      static_cast<std::size_t>(lane) < anchors.size() ? anchors[static_cast<std::size_t>(lane)].get() : nullptr;
+  return anchor ? anchor->transform().localPosition() : engine::Vec3{};
+}
+
+// Pools and reset ------------------------------------------------------------------------------------
+
+void GameController::ReturnToPoolAfter(ObjectPool& pool, engine::GameObject& object, float seconds) {
+  StartRoutine(ReturnToPoolRoutine(&pool, &object, seconds));
+}
+
+engine::Routine GameController::ReturnToPoolRoutine(ObjectPool* pool, engine::Handle<engine::GameObject> object,
+                                                    float seconds) {
+  co_await engine::Seconds(seconds);
+  if (engine::GameObject* o = object.get()) pool->Release(*o);
+}
+
+void GameController::ResetGameData(bool releasePools) {
+  std::vector<ObjectPool*> pools = NotePools();
+  pools.push_back(&boxNumPool);
+  for (ObjectPool* pool : pools) {
+    if (releasePools) {
+      pool->DestroyAll();
+    } else {
+      pool->ReleaseAll();
+    }
+  }
+  currentTimeMusic = 0;
+  timeBoxMoving = 0;
+  numBoxInScreen = numBoxPassed = numNoteGenerated = 0;
+  if (engine::Transform* container = GetBoxsContainer(isNoteDownToUp)) container->SetPosition({});
+  touchedBoxObjects.clear();
+  lastPlayerNoteEnd = -10;
+  lastNoteStartByLane.fill(-10);
+  lastNoteLengthByLane.fill(-10);
+  lastSpecialNoteTime.clear();
+  lastBoxByLane.fill({});
+  // The chain and the last-note memory would otherwise point at notes that were just
+  // destroyed or taken back.
+  lastGeneratedBox.reset();
+  lastBoxTransform.reset();
+  placedSinceReset_ = 0;
+}
+
+}  // namespace game

@@ -1,0 +1,69 @@
+// What the notes and the music controller ask of the game controller (NoteHost, MusicOwner).
+// The line tests are in GameControllerLines.cpp; score and health in GameControllerScore.cpp.
+// The effect, camera and lose-flow services do nothing until those capabilities arrive.
+#include "battle/controller/GameController.h"
+#include "battle/health/HealthBar.h"
+#include "battle/music/MusicController.h"
+#include "battle/notes/BoxBase.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Log.h"
+#include "frame/views/LevelController.h"
+#include "songdata/maps/MapData.h"
+
+namespace game {
+
+int GameController::gameDifficultMode() const {
+  const LevelController* level = LevelController::ins.get();
+  return static_cast<int>(level ? level->gameDifficultMode : DifficultMode::normal);
+}
+
+void GameController::TruePressButton(bool isOpponent) {
+  const MusicController* mc = musicController.get();
+  if (MusicPlayer* player = mc ? mc->musicPlayer.get() : nullptr) player->SetVolume(true, 1);
+  if (!isOpponent) HapticMedium();
+  focusTimer = 0;
+}
+
+void GameController::OnTouchedBox(BoxBase& note) { onTouchBox.Invoke(&note); }
+
+BonusState GameController::PlayBoxTouchedEffectText(BoxBase&) { return BonusState::BAD; }
+void GameController::addTouchEffect(BoxBase&, engine::Vec3, int, const std::string&) {}
+void GameController::PlayTouchAnim(int, bool) {}
+void GameController::StartLoopTouchAnim(int, bool) {}
+void GameController::StopLoopTouchAnime(int, bool) {}
+void GameController::HapticMedium() {}
+void GameController::CheckFocusCharacterChange(BoxBase&) {}
+void GameController::SetMissNoteTarget(BoxBase&) {}
+void GameController::SetHurtNoteTarget(BoxBase&) {}
+void GameController::SkipTime(float) {}
+
+std::vector<Character*> GameController::GetMyPlayer(std::string_view noteTag) {
+  const MapData* map = mapData.get();
+  return map ? map->GetMyPlayer(noteTag) : std::vector<Character*>{};
+}
+
+std::vector<Character*> GameController::GetOpPlayer(std::string_view noteTag) {
+  const MapData* map = mapData.get();
+  return map ? map->GetOpPlayer(noteTag) : std::vector<Character*>{};
+}
+
+int GameController::minHPRemainWhenEnemyDamage() const {
+  const MapData* map = mapData.get();
+  return map ? map->minHPRemainWhenEnemyDamage : 0;
+}
+
+void GameController::HealthBarDecrease(float amount, float floor) {
+  if (HealthBar* bar = GetHealthBar()) bar->Decrease(amount, floor);
+}
+
+const MapData* GameController::GetMapData() const { return mapData.get(); }
+
+MapClips GameController::GetMapClips() const {
+  const MapData* map = mapData.get();
+  if (!map || map->musicInst.empty() || !engine::AudioSystem::Exists()) return {};
+  MapClips clips{engine::Audio().LoadClip(map->musicInst), nullptr};
+  if (!map->musicVoice.empty()) clips.musicVoice = engine::Audio().LoadClip(map->musicVoice);
+  return clips;
+}
+
+}  // namespace game
