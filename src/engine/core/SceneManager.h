@@ -66,6 +66,8 @@ class SceneManager {
 
   // Engine steps.
   void SetInFrame(bool inFrame) { inFrame_ = inFrame; }
+  /// True while a frame runs (a LoadScene now waits for the end of the frame).
+  bool inFrame() const { return inFrame_; }
   /// Advances background loads (once a frame, after routines).
   void StepLoads();
   /// Carries out a pending load (end of frame, before the destroy step).

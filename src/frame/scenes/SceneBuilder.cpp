@@ -69,8 +69,10 @@ void GiveScreenBack(engine::SceneManager& scenes, engine::Scene& scene, const st
   auto& world = engine::Engine::Get().world();
   for (engine::GameObject* root : std::vector<engine::GameObject*>(scene.roots())) world.Destroy(root);
   const std::string& previous = scenes.previousSceneName();
-  if (!previous.empty() && previous != name && scenes.IsRegistered(previous)) {
-    scenes.LoadScene(previous);  // inside a frame: applied at its end
+  // Going back waits for the end of the frame; outside a frame (the first scene of a run) a
+  // load would replace the scene still being built, so the placeholder stands in.
+  if (scenes.inFrame() && !previous.empty() && previous != name && scenes.IsRegistered(previous)) {
+    scenes.LoadScene(previous);
     return;
   }
   try {

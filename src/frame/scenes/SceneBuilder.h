@@ -64,8 +64,8 @@ SomethingWentWrong& AddSomethingWentWrong(const SceneBase& base);
 
 /// Registers `builder` under `name`, guarded: when the builder throws, the error is logged,
 /// the loading overlay hidden, what it built is destroyed, and the screen goes back to the
-/// scene that was active before (at the end of the frame); with no scene to go back to, the
-/// placeholder screen of `name` is built instead.
+/// scene that was active before (at the end of the frame); with no scene to go back to (or
+/// outside a frame), the placeholder screen of `name` is built instead.
 void RegisterScene(engine::SceneManager& scenes, const std::string& name, std::function<void(engine::Scene&)> builder);
 
 /// Every scene name of the game: the 25 constants, and every game scene a mode (and, for
