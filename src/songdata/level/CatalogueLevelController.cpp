@@ -93,9 +93,11 @@ void CatalogueLevelController::PrepareStartGame(GameMode mode, std::string_view 
   numRevival = 0;
   SetGameMode(mode);
   currentSongId = FindStartIndex(songId);
-  if (gameMode == GameMode::FreePlay)
-    if (const SongPtr song = GetCurrentSong()) currentWeek = song->week;
+  const SongPtr song = GetCurrentSong();
+  if (gameMode == GameMode::FreePlay && song) currentWeek = song->week;
   keepSongIndex = false;
+  engine::Log().info("level state: mode {}, song {} (index {} of {}), week {}, scene {}", ToString(gameMode),
+                     song ? song->id : "none", currentSongId, listSong.size(), currentWeek, GetSceneGameName());
 }
 
 int CatalogueLevelController::FindStartIndex(std::string_view songId) {

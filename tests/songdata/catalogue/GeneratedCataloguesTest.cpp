@@ -49,12 +49,22 @@ TEST_F(GeneratedCataloguesTest, MainCatalogueNamesOnlyResourcesOfTheBuild) {
   for (const auto& id : data.listNewSongsID) EXPECT_TRUE(ids.count(id)) << "new song " << id << " is listed";
 }
 
-TEST_F(GeneratedCataloguesTest, OtherCataloguesLoadWhenAskedFor) {
+TEST_F(GeneratedCataloguesTest, OtherCataloguesHoldSongsOfTheMainOne) {
+  const game::SongData main = SongCatalogues::Load(SongCatalogues::kMain);
+  std::set<std::string> mainIds;
+  for (const auto& s : main.listSong) mainIds.insert(s->id);
   for (auto name : {SongCatalogues::kCharacterTest, SongCatalogues::kEvent}) {
-    if (!fs::exists(SongCatalogues::FileOf(name, assets_))) continue;
+    ASSERT_TRUE(fs::exists(SongCatalogues::FileOf(name, assets_))) << name;
     const game::SongData data = SongCatalogues::Load(name);
     EXPECT_FALSE(data.listSong.empty()) << name;
+    for (const auto& s : data.listSong) EXPECT_TRUE(mainIds.count(s->id)) << name << ": " << s->id;
   }
+  const game::SongData event = SongCatalogues::Load(SongCatalogues::kEvent);
+  ASSERT_TRUE(event.eventData.has_value());
+  EXPECT_FALSE(event.eventData->eventId.empty());
+  EXPECT_EQ(event.eventData->listWeekSetting.size(), 2u);
+  for (const auto& s : event.listSong) EXPECT_LT(s->week, 2) << s->id << " is in an event week";
+  EXPECT_FALSE(SongCatalogues::Load(SongCatalogues::kCharacterTest).eventData.has_value());
 }
 
 TEST(SongCataloguesTest, MissingCatalogueIsEmptyWithOneError) {

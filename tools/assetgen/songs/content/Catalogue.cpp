@@ -93,6 +93,35 @@ std::string CatalogueJson(const std::vector<SongSummary>& songs) {
   return root.dump(2) + "\n";
 }
 
+std::string CharacterTestCatalogueJson(const std::vector<SongSummary>& songs) {
+  json list = json::array();
+  for (const auto& s : songs)
+    if (!s.score.pack && s.score.hasVocal && !s.score.freePlayOnly) list.push_back(SongRecord(s));
+  return json{{"listSong", list}, {"listNewSongsID", json::array()}, {"eventData", nullptr}}.dump(2) + "\n";
+}
+
+std::string EventCatalogueJson(const std::vector<SongSummary>& songs) {
+  json list = json::array(), weeks = json::array(), rewards = json::array();
+  for (int eventWeek = 0; eventWeek < 2; ++eventWeek) {
+    const int storyWeek = eventWeek + 1;
+    std::string opponent, opponentName;
+    for (const auto& s : songs) {
+      if (s.score.pack || s.score.freePlayOnly || s.score.id == "tutorial" || s.score.week != storyWeek) continue;
+      json record = SongRecord(s);
+      record["week"] = eventWeek;
+      list.push_back(record);
+      if (opponent.empty()) {
+        opponent = s.score.opponentId;
+        opponentName = s.singerName;
+      }
+    }
+    weeks.push_back({{"index", eventWeek}, {"weekName", "Night " + std::to_string(eventWeek + 1)}, {"hardMode", eventWeek == 0 ? 1 : 2}});
+    rewards.push_back({{"weekIndex", eventWeek}, {"rewardType", 2}, {"rewardId", opponent}, {"rewardName", opponentName}, {"rewardIcon", ""}, {"number", 1}});
+  }
+  json event = {{"eventId", "NeonNights"}, {"eventName", "Neon Nights"}, {"listEventReward", rewards}, {"listWeekSetting", weeks}};
+  return json{{"listSong", list}, {"listNewSongsID", json::array()}, {"eventData", event}}.dump(2) + "\n";
+}
+
 bool WritePacks(const std::string& assetsDir, const std::vector<SongSummary>& songs, std::string& error) {
   std::map<std::string, std::vector<const SongSummary*>> packs;
   for (const auto& s : songs)

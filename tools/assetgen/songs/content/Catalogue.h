@@ -23,6 +23,14 @@ struct SongSummary {
 // The catalogue text; songs in this order: tutorial, story weeks by number, free play.
 std::string CatalogueJson(const std::vector<SongSummary>& songs);
 
+// The character-test catalogue: the built-in songs with a voices track, in catalogue order.
+std::string CharacterTestCatalogueJson(const std::vector<SongSummary>& songs);
+
+// The live-event catalogue: the built-in songs of the first two story weeks as event weeks 0
+// and 1, with "eventData" naming the event, its weeks and a reward per week (the week's
+// opponent). Songs in catalogue order.
+std::string EventCatalogueJson(const std::vector<SongSummary>& songs);
+
 // Copies the files of every song whose score is marked `pack` into
 // <assets>/packs/<weekId>/ and writes its manifest.json ({"name", "songs", "files":
 // [{"path", "size"}], "totalSize"}). Returns false and sets `error` on an I/O failure.

@@ -204,6 +204,8 @@ GenerateResult GenerateAll(const GenerateOptions& options) {
   if (everything) {
     Writer w{options.outDir, effectFiles, errors};
     w.Text(layout::kCatalogue, CatalogueJson(result.songs));
+    w.Text(layout::kCharacterTestCatalogue, CharacterTestCatalogueJson(result.songs));
+    w.Text(layout::kEventCatalogue, EventCatalogueJson(result.songs));
     if (!WritePacks(options.outDir, result.songs, err)) errors.Add(err);
   }
   result.errors = errors.Take();

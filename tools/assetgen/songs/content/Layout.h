@@ -13,6 +13,8 @@ inline const std::string kEffectsDir = "Audio";       // <name>.wav
 inline const std::string kPianoDir = "PianoSound";    // Piano<key>.ogg, Instrument1.ogg
 inline const std::string kCharacterVoicesDir = "CharacterVoices";  // <singer>/lane<k>.wav, voices.json
 inline const std::string kCatalogue = "Data/SongData.json";
+inline const std::string kCharacterTestCatalogue = "Data/SongDataCharacterTest.json";  // same records
+inline const std::string kEventCatalogue = "Data/SongDataEvent.json";  // same records, event weeks
 inline const std::string kReport = "Data/SongReport.json";
 inline const std::string kPacksDir = "packs";         // packs/<weekId>/manifest.json + files
 
