@@ -26,7 +26,6 @@ void GameController::TruePressButton(bool isOpponent) {
 
 void GameController::OnTouchedBox(BoxBase& note) { onTouchBox.Invoke(&note); }
 
-BonusState GameController::PlayBoxTouchedEffectText(BoxBase&) { return BonusState::BAD; }
 void GameController::addTouchEffect(BoxBase&, engine::Vec3, int, const std::string&) {}
 void GameController::PlayTouchAnim(int, bool) {}
 void GameController::StartLoopTouchAnim(int, bool) {}

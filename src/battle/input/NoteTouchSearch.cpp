@@ -59,7 +59,11 @@ void GetBoxTouched(float x, float lineY, std::span<BoxBase* const> shortNotes, s
     for (BoxBase* n : longNotes)
       if (n && Live(*n) && !n->isMustTouchExactly && IsBoxNearTouch(p, *n, true, false, sizes)) out.push_back(n);
   }
-  std::stable_sort(out.begin(), out.end(), [](const BoxBase* a, const BoxBase* b) {
+  SortTouchCandidates(out);
+}
+
+void SortTouchCandidates(std::vector<BoxBase*>& notes) {
+  std::stable_sort(notes.begin(), notes.end(), [](const BoxBase* a, const BoxBase* b) {
     if (a->priorityCheckTouch != b->priorityCheckTouch) return a->priorityCheckTouch < b->priorityCheckTouch;
     return a->transform().localPosition().y < b->transform().localPosition().y;
   });

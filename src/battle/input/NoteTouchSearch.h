@@ -47,6 +47,9 @@ bool IsBoxNearTouch(engine::Vec2 point, const BoxBase& note, bool isLongPool, bo
 void GetBoxTouched(float x, float lineY, std::span<BoxBase* const> shortNotes, std::span<BoxBase* const> longNotes,
                    bool isHold, bool isHoldOrRelease, const TouchSearchSizes& sizes, std::vector<BoxBase*>& out);
 
+/// Best first: lower `priorityCheckTouch`, then lower local height (stable for equal keys).
+void SortTouchCandidates(std::vector<BoxBase*>& notes);
+
 /// Index of the anchor whose x is nearest to `x` (ties: the lower index); -1 without anchors.
 int GetLanePress(float x, std::span<const float> anchorX);
 

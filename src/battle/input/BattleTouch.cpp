@@ -1,0 +1,246 @@
+#include "battle/input/BattleTouch.h"
+
+#include <cmath>
+
+#include "battle/controller/GameController.h"
+#include "battle/input/NoteTouchSearch.h"
+#include "battle/input/TouchInput.h"
+#include "battle/input/TouchJudgement.h"
+#include "battle/notes/BoxBase.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/Camera.h"
+#include "frame/config/GameConfig.h"
+#include "frame/settings/SettingOptions.h"
+
+namespace game {
+
+namespace {
+
+bool EndsWith(const std::string& text, std::string_view suffix) {
+  return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+void AddNotesOf(const ObjectPool& pool, std::vector<BoxBase*>& out) {
+  pool.ForEachInUse([&](engine::GameObject& o) {
+    if (BoxBase* note = o.GetComponent<BoxBase>()) out.push_back(note);
+  });
+}
+
+}  // namespace
+
+BattleTouch& BattleTouch::For(GameController& controller) {
+  if (auto* existing = controller.gameObject().GetComponent<BattleTouch>()) return *existing;
+  return controller.gameObject().AddComponent<BattleTouch>();
+}
+
+GameController* BattleTouch::controller() const { return gameObject().GetComponent<GameController>(); }
+
+// Per frame ----------------------------------------------------------------------------------------
+
+void BattleTouch::HandleTouch() {
+  GameController* c = controller();
+  engine::InputSystem* input = engine::InputSystem::Current();
+  engine::Camera* camera = c ? (c->mainCamera ? c->mainCamera.get() : engine::Camera::main()) : nullptr;
+  if (!c || !input || !camera) return;
+  InstallLaneKeys();
+  FillLaneAnchors();
+  CollectStepTouches(*input, *camera, {laneAnchorX_, LineY()}, touches_);
+  step_.RunTouches(*this, touches_);
+  step_.RunMouse(*this, ReadMouseStep(*input, *camera));
+  MirrorTouchedObjects();
+}
+
+void BattleTouch::InstallLaneKeys() {
+  if (laneKeysInstalled_) return;
+  engine::InputSystem* input = engine::InputSystem::Current();
+  if (!input) return;
+  laneKeysInstalled_ = true;
+  const engine::Handle<BattleTouch> self(this);
+  input->SetLanePositionProvider(LaneKeyPositions(
+      [self]() -> const engine::Camera* {
+        GameController* c = self ? self->controller() : nullptr;
+        if (!c) return nullptr;
+        return c->mainCamera ? c->mainCamera.get() : engine::Camera::main();
+      },
+      [self]() -> std::optional<LaneLine> {
+        if (!self) return std::nullopt;
+        self->FillLaneAnchors();
+        return LaneLine{self->laneAnchorX_, self->LineY()};
+      }));
+}
+
+void BattleTouch::MirrorTouchedObjects() {
+  GameController* c = controller();
+  if (!c) return;
+  c->touchedBoxObjects.clear();
+  for (const NoteRef& r : step_.touchedBoxObjects())
+    if (BoxBase* n = r.get()) c->touchedBoxObjects.emplace_back(&n->gameObject());
+}
+
+// Geometry ---------------------------------------------------------------------------------------------
+
+float BattleTouch::LineY() const {
+  GameController* c = controller();
+  engine::Transform* line = c ? c->GetPerfectArea(c->isNoteDownToUp) : nullptr;
+  return line ? line->position().y : 0.0f;
+}
+
+float BattleTouch::ContainerLocalY() {
+  GameController* c = controller();
+  engine::Transform* t = c ? c->GetBoxsContainer(c->isNoteDownToUp) : nullptr;
+  return t ? t->localPosition().y : 0.0f;
+}
+
+float BattleTouch::ContainerWorldY() {
+  GameController* c = controller();
+  engine::Transform* t = c ? c->GetBoxsContainer(c->isNoteDownToUp) : nullptr;
+  return t ? t->position().y : 0.0f;
+}
+
+void BattleTouch::FillLaneAnchors() {
+  laneAnchorX_.clear();
+  GameController* c = controller();
+  if (!c) return;
+  for (const auto& anchor : c->GetDefaultBoxPos(c->isNoteDownToUp))
+    if (const engine::GameObject* o = anchor.get()) laneAnchorX_.push_back(o->transform().position().x);
+}
+
+int BattleTouch::GetLanePress(float x) {
+  FillLaneAnchors();
+  return game::GetLanePress(x, laneAnchorX_);
+}
+
+// Search ----------------------------------------------------------------------------------------------
+
+void BattleTouch::CollectNotes() {
+  shorts_.clear();
+  longs_.clear();
+  GameController* c = controller();
+  if (!c) return;
+  AddNotesOf(c->boxSquarePool, shorts_);
+  for (const auto& [key, pool] : c->specialBoxPoolHash) AddNotesOf(pool, EndsWith(key, "-long") ? longs_ : shorts_);
+  AddNotesOf(c->boxSquareLongPool, longs_);
+}
+
+bool BattleTouch::IsBoxUnderTouch(engine::Vec2 point, const BoxBase& box, bool isLongPool, bool isHoldOrRelease) {
+  GameController* c = controller();
+  return game::IsBoxUnderTouch(point, box, isLongPool, isHoldOrRelease,
+                               TouchSearchSizes::FromConfig(c ? c->GetBoxSpeedRatio() : 1.0f));
+}
+
+bool BattleTouch::IsBoxNearTouch(engine::Vec2 point, const BoxBase& box, bool isLongPool, bool isHoldOrRelease) {
+  GameController* c = controller();
+  return game::IsBoxNearTouch(point, box, isLongPool, isHoldOrRelease,
+                              TouchSearchSizes::FromConfig(c ? c->GetBoxSpeedRatio() : 1.0f));
+}
+
+void BattleTouch::getBoxTouched(engine::Vec2 point, bool isHold, bool isHoldOrRelease, std::vector<BoxBase*>& out) {
+  out.clear();
+  CollectNotes();
+  const engine::Vec2 p{point.x, LineY()};
+  auto live = [](const BoxBase* n) { return n->gameObject().activeInHierarchy(); };
+  if (!isHold)
+    for (BoxBase* n : shorts_)
+      if (live(n) && IsBoxUnderTouch(p, *n, false, isHoldOrRelease)) out.push_back(n);
+  for (BoxBase* n : longs_)
+    if (live(n) && IsBoxUnderTouch(p, *n, true, isHoldOrRelease)) out.push_back(n);
+  if (out.empty() && !isHoldOrRelease) {
+    for (BoxBase* n : shorts_)
+      if (live(n) && !n->isMustTouchExactly && IsBoxNearTouch(p, *n, false, false)) out.push_back(n);
+    for (BoxBase* n : longs_)
+      if (live(n) && !n->isMustTouchExactly && IsBoxNearTouch(p, *n, true, false)) out.push_back(n);
+  }
+  SortTouchCandidates(out);
+}
+
+// Press, hold, release -------------------------------------------------------------------------------
+
+void BattleTouch::TouchBox(BoxBase& box, int, engine::Vec2, engine::Vec2 screenSidePoint) {
+  GameController* c = controller();
+  if (!c || !IsPressLine(screenSidePoint.y)) return;
+  if (!box.isOpponent) box.touchedBox(LineY() - box.transform().position().y, ContainerLocalY());
+  c->lastTouchedBox = &box.gameObject();
+}
+
+void BattleTouch::HoldBox(BoxBase& box, int, engine::Vec2) {
+  if (!box.canTouchLong) return;
+  const float noteY = box.transform().position().y;
+  box.longTouchedBox(box.isNoteDownToUp ? noteY - LineY() : LineY() - noteY);
+}
+
+void BattleTouch::ReleaseBox(BoxBase& box, int) {
+  box.touchEnd();
+  if (GameController* c = controller()) {
+    c->lastTouchedBox = nullptr;
+    std::erase(c->touchedBoxObjects, engine::Handle<engine::GameObject>(&box.gameObject()));
+  }
+  step_.Forget(box);
+}
+
+void BattleTouch::HandlePressResult(engine::Vec2 screenSidePoint, const std::vector<BoxBase*>& touched) {
+  GameController* c = controller();
+  if (!c || !touched.empty() || !IsPressLine(screenSidePoint.y)) return;
+  const int lane = GetLanePress(screenSidePoint.x);
+  if (lane < 0) return;  // no anchors: the press is ignored
+  OnPressedLane(lane);
+  if (lane >= GameController::kLaneCount || HasBoxPassingTouchArea()) return;
+  c->MissPressButton(lane, c->isNoteDownToUp);
+}
+
+bool BattleTouch::HasBoxPassingTouchArea() {
+  CollectNotes();
+  GameController* c = controller();
+  if (!c) return false;
+  for (const auto* list : {&shorts_, &longs_})
+    for (BoxBase* n : *list)
+      if (!n->isOpponent && !n->isTouched && c->IsBoxPassTouchArea(*n)) {
+        engine::Debug().debug("have box miss press {}", n->gameObject().name());
+        return true;
+      }
+  return false;
+}
+
+void BattleTouch::OnPressedLane(int lane) {
+  GameController* c = controller();
+  if (!c) return;
+  PlaySession session = c->playSession();
+  session.OnPressedLane(lane);
+  c->setPlaySession(std::move(session));
+}
+
+bool BattleTouch::IsTouchBlocked(const std::vector<engine::Handle<engine::GameObject>>& objects, engine::Vec2 world) {
+  return game::IsTouchBlocked(objects, world);
+}
+
+bool BattleTouch::IsTouchBlocked(bool liftList, engine::Vec2 world) {
+  return IsTouchBlocked(liftList ? listPreventTouchUp : listPreventTouchDown, world);
+}
+
+void BattleTouch::ClearBlockingLists() {
+  listPreventTouchDown.clear();
+  listPreventTouchUp.clear();
+}
+
+void BattleTouch::PushObjectPreventTouchDown(engine::GameObject& o) { PushObjectPreventTouch(listPreventTouchDown, o); }
+void BattleTouch::RemoveObjectPreventTouchDown(engine::GameObject& o) { RemoveObjectPreventTouch(listPreventTouchDown, o); }
+void BattleTouch::PushObjectPreventTouchUp(engine::GameObject& o) { PushObjectPreventTouch(listPreventTouchUp, o); }
+void BattleTouch::RemoveObjectPreventTouchUp(engine::GameObject& o) { RemoveObjectPreventTouch(listPreventTouchUp, o); }
+
+// Judgement ------------------------------------------------------------------------------------------------
+
+BonusState BattleTouch::RateTouchedBox(const BoxBase& box) {
+  GameController* c = controller();
+  const float ratio = c ? c->GetBoxSpeedRatio() : 1.0f;
+  return RateTouchDistance(box.transform().position().y - LineY(), ratio);
+}
+
+double BattleTouch::TouchTimingOffset(const BoxBase& box) const {
+  GameController* c = controller();
+  const double music = c ? c->MusicTime() : 0.0;
+  return NoteTimingOffset(music, box.noteStartTime, SettingOptions::timeNoteDelay());
+}
+
+}  // namespace game

@@ -1,0 +1,99 @@
+// BattleTouch: the touch handling and judgement of one battle, a component on the game
+// controller's object (For() adds it on first use). GameController::HandleTouch runs it once a
+// frame; it drives the notes through the controller's pools, lines and counters.
+//
+// Every frame both desktop paths run with their own lists (see TouchStep.h): fingers and lane
+// keys through the touch path, the left mouse button through the mouse path.
+//
+// Operations (virtual where a mode may change them):
+//   getBoxTouched     the search of NoteTouchSearch.h over the controller's pools (short and
+//                     special short notes; the long pool and special long notes)
+//   TouchBox          a press on the press line (screen-side world y <= 0): a player note is
+//                     pressed with its distance to the line; lastTouchedBox is the note either way
+//   HoldBox           a held long note gets its hold distance against its direction of travel
+//   ReleaseBox        touchEnd, lastTouchedBox none, the note leaves the lists
+//   HandlePressResult a press that touched nothing, on the press line, on a lane, while no
+//                     missed note is still on the field, is a wrong press (MissPressButton)
+//   RateTouchedBox    the rating of NoteTouchDistance at the controller's speed ratio
+// Main thread only. Notes are reached through NoteRef; raw pointers live only within a call.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "battle/input/TouchStep.h"
+#include "battle/notes/BonusState.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+class GameController;
+
+class BattleTouch : public engine::Component, public TouchStepHost {
+ public:
+  /// The controller's BattleTouch, added when it has none.
+  static BattleTouch& For(GameController& controller);
+
+  std::vector<engine::Handle<engine::GameObject>> listPreventTouchDown;
+  std::vector<engine::Handle<engine::GameObject>> listPreventTouchUp;
+
+  /// One frame of touch handling (touch path, then mouse path); installs the lane keys'
+  /// screen points on the input system the first time. Nothing without an input system or a
+  /// camera.
+  void HandleTouch();
+
+  // The Part's operations -----------------------------------------------------------------------
+  /// The notes met (best first) into `out`; see the top.
+  void getBoxTouched(engine::Vec2 point, bool isHold, bool isHoldOrRelease, std::vector<BoxBase*>& out) override;
+  virtual bool IsBoxUnderTouch(engine::Vec2 point, const BoxBase& box, bool isLongPool, bool isHoldOrRelease);
+  virtual bool IsBoxNearTouch(engine::Vec2 point, const BoxBase& box, bool isLongPool, bool isHoldOrRelease);
+  virtual bool IsTouchBlocked(const std::vector<engine::Handle<engine::GameObject>>& objects, engine::Vec2 world);
+  void TouchBox(BoxBase& box, int touchIndex, engine::Vec2 point, engine::Vec2 screenSidePoint) override;
+  void HoldBox(BoxBase& box, int touchIndex, engine::Vec2 point) override;
+  void ReleaseBox(BoxBase& box, int touchIndex) override;
+  void HandlePressResult(engine::Vec2 screenSidePoint, const std::vector<BoxBase*>& touched) override;
+  virtual bool IsPressLine(float y) const { return y <= 0; }
+  virtual BonusState RateTouchedBox(const BoxBase& box);
+  /// A player note, untouched, past the touch window (logged with its name).
+  bool HasBoxPassingTouchArea();
+  /// The lane whose anchor is nearest to world x (ties: the lower); -1 without anchors.
+  int GetLanePress(float x);
+  void PushObjectPreventTouchDown(engine::GameObject& object);
+  void RemoveObjectPreventTouchDown(engine::GameObject& object);
+  void PushObjectPreventTouchUp(engine::GameObject& object);
+  void RemoveObjectPreventTouchUp(engine::GameObject& object);
+
+  /// Seconds the press of `box` came after its moment by the music clock (negative: early).
+  double TouchTimingOffset(const BoxBase& box) const;
+
+  const TouchStep& step() const { return step_; }
+  GameController* controller() const;
+
+  // TouchStepHost ---------------------------------------------------------------------------------
+  float ContainerLocalY() override;
+  float ContainerWorldY() override;
+  bool IsTouchBlocked(bool liftList, engine::Vec2 world) override;
+  void ClearBlockingLists() override;
+  void OnPressedLane(int lane) override;
+
+ private:
+  void CollectNotes();
+  float LineY() const;
+  void FillLaneAnchors();
+  void InstallLaneKeys();
+  void MirrorTouchedObjects();
+
+  TouchStep step_;
+  std::vector<BoxBase*> shorts_, longs_;
+  std::vector<float> laneAnchorX_;
+  std::vector<StepTouch> touches_;
+  bool laneKeysInstalled_ = false;
+};
+
+}  // namespace game
