@@ -174,12 +174,12 @@ void BuildMap(engine::GameObject& root, const MapFileDef& def, const std::option
   map.listTick = Instances(b, def.listTick);
 }
 
-bool RegisterMapTemplate(engine::Templates& templates, const std::string& id, std::string_view text,
-                         const fs::path& assetsFolder) {
+RegisteredMapPtr RegisterMapTemplate(engine::Templates& templates, const std::string& id, std::string_view text,
+                                  const fs::path& assetsFolder) {
   auto parsed = ParseMapFile(text, id);
   if (!parsed) {
     engine::Log().error("Map {} gives no template: {}", id, parsed.error());
-    return false;
+    return nullptr;
   }
   auto def = std::make_shared<const MapFileDef>(std::move(parsed).value());
   auto stage = std::make_shared<const std::optional<StageLayout>>(
@@ -190,15 +190,18 @@ bool RegisterMapTemplate(engine::Templates& templates, const std::string& id, st
     if (!chart || !*chart) engine::Log().warn("Map {}: chart \"{}\" cannot be read; that difficulty uses the song's", id, name);
     charts->push_back(chart && *chart ? chart->value() : std::string());
   }
-  templates.Register("maps/" + id, [def, stage, charts, &templates](engine::GameObject& root) {
+  auto registered = std::make_shared<RegisteredMap>();
+  registered->def = *def;
+  registered->builder = [def, stage, charts, &templates](engine::GameObject& root) {
     BuildMap(root, *def, *stage, *charts, templates);
-  });
-  return true;
+  };
+  templates.Register("maps/" + id, registered->builder);
+  return registered;
 }
 
-int RegisterMapTemplates(engine::Templates& templates, const fs::path& assetsFolder) {
+std::map<std::string, RegisteredMapPtr> RegisterMapTemplates(engine::Templates& templates, const fs::path& assetsFolder) {
   std::error_code ec;
-  int count = 0;
+  std::map<std::string, RegisteredMapPtr> maps;
   for (const auto& entry : fs::directory_iterator(assetsFolder / "maps", ec)) {
     if (!entry.is_regular_file(ec) || entry.path().extension() != ".json") continue;
     auto text = ReadFile(entry.path());
@@ -206,9 +209,10 @@ int RegisterMapTemplates(engine::Templates& templates, const fs::path& assetsFol
       engine::Log().error("Map file {} cannot be read", entry.path().string());
       continue;
     }
-    if (RegisterMapTemplate(templates, entry.path().stem().string(), *text, assetsFolder)) ++count;
+    const std::string id = entry.path().stem().string();
+    if (auto def = RegisterMapTemplate(templates, id, *text, assetsFolder)) maps.emplace(id, std::move(def));
   }
-  return count;
+  return maps;
 }
 
 }  // namespace game

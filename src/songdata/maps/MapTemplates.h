@@ -12,6 +12,10 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,12 +50,21 @@ std::optional<StageLayout> LoadStageLayout(const std::filesystem::path& assetsFo
 void BuildMap(engine::GameObject& root, const MapFileDef& def, const std::optional<StageLayout>& stage,
               const std::vector<std::string>& chartTexts, engine::Templates& templates);
 
-/// Parses `text` and registers "maps/<id>"; false (one error line) when it does not parse.
-/// Chart and stage files are read now, from `assetsFolder`.
-bool RegisterMapTemplate(engine::Templates& templates, const std::string& id, std::string_view text,
-                         const std::filesystem::path& assetsFolder);
+/// A registered map: what its file holds, and the builder registered as its template.
+struct RegisteredMap {
+  MapFileDef def;
+  std::function<void(engine::GameObject&)> builder;
+};
+using RegisteredMapPtr = std::shared_ptr<const RegisteredMap>;
 
-/// Registers every maps/<id>.json of the assets folder; returns how many were registered.
-int RegisterMapTemplates(engine::Templates& templates, const std::filesystem::path& assetsFolder);
+/// Parses `text` and registers "maps/<id>"; returns what was registered, or null (one error line)
+/// when it does not parse. Chart and stage files are read now, from `assetsFolder`.
+/// `templates` must outlive the registration (it builds the map's children).
+RegisteredMapPtr RegisterMapTemplate(engine::Templates& templates, const std::string& id, std::string_view text,
+                                  const std::filesystem::path& assetsFolder);
+
+/// Registers every maps/<id>.json of the assets folder; the maps registered, by id.
+std::map<std::string, RegisteredMapPtr> RegisterMapTemplates(engine::Templates& templates,
+                                                          const std::filesystem::path& assetsFolder);
 
 }  // namespace game

@@ -24,7 +24,8 @@ namespace downloadtest {
 
 class DownloadTest : public testsupport::EngineTest {
  public:
-  DownloadTest() : canvas_(64, 64), rs_(canvas_.device()) {
+  static constexpr int kWidth = 180, kHeight = 320;
+  DownloadTest() : canvas_(kWidth, kHeight), rs_(canvas_.device()) {
     client_.AttachTo(eng());
     previousFolder_ = game::BinarySaveFile::Instance().folder();
     game::BinarySaveFile::Instance().SetFolder(data_.path());
@@ -67,6 +68,7 @@ class DownloadTest : public testsupport::EngineTest {
   }
 
   const std::filesystem::path& data() const { return data_.path(); }
+  engine::RenderSystem& rs() { return rs_; }
   testsupport::LoopbackServer& server() { return server_; }
   platform::HttpClient& client() { return client_; }
 

@@ -2,6 +2,7 @@
 // counts requests.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "engine/core/GameObject.h"
@@ -9,7 +10,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/DefaultControls.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 #include "songdata/download/DownloadFixture.h"
 #include "songdata/download/ImageLoader.h"
 #include "support/LogCapture.h"
@@ -105,6 +108,35 @@ TEST_F(ImageLoaderTest, WithoutCacheAlwaysFetches) {
   EXPECT_TRUE(shown());
   loader->SetBackgroundColor(0.5f, 0.25f, 1, 0.75f);
   EXPECT_FLOAT_EQ(raw->color().g, 0.25f);
+}
+
+// A screen with a picture from the loopback server in its middle, drawn headless
+// (IMAGE_LOADER_SHOT, when set, keeps the picture for a look).
+TEST_F(ImageLoaderTest, ServedPictureIsDrawnOnTheScreen) {
+  engine::ui::UiSystem ui(eng(), nullptr, &rs(), nullptr);
+  engine::GameObject& screen = scene().Create("Screen");
+  engine::ui::MakeCanvas(screen, 10);
+  engine::ui::CreatePanel(screen, "Back", engine::Color{0, 0, 0.5f, 1}, 0).rectTransform().Stretch();
+  engine::ui::RectTransform& rect = engine::ui::CreateRect(screen, "Banner");
+  rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  rect.SetSizeDelta({320, 320});
+  auto& banner = rect.gameObject().AddComponent<engine::ui::RawImage>();
+  auto& bannerLoader = rect.gameObject().AddComponent<ImageLoader>();
+  server().Route("/banner", Picture(Png(16, 16, {0, 220, 0, 255})));
+  bannerLoader.LoadFromUrl(server().url("/banner"), (data() / "banner.png").string());
+  Step();
+  Settle();
+  ASSERT_NE(banner.texture, nullptr);
+  Step();
+  const engine::Image shot = rs().Capture();
+  const engine::Rgba8 centre = shot.at(kWidth / 2, kHeight / 2), corner = shot.at(3, 3);
+  EXPECT_EQ(centre.g, 220);
+  EXPECT_EQ(centre.r, 0);
+  EXPECT_LT(corner.g, 50);  // the screen behind stays blue
+  EXPECT_GT(corner.b, 100);
+  if (const char* keep = std::getenv("IMAGE_LOADER_SHOT")) {
+    EXPECT_TRUE(shot.SavePng(keep));
+  }
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "frame/views/characters/CharacterResource.h"
 #include "platform/files/TempFolder.h"
 #include "songdata/maps/MapData.h"
+#include "songdata/maps/MapServices.h"
 #include "songdata/maps/MapTemplates.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
@@ -55,7 +56,8 @@ TEST_F(MapTemplatesTest, HandWrittenMapBuildsWhatItCan) {
   templates().Register("Ticker", [](engine::GameObject&) {});
   testsupport::LogCapture log;
   testsupport::LogCapture debug(engine::Debug(), spdlog::level::debug);
-  ASSERT_TRUE(RegisterMapTemplate(templates(), "small", testsupport::Slurp(kFixtures / "maps" / "small.json"), kFixtures));
+  ASSERT_NE(RegisterMapTemplate(templates(), "small", testsupport::Slurp(kFixtures / "maps" / "small.json"), kFixtures),
+            nullptr);
   MapData* map = Instantiate("small");
   ASSERT_NE(map, nullptr);
 
@@ -104,8 +106,9 @@ TEST_F(MapTemplatesTest, HandWrittenMapBuildsWhatItCan) {
 
 TEST_F(MapTemplatesTest, EveryInstanceIsAFreshTreeAndTheRuntimeRulesAreItsOwn) {
   FakeCharacter("hero");
-  ASSERT_TRUE(RegisterMapTemplate(templates(), "m",
-                                  R"({"myPlayer":{"character":"hero"},"noteMappingData":{"list":[]}})", kFixtures));
+  ASSERT_NE(RegisterMapTemplate(templates(), "m", R"({"myPlayer":{"character":"hero"},"noteMappingData":{"list":[]}})",
+                                kFixtures),
+            nullptr);
   MapData* first = Instantiate("m");
   MapData* second = Instantiate("m");
   ASSERT_TRUE(first && second);
@@ -116,7 +119,7 @@ TEST_F(MapTemplatesTest, EveryInstanceIsAFreshTreeAndTheRuntimeRulesAreItsOwn) {
 
 TEST_F(MapTemplatesTest, BrokenFileRegistersNothing) {
   testsupport::LogCapture log;
-  EXPECT_FALSE(RegisterMapTemplate(templates(), "broken", "{\"stage\": ", kFixtures));
+  EXPECT_EQ(RegisterMapTemplate(templates(), "broken", "{\"stage\": ", kFixtures), nullptr);
   EXPECT_FALSE(templates().Has("maps/broken"));
   EXPECT_TRUE(log.Contains("Map broken gives no template"));
 
@@ -125,7 +128,7 @@ TEST_F(MapTemplatesTest, BrokenFileRegistersNothing) {
   testsupport::Spit(folder / "maps" / "good.json", "{}");
   testsupport::Spit(folder / "maps" / "bad.json", "[]");
   testsupport::Spit(folder / "maps" / "notes.txt", "{}");
-  EXPECT_EQ(RegisterMapTemplates(templates(), folder.path()), 1);
+  EXPECT_EQ(RegisterMapTemplates(templates(), folder.path()).size(), 1u);
   EXPECT_TRUE(templates().Has("maps/good"));
   EXPECT_FALSE(templates().Has("maps/notes"));
 }
@@ -145,7 +148,7 @@ class GeneratedMapsTest : public MapTemplatesTest {
     if (!loaded || !fs::exists(kGenerated / "maps")) GTEST_SKIP() << "generated content not built (target assets)";
     songs_ = loaded.value().listSong;
     RegisterCharacterTemplates(templates(), ResourceManager::Generated());
-    ASSERT_EQ(RegisterMapTemplates(templates(), kGenerated), static_cast<int>(songs_.size()));
+    ASSERT_EQ(RegisterMapTemplates(templates(), kGenerated).size(), songs_.size());
   }
   engine::SurfaceCanvas canvas_;
   engine::RenderSystem rs_;
@@ -169,29 +172,47 @@ TEST_F(GeneratedMapsTest, EverySongsMapBuildsItsCastOnItsStage) {
   }
 }
 
-TEST_F(GeneratedMapsTest, MapRendersHeadlessWithStageAndCharacters) {
-  MapData* map = Instantiate(songs_[1]->id);
+// The developer scene's content: a song's map under the stage root, drawn headless
+// (MAP_PREVIEW_SHOT, when set, keeps the picture for a look).
+TEST_F(GeneratedMapsTest, PreviewDrawsTheStageAndTheCastWhereTheFilePutsThem) {
+  engine::GameObject* root = BuildMapPreview(scene(), templates(), songs_[1]->id);
+  ASSERT_NE(root, nullptr);
+  ASSERT_NE(root->parent(), nullptr);
+  EXPECT_EQ(root->parent()->name(), "StageRoot");
+  MapData* map = root->GetComponent<MapData>();
   ASSERT_NE(map, nullptr);
-  auto& cameraObject = scene().Create("Camera");
-  cameraObject.transform().SetLocalPosition({0, 0, -10});
-  auto& camera = cameraObject.AddComponent<engine::Camera>();
-  camera.orthographicSize = 9.6f;
-  camera.backgroundColor = engine::Color::fromHex(0xff00ff);
   Step();
-  const engine::Image image = rs_.Capture(camera.backgroundColor);
-  const fs::path out = fs::temp_directory_path() / "tempo-clash-map.png";
-  image.SavePng(out);  // to look at
-  int background = 0;
+  const engine::Image image = rs_.Capture(engine::Color::fromHex(0xff00ff));
+  int uncovered = 0;
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x) {
       const auto p = image.at(x, y);
-      background += p.r == 255 && p.g == 0 && p.b == 255;
+      uncovered += p.r == 255 && p.g == 0 && p.b == 255;
     }
-  EXPECT_EQ(background, 0) << "the stage covers the whole view; see " << out;
-  // The feet stand where the file says: the hero right of centre, the opponent left.
+  EXPECT_EQ(uncovered, 0) << "the stage covers the whole view";
+  // The feet stand where the file says: the hero right of centre, the opponent left, the
+  // partner between them; each drawn (its column differs from the bare stage's).
+  const MapFileDef def = ParseMapFile(testsupport::Slurp(kGenerated / "maps" / (songs_[1]->id + ".json")), "m").value();
   const engine::Vec3 hero = map->myPlayer->GetFootPosition(), op = map->opPlayer->GetFootPosition();
+  EXPECT_NEAR(hero.x, def.myPlayer->position.x, 0.05);
+  EXPECT_NEAR(hero.y, def.myPlayer->position.y, 0.05);
+  EXPECT_NEAR(op.x, def.opPlayer->position.x, 0.05);
   EXPECT_GT(hero.x, 1.f);
   EXPECT_LT(op.x, -1.f);
+  for (Character* c : map->GetPlayer("")) c->gameObject().SetActive(false);
+  Step();
+  const engine::Image bare = rs_.Capture(engine::Color::fromHex(0xff00ff));
+  auto columnDiffers = [&](float worldX) {
+    const int x = static_cast<int>((worldX / (2 * 9.6f) * image.height()) + image.width() / 2.0f);
+    int differing = 0;
+    for (int y = 0; y < image.height(); ++y) differing += !(image.at(x, y) == bare.at(x, y));
+    return differing;
+  };
+  EXPECT_GT(columnDiffers(hero.x), 20);
+  EXPECT_GT(columnDiffers(op.x), 20);
+  if (const char* keep = std::getenv("MAP_PREVIEW_SHOT")) {
+    EXPECT_TRUE(image.SavePng(keep));
+  }
 }
 
 }  // namespace
