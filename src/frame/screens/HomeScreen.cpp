@@ -90,7 +90,7 @@ void DressHome(engine::Scene& scene, scenes::SceneBase& base) {
   prompt.fontStyle = engine::ui::FontStyle::Bold;
   prompt.outlineWidth = 3;
   prompt.outlineColor = engine::Color{0.12f, 0.05f, 0.25f, 0.9f};
-  prompt.rectTransform().Place({0.5f, 0}, {560, 80}, {0, 260});
+  prompt.rectTransform().Place({0.5f, 0}, {560, 80}, {0, 120});
   engine::tween::Fade(prompt, 0.35f, 0.9f).SetLoops(-1, engine::LoopType::Yoyo).SetEase(engine::Ease::InOutSine);
 
   engine::ui::Button& gear = screens::RoundButton(canvas, "Settings", art, "round_settings", "Settings");

@@ -8,6 +8,8 @@
 #include "frame/audio/AudioManager2.h"
 #include "frame/config/GameConfig.h"
 #include "frame/loading/SceneLoading.h"
+#include "frame/net/FrcUpdt.h"
+#include "frame/net/NetworkConnectionStatus.h"
 #include "frame/scenes/SceneNames.h"
 #include "frame/screens/SelectMode.h"
 #include "frame/screens/WeekListPanel.h"
@@ -36,7 +38,8 @@ void ModeSelectController::Awake() {
 void ModeSelectController::Start() {
   SceneController::Start();
   HideOverlay();
-  // The forced-update object of the network status is created here (see RegisterFrameScreens).
+  // The forced-update component: inert until something hands it a banner.
+  gameObject().scene().Create("FrcUpdt").AddComponent<FrcUpdt>();
   if (currentSubScreen.empty())
     if (LevelController* level = LevelController::ins.get()) level->SetGameMode(GameMode::StoryMode);
   // The character picker comes with the characters' screens; until one is registered the
@@ -154,12 +157,22 @@ void ModeSelectController::OnClickTryWeekWithAds() {
 void ModeSelectController::CheckNetworkAndStartStoryMode(bool isTryWeek, bool isAllowActiveScene,
                                                          std::function<void()> onLoadedSceneCb) {
   Navigation("Story mode");
-  if (GameConfig::requireNetworkCheck != 1 || !checkNetwork) {
+  if (GameConfig::requireNetworkCheck != 1) {
     StartStoryMode(isTryWeek, isAllowActiveScene, std::move(onLoadedSceneCb));
     return;
   }
+  std::function<void(std::function<void(bool)>)> ask = checkNetwork;
+  if (!ask)
+    ask = [](std::function<void(bool)> answer) {
+      if (NetworkConnectionStatus* status = NetworkConnectionStatus::ins.get()) {
+        status->checkNetwork(std::move(answer));
+      } else {
+        engine::Log().warn("story mode: no network status in this scene; answering no network");
+        answer(false);
+      }
+    };
   engine::Handle<ModeSelectController> self(this);
-  checkNetwork([self, isTryWeek, isAllowActiveScene, cb = std::move(onLoadedSceneCb)](bool connected) mutable {
+  ask([self, isTryWeek, isAllowActiveScene, cb = std::move(onLoadedSceneCb)](bool connected) mutable {
     ModeSelectController* c = self.get();
     if (!c) return;
     if (!connected) {

@@ -37,7 +37,7 @@ class ModeSelectController : public SceneController {
   bool isLeaving = false;
 
   /// How the story start asks whether the network is up (when requireNetworkCheck is 1);
-  /// null answers true at once. The network status component installs itself here.
+  /// null: the scene's NetworkConnectionStatus (none: no network). Tests replace it.
   static inline std::function<void(std::function<void(bool)>)> checkNetwork;
 
   void Awake() override;

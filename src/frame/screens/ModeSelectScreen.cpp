@@ -12,6 +12,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "frame/net/NetworkConnectionStatus.h"
 #include "frame/scenes/SceneBuilder.h"
 #include "frame/screens/HomeScreen.h"
 #include "frame/screens/ModeSelectController.h"
@@ -199,6 +200,7 @@ WeekListPanel& MakeWeekList(GameObject& canvas, const screens::ScreenArt& art, e
 void BuildModeSelectScene(engine::Scene& scene) { BuildModeSelectSceneAs<ModeSelectController>(scene); }
 
 void DressModeSelect(scenes::SceneBase& base) {
+  engine::Scene& scene = base.canvas.scene();
   const screens::ScreenArt art = screens::ScreenArt::Load();
   layout::FitScreenCanvas(base.canvas);
   GameObject& canvas = base.canvas;
@@ -236,6 +238,7 @@ void DressModeSelect(scenes::SceneBase& base) {
   layout.childAlignment = TextAnchor::UpperCenter;
   for (const ModeTile& tile : kTiles) MakeTile(grid, art, tile, c);
 
+  scene.Create("NetworkConnectionStatus").AddComponent<NetworkConnectionStatus>();
   controller.selectMode = &MakeDifficulty(canvas, art, c);
   controller.weekSelect = &MakeWeekList(canvas, art, c);
   screens::MakeExitGamePopup(canvas, art);

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "frame/widgets/ButtonController.h"
 
@@ -74,13 +75,26 @@ engine::SpritePtr ScreenArt::Picture(const std::string& path) {
   return texture ? engine::Sprite::WholeTexture(texture) : nullptr;
 }
 
+void CoverParent::LateUpdate() {
+  auto& rect = engine::ui::RectOf(gameObject());
+  const engine::ui::RectTransform* parent = rect.parentRect();
+  if (!parent || aspect <= 0) return;
+  const engine::Vec2 area = parent->size();
+  if (area.x <= 0 || area.y <= 0) return;
+  const engine::Vec2 size = area.x / area.y > aspect ? engine::Vec2{area.x, area.x / aspect}
+                                                     : engine::Vec2{area.y * aspect, area.y};
+  rect.Place({0.5f, 0.5f}, size);
+}
+
 engine::ui::Image& Backdrop(engine::GameObject& parent, const std::string& path, engine::Color fallback) {
   engine::ui::Image& image = engine::ui::CreatePanel(parent, "Background", fallback, 0);
   image.rectTransform().Stretch();
   image.raycastTarget = false;
   if (engine::SpritePtr picture = ScreenArt::Picture(path)) {
+    const engine::Rect r = picture->rect;
     image.sprite = std::move(picture);
     image.SetColor(engine::Color::white());
+    if (r.height > 0) image.gameObject().AddComponent<CoverParent>().aspect = r.width / r.height;
   }
   return image;
 }

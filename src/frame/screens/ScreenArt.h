@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteSheet.h"
@@ -44,7 +45,17 @@ class ScreenArt {
 inline constexpr engine::Color kInk{0.20f, 0.13f, 0.32f, 1};
 inline constexpr engine::Color kCream{1.0f, 0.97f, 0.90f, 1};
 
-/// A full-screen picture behind everything (a plain colour without it).
+/// Keeps its rectangle covering the parent's at the picture's aspect ratio (centred, the
+/// overflow cropped by the screen), so a backdrop is never stretched out of shape.
+class CoverParent final : public engine::Component {
+ public:
+  /// Width over height of the picture.
+  float aspect = 9.0f / 16.0f;
+  void LateUpdate() override;
+};
+
+/// A full-screen picture behind everything, covering the screen at its own aspect ratio (a
+/// plain colour without it).
 engine::ui::Image& Backdrop(engine::GameObject& parent, const std::string& path, engine::Color fallback);
 /// A sliced kit frame (a rounded panel of `fallback` without it).
 engine::ui::Image& FramePanel(engine::GameObject& parent, const std::string& name, const ScreenArt& art,
