@@ -2,11 +2,16 @@
 // device) and the favourites of a mode.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "engine/core/Engine.h"
 #include "frame/progress/ProgressPrefs.h"
 #include "frame/views/Song.h"
+#include "platform/packs/LocalPackStore.h"
 #include "platform/packs/PackStoreAccess.h"
 #include "platform/prefs/CachedPreferences.h"
 #include "platform/prefs/Prefs.h"
@@ -124,6 +129,39 @@ TEST_F(SongDataListsTest, FavouritesPerModeInCatalogueOrder) {
   EXPECT_EQ(Ids(data.GetFavoriteSongs(GameMode::FreePlay)), (std::vector<std::string>{"a", "c"}));
   EXPECT_EQ(Ids(data.GetFavoriteSongs(GameMode::FreePlayNoteUp)), std::vector<std::string>{"d"});
   EXPECT_TRUE(data.GetFavoriteSongs(GameMode::StoryMode).empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The same over the desktop pack store: a pack delivered, then removed, while the game runs.
+TEST(SongDataListsLocalStoreTest, DeliveredAndRemovedPacksShowAtOnce) {
+  namespace fs = std::filesystem;
+  const fs::path root = fs::temp_directory_path() / ("songdata-packs-" + std::to_string(::getpid()));
+  fs::remove_all(root);
+  fs::create_directories(root / "store" / "week9");
+  std::ofstream(root / "store" / "week9" / "song.json") << "{}";
+  std::ofstream(root / "store" / "week9" / "manifest.json")
+      << R"({"name": "week9", "songs": ["p"], "files": [{"path": "song.json", "size": 2}]})";
+  platform::MemoryPreferences prefs;
+  platform::PrefsInstallation installPrefs(prefs);
+  engine::Engine eng(Config(false));
+  {
+    platform::LocalPackStore store(root / "store", root / "state.json");
+    store.AttachTo(eng);
+    platform::PackStoreInstallation install(store);
+    SongData data;
+    data.listSong = {Built("a"), Packed("p", "week9")};
+    EXPECT_EQ(Ids(data.listSongOffline()), std::vector<std::string>{"a"});
+    auto request = store.Request("week9");
+    for (int i = 0; i < 120 && !request->isDone(); ++i) eng.Frame();
+    ASSERT_EQ(request->status(), platform::PackStatus::Completed);
+    EXPECT_EQ(Ids(data.listSongOffline()), (std::vector<std::string>{"a", "p"}));
+    store.Remove("week9");
+    EXPECT_EQ(Ids(data.listSongOffline()), std::vector<std::string>{"a"});
+  }
+  fs::remove_all(root);
 }
 
 }  // namespace
