@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "frame/state/GameStatic.h"
 #include "frame/util/GeneralHelpers.h"
+#include "frame/views/LevelController.h"
 
 namespace game {
 namespace {
@@ -28,6 +29,11 @@ std::vector<Character*> ByTag(const MapData::CharacterHandle& main, const std::v
   }
   if (Character* c = main.get()) found.push_back(c);
   return found;
+}
+
+bool LevelSwapCharacter() {
+  const LevelController* level = LevelController::ins.get();
+  return level && level->isSwapCharacter;
 }
 
 /// Whether the global state holds a game controller at all (its type lives further up).
@@ -101,6 +107,10 @@ void MapData::SwapCharacter(Character& a, Character& b, bool withScale) {
   }
   b.SetSortingOrder(orderA);
 }
+
+void MapData::SwapCharacter() { SwapCharacter(LevelSwapCharacter()); }
+void MapData::ChangeMyPlayerInMap(engine::GameObject* object) { ChangeMyPlayerInMap(object, LevelSwapCharacter()); }
+void MapData::ChangeOpPlayerInMap(engine::GameObject* object) { ChangeOpPlayerInMap(object, LevelSwapCharacter()); }
 
 MapBattleHooks* MapData::BattleHooks() {
   const GameStatic* state = GameStatic::ins.get();

@@ -84,6 +84,8 @@ class MapData : public engine::Component {
   /// characters' swap flag becomes `levelSwapCharacter` (the level state's isSwapCharacter)
   /// and isAllowSwapPosition. Missing main characters are skipped.
   void SwapCharacter(bool levelSwapCharacter);
+  /// The same with the level state's isSwapCharacter (false without a level state).
+  void SwapCharacter();
   /// The place exchange: feet, parents, sorting orders and mirrored scales. With `withScale`
   /// the scales follow the other's scale times the ratio of selection scales, mirrored when
   /// exactly one of the two is a hero template (b with the opposite rule). Our transforms are
@@ -96,6 +98,9 @@ class MapData : public engine::Component {
   // is the level state's isSwapCharacter.
   void ChangeMyPlayerInMap(engine::GameObject* object, bool levelSwapCharacter);
   void ChangeOpPlayerInMap(engine::GameObject* object, bool levelSwapCharacter);
+  /// The same two with the level state's isSwapCharacter.
+  void ChangeMyPlayerInMap(engine::GameObject* object);
+  void ChangeOpPlayerInMap(engine::GameObject* object);
   void ChangePartnerInMap(engine::GameObject* object);
 
   /// The global state's game controller as hooks; null when there is none or it does not

@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "frame/state/GameStatic.h"
+#include "frame/views/LevelController.h"
 #include "songdata/maps/MapData.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
@@ -210,6 +211,32 @@ TEST_F(MapDataTest, ReplacementWithoutAGameControllerDoesNothing) {
   auto& plain = scene().Create("plain");
   map.ChangeOpPlayerInMap(&plain, false);
   EXPECT_FALSE(log.Contains("Doi nhan vat"));
+}
+
+TEST_F(MapDataTest, ShortFormsReadTheSwapFromTheLevelState) {
+  FakeBattle& battle = InstallBattle();
+  Character& hero = Make("hero", {2, 0, 0});
+  Character& op = Make("op", {-2, 0, 0});
+  map.myPlayer = &hero;
+  map.opPlayer = &op;
+  map.isAllowSwapPosition = true;
+  map.SwapCharacter();  // no level state: not swapped
+  EXPECT_FALSE(hero.isSwapCharacter);
+
+  auto& level = scene().Create("LevelController").AddComponent<InTreeLevelController>();
+  ASSERT_EQ(LevelController::ins.get(), &level);
+  level.isSwapCharacter = true;
+  map.SwapCharacter();
+  EXPECT_TRUE(hero.isSwapCharacter);
+  EXPECT_TRUE(op.isSwapCharacter);
+  Character& replacement = Make("replacement");
+  const MapData::CharacterHandle before = map.myPlayer;
+  map.ChangeMyPlayerInMap(&replacement.gameObject());
+  EXPECT_EQ(map.opPlayer.get(), &replacement);
+  EXPECT_EQ(map.myPlayer, before);
+  map.ChangeOpPlayerInMap(&op.gameObject());
+  EXPECT_EQ(map.myPlayer.get(), &op);
+  EXPECT_EQ(battle.beatObjects.size(), 2u);
 }
 
 TEST(MapDataConfig, NewConfigDefaults) {
