@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "frame/config/GameConfig.h"
 #include "frame/views/LevelController.h"
+#include "songdata/maps/MapData.h"
 
 namespace game {
 namespace {
@@ -40,6 +41,23 @@ void MusicController::Init(const Song& song, engine::Component* ownerComponent) 
   limitRound = 10;
   bpm = levelData ? levelData->bpm : 0;
   timePerBeat = static_cast<float>(BeatLength(bpm));
+  UseMapVideoPlayer();
+}
+
+void MusicController::UseMapVideoPlayer() {
+  const MusicOwner* o = owner();
+  const MapData* map = o ? o->GetMapData() : nullptr;
+  engine::GameObject* video = map ? map->videoPlayer.get() : nullptr;
+  if (!video || musicPlayer) return;
+  // The map plays its song with its video: its own player when it carries one, else one
+  // made here. Video-backed playback comes with the video helpers; until then the song
+  // plays from its audio.
+  MusicPlayer* player = video->GetComponent<MusicPlayer>();
+  if (!player) {
+    engine::Log().info("music controller: the map's video has no music player of its own; one is added here");
+    player = &gameObject().AddComponent<MusicPlayer>();
+  }
+  musicPlayer = player;
 }
 
 void MusicController::LoadLevelData(const Song& song) {
@@ -106,7 +124,10 @@ void MusicController::OnDestroy() {
   errorConnection_.disconnect();
 }
 
-engine::AudioClipPtr MusicController::CustomAudioClip() const { return customClipSource ? customClipSource() : nullptr; }
+engine::AudioClipPtr MusicController::CustomAudioClip() const {
+  const LevelController* level = LevelController::ins.get();
+  return level ? level->customAudioClip : nullptr;
+}
 
 double MusicController::GetCurrentTimePlay() const {
   const MusicPlayer* player = musicPlayer.get();

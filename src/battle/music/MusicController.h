@@ -13,7 +13,6 @@
 // Mode variants derive and override the virtual steps. Main thread only.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "battle/music/BPMTick.h"
@@ -96,9 +95,8 @@ class MusicController : public BPMTick {
   /// Unsubscribes from the player and lets it unload its clips.
   void Dispose();
 
-  /// Where LoadMusic finds the clip the player chose to play instead of the song's audio
-  /// (the level state's custom clip); none: no such clip.
-  std::function<engine::AudioClipPtr()> customClipSource;
+  /// The clip the player chose to play instead of the song's audio (the level state's
+  /// customAudioClip), or null.
   engine::AudioClipPtr CustomAudioClip() const;
 
   MusicOwner* owner() const;
@@ -107,6 +105,9 @@ class MusicController : public BPMTick {
   void OnDestroy() override;
 
  private:
+  /// With a map that plays a video and no player set: the video's player, else a new one.
+  void UseMapVideoPlayer();
+
   engine::Connection loadedConnection_;
   engine::Connection errorConnection_;
 };

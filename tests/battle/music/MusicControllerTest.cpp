@@ -6,13 +6,22 @@
 
 #include "MusicFixture.h"
 #include "battle/music/MusicController.h"
+#include "frame/views/LevelController.h"
 #include "songdata/chart/LevelData.h"
+#include "songdata/maps/MapData.h"
 
 namespace {
 
 using game::BoxBaseData;
 using game::MusicController;
 using musictest::FakeOwner;
+
+/// A level state with nothing behind it but its fields.
+class BareLevel : public game::LevelController {
+ public:
+  void UpdateListSong() override {}
+  int GetCurrentWeekUnlock() const override { return 0; }
+};
 
 class ScriptedPlayer : public game::MusicPlayer {
  public:
@@ -252,8 +261,11 @@ TEST_F(MusicControllerLoadTest, MapClipsOrAChosenClipStartTheGameOnce) {
   EXPECT_NEAR(mc->GetTotalTimePlay(), 2, 1e-6);
 
   const auto mine = musictest::MakeClip(3, "mine");
-  mc->customClipSource = [mine] { return mine; };
+  auto& level = engine::CreateObject("level").AddComponent<BareLevel>();
+  game::LevelController::ins = &level;
+  level.customAudioClip = mine;
   mc->LoadMusic(song);  // subscribes again: still one start per load
+  game::LevelController::ins = nullptr;
   EXPECT_EQ(owner->starts, (std::vector<int>{1, 1}));
   EXPECT_EQ(player->instSource->source.clip(), mine);
   EXPECT_FALSE(song->hasVocal);
@@ -273,6 +285,37 @@ TEST_F(MusicControllerLoadTest, FailureOnlyLogsAndDisposeUnsubscribes) {
   Step(5);
   EXPECT_TRUE(owner->starts.empty()) << "no completion reaches a disposed controller";
   EXPECT_EQ(player->instSource->source.clip(), owner->clips.musicInst) << "map clips stay";
+}
+
+// A map that plays a video brings the music player: the video's own, else one made on the
+// controller's object; a player already set stays.
+TEST_F(MusicControllerLoadTest, MapWithAVideoProvidesThePlayer) {
+  auto& map = engine::CreateObject("map").AddComponent<game::MapData>();
+  owner->map = &map;
+  auto& video = engine::CreateObject("video");
+  map.videoPlayer = &video;
+  auto& videoPlayer = video.AddComponent<game::MusicPlayer>();
+  const struct {
+    const char* name;
+    bool presetPlayer;
+    bool videoHasPlayer;
+  } rows[] = {{"the video's player", false, true}, {"one made here", false, false}, {"already set", true, true}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    mc->musicPlayer = r.presetPlayer ? player : nullptr;
+    if (!r.videoHasPlayer) engine::Destroy(&videoPlayer);
+    Step();
+    mc->Init(*musictest::MakeSong("clip", false), owner);
+    ASSERT_TRUE(mc->musicPlayer);
+    if (r.presetPlayer) {
+      EXPECT_EQ(mc->musicPlayer.get(), player);
+    } else if (r.videoHasPlayer) {
+      EXPECT_EQ(mc->musicPlayer.get(), &videoPlayer);
+    } else {
+      EXPECT_EQ(&mc->musicPlayer->gameObject(), &mc->gameObject());
+      EXPECT_NE(mc->musicPlayer.get(), player);
+    }
+  }
 }
 
 }  // namespace

@@ -155,12 +155,13 @@ class FakeOwner : public engine::Component, public game::MusicOwner {
  public:
   void startGame(int mode) override { starts.push_back(mode); }
   void SkipTime(float t) override { skips.push_back(t); }
-  const game::MapData* GetMapData() const override { return nullptr; }
+  const game::MapData* GetMapData() const override { return map; }
   game::MapClips GetMapClips() const override { return clips; }
 
   std::vector<int> starts;
   std::vector<float> skips;
   game::MapClips clips;
+  const game::MapData* map = nullptr;
 };
 
 }  // namespace musictest
