@@ -53,6 +53,10 @@ void BattleTouch::HandleTouch() {
   MirrorTouchedObjects();
 }
 
+void BattleTouch::InjectTouches(std::span<const StepTouch> touches) {
+  injected_.RunTouches(*this, touches);
+}
+
 void BattleTouch::InstallLaneKeys() {
   if (laneKeysInstalled_) return;
   engine::InputSystem* input = engine::InputSystem::Current();
@@ -178,6 +182,7 @@ void BattleTouch::ReleaseBox(BoxBase& box, int) {
     std::erase(c->touchedBoxObjects, engine::Handle<engine::GameObject>(&box.gameObject()));
   }
   step_.Forget(box);
+  injected_.Forget(box);
 }
 
 void BattleTouch::HandlePressResult(engine::Vec2 screenSidePoint, const std::vector<BoxBase*>& touched) {

@@ -18,6 +18,7 @@
 // Main thread only. Notes are reached through NoteRef; raw pointers live only within a call.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,10 @@ class BattleTouch : public engine::Component, public TouchStepHost {
   /// screen points on the input system the first time. Nothing without an input system or a
   /// camera.
   void HandleTouch();
+
+  /// Runs the touch path at once for touches that a player program makes (the autoplayer),
+  /// with their own list of held notes, apart from real fingers.
+  void InjectTouches(std::span<const StepTouch> touches);
 
   // The Part's operations -----------------------------------------------------------------------
   /// The notes met (best first) into `out`; see the top.
@@ -90,6 +95,7 @@ class BattleTouch : public engine::Component, public TouchStepHost {
   void MirrorTouchedObjects();
 
   TouchStep step_;
+  TouchStep injected_;
   std::vector<BoxBase*> shorts_, longs_;
   std::vector<float> laneAnchorX_;
   std::vector<StepTouch> touches_;

@@ -1,0 +1,58 @@
+#include "battle/input/AutoTouch.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "battle/controller/GameController.h"
+#include "battle/input/BattleTouch.h"
+#include "battle/notes/BoxBase.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+
+namespace game {
+
+void AutoTouch::Awake() { SetUpdateOrder(GameController::kAutoPlayOrder); }
+
+void AutoTouch::Update() {
+  GameController* c = battle.get();
+  if (!c || !c->isPlaying()) return;
+  engine::Transform* line = c->GetPerfectArea(c->isNoteDownToUp);
+  engine::Transform* container = c->GetBoxsContainer(c->isNoteDownToUp);
+  if (!line || !container) return;
+  const float lineY = line->position().y;
+  touches_.clear();
+
+  // Fingers already down: lift those whose note has ended (or gone), keep the others down.
+  for (auto it = fingers_.begin(); it != fingers_.end();) {
+    BoxBase* note = it->note.get();
+    const engine::Vec2 at{note ? note->transform().position().x : 0.0f, lineY};
+    if (!note || note->IsTouchEnd() || !note->isTouched) {
+      touches_.push_back({it->id, engine::TouchPhase::Ended, at});
+      it = fingers_.erase(it);
+    } else {
+      touches_.push_back({it->id, engine::TouchPhase::Stationary, at});
+      ++it;
+    }
+  }
+  // Notes that reached the line this frame get a finger each.
+  notes_.clear();
+  for (engine::GameObject* child : container->gameObject().children())
+    if (child->activeInHierarchy())
+      if (auto* note = child->GetComponent<BoxBase>()) notes_.push_back(note);
+  for (BoxBase* note : notes_) {
+    if (note->isOpponent || note->isTouched || !note->IsMustTouch()) continue;
+    const float y = note->transform().position().y;
+    const bool reached = note->isNoteDownToUp ? y >= lineY : y <= lineY;
+    if (!reached) continue;
+    const NoteRef ref = NoteRef::To(note);
+    if (std::any_of(fingers_.begin(), fingers_.end(), [&](const Finger& f) { return f.note == ref; })) continue;
+    const Finger finger{ref, NextId()};
+    fingers_.push_back(finger);
+    touches_.push_back({finger.id, engine::TouchPhase::Began, {note->transform().position().x, lineY}});
+    worstDistance_ = std::max(worstDistance_, std::fabs(y - lineY));
+    ++pressed_;
+  }
+  if (!touches_.empty()) BattleTouch::For(*c).InjectTouches(touches_);
+}
+
+}  // namespace game
