@@ -60,7 +60,7 @@ void BuildSceneLoading(engine::GameObject& root, const std::vector<engine::Sprit
   picture.preserveAspect = true;
   picture.raycastTarget = false;
   picture.rectTransform().Stretch();  // the pictures are whole screens
-  MakeSpinner(content.gameObject(), {0, 220});
+  ui::Image& spinner = MakeSpinner(content.gameObject(), {0, 220});
   ui::Text& percent = MakePercent(content.gameObject(), {0, 140});
 
   auto& overlay = root.AddComponent<SceneLoading>();
@@ -73,6 +73,10 @@ void BuildSceneLoading(engine::GameObject& root, const std::vector<engine::Sprit
   } else {
     overlay.loadingImage = &picture;
     picture.sprite = pictures.front();
+    // The pictures are whole loading screens with a spinner of their own; the percent goes
+    // just under it.
+    spinner.gameObject().SetActive(false);
+    percent.rectTransform().SetAnchoredPosition({0, 200});
   }
   bg.gameObject().SetActive(false);
   content.gameObject().SetActive(false);

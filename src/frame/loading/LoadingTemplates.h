@@ -1,6 +1,7 @@
 // The code-built templates of the two loading overlays: "SceneLoadingCanvas" (a full-screen
-// opaque background, the loading picture, a spinner and the percent) and "AlphaLoadingCanvas"
-// (a dimmed background with the percent). Both canvases sort above every screen.
+// opaque background, the loading picture, the percent, and a spinner when there is no picture:
+// the pictures bring their own) and "AlphaLoadingCanvas" (a dimmed background with a spinner
+// and the percent). Both canvases sort above every screen.
 #pragma once
 
 #include <vector>

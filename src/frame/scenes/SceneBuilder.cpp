@@ -52,9 +52,9 @@ void BuildPlaceholderScene(engine::Scene& scene, const std::string& name) {
   bg.rectTransform().Stretch();
   engine::ui::Text& title =
       engine::ui::CreateText(base.canvas, "Title", name, 44, engine::ui::TextAnchor::MiddleCenter);
-  title.rectTransform().Place({0.5f, 0.5f}, {600, 80}, {0, -80});
+  title.rectTransform().Place({0.5f, 0.5f}, {600, 80}, {0, 80});  // y grows upwards
   engine::ui::Button& back = engine::ui::CreateButton(base.canvas, "Back", "Back");
-  engine::ui::RectOf(back.gameObject()).Place({0.5f, 0.5f}, {240, 72}, {0, 60});
+  engine::ui::RectOf(back.gameObject()).Place({0.5f, 0.5f}, {240, 72}, {0, -60});
   engine::Handle<SceneController> controller(&base.controller);
   back.onClick.AddListener([controller] {
     if (SceneController* c = controller.get()) c->LoadScene(std::string(SCENE_MODE_SELECT));

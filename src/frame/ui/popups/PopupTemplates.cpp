@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -33,6 +34,7 @@ void BuildToast(engine::GameObject& root) {
   ui::Text& label = ui::CreateText(root, "Text", "", 26, ui::TextAnchor::MiddleCenter);
   label.rectTransform().Place({0.5f, 0.5f}, {290, 40});
   label.horizontalOverflow = ui::HorizontalWrapMode::Wrap;
+  root.AddComponent<ui::CanvasGroup>();  // the toast fades out at the end of its rise
   root.AddComponent<Toast>();
 }
 

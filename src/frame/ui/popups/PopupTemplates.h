@@ -1,6 +1,6 @@
 // The code-built template "Toast": a rounded strip of the interface kit (a dark rounded panel
-// without it) with a centred, wrapping white label "Text", and the Toast component on its
-// root. Registered at start-up (and by tests that show toasts).
+// without it) with a centred white label "Text", and on its root a CanvasGroup for its fade
+// and the Toast component. Registered at start-up (and by tests that show toasts).
 #pragma once
 
 namespace engine {

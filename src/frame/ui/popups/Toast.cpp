@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/TargetTweens.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "frame/ui/popups/IToastCache.h"
@@ -47,7 +48,18 @@ void Toast::showToast(IToastCache* cache, const std::string& text, std::function
     OnComplete();
     return;
   }
-  // Real time: a toast shown while the game is paused still rises and ends.
+  // Real time: a toast shown while the game is paused still rises and ends. It fades out over
+  // the end of the rise, so it does not vanish at once.
+  if (auto* group = gameObject().GetComponent<engine::ui::CanvasGroup>()) {
+    group->SetAlpha(1);
+    engine::tween::OnTarget<float>(
+        *group, [](engine::ui::CanvasGroup& g) { return g.GetAlpha(); },
+        [](engine::ui::CanvasGroup& g, float a) { g.SetAlpha(a); }, 0.0f, kFadeSeconds)
+        .SetDelay(kRiseSeconds - kFadeSeconds)
+        .SetEase(engine::Ease::InQuad)
+        .SetRealTime()
+        .SetId(gameObject());
+  }
   engine::tween::AnchorPosY(*rt, startPosition + kRise, kRiseSeconds)
       .SetEase(engine::Ease::OutQuad)
       .SetRealTime()

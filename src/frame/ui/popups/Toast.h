@@ -2,7 +2,8 @@
 // the object made from the template "Toast" (see PopupTemplates). A showing starts at the
 // anchored height startPosition, is fitted to its text two fixed steps later (real time, so
 // also while the game is paused), is drawn above the toasts before it, rises 50 units over
-// 2.5 s (out-quadratic, real time), then deactivates, goes back to its cache and calls onDone.
+// 2.5 s (out-quadratic, real time) fading out over the last kFadeSeconds (when its root has a
+// CanvasGroup), then deactivates, goes back to its cache and calls onDone.
 // A toast destroyed before the rise ends (its screen went) calls nothing. Main thread only.
 #pragma once
 
@@ -25,6 +26,7 @@ class Toast : public engine::Component {
  public:
   static constexpr float kRise = 50;
   static constexpr float kRiseSeconds = 2.5f;
+  static constexpr float kFadeSeconds = 0.6f;
   /// Room around the text on each axis, in canvas units.
   static constexpr float kPadding = 10;
   /// The widest a strip gets, in canvas units (the canvas is 640 wide); longer text wraps.

@@ -6,6 +6,7 @@
 #include "frame/scenes/SceneBuilder.h"
 #include "frame/screens/FrameScreens.h"
 #include "frame/ui/popups/PopupTemplates.h"
+#include "frame/views/AdsManager.h"
 #include "frame/audio/AudioManager2.h"
 #include "frame/config/RemoteConfig.h"
 #include "frame/views/LevelController.h"
@@ -26,6 +27,8 @@ void StartFrameServices(engine::Engine& engine) {
   RegisterLoadingTemplates(engine.templates(), engine::RenderSystem::Exists()
                                                    ? LoadLoadingPictures(engine::RenderSystem::Get().textures())
                                                    : std::vector<engine::SpritePtr>{});
+  // Ads: every kind is asked for now, so the first scene change can already show one.
+  AdsManager::RequestAll();
   // Toasts: the template "Toast" (every screen has a toast holder).
   RegisterPopupTemplates(engine.templates());
   // The first screens the player sees: home and mode select.

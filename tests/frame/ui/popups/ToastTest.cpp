@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "frame/ui/popups/Toast.h"
@@ -60,10 +61,14 @@ TEST_F(ToastTest, TwoInOneFrameStartTogetherNewestOnTopBothReturn) {
   EXPECT_FLOAT_EQ(RectOf(*second).anchoredPosition().y, -400);
   EXPECT_GT(second->gameObject().GetSiblingIndex(), first->gameObject().GetSiblingIndex()) << "drawn above";
 
+  const auto alpha = [](Toast* t) { return t->gameObject().GetComponent<engine::ui::CanvasGroup>()->GetAlpha(); };
   Step(60);
   EXPECT_GT(RectOf(*first).anchoredPosition().y, -400) << "rising";
+  EXPECT_FLOAT_EQ(alpha(first), 1) << "fully visible for most of the rise";
   EXPECT_EQ(done1 + done2, 0);
-  Step(kRiseFrames - 60);
+  Step(84);  // 2.4 s
+  EXPECT_LT(alpha(second), 0.5f) << "fading out at the end";
+  Step(kRiseFrames - 144);
   EXPECT_NEAR(RectOf(*first).anchoredPosition().y, -350, 0.01);
   EXPECT_EQ(done1, 1);
   EXPECT_EQ(done2, 1);
