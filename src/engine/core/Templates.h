@@ -21,6 +21,11 @@ class Templates {
 
   void Register(const std::string& name, Builder builder);
   bool Has(const std::string& name) const { return builders_.count(name) != 0; }
+  /// The builder registered under `name`; null when none is.
+  const Builder* Find(const std::string& name) const {
+    auto it = builders_.find(name);
+    return it == builders_.end() ? nullptr : &it->second;
+  }
 
   /// Under `parent` keeping the template's local transform; null (logged) for unknown names.
   GameObject* Instantiate(const std::string& name, GameObject* parent = nullptr);
