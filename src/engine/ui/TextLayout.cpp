@@ -170,7 +170,11 @@ TextBlock LayoutText(FontLibrary& fonts, const std::vector<TextRun>& runs, const
 Image RenderTextBlock(FontLibrary& fonts, const TextBlock& block, const TextStyle& style, float alignX,
                       Color baseColor, Color outlineColor) {
   const int pad = style.outline;
-  const int w = static_cast<int>(std::ceil(block.width)) + 2 * pad + 1;
+  // Room on the right: a piece of several words is drawn in one go, and kerning across the
+  // words can make it a few pixels wider than its words measured one by one; without it the
+  // last glyph of a line ("!", ".") was cut off.
+  const int slack = style.pixelSize / 2 + 2;
+  const int w = static_cast<int>(std::ceil(block.width)) + 2 * pad + 1 + slack;
   const int h = static_cast<int>(std::ceil(block.height)) + 2 * pad + 1;
   if (block.lines.empty() || block.width <= 0) return {};
   Image img(w, h);
