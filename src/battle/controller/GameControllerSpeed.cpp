@@ -57,8 +57,13 @@ void GameController::ChangeSpeed(float speed) {
     engine::Log().warn("note speed {} is not usable; using the base speed {}", speed, GameConfig::defaultNoteSpeed);
     speed = GameConfig::defaultNoteSpeed;
   }
+  const float before = timeMoving;
   boxSpeed = speed;
   timeMoving = distanceMoving / speed;
+  // Once the music plays the feed's horizon is music time + timeMoving; it must follow the
+  // new travel time before the notes are re-placed, or every note placed by the sync would
+  // meet the line off by the change of timeMoving.
+  if (musicStarted) timeGenerateNote += timeMoving - before;
   SyncBoxesWithMusicTime();
 }
 
