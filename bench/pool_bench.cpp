@@ -9,6 +9,7 @@
 #include "battle/controller/GameController.h"
 #include "battle/notes/NoteTemplates.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "frame/pool/ObjectPool.h"
 
 namespace {
@@ -52,6 +53,7 @@ class BenchController : public game::GameController {
 };
 
 void BM_SyncPerNote(benchmark::State& state) {
+  engine::Log().set_level(spdlog::level::err);  // the notes have no sprites here (warned per note)
   engine::Engine eng(Headless());
   game::RegisterNoteTemplates(eng.templates(), "default", "default");
   engine::Scene& scene = eng.world().activeScene();
