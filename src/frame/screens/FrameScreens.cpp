@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "frame/devtools/DevScenes.h"
 #include "frame/scenes/SceneNames.h"
 #include "frame/screens/HomeScreen.h"
 #include "frame/screens/ModeSelectScreen.h"
@@ -15,6 +16,7 @@ namespace game {
 void RegisterFrameScreens(engine::SceneManager& scenes) {
   scenes.Register(std::string(scenes::SCENE_HOME), BuildHomeScene);
   scenes.Register(std::string(scenes::SCENE_MODE_SELECT), BuildModeSelectScene);
+  RegisterDevTools(scenes);  // developer runs only
 }
 
 void PrepareHomeLevelState(engine::Scene&) {

@@ -13,6 +13,7 @@
 #include "frame/scenes/SceneNames.h"
 #include "frame/screens/SelectMode.h"
 #include "frame/screens/WeekListPanel.h"
+#include "frame/ui/popups/RatePopup.h"
 #include "frame/views/AdsManager.h"
 #include "frame/views/AnalyticsTrackers.h"
 #include "frame/views/LevelController.h"
@@ -45,6 +46,7 @@ void ModeSelectController::Start() {
   // The character picker comes with the characters' screens; until one is registered the
   // button stays hidden whatever ISSHCHSELEC says.
   if (engine::GameObject* button = gCharacterButton.get()) button->SetActive(false);
+  if (RatePopup* rate = ratePopup.get()) rate->RandomShow();
 }
 
 void ModeSelectController::OpenSubScreen(const std::string& subScreen) {

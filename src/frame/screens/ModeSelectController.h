@@ -19,6 +19,7 @@ class GameObject;
 
 namespace game {
 
+class RatePopup;
 class SelectMode;
 class WeekListPanel;
 
@@ -34,6 +35,8 @@ class ModeSelectController : public SceneController {
   engine::Handle<WeekListPanel> weekSelect;
   engine::Handle<engine::GameObject> gCharacterButton;
   engine::Handle<engine::GameObject> achievement;
+  /// The review request, offered (at random) when the screen starts.
+  engine::Handle<RatePopup> ratePopup;
   bool isLeaving = false;
 
   /// How the story start asks whether the network is up (when requireNetworkCheck is 1);

@@ -21,6 +21,8 @@
 #include "frame/screens/SmallWidgets.h"
 #include "frame/screens/WeekListPanel.h"
 #include "frame/settings/SettingsPanel.h"
+#include "frame/ui/popups/PopupViews.h"
+#include "frame/ui/popups/RatePopup.h"
 #include "frame/ui/layout/ScreenCanvasLayout.h"
 #include "frame/widgets/RemoteSwitches.h"
 
@@ -242,6 +244,7 @@ void DressModeSelect(scenes::SceneBase& base) {
   controller.selectMode = &MakeDifficulty(canvas, art, c);
   controller.weekSelect = &MakeWeekList(canvas, art, c);
   screens::MakeExitGamePopup(canvas, art);
+  controller.ratePopup = &CreateRatePopup();
 }
 
 }  // namespace game
