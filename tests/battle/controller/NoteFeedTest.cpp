@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "FeedFixture.h"
+#include "frame/views/characters/ChartEvents.h"
 
 namespace {
 
@@ -248,6 +249,30 @@ TEST_F(NoteFeedTest, BadNotesAndSpeedsAreDroppedOrReplaced) {
   EXPECT_NEAR(gc->timeMoving, gc->distanceMoving / GameConfig::defaultNoteSpeed, 1e-6);
   EXPECT_FALSE(gc->changeGameSpeed(1)) << "already 1";
   EXPECT_FALSE(gc->changeGameSpeed(0));
+}
+
+// The chart event dispatcher sees every note with its (mapped) id, tag and side, and takes
+// the ones its items mark; those are dropped without being counted.
+TEST_F(NoteFeedTest, ChartEventThatTakesTheNoteDropsIt) {
+  auto& events = scene().Create("Events").AddComponent<game::Zorb::EventHandler>();
+  game::Zorb::NoteEventItem take;
+  take.eventType = game::NoteEventType::GENERATE_NOTE;
+  take.noteID = 2;
+  take.noteTag = "mark";
+  take.mustHitSection = true;
+  take.ignoreGenerateNote = true;
+  int seen = 0;
+  take.onTrigger.push_back([&] { ++seen; });
+  events.noteEvents.push_back(take);
+  SetChart({Note(1, 2, true, 0, "\"mark\""), Note(2, 2, false, 0, "mark"), Note(3, 1, true, 0, "mark")});
+  FeedAll();
+  EXPECT_EQ(seen, 1);
+  const auto placed = Placed();
+  ASSERT_EQ(placed.size(), 2u);
+  EXPECT_FLOAT_EQ(placed[0]->noteStartTime, 2);
+  EXPECT_FLOAT_EQ(placed[1]->noteStartTime, 3);
+  EXPECT_EQ(gc->numNoteGenerated, 2);
+  game::Zorb::EventHandler::ins = nullptr;
 }
 
 }  // namespace
