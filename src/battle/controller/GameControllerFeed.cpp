@@ -160,7 +160,13 @@ void GameController::FeedChartNote(BoxBaseData& record) {
     lastNoteStartByLane[r] = d;
     lastNoteLengthByLane[r] = b;
     lastBoxByLane[r] = NoteRef::To(group[0]);
-    if (special) lastSpecialNoteTime.insert_or_assign(std::string(tag), d);
+    if (special) {
+      if (auto it = lastSpecialNoteTime.find(tag); it != lastSpecialNoteTime.end()) {
+        it->second = d;
+      } else {
+        lastSpecialNoteTime.emplace(std::string(tag), d);
+      }
+    }
   }
   ShiftRandomLaneMemory();
 }

@@ -31,7 +31,9 @@ class ScriptedPlayer : public game::MusicPlayer {
  public:
   double GetTime() const override { return time; }
   double GetLength() const override { return 600; }
+  void SetVolume(bool isVoice, float volume) override { (isVoice ? voiceVolume : instVolume) = volume; }
   double time = 0;
+  float voiceVolume = 1, instVolume = 1;
 };
 
 /// The controller without its scene start and per-frame loop.
