@@ -13,6 +13,7 @@ TEST(DataFolderReader, ReadsPlainNamesAndRefusesNamesThatLeaveTheFolder) {
   testsupport::Spit(root / "data" / "sub" / "x", "inner");
   testsupport::Spit(root / "outside", "secret");
   const DataFolderReader reader(root / "data");
+  const std::string absolute = (root / "outside").string();
 
   struct Case {
     const char* name;
@@ -22,7 +23,7 @@ TEST(DataFolderReader, ReadsPlainNamesAndRefusesNamesThatLeaveTheFolder) {
   const Case cases[] = {
       {"chart.json", true, "text"}, {"sub/x", true, "inner"},  {"missing.json", false, nullptr},
       {"../outside", false, nullptr}, {"sub/../../outside", false, nullptr},
-      {(root / "outside").c_str(), false, nullptr}, {"", false, nullptr}, {"sub", false, nullptr},
+      {absolute.c_str(), false, nullptr}, {"", false, nullptr}, {"sub", false, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
