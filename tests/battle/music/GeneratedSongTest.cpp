@@ -3,6 +3,7 @@
 // the beat, keep the voices on the instrumental's sample, pause in place and end at the limit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <thread>
@@ -12,6 +13,7 @@
 #include "battle/music/BeatLength.h"
 #include "battle/music/ITickListener.h"
 #include "battle/music/MusicController.h"
+#include "engine/audio/RhythmAnalysis.h"
 #include "platform/files/DataFolders.h"
 
 namespace {
@@ -159,6 +161,48 @@ TEST_F(GeneratedSongTest, SongsWithAndWithoutVoicesPlayFromTheirFiles) {
     engine::Destroy(&o);
     Step();
   }
+}
+
+// With the desktop's latency terms (0), a note meets the line at its chart time, so the
+// chart times must be where the music's notes start: compare them with the onsets found in
+// the first 30 s of the song's tracks.
+TEST_F(GeneratedSongTest, ChartTimesSitOnTheMusicsOnsets) {
+  const game::SongPtr song = Find(true);
+  ASSERT_TRUE(song);
+  auto& o = engine::CreateObject("music");
+  auto& player = o.AddComponent<game::MusicPlayer>();
+  player.dataFolder = emptyDataFolder.path();
+  auto& mc = o.AddComponent<MusicController>();
+  mc.musicPlayer = &player;
+  auto& owner = engine::CreateObject("battle").AddComponent<musictest::FakeOwner>();
+  Step();
+  mc.Init(*song, &owner);
+  mc.LoadMusic(song);
+  ASSERT_TRUE(WaitFor([&] { return !owner.starts.empty(); }));
+  std::vector<double> onsets;
+  for (const engine::AudioSource* s : {&player.instSource->source, &player.voiceSource->source}) {
+    const engine::AudioClipPtr clip = s->clip();
+    ASSERT_TRUE(clip);
+    const auto frames = std::min<int64_t>(clip->samples(), static_cast<int64_t>(clip->frequency()) * 30);
+    std::vector<float> head(clip->pcm().begin(), clip->pcm().begin() + frames * clip->channels());
+    const engine::AudioClip part("head", clip->channels(), clip->frequency(), std::move(head));
+    const auto found = engine::AnalyseRhythm(part).onsets;
+    onsets.insert(onsets.end(), found.begin(), found.end());
+  }
+  std::sort(onsets.begin(), onsets.end());
+  ASSERT_FALSE(onsets.empty());
+  std::vector<double> gaps;
+  for (const auto& n : mc.levelData->boxes) {
+    if (n.start_time > 29) break;
+    const auto it = std::lower_bound(onsets.begin(), onsets.end(), n.start_time);
+    double best = 1e9;
+    if (it != onsets.end()) best = std::min(best, std::abs(*it - n.start_time));
+    if (it != onsets.begin()) best = std::min(best, std::abs(*(it - 1) - n.start_time));
+    gaps.push_back(best);
+  }
+  ASSERT_GE(gaps.size(), 10u);
+  std::sort(gaps.begin(), gaps.end());
+  EXPECT_LT(gaps[gaps.size() / 2], 0.012) << "median distance from a note to the nearest onset";
 }
 
 }  // namespace
