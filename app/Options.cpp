@@ -22,6 +22,12 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
   cli.add_option("--input-script", out.inputScript, "Play this file of touches and keys, frame by frame, from the start");
   cli.add_option("--audio-buffer", out.audioBuffer, "Frames per audio buffer (default 512; smaller is less latency)")
       ->check(CLI::Range(64, 8192));
+  cli.add_option("--song", out.song, "Play this song (its catalogue id) at once, in free play");
+  cli.add_option("--difficulty", out.difficulty, "Difficulty of --song: easy, normal or hard (default normal)")
+      ->check(CLI::IsMember({"easy", "normal", "hard"}));
+  cli.add_flag("--autoplay", out.autoplay, "The battle presses and holds the player's notes by itself");
+  cli.add_flag("--exit-after-song", out.exitAfterSong,
+               "Quit when the battle is over (non-zero when it never starts or never ends)");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

@@ -19,6 +19,12 @@ struct Options {
   std::string screenshot;
   int audioBuffer = 512;  // frames per audio buffer
   std::string inputScript;  // injected input, one step a line (engine/input/InputScriptText.h)
+  // Straight into a battle: the song (catalogue id), its difficulty, autoplay, and quitting
+  // when the song is over (exit code 0 for a song played to its end).
+  std::string song;
+  std::string difficulty = "normal";
+  bool autoplay = false;
+  bool exitAfterSong = false;
 };
 
 /// Parses argv. Returns the exit code to stop with (help, bad options), or nullopt to run.

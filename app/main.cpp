@@ -1,4 +1,5 @@
 // Tempo Clash: command line, data folder, window, engine and the first scene.
+#include <cstdio>
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -15,6 +16,10 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "frame/views/intree/FrameServices.h"
+#include "battle/controller/GameScene.h"
+#include "battle/songlist/CommandLineSong.h"
+#include "battle/songlist/StandInSongList.h"
+#include "frame/scenes/SceneNames.h"
 #include "frame/settings/SettingsPanel.h"
 #include "frame/storage/BinarySaveFile.h"
 #include "songdata/level/CatalogueLevelController.h"
@@ -138,13 +143,34 @@ int main(int argc, char** argv) {
       // Frame services kept for the run: stage-character templates, tuning values, level state,
       // the loading overlays, and a placeholder screen for every scene not built yet.
       game::StartFrameServices(eng);
+      // The battle and the song list; --song goes straight into a battle.
+      game::RegisterStandInSongList(eng.scenes());
+      game::GameSceneOptions battle;
+      battle.autoplay = opt.autoplay;
+      if (opt.exitAfterSong)
+        battle.onBattleReport = [&](const std::string&, bool ok) {
+          if (!ok) status = 1;
+          eng.RequestQuit();
+        };
+      game::RegisterGameScene(eng.scenes(), battle);
+      std::string songScene;
+      if (!opt.song.empty()) {
+        const std::string problem =
+            game::EnterSongFromCommandLine(opt.song, *game::ParseDifficulty(opt.difficulty));
+        if (!problem.empty()) {
+          std::fprintf(stderr, "--song: %s\n", problem.c_str());
+          status = 2;
+        } else {
+          songScene = game::scenes::SCENE_GAME;
+        }
+      }
       // The game starts at "Home"; --scene opens another ("Boot" is the title and showcase).
-      const std::string first = opt.scene.empty() ? app::kFirstScene : opt.scene;
-      if (!eng.scenes().LoadScene(first)) {
+      const std::string first = !songScene.empty() ? songScene : opt.scene.empty() ? app::kFirstScene : opt.scene;
+      if (status == 0 && !eng.scenes().LoadScene(first)) {
         engine::Log().error("unknown scene '{}', starting at '{}'", first, app::kFirstScene);
         eng.scenes().LoadScene(app::kFirstScene);
       }
-      eng.Run(opt.frames);
+      if (status == 0) eng.Run(opt.frames);
       eng.Shutdown();
     }
   }

@@ -252,6 +252,41 @@ class GameController : public SceneController, public HealthBattle, public NoteH
   const PlaySession& playSession() const { return playSession_; }
   void setPlaySession(PlaySession s) { playSession_ = std::move(s); }
   virtual void FillPlaySession();
+  /// Raised once the battle is over: PRE_GAME_OVER after the song, GAME_OVER after a loss.
+  engine::Event<> onBattleOver;
+  /// Why the pre-game-over screen would open, and the lane of the last wrong press.
+  enum class LossCause { NONE, MISS_NOTE, WRONG_NOTE, OP_DAMAGE, HURT_NOTE };
+  LossCause preGameOverReason = LossCause::NONE;
+  int wrongTouchedLane = -1;
+
+  // Song loading and the way back (src/battle/loading) ---------------------------------------
+  virtual void initGame(SongPtr song, const std::string& text, bool flag);
+  virtual engine::Routine LoadSongRoutine(SongPtr song);
+  /// Background music off, loading overlay, banner, then GoToHomeCor.
+  virtual void GoToHome();
+  /// One second, then the interstitial request, then the menus: "ModeSelect2" in the story
+  /// modes, else "LevelSelect2", or the level state's event id when it has one.
+  virtual engine::Routine GoToHomeCor();
+  /// The scene GoToHomeCor goes to.
+  std::string HomeSceneName() const;
+  /// The map was found (empty here; modes use it).
+  virtual void OnMapLoaded(MapData* /*map*/) {}
+  /// The battle is set up (empty here; the two-player mode uses it).
+  virtual void OnGameReady() {}
+  virtual void InitPerfectArea();
+  /// The map's characters, the map object and its tick list join the beat list.
+  virtual void AddTick(MapData& map);
+  /// "ISASEIF" 0 outside the story modes empties the map's three animation lists.
+  virtual void ApplyAnimationSettings();
+  virtual void ClearMapAnimations();
+  /// Lines at newSize / oldSize of their heights, the stage scaled the same.
+  virtual void onSizeChange(float oldSize, float newSize);
+  /// "Load assets fail..." with "Home" (GoToHome at once without a popup), logged.
+  void ShowLoadAssetsFailPopup(const Song& song);
+  void OnLoadFailGoHome() { GoToHome(); }
+  /// Fits the camera (size 3.2 / min(aspect, 0.6)); returns the size it had.
+  float FitCamera(const MapData& map);
+  static float CameraSizeFor(float aspect);
 
   // Score, counters, health (GameControllerScore.cpp) --------------------------------------------
   void AddScore(int points);
@@ -400,6 +435,10 @@ class GameController : public SceneController, public HealthBattle, public NoteH
   /// `timeMoving` within its last frame).
   void StartMusicAfterLeadIn(double overshoot);
 
+  /// The HUD behind `gameUI`, or null.
+  GameHud* Hud() const;
+
+  engine::Connection healthDied_;
   PlaySession playSession_{};
   engine::RoutineHandle countdown_{};
   engine::RoutineHandle startRoutine_{};

@@ -26,6 +26,7 @@ void GameController::HandleTouch() { BattleTouch::For(*this).HandleTouch(); }
 BonusState GameController::PlayBoxTouchedEffectText(BoxBase& box) {
   BattleTouch& touch = BattleTouch::For(*this);
   const BonusState rating = touch.RateTouchedBox(box);
+  CountRating(rating);
   engine::Log().info("Note {} lane {}: {} {}", box.boxID, box.lane, RatingName(rating),
                      TimingOffsetText(touch.TouchTimingOffset(box)));
   return rating;

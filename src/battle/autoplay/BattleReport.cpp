@@ -1,0 +1,71 @@
+#include "battle/autoplay/BattleReport.h"
+
+#include <fmt/format.h>
+
+#include "battle/autoplay/AutoPlayer.h"
+#include "battle/controller/GameController.h"
+#include "battle/music/MusicController.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "frame/views/GameModes.h"
+#include "frame/views/LevelController.h"
+
+namespace game {
+namespace {
+
+const char* StateName(GameController::GameState s) {
+  switch (s) {
+    case GameController::GameState::PREPARING: return "PREPARING";
+    case GameController::GameState::PLAYING: return "PLAYING";
+    case GameController::GameState::PAUSE: return "PAUSE";
+    case GameController::GameState::GAME_OVER: return "GAME_OVER";
+    case GameController::GameState::PRE_GAME_OVER: return "PRE_GAME_OVER";
+    case GameController::GameState::PAUSE_TUTORIAL: return "PAUSE_TUTORIAL";
+  }
+  return "?";
+}
+
+}  // namespace
+
+std::string BattleReport::Summary(const GameController& c, const AutoPlayer* player) {
+  const LevelController* level = LevelController::ins.get();
+  const std::string difficulty(level ? ToString(level->gameDifficultMode) : "normal");
+  const int pressed = player ? player->pressed() : c.perfectCount + c.goodCount + c.coolCount + c.badCount;
+  const double worstMs = player ? player->worstLineOffset() * 1000.0 : 0.0;
+  return fmt::format(
+      "song {}, difficulty {}, state {}, notes fed {}, pressed {}, missed {}, passed {}, worst line offset {:.3f} ms, "
+      "score {}, perfect {}, good {}, cool {}, bad {}, accuracy {:.2f}",
+      c.songID, difficulty, StateName(c.gameState), c.numNoteGenerated, pressed, c.missCount, c.numBoxPassed, worstMs,
+      c.score, c.perfectCount, c.goodCount, c.coolCount, c.badCount, c.GetAccuracy());
+}
+
+void BattleReport::Start() { startedAt_ = engine::GameTime().time; }
+
+void BattleReport::Update() {
+  if (reported_) return;
+  const GameController* c = controller.get();
+  if (!c) return;
+  const AutoPlayer* player = autoPlayer.get();
+  using S = GameController::GameState;
+  if (c->gameState == S::PRE_GAME_OVER || c->gameState == S::GAME_OVER) {
+    Report(Summary(*c, player), c->gameState == S::PRE_GAME_OVER && c->musicStarted);
+    return;
+  }
+  const MusicController* music = c->musicController.get();
+  const double length = music ? music->GetTotalTimePlay() : 0.0;
+  const double elapsed = engine::GameTime().time - startedAt_;
+  if (elapsed <= length + kGraceSeconds) return;
+  const char* why = length <= 0          ? "the song audio never loaded"
+                    : !c->isGameStarted  ? "the battle never started"
+                                         : "the song never ended";
+  Report(fmt::format("{} after {:.0f} s: {}", why, elapsed, Summary(*c, player)), false);
+}
+
+void BattleReport::Report(const std::string& line, bool ok) {
+  reported_ = true;
+  if (ok) engine::Log().info("Battle summary: {}", line);
+  else engine::Log().error("Battle failed: {}", line);
+  if (onReport) onReport(line, ok);
+}
+
+}  // namespace game

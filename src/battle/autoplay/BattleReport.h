@@ -1,0 +1,42 @@
+// BattleReport: watches a battle and reports it once, as one summary line, when it is over
+// (PRE_GAME_OVER: the song ended; GAME_OVER: health ran out), or with the reason when it never
+// starts or never ends: song length + 30 s of game time after the scene began (30 s while the
+// audio has not loaded). Used by command-line runs (--exit-after-song) and tests.
+// Main thread only.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+namespace game {
+
+class AutoPlayer;
+class GameController;
+
+class BattleReport : public engine::Component {
+ public:
+  static constexpr double kGraceSeconds = 30;
+
+  engine::Handle<GameController> controller{};
+  /// Optional: its pressed count and worst line offset join the line.
+  engine::Handle<AutoPlayer> autoPlayer{};
+  /// Called once: the line, and whether the song was played to its end.
+  std::function<void(const std::string& summary, bool ok)> onReport;
+
+  void Start() override;
+  void Update() override;
+  bool reported() const { return reported_; }
+
+  /// "song <id>, difficulty <d>, state <S>, notes fed ..., score ..., accuracy ...".
+  static std::string Summary(const GameController& c, const AutoPlayer* player);
+
+ private:
+  void Report(const std::string& line, bool ok);
+  double startedAt_ = 0;
+  bool reported_ = false;
+};
+
+}  // namespace game

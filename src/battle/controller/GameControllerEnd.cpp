@@ -1,0 +1,60 @@
+// The end of a song and the play record.
+#include <chrono>
+
+#include "battle/music/MusicController.h"
+#include "battle/controller/GameController.h"
+#include "engine/core/Log.h"
+#include "frame/views/LevelController.h"
+#include "songdata/maps/MapData.h"
+
+namespace game {
+
+void GameController::EndSong() {
+  engine::Log().info("Song end. Start bonus time");
+  gameState = GameState::PRE_GAME_OVER;
+  if (MusicController* music = musicController.get()) music->PauseMusic();
+  if (LevelController* level = LevelController::ins.get()) {
+    level->EndSong();
+    level->AddScore(score);
+  }
+  // The camera focus reset, the first-play tutorial dialog and the end animations join here
+  // with the camera focus and the intro and ending sequences.
+  EndAnimationEnd();
+}
+
+void GameController::EndAnimationEnd() {
+  onBattleOver.Invoke();
+  // The result screen takes over here once it exists; until then the way back to the menus.
+  GoToHome();
+}
+
+void GameController::PreGameOver() {
+  if (gameState == GameState::GAME_OVER) return;
+  engine::Log().info("Game: health ran out");
+  gameState = GameState::GAME_OVER;
+  if (MusicController* music = musicController.get()) music->PauseMusic();
+  onBattleOver.Invoke();
+}
+
+PlaySession GameController::CreatePlaySession(const std::string& songId, int week, const std::string& weekId,
+                                              DifficultMode difficulty) {
+  return PlaySession(songId, week, weekId, difficulty);
+}
+
+void GameController::FillPlaySession() {
+  if (const LevelController* level = LevelController::ins.get()) {
+    playSession_.SetGameMode(level->gameMode);
+    playSession_.clearWeek = level->IsClearWeek();
+    playSession_.tryWeek = level->isTryWeek;
+  }
+  playSession_.missCount = missCount;
+  playSession_.accuracy = GetAccuracy();
+  playSession_.score = score;
+  playSession_.coolCount = coolCount;
+  playSession_.goodCount = goodCount;
+  playSession_.perfectCount = perfectCount;
+  playSession_.rating = GetTopPercent();
+  playSession_.date = std::chrono::system_clock::now();
+}
+
+}  // namespace game

@@ -1,0 +1,26 @@
+// The health bar of the loaded map: its own bar swapped in, the halves tinted.
+#include "battle/controller/GameController.h"
+#include "battle/health/HealthBar.h"
+#include "battle/health/HealthBarSwap.h"
+#include "battle/music/MusicController.h"
+#include "engine/core/GameObject.h"
+#include "songdata/maps/MapData.h"
+
+namespace game {
+
+void GameController::LoadCustomHealthBar(MapData& map) {
+  HealthBar* builtIn = healthBar.get();
+  engine::GameObject* custom = map.healthBarCustom.get();
+  if (!builtIn || !custom) return;
+  HealthBarSwapTargets targets;
+  targets.joinBeat = [this](engine::GameObject& icon) {
+    if (MusicController* music = musicController.get()) music->Add(&icon);
+  };
+  if (HealthBar* copy = SwapInCustomHealthBar(*builtIn, *custom, targets)) healthBar = copy;
+}
+
+void GameController::LoadCustomCharacterHealthBar(Character* player, Character* opponent) {
+  if (HealthBar* bar = healthBar.get()) TintHealthBarHalves(*bar, player, opponent);
+}
+
+}  // namespace game

@@ -1,0 +1,20 @@
+// GameHud: what the battle controller asks of the battle HUD (score line, count-in, the
+// animation-sequence switch). The HUD component implements it; while a scene has none the
+// controller skips these calls. Main thread only.
+#pragma once
+
+namespace game {
+
+class GameHud {
+ public:
+  virtual ~GameHud() = default;
+  virtual void UpdateScoreInfo() = 0;
+  /// The count-in before play starts.
+  virtual void StartGameCount() = 0;
+  /// An animation sequence starts: the HUD steps aside.
+  virtual void StartAnimation() = 0;
+  /// An animation sequence or the count-in ended: the HUD shows again.
+  virtual void EndAnimation() = 0;
+};
+
+}  // namespace game

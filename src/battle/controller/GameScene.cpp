@@ -1,0 +1,126 @@
+#include "battle/controller/GameScene.h"
+
+#include <memory>
+
+#include "battle/autoplay/AutoPlayer.h"
+#include "battle/autoplay/BattleReport.h"
+#include "battle/controller/GameController.h"
+#include "battle/health/HealthBar.h"
+#include "battle/health/HealthBarView.h"
+#include "battle/music/MusicController.h"
+#include "battle/music/MusicPlayer.h"
+#include "battle/notes/NoteTemplates.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Templates.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "frame/config/GameConfig.h"
+#include "frame/scenes/SceneBuilder.h"
+#include "frame/scenes/SceneNames.h"
+#include "frame/settings/SettingOptions.h"
+#include "engine/core/Log.h"
+#include "platform/files/DataFolders.h"
+#include "songdata/maps/MapTemplates.h"
+
+namespace game {
+namespace {
+
+engine::GameObject& Place(engine::Scene& scene, const char* name, engine::Vec3 at, engine::GameObject* parent = nullptr) {
+  engine::GameObject& o = scene.Create(name, parent);
+  o.transform().SetLocalPosition(at);
+  return o;
+}
+
+/// Receptors on the perfect line: each lane's head sprite, dimmed.
+void AddReceptors(engine::GameObject& tapArea, const NoteSkinSprites& skin) {
+  for (int lane = 0; lane < BattleLayout::kLanes; ++lane) {
+    engine::GameObject& r = tapArea.scene().Create("Receptor" + std::to_string(lane), &tapArea);
+    r.transform().SetLocalPosition({BattleLayout::LaneX(lane), 0, 0});
+    const float size = GameConfig::defaultNoteSize;
+    r.transform().SetLocalScale({size, size, 1});
+    auto& sprite = r.AddComponent<engine::SpriteRenderer>();
+    if (lane < static_cast<int>(skin.heads.size())) sprite.sprite = skin.heads[lane];
+    sprite.color = engine::Color{1, 1, 1, 0.35f};
+    sprite.sortingOrder = 10;
+  }
+}
+
+void BuildWorld(engine::Scene& scene, GameController& c) {
+  engine::GameObject& cam = Place(scene, "Main Camera", {0, 0, -10});
+  auto& camera = cam.AddComponent<engine::Camera>();
+  camera.orthographicSize = 3.2f / GameConfig::minCameraAspect;
+  camera.backgroundColor = engine::Color::fromHex(0x1b1d33);
+  c.mainCamera = &camera;
+  c.background = &Place(scene, "Background", {0, 0, 5});
+  c.boxsContainer = &Place(scene, "BoxsContainer", {0, 0, 0});
+  const float lineY = GameConfig::bottomLineY;
+  c.defaulBoxPos.clear();
+  for (int lane = 0; lane < BattleLayout::kLanes; ++lane)
+    c.defaulBoxPos.push_back(
+        &Place(scene, ("Lane" + std::to_string(lane)).c_str(), {BattleLayout::LaneX(lane), lineY + BattleLayout::kTravel, 0}));
+  engine::GameObject& tap = Place(scene, "TapArea", {0, lineY, 0});
+  c.tTapArea = &tap;
+  c.gDefaultTapArea = &tap;
+  c.perfectArea = &tap;
+  c.bottom1Transform = &Place(scene, "Bottom1", {0, BattleLayout::kBottomLineY, 0});
+  c.topTransform = &Place(scene, "Top", {0, BattleLayout::kTopLineY, 0});
+  if (engine::RenderSystem::Exists())
+    AddReceptors(tap, LoadNoteSkin(engine::RenderSystem::Get().textures(), "default-note"));
+}
+
+}  // namespace
+
+GameController& BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
+  engine::Templates& templates = engine::Engine::Get().templates();
+  if (!templates.Has("Notes/Short")) RegisterNoteTemplates(templates, "default-note", "default-note");
+  scenes::SceneBase base = scenes::BuildSceneBase<GameController>(scene, ScreenKind::GAME_SCREEN);
+  auto& c = static_cast<GameController&>(base.controller);
+  c.boxSquarePrefab = "Notes/Short";
+  c.boxSquareLongPrefab = "Notes/Long";
+  BuildWorld(scene, c);
+
+  engine::GameObject& musicObject = scene.Create("MusicController");
+  auto& music = musicObject.AddComponent<MusicController>();
+  music.SetUpdateOrder(GameController::kMusicOrder);
+  music.musicPlayer = &musicObject.AddComponent<MusicPlayer>();
+  music.gameController = &c;
+  c.musicController = &music;
+
+  HealthBar& bar = BuildHealthBar(base.canvas);
+  c.healthBar = &bar;
+
+  AutoPlayer* autoPlayer = nullptr;
+  if (options.autoplay) {
+    auto& player = scene.Create("AutoPlayer").AddComponent<AutoPlayer>();
+    player.SetUpdateOrder(GameController::kAutoPlayOrder);
+    player.battle = &c;
+    engine::Handle<GameController> handle = &c;
+    player.musicTime = [handle] { return handle.get() ? handle.get()->MusicTime() : 0.0; };
+    player.lineLatency = [] {
+      return GameConfig::musicDelay + GameConfig::touchTimingOffset + SettingOptions::timeNoteDelay() / 1000.0;
+    };
+    autoPlayer = &player;
+  }
+  if (options.onBattleReport) {
+    auto& report = scene.Create("BattleReport").AddComponent<BattleReport>();
+    report.controller = &c;
+    report.autoPlayer = autoPlayer;
+    report.onReport = options.onBattleReport;
+  }
+  return c;
+}
+
+void RegisterGameScene(engine::SceneManager& scenes, GameSceneOptions options) {
+  // The songs' maps ("maps/<id>"), registered once for the run.
+  engine::Templates& templates = engine::Engine::Get().templates();
+  if (RegisterMapTemplates(templates, platform::InstalledAssetsFolder()).empty())
+    engine::Log().warn("Game: no song map found under {}", platform::InstalledAssetsFolder().string());
+  scenes::RegisterScene(scenes, std::string(scenes::SCENE_GAME),
+                        [options](engine::Scene& scene) { BuildGameScene(scene, options); });
+}
+
+}  // namespace game

@@ -1,0 +1,49 @@
+// The "Game" scene: the lane battle in free play and the story. Code-built, as every scene:
+//   Main Camera      orthographic, fitted to the window by the song loading
+//   Background       the stage (the map object goes under it; the camera focus moves it)
+//   BoxsContainer    parent of every note; it scrolls, staying at world x 0
+//   Lane0..Lane3     the lane anchors, 1.6 units apart across the 6.4 units the camera fit
+//                    guarantees, above the top of the view
+//   TapArea          the perfect line at "LINEPOSY", with a receptor per lane
+//   Bottom1, Top     the lines notes leave the field through
+//   the controller, the music controller and the health bar on the screen canvas
+// With `autoplay` an AutoPlayer plays the player's side; with a summary sink the result of
+// the battle is reported when it is over (or never starts or ends). Main thread only.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace engine {
+class Scene;
+class SceneManager;
+}  // namespace engine
+
+namespace game {
+
+class GameController;
+
+struct GameSceneOptions {
+  bool autoplay = false;
+  /// Called once with the summary line and true when the song was played to its end, or
+  /// false (with the reason) when the battle never started or never ended in time.
+  std::function<void(const std::string& summary, bool ok)> onBattleReport;
+};
+
+/// World geometry of the battle.
+struct BattleLayout {
+  static constexpr float kLaneSpacing = 1.6f;
+  static constexpr int kLanes = 4;
+  /// Lane anchors start this far above the perfect line.
+  static constexpr float kTravel = 9.6f;
+  static constexpr float kBottomLineY = -7.5f;
+  static constexpr float kTopLineY = 8.0f;
+  static float LaneX(int lane) { return (lane - (kLanes - 1) * 0.5f) * kLaneSpacing; }
+};
+
+/// Builds the battle into `scene`; returns its controller.
+GameController& BuildGameScene(engine::Scene& scene, const GameSceneOptions& options = {});
+/// Registers "Game" with these options.
+void RegisterGameScene(engine::SceneManager& scenes, GameSceneOptions options = {});
+
+}  // namespace game

@@ -1,0 +1,236 @@
+// Song loading: initGame and the loading routine that builds the battle of one song (its map,
+// stage and characters, music, health bar, camera fit), the load-failure popup and the way
+// back to the menus.
+#include <algorithm>
+#include <cmath>
+
+#include "battle/controller/GameController.h"
+#include "battle/health/HealthBar.h"
+#include "battle/music/BeatLength.h"
+#include "battle/music/MusicController.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Templates.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "frame/audio/AudioManager2.h"
+#include "frame/config/GameConfig.h"
+#include "frame/core/SceneSingleton.h"
+#include "frame/loading/SceneLoading.h"
+#include "frame/scenes/SceneNames.h"
+#include "frame/ui/popups/CommonPopup.h"
+#include "frame/views/AdsManager.h"
+#include "frame/views/AssetDelivery.h"
+#include "frame/views/LevelController.h"
+#include "platform/prefs/Prefs.h"
+#include "songdata/maps/MapData.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kMapInUseKey = "MAP-InUseCharacter";
+constexpr const char* kDefaultMap = "default-map";
+
+DifficultMode CurrentDifficulty() {
+  const LevelController* level = LevelController::ins.get();
+  return level ? level->gameDifficultMode : DifficultMode::normal;
+}
+
+/// The map object of `song`: the level state's preloaded map (normal difficulty, id ending
+/// with the song id), else the map template of the song after its pack check. Null when none.
+engine::GameObject* MakeSongMap(const Song& song, bool allowPreload) {
+  LevelController* level = LevelController::ins.get();
+  engine::Templates& templates = engine::Engine::Get().templates();
+  const std::string& id = level ? level->mapPreloadId : std::string();
+  const bool preloaded = allowPreload && level && level->mapPreload && CurrentDifficulty() == DifficultMode::normal &&
+                         id.size() >= song.id.size() && id.compare(id.size() - song.id.size(), song.id.size(), song.id) == 0;
+  if (preloaded) {
+    engine::GameObject& map = engine::CreateObject("maps/" + id);
+    level->mapPreload(map);
+    return &map;
+  }
+  const std::string name = "maps/" + song.id;
+  return templates.Has(name) ? templates.Instantiate(name) : nullptr;
+}
+
+void ShowMapCharacter(const engine::Handle<Character>& c, bool shown) {
+  if (Character* character = c.get()) character->gameObject().SetActive(shown);
+}
+
+}  // namespace
+
+void GameController::initGame(SongPtr song, const std::string& /*text*/, bool /*flag*/) {
+  if (!song) return;
+  playSession_ = CreatePlaySession(song->id, song->week, song->weekId, CurrentDifficulty());
+  songID = song->id;
+  isDataSwap = song->isDataSwap;
+  ApplySpeedSettings();
+  StartRoutine(LoadSongRoutine(song));
+  // The first story song's tutorial controller joins here with the tutorial.
+}
+
+engine::Routine GameController::LoadSongRoutine(SongPtr song) {
+  inUseMapCharacter = platform::Prefs().GetString(kMapInUseKey, kDefaultMap);
+  if (engine::GameObject* stage = background.get()) {
+    engine::GameObject* map = MakeSongMap(*song, true);
+    if (!map) {
+      engine::Routine download = AssetDeliveryDownload::Instance()->CheckAndDownloadMap(song);
+      co_await std::move(download);
+      map = MakeSongMap(*song, false);
+    }
+    MapData* data = map ? map->GetComponent<MapData>() : nullptr;
+    if (!data) {
+      ShowLoadAssetsFailPopup(*song);
+      co_return;
+    }
+    mapData = data;
+    OnMapLoaded(data);
+    map->SetParent(stage, false);
+    map->SetActive(true);
+    ShowMapCharacter(data->myPlayer, false);
+    ShowMapCharacter(data->opPlayer, false);
+    ShowMapCharacter(data->partnerPlayer, false);
+  }
+  MapData* map = mapData.get();
+  if (!map) {
+    ShowLoadAssetsFailPopup(*song);
+    co_return;
+  }
+  ApplyAnimationSettings();
+  MusicController* music = musicController.get();
+  if (music) {
+    music->Init(*song, this);
+    music->LoadMusic(song);
+    focusSwitchInterval = static_cast<float>(GameConfig::countdownBeats * BeatLength(music->bpm));
+  }
+  // The map's own characters take the stage (a chosen character comes through the loader
+  // chain once the character selection exists).
+  ShowMapCharacter(map->myPlayer, true);
+  ShowMapCharacter(map->opPlayer, true);
+  ShowMapCharacter(map->partnerPlayer, true);
+  AddTick(*map);
+  LoadCustomHealthBar(*map);
+  LoadCustomCharacterHealthBar(map->myPlayer.get(), map->opPlayer.get());
+  if (HealthBar* bar = healthBar.get()) {
+    bar->onRedrawn = [this](Character* player, Character* opponent) { LoadCustomCharacterHealthBar(player, opponent); };
+    healthDied_ = bar->onDie.Subscribe([this] { PreGameOver(); });
+  }
+  InitPerfectArea();
+  const float oldSize = FitCamera(*map);
+  ResetPlay();
+  if (engine::Camera* camera = mainCamera.get()) onSizeChange(oldSize, camera->orthographicSize);
+  CalculateDistanceMoving();
+  resetSpeed();
+  if (SceneLoading* overlay = SceneLoading::Instance()) overlay->EndLoading();
+  // The intro sequence plays here once the map's animation lists are played.
+  OnIntroFinished();
+  if (LevelController* level = LevelController::ins.get()) {
+    level->mapPreload = nullptr;
+    level->mapPreloadId.clear();
+  }
+  ApplyDifficultyConfig(CurrentDifficulty());
+  if (HealthBar* bar = healthBar.get()) bar->Reset({map->maxHealth, map->myPlayer, map->opPlayer}, maxHealth);
+  UpdateScoreInfo();
+  OnGameReady();
+}
+
+float GameController::FitCamera(const MapData& map) {
+  engine::Camera* camera = mainCamera.get();
+  if (!camera) return 0;
+  const float oldSize = camera->orthographicSize;
+  const float aspect = camera->aspect() > 0 ? camera->aspect() : GameConfig::minCameraAspect;
+  camera->orthographicSize = CameraSizeFor(aspect);
+  baseCameraSize = camera->orthographicSize;
+  baseMapScale = currentMapScale = map.transform().localScale().x;
+  return oldSize;
+}
+
+float GameController::CameraSizeFor(float aspect) { return 3.2f / std::min(aspect, GameConfig::minCameraAspect); }
+
+void GameController::InitPerfectArea() { perfectArea = tTapArea; }
+
+void GameController::AddTick(MapData& map) {
+  MusicController* music = musicController.get();
+  if (!music) return;
+  auto add = [music](const engine::Handle<Character>& c) {
+    if (Character* character = c.get()) music->Add(&character->gameObject());
+  };
+  add(map.myPlayer);
+  add(map.opPlayer);
+  for (const auto& c : map.myPlayers)
+    if (c != map.myPlayer) add(c);
+  for (const auto& c : map.opPlayers)
+    if (c != map.opPlayer) add(c);
+  music->Add(&map.gameObject());
+  for (const auto& o : map.listTick)
+    if (engine::GameObject* object = o.get()) music->Add(object);
+  if (map.partnerPlayer && map.partnerPlayer != map.opPlayer) add(map.partnerPlayer);
+}
+
+void GameController::ApplyAnimationSettings() {
+  const LevelController* level = LevelController::ins.get();
+  const GameMode mode = level ? level->gameMode : GameMode::FreePlay;
+  const bool story = mode == GameMode::StoryMode || mode == GameMode::StoryModeNoteUp;
+  if (GameConfig::showSongAnimations == 0 && !story) ClearMapAnimations();
+}
+
+void GameController::ClearMapAnimations() {
+  if (MapData* map = mapData.get()) {
+    map->listStartAnimation.clear();
+    map->listEndAnimation.clear();
+    map->listLoseAnimation.clear();
+  }
+}
+
+void GameController::onSizeChange(float oldSize, float newSize) {
+  if (oldSize <= 0 || newSize <= 0) return;
+  const float ratio = newSize / oldSize;
+  for (const auto& line : {bottom1Transform, topTransform, tTapArea, tTapArea2}) {
+    if (engine::GameObject* o = line.get()) {
+      engine::Vec3 p = o->transform().localPosition();
+      o->transform().SetLocalPosition({p.x, p.y * ratio, p.z});
+    }
+  }
+  if (engine::GameObject* stage = background.get()) {
+    const engine::Vec3 s = stage->transform().localScale();
+    stage->transform().SetLocalScale({s.x * ratio, s.y * ratio, s.z});
+  }
+}
+
+void GameController::ShowLoadAssetsFailPopup(const Song& song) {
+  engine::Log().error("Map is not found from downloaded asset {}", song.weekId);
+  if (CommonPopup* popup = CommonPopup::ins.get()) {
+    popup->Show("ERROR", "Load assets fail, please back to home and try again!", "Home", [this] { OnLoadFailGoHome(); }, false);
+    return;
+  }
+  GoToHome();
+}
+
+std::string GameController::HomeSceneName() const {
+  const LevelController* level = LevelController::ins.get();
+  if (level && !level->eventId.empty()) return level->eventId;
+  const GameMode mode = level ? level->gameMode : GameMode::FreePlay;
+  const bool story = mode == GameMode::StoryMode || mode == GameMode::StoryModeNoteUp;
+  return std::string(story ? scenes::SCENE_MODE_SELECT : scenes::SCENE_LEVEL_SELECT);
+}
+
+void GameController::GoToHome() {
+  if (auto* audio = SceneSingleton<AudioManager2>::Instance()) audio->StopBGM();
+  if (SceneLoading* overlay = SceneLoading::Instance()) overlay->StartLoading();
+  AdsManager::showBannerView();
+  StartRoutine(GoToHomeCor());
+}
+
+engine::Routine GameController::GoToHomeCor() {
+  engine::Seconds wait{1.0};
+  co_await wait;
+  const std::string target = HomeSceneName();
+  engine::Handle<GameController> self = this;
+  auto load = [self, target] {
+    if (GameController* c = self.get()) c->LoadScene(target);
+  };
+  AdsManager::ShowAdsAndLoading(true, [load](bool shown) { if (!shown) load(); }, load);
+}
+
+}  // namespace game
