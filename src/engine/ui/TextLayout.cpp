@@ -58,14 +58,14 @@ class LineBuilder {
     LaidLine& line = block_.lines.back();
     if (a.kind == AtomKind::Space) {
       if (line.pieces.empty() && lineBroken_) return;  // no leading spaces on a wrapped line
-      return Put(a.text, a.run->color, bold, w, false);
+      return Put(font, a.text, a.run->color, bold, w, false);
     }
     if (wrap_ > 0 && cursor_ + w > wrap_ && !line.pieces.empty()) {
       NewLine();
       lineBroken_ = true;
     }
     if (wrap_ > 0 && w > wrap_) return PutBrokenWord(a, font, bold);
-    Put(a.text, a.run->color, bold, w, true);
+    Put(font, a.text, a.run->color, bold, w, true);
   }
 
   TextBlock Finish() {
@@ -83,15 +83,18 @@ class LineBuilder {
     lineBroken_ = false;
   }
 
-  void Put(const std::string& text, std::optional<Color> color, bool bold, float w, bool visible) {
+  void Put(TTF_Font* font, const std::string& text, std::optional<Color> color, bool bold, float w, bool visible) {
     LaidLine& line = block_.lines.back();
     if (!line.pieces.empty() && line.pieces.back().color == color && line.pieces.back().bold == bold) {
-      line.pieces.back().text += text;
-      line.pieces.back().width += w;
+      // A piece is drawn in one go: measured whole, kerning across its words counts.
+      LaidPiece& piece = line.pieces.back();
+      piece.text += text;
+      piece.width = Measure(font, piece.text);
+      cursor_ = piece.x + piece.width;
     } else {
       line.pieces.push_back({text, color, bold, cursor_, w});
+      cursor_ += w;
     }
-    cursor_ += w;
     if (visible) line.width = cursor_;
   }
 
@@ -103,14 +106,14 @@ class LineBuilder {
       const std::size_t b0 = Utf8Offset(a.text, k), b1 = Utf8Offset(a.text, k + 1);
       const std::string letter = a.text.substr(b0, b1 - b0);
       if (!chunk.empty() && cursor_ + Measure(font, chunk + letter) > wrap_) {
-        Put(chunk, a.run->color, bold, Measure(font, chunk), true);
+        Put(font, chunk, a.run->color, bold, Measure(font, chunk), true);
         NewLine();
         lineBroken_ = true;
         chunk.clear();
       }
       chunk += letter;
     }
-    if (!chunk.empty()) Put(chunk, a.run->color, bold, Measure(font, chunk), true);
+    if (!chunk.empty()) Put(font, chunk, a.run->color, bold, Measure(font, chunk), true);
   }
 
   FontLibrary& fonts_;

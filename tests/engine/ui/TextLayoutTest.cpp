@@ -1,5 +1,6 @@
-// Text drawn into its image: nothing of a line is cut off at the image's right edge (a piece of
-// several words drawn at once can be wider than its words measured one by one).
+// Text laid out and drawn into its image: a line of one style is as wide as the font measures
+// it whole (kerning across its words counts), and nothing of it is cut off at the image's
+// right edge.
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
@@ -43,6 +44,9 @@ TEST(TextLayoutTest, LastGlyphOfALineIsNeverCutOff) {
     const TextStyle style{c.pixelSize, c.bold, 0, 1};
     const TextBlock block = LayoutText(fonts, PlainRuns(c.text), style, 0);
     if (block.lines.empty()) GTEST_SKIP() << "no font";
+    int whole = 0, h = 0;
+    ASSERT_EQ(TTF_SizeUTF8(fonts.Get(c.bold, c.pixelSize), c.text, &whole, &h), 0);
+    EXPECT_FLOAT_EQ(block.lines.at(0).width, static_cast<float>(whole));
     const engine::Image img = RenderTextBlock(fonts, block, style, 0.5f, engine::Color::white(), engine::Color::black());
     const int ink = RightmostInk(img);
     ASSERT_GE(ink, 0);
