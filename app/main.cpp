@@ -122,11 +122,11 @@ int main(int argc, char** argv) {
         if (last && !opt.screenshot.empty() && !window.SavePng(opt.screenshot)) status = 1;
         window.Present();
       });
-      // Back: from a showcase scene to the title, from the title or the home screen out of
-      // the game; the game's other screens handle it themselves.
+      // Back: from a showcase scene to the title, from the title out of the game; the game's
+      // own screens handle it themselves (the home screen asks before quitting).
       auto back = eng.app().backPressed.Subscribe([&] {
         const std::string& active = eng.scenes().activeSceneName();
-        if (active == app::kBootScene || active == app::kFirstScene)
+        if (active == app::kBootScene)
           eng.RequestQuit();
         else if (app::IsShowcaseScene(active))
           eng.scenes().LoadScene(app::kBootScene);
