@@ -1,5 +1,7 @@
 // The names of the game's scenes (the scenes are registered under exactly these names) and the
-// game scene that plays each mode.
+// game scene that plays each mode. Every name gets a placeholder screen at start-up
+// (scenes::RegisterPlaceholderScenes, SceneBuilder.h); registering a real screen under a name,
+// before or after, replaces its placeholder.
 #pragma once
 
 #include <string>
