@@ -73,7 +73,6 @@ class FakeLevel final : public game::LevelController {
   int starts = 0, prepares = 0;
   void UpdateListSong() override {}
   int GetCurrentWeekUnlock() const override { return 0; }
-  void SetCurrentWeekUnlock(int) {}
   void StartGame(game::GameMode mode, std::string_view songId, bool tryWeek) override {
     ++starts;
     LevelController::StartGame(mode, songId, tryWeek);
