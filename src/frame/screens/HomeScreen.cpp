@@ -23,6 +23,11 @@ using engine::GameObject;
 using engine::ui::RectOf;
 using engine::ui::TextAnchor;
 
+namespace {
+// The colour at the edges of the home picture, shown beside it on wide screens.
+constexpr engine::Color kHomeEdge{0.16f, 0.15f, 0.36f, 1};
+}  // namespace
+
 namespace screens {
 
 ExitGamePopup& MakeExitGamePopup(GameObject& canvas, const ScreenArt& art) {
@@ -62,7 +67,7 @@ void DressHome(engine::Scene& scene, scenes::SceneBase& base) {
   PrepareHomeLevelState(scene);
 
   // The home backdrop carries the title; without it the title picture (or text) stands alone.
-  const bool backdrop = screens::Backdrop(canvas, "ui/home_background.png", engine::ui::theme::kBackground).sprite != nullptr;
+  const bool backdrop = screens::Backdrop(canvas, "ui/home_background.png", kHomeEdge).sprite != nullptr;
 
   // The whole screen is the "tap to start" button; the buttons made after it take their taps.
   engine::ui::Button& tap = engine::ui::CreateButton(canvas, "TapToStart", "");

@@ -209,7 +209,7 @@ void DressModeSelect(scenes::SceneBase& base) {
   auto& controller = static_cast<ModeSelectController&>(base.controller);
   engine::Handle<ModeSelectController> c(&controller);
 
-  screens::Backdrop(canvas, "ui/menu_background.png", engine::ui::theme::kBackground);
+  screens::Backdrop(canvas, "ui/menu_background.png", engine::ui::theme::kBackground, 1.0f);
 
   engine::ui::Image& header = screens::FramePanel(canvas, "Header", art, "header", engine::ui::theme::kPanel);
   header.rectTransform().Place({0.5f, 1}, {620, 110}, {0, -75});

@@ -81,12 +81,22 @@ void CoverParent::LateUpdate() {
   if (!parent || aspect <= 0) return;
   const engine::Vec2 area = parent->size();
   if (area.x <= 0 || area.y <= 0) return;
-  const engine::Vec2 size = area.x / area.y > aspect ? engine::Vec2{area.x, area.x / aspect}
-                                                     : engine::Vec2{area.y * aspect, area.y};
-  rect.Place({0.5f, 0.5f}, size);
+  rect.Place({0.5f, 0.5f}, SizeFor(area, aspect, maxCrop));
 }
 
-engine::ui::Image& Backdrop(engine::GameObject& parent, const std::string& path, engine::Color fallback) {
+engine::Vec2 CoverParent::SizeFor(engine::Vec2 area, float aspect, float maxCrop) {
+  const bool wider = area.x / area.y > aspect;
+  const engine::Vec2 cover = wider ? engine::Vec2{area.x, area.x / aspect} : engine::Vec2{area.y * aspect, area.y};
+  const float crop = wider ? 1 - area.y / cover.y : 1 - area.x / cover.x;
+  if (crop <= maxCrop) return cover;
+  return wider ? engine::Vec2{area.y * aspect, area.y} : engine::Vec2{area.x, area.x / aspect};
+}
+
+engine::ui::Image& Backdrop(engine::GameObject& parent, const std::string& path, engine::Color fallback,
+                            float maxCrop) {
+  engine::ui::Image& fill = engine::ui::CreatePanel(parent, "BackgroundFill", fallback, 0);
+  fill.rectTransform().Stretch();
+  fill.raycastTarget = false;
   engine::ui::Image& image = engine::ui::CreatePanel(parent, "Background", fallback, 0);
   image.rectTransform().Stretch();
   image.raycastTarget = false;
@@ -94,7 +104,11 @@ engine::ui::Image& Backdrop(engine::GameObject& parent, const std::string& path,
     const engine::Rect r = picture->rect;
     image.sprite = std::move(picture);
     image.SetColor(engine::Color::white());
-    if (r.height > 0) image.gameObject().AddComponent<CoverParent>().aspect = r.width / r.height;
+    if (r.height > 0) {
+      auto& cover = image.gameObject().AddComponent<CoverParent>();
+      cover.aspect = r.width / r.height;
+      cover.maxCrop = maxCrop;
+    }
   }
   return image;
 }

@@ -45,18 +45,24 @@ class ScreenArt {
 inline constexpr engine::Color kInk{0.20f, 0.13f, 0.32f, 1};
 inline constexpr engine::Color kCream{1.0f, 0.97f, 0.90f, 1};
 
-/// Keeps its rectangle covering the parent's at the picture's aspect ratio (centred, the
-/// overflow cropped by the screen), so a backdrop is never stretched out of shape.
+/// Keeps its rectangle at the picture's aspect ratio, centred on the parent: covering it when
+/// that crops at most `maxCrop` of the picture, else fitting inside it (the backdrop colour
+/// shows at the sides), so a backdrop is never stretched out of shape.
 class CoverParent final : public engine::Component {
  public:
   /// Width over height of the picture.
   float aspect = 9.0f / 16.0f;
+  float maxCrop = 0.12f;
   void LateUpdate() override;
+  /// The size for a parent of `area` (canvas units).
+  static engine::Vec2 SizeFor(engine::Vec2 area, float aspect, float maxCrop);
 };
 
 /// A full-screen picture behind everything, covering the screen at its own aspect ratio (a
 /// plain colour without it).
-engine::ui::Image& Backdrop(engine::GameObject& parent, const std::string& path, engine::Color fallback);
+/// `maxCrop` as for CoverParent (1: always cover, for patterns).
+engine::ui::Image& Backdrop(engine::GameObject& parent, const std::string& path, engine::Color fallback,
+                            float maxCrop = 0.12f);
 /// A sliced kit frame (a rounded panel of `fallback` without it).
 engine::ui::Image& FramePanel(engine::GameObject& parent, const std::string& name, const ScreenArt& art,
                               std::string_view frame, engine::Color fallback);
