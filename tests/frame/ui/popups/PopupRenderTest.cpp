@@ -12,6 +12,8 @@
 #include "engine/ui/RectTransform.h"
 #include "frame/ui/popups/CommonPopup.h"
 #include "frame/ui/popups/PopupViews.h"
+#include "frame/ui/popups/RatePopup.h"
+#include "frame/ui/popups/SomethingWentWrong.h"
 #include "frame/ui/popups/Toast.h"
 #include "frame/ui/popups/ToastManager.h"
 #include "PopupFixture.h"
@@ -74,6 +76,28 @@ TEST_F(PopupRenderTest, ToastStripUnderItsText) {
   EXPECT_GT(Detail(shot, strip), 40) << "with its text";
   EXPECT_LE(strip.width, static_cast<float>(kW)) << "no wider than the screen";
   EXPECT_GT(strip.y + strip.height, kH * 0.7f) << "in the lower part of the screen";
+}
+
+TEST_F(PopupRenderTest, RatePanelSlidesInAndErrorPanelShows) {
+  game::RatePopup& rate = game::CreateRatePopup();
+  Step(1);
+  const engine::Rect hidden = ScreenRect(rate.gameObject());
+  EXPECT_GT(hidden.y, static_cast<float>(kH)) << "waits below the screen";
+  rate.showPopup();
+  Step(2);
+  const engine::Image rateShot = rs_.Capture();
+  Keep(rateShot, "rate-popup.png");
+  EXPECT_GT(Detail(rateShot, ScreenRect(rate.status->gameObject())), 20) << "the question is drawn";
+  EXPECT_GT(Detail(rateShot, ScreenRect(rate.btnYes->gameObject())), 20) << "a labelled yes button";
+  rate.hidePopup();
+
+  game::SomethingWentWrong& warning = game::CreateSomethingWentWrong();
+  Step(1);
+  warning.ShowWarning("The leaderboard could not be reached. Please try again later.");
+  Step(2);
+  const engine::Image warnShot = rs_.Capture();
+  Keep(warnShot, "something-went-wrong.png");
+  EXPECT_GT(Detail(warnShot, ScreenRect(warning.txtContent->gameObject())), 20) << "the warning is drawn";
 }
 
 }  // namespace
