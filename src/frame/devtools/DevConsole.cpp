@@ -15,7 +15,7 @@
 namespace game {
 
 DevConsole& DevConsole::Create() {
-  engine::ui::Canvas& canvas = engine::ui::CreateCanvas("DevConsole", 900);
+  engine::ui::Canvas& canvas = engine::ui::CreateCanvas("DevConsole", kSortingOrder);
   engine::GameObject& root = canvas.gameObject();
   engine::Engine::Get().world().DontDestroyOnLoad(root);
   auto& console = root.AddComponent<DevConsole>();
@@ -36,6 +36,7 @@ DevConsole& DevConsole::Create() {
   console.field_ = &field;
   console.output_ = &output;
   panel.gameObject().SetActive(false);
+  console.Print("developer console: help lists the commands");
   return console;
 }
 

@@ -18,6 +18,8 @@ namespace game {
 class DevConsole final : public engine::Component {
  public:
   static constexpr std::size_t kLines = 14;
+  /// Over every screen, popup and overlay.
+  static constexpr int kSortingOrder = 30000;
 
   /// Creates the console (hidden, surviving scene loads) on its own overlay canvas.
   static DevConsole& Create();

@@ -106,10 +106,10 @@ TEST_F(DevToolsTest, TheConsolePrintsLinesAndAnswersAndOnlyOpensInDeveloperRuns)
   EXPECT_FALSE(console.open()) << "a player run never opens it";
   EXPECT_EQ(console.Submit("kc 0"), "kc: no death on");
   console.Submit("help");
-  ASSERT_GE(console.lines().size(), 3u);
-  EXPECT_EQ(console.lines()[0], "> kc 0");
-  EXPECT_EQ(console.lines()[1], "kc: no death on");
-  EXPECT_EQ(console.lines()[3], "kc: Khong chet");
+  ASSERT_GE(console.lines().size(), 5u);
+  EXPECT_EQ(console.lines()[1], "> kc 0");
+  EXPECT_EQ(console.lines()[2], "kc: no death on");
+  EXPECT_EQ(console.lines()[4], "kc: Khong chet");
   for (int i = 0; i < 30; ++i) console.Submit("drt");
   EXPECT_EQ(console.lines().size(), DevConsole::kLines);
 }
