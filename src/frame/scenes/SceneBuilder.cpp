@@ -12,6 +12,7 @@
 #include "engine/core/World.h"
 #include "frame/loading/SceneLoading.h"
 #include "frame/scenes/SceneNames.h"
+#include "frame/ui/layout/ScreenCanvasLayout.h"
 #include "frame/ui/popups/PopupViews.h"
 
 namespace game::scenes {
@@ -19,6 +20,7 @@ namespace game::scenes {
 engine::GameObject& MakeScreenCanvas(engine::Scene& scene) {
   engine::GameObject& go = scene.Create("Canvas");
   engine::ui::MakeCanvas(go);
+  layout::FitScreenCanvas(go);  // safe area, and width or height match as the window changes
   return go;
 }
 
