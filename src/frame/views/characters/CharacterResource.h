@@ -10,6 +10,7 @@
 // the same way, its pack having been installed by the pack store. Main thread only.
 #pragma once
 
+#include <any>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,20 +21,13 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 #include "engine/render/Sprite.h"
+#include "frame/views/LoadSteps.h"
 
 namespace engine {
 class GameObject;
 }
 
 namespace game {
-
-/// Step values of the character loaders: the loaded character, or why it failed.
-struct LoadSucceeded {
-  engine::Handle<engine::GameObject> character;
-};
-struct LoadFailed {
-  std::string reason;
-};
 
 class CharacterResource {
  public:
@@ -60,6 +54,14 @@ class CharacterResource {
             engine::GameObject* parent = nullptr) const;
   /// The routine form: yields one LoadSucceeded or one LoadFailed, then ends.
   engine::Routine LoadRoutine(engine::GameObject* parent = nullptr) const;
+
+  /// The loader the song-data layer installs at start-up: the resource's chain (its asset
+  /// pack first, then the template). Its routine puts the outcome step value (LoadSucceeded
+  /// or LoadFailed) into *outcome and yields nothing itself; its waits are the engine's.
+  /// Empty: the routine forms instantiate the template at once.
+  using ChainRoutine = std::function<engine::Routine(const CharacterResource&, engine::GameObject* parent,
+                                                     std::shared_ptr<std::any> outcome)>;
+  static inline ChainRoutine loaderChain{};
 };
 
 /// A component bound to the character resource it shows.

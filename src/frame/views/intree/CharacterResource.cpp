@@ -66,6 +66,16 @@ void CharacterResource::Load(std::function<void(engine::GameObject&)> onSuccess,
 }
 
 engine::Routine CharacterResource::LoadRoutine(engine::GameObject* parent) const {
+  // The installed chain, awaited outside any branch (see Routine.h); none: an empty routine.
+  auto chained = std::make_shared<std::any>();
+  engine::Routine chain = loaderChain ? loaderChain(*this, parent, chained) : engine::Routine{};
+  co_await std::move(chain);
+  if (loaderChain) {
+    if (!chained->has_value()) *chained = LoadFailed{"no report from " + TemplateName()};
+    const std::any step = *chained;
+    co_yield step;
+    co_return;
+  }
   // The outcome is a named value: g++ 12 destroys temporaries of a co_yield twice when the
   // co_yield sits in a branch.
   std::any outcome;
@@ -79,6 +89,21 @@ engine::Routine CharacterResource::LoadRoutine(engine::GameObject* parent) const
 engine::Routine CharacterResourceBinder::LoadFor() {
   if (!resource) {
     engine::Log().error("no character resource bound to '{}'", gameObject().name());
+    co_return;
+  }
+  // The installed chain reports into `outcome`: a success is passed on, a failure ends here
+  // quietly. Awaited outside any branch (see Routine.h).
+  const auto& installed = CharacterResource::loaderChain;
+  auto outcome = std::make_shared<std::any>();
+  engine::Routine chain = installed ? installed(*resource, &gameObject(), outcome) : engine::Routine{};
+  co_await std::move(chain);
+  if (installed) {
+    if (const auto* ok = std::any_cast<LoadSucceeded>(outcome.get())) {
+      const LoadSucceeded loaded = *ok;
+      co_yield loaded;
+    } else {
+      engine::Log().warn("character '{}' did not load", resource->id);
+    }
     co_return;
   }
   engine::GameObject* o = resource->Instantiate(&gameObject());
@@ -125,6 +150,7 @@ ResourceManager ResourceManager::FromCollectionJson(std::string_view text, std::
       auto r = std::make_shared<CharacterResource>();
       r->id = e["id"].get<std::string>();
       r->name = e.value("name", r->id);
+      r->assetBundleFilePath = e.value("assetBundleFilePath", std::string{});
       r->isUnlock = Listed(unlocked, r->id);
       out.Add(std::move(r), role);
     }

@@ -24,6 +24,8 @@ struct CharacterDesign {
   std::string bottom = "navy", shoes = "red", eyes = "ink", healthColor = "sky";
   std::string eyeStyle = "round";  // "round", "lashes" (long lashes), "narrow" (slim eyes)
   bool headphones = false, shades = false, mic = true, mustache = false;
+  // The asset in the character's on-demand pack (packs/<id>/); empty: no pack.
+  std::string assetBundleFilePath;
 };
 
 // The first design of a role ("hero", "partner", "opponent"): the default cast of previews;

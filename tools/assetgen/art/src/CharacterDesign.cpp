@@ -48,6 +48,7 @@ bool LoadCharacterDesigns(const std::string& path, std::vector<CharacterDesign>*
       Read(j, "accent", &d.accent); Read(j, "bottom", &d.bottom); Read(j, "shoes", &d.shoes);
       Read(j, "eyes", &d.eyes); Read(j, "eyeStyle", &d.eyeStyle); Read(j, "healthColor", &d.healthColor);
       Read(j, "mustache", &d.mustache);
+      Read(j, "assetBundleFilePath", &d.assetBundleFilePath);
       Read(j, "headphones", &d.headphones); Read(j, "shades", &d.shades); Read(j, "mic", &d.mic);
       if (d.id.empty() || d.name.empty()) {
         *error = path + ": every character needs an \"id\" and a \"name\"";

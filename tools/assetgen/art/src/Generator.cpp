@@ -74,6 +74,7 @@ bool WriteCollections(const JobContext& ctx) {
     chars[list].push_back({{"id", d.id}, {"name", d.name}, {"atlas", d.id + ".xml"}, {"icon", "icon"},
                            {"iconDie", "iconDie"}, {"healthBarColor", d.healthColor},
                            {"portraits", "../portraits/" + d.id + ".xml"}});
+    if (!d.assetBundleFilePath.empty()) chars[list].back()["assetBundleFilePath"] = d.assetBundleFilePath;
   }
   nlohmann::json notes = nlohmann::json::array(), stages = nlohmann::json::array();
   for (const auto& r : ctx.records) {
