@@ -16,6 +16,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "frame/views/intree/FrameServices.h"
+#include "songdata/loaders/CharacterLoaders.h"
 #include "battle/controller/GameScene.h"
 #include "battle/songlist/CommandLineSong.h"
 #include "battle/songlist/StandInSongList.h"
@@ -143,6 +144,8 @@ int main(int argc, char** argv) {
       // Frame services kept for the run: stage-character templates, tuning values, level state,
       // the loading overlays, and a placeholder screen for every scene not built yet.
       game::StartFrameServices(eng);
+      // Character resources load through their chain: their asset pack first, then the template.
+      game::InstallCharacterLoaders();
       // The battle and the song list; --song goes straight into a battle.
       game::RegisterStandInSongList(eng.scenes());
       game::GameSceneOptions battle;
