@@ -1,0 +1,205 @@
+// The battle's touch handling through the game controller: lane keys and the mouse press,
+// hold and release notes of the controller's pools; ratings; wrong presses.
+#include <gtest/gtest.h>
+
+#include "battle/controller/GameController.h"
+#include "battle/input/AutoTouch.h"
+#include "battle/input/BattleTouch.h"
+#include "battle/notes/BoxBase.h"
+#include "battle/notes/NoteTemplates.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/InputSystem.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/Camera.h"
+#include "support/EngineFixture.h"
+#include "support/LogCapture.h"
+
+namespace {
+
+using engine::InputAction;
+using game::BonusState;
+using game::BoxBase;
+
+// The controller with its loop left out; wrong presses recorded.
+class TouchController : public game::GameController {
+ public:
+  void Start() override {}
+  void Update() override {}
+  void MissPressButton(int lane, bool) override { wrongLanes.push_back(lane); }
+  std::vector<int> wrongLanes;
+};
+
+class BattleTouchTest : public testsupport::EngineTest {
+ protected:
+  static constexpr float kLine = -4.0f;
+
+  BattleTouchTest() : input_(eng(), nullptr) {
+    auto& cam = scene().Create("Main Camera");
+    cam.tag = "MainCamera";
+    cam.transform().SetLocalPosition({0, 0, -10});
+    camera = &cam.AddComponent<engine::Camera>();
+    camera->orthographicSize = 6.4f;
+    camera->SetOutputSize(540, 960);
+    gc = &scene().Create("GameController").AddComponent<TouchController>();
+    container = &scene().Create("boxsContainer");
+    gc->boxsContainer = container;
+    gc->mainCamera = camera;
+    for (int lane = 0; lane < 4; ++lane) {
+      auto& a = scene().Create("lane" + std::to_string(lane));
+      a.transform().SetPosition({-1.5f + lane, 6, 0});
+      gc->defaulBoxPos.emplace_back(&a);
+    }
+    auto& line = scene().Create("tTapArea");
+    line.transform().SetPosition({0, kLine, 0});
+    gc->tTapArea = &line;
+    gc->gameState = game::GameController::GameState::PLAYING;
+    for (int lane = 0; lane < 4; ++lane) {
+      skin.heads.push_back(engine::Sprite::Create(nullptr, {0, 0, 50, 50}));
+      skin.bodies.push_back(skin.heads.back());
+      skin.ends.push_back(skin.heads.back());
+    }
+    Step();
+  }
+
+  BoxBase& Note(bool isLong, int lane, float y, float length) {
+    engine::GameObject& o = scene().Create("note", container);
+    BoxBase& n = isLong ? game::BuildLongNote(o, skin, skin) : game::BuildShortNote(o, skin, skin);
+    game::ObjectPool& pool = isLong ? gc->boxSquareLongPool : gc->boxSquarePool;
+    n.setInfo(gc, &pool);
+    pool.AddInUse(o);
+    n.initBox(++ids_, 0, {-1.5f + lane, y, 0}, lane, lane, false, true, "", 0, lane, 0);
+    n.setScaleBox(length);
+    return n;
+  }
+  /// One frame, then the controller's touch step (its loop is left out).
+  void Frame() {
+    Step();
+    gc->HandleTouch();
+  }
+  void Settle() { Step(3); }
+
+  engine::InputSystem input_;
+  engine::Camera* camera = nullptr;
+  TouchController* gc = nullptr;
+  engine::GameObject* container = nullptr;
+  game::NoteSkinSprites skin;
+
+ private:
+  int ids_ = 0;
+};
+
+TEST_F(BattleTouchTest, LaneKeyOnTheBeatRatesPerfectAndHoldsUntilTheKeyGoesUp) {
+  testsupport::LogCapture log;
+  BoxBase& hold = Note(true, 2, kLine + 0.1f, 6.0f);
+  Settle();
+  input_.Inject(InputAction::KeyDown(SDLK_j));
+  Frame();
+  ASSERT_TRUE(hold.isTouched);
+  EXPECT_EQ(hold.GetBoxState(), BonusState::PERFECT);
+  EXPECT_TRUE(log.Contains("PERFECT"));
+  container->transform().SetPosition({0, -1.0f, 0});
+  Frame();
+  EXPECT_NEAR(hold.holdLength, 0.9f, 1e-4f);
+  EXPECT_FALSE(hold.IsTouchEnd());
+  input_.Inject(InputAction::KeyUp(SDLK_j));
+  Frame();
+  EXPECT_TRUE(hold.IsTouchEnd());
+  EXPECT_TRUE(gc->wrongLanes.empty());
+}
+
+TEST_F(BattleTouchTest, RatingFollowsTheDistanceAtTheFrameOfThePress) {
+  gc->boxSpeed = gc->baseBoxSpeed = 6.25f;
+  const struct { float above; BonusState rating; } rows[] = {
+      {0.3f, BonusState::PERFECT}, {-0.6f, BonusState::GOOD}, {0.85f, BonusState::COOL}, {-1.0f, BonusState::BAD}};
+  for (const auto& r : rows) {
+    BoxBase& n = Note(false, 1, kLine + r.above, 0.5f);
+    Settle();
+    input_.Inject(InputAction::KeyDown(SDLK_f));
+    Frame();
+    EXPECT_TRUE(n.isTouched) << r.above;
+    EXPECT_EQ(n.GetBoxState(), r.rating) << r.above;
+    input_.Inject(InputAction::KeyUp(SDLK_f));
+    Frame();
+    n.endMoving();
+  }
+}
+
+TEST_F(BattleTouchTest, EmptyLaneIsAWrongPressUnlessAMissedNoteIsOnTheField) {
+  input_.Inject(InputAction::KeyDown(SDLK_k));
+  Frame();
+  EXPECT_EQ(gc->wrongLanes, std::vector<int>{3});
+  input_.Inject(InputAction::KeyUp(SDLK_k));
+  Frame();
+  Note(false, 0, kLine - 3.0f, 0.5f);  // past the touch window, untouched
+  Settle();
+  input_.Inject(InputAction::KeyDown(SDLK_k));
+  Frame();
+  EXPECT_EQ(gc->wrongLanes.size(), 1u) << "costs nothing while the missed note is on the field";
+}
+
+TEST_F(BattleTouchTest, PressInTheUpperHalfOrOnABlockerCountsNothing) {
+  BoxBase& n = Note(false, 1, kLine, 0.5f);
+  Settle();
+  input_.Inject(InputAction::TouchDown(3, {200, 100}));  // near the top of the screen
+  Frame();
+  EXPECT_FALSE(n.isTouched);
+  EXPECT_TRUE(gc->wrongLanes.empty());
+  input_.Inject(InputAction::TouchUp(3));
+  Frame();
+
+  engine::GameObject& panel = scene().Create("Panel");
+  panel.transform().SetPosition({0, -5, 0});
+  panel.AddComponent<engine::BoxCollider2D>().size = {8, 4};
+  game::BattleTouch::For(*gc).PushObjectPreventTouchDown(panel);
+  const engine::Vec3 p = camera->WorldToScreenPoint({-0.5f, kLine, 0});
+  input_.Inject(InputAction::TouchDown(3, {p.x, p.y}));
+  Frame();
+  EXPECT_FALSE(n.isTouched);
+  EXPECT_TRUE(gc->wrongLanes.empty());
+}
+
+TEST_F(BattleTouchTest, MouseReleaseEndsBothNotesPressedTogether) {
+  BoxBase& a = Note(true, 1, kLine, 6.0f);
+  BoxBase& b = Note(true, 2, kLine, 6.0f);
+  a.relationshipBox = game::NoteRef::To(&b);
+  Settle();
+  const engine::Vec3 p = camera->WorldToScreenPoint({-0.5f, kLine - 0.5f, 0});
+  input_.Inject(InputAction::MouseDown({p.x, p.y}));
+  Frame();
+  ASSERT_TRUE(a.isTouched && b.isTouched);
+  Frame();
+  input_.Inject(InputAction::MouseUp());
+  Frame();
+  EXPECT_TRUE(a.IsTouchEnd());
+  EXPECT_TRUE(b.IsTouchEnd());
+  EXPECT_TRUE(gc->touchedBoxObjects.empty());
+}
+
+TEST_F(BattleTouchTest, AutoplayThroughInjectedTouchesRatesEveryNotePerfect) {
+  gc->boxSpeed = gc->baseBoxSpeed = 6.25f;
+  std::vector<BoxBase*> notes;
+  for (int i = 0; i < 6; ++i) notes.push_back(&Note(i == 2 || i == 5, i % 4, kLine + 1.0f + 0.7f * i, i == 2 || i == 5 ? 3.0f : 0.5f));
+  BoxBase& theirs = Note(false, 1, kLine + 2.0f, 0.5f);
+  theirs.isOpponent = true;
+  auto& autoplay = scene().Create("AutoTouch").AddComponent<game::AutoTouch>();
+  autoplay.battle = gc;
+  Settle();
+  const float step = 6.25f / 60.0f;
+  for (int frame = 0; frame < 140; ++frame) {
+    const engine::Vec3 p = container->transform().position();
+    container->transform().SetPosition({0, p.y - step, 0});
+    Step();
+  }
+  EXPECT_EQ(autoplay.pressed(), 6) << "the player's notes only";
+  for (BoxBase* n : notes) {
+    EXPECT_TRUE(n->IsTouchEnd()) << n->boxID;
+    EXPECT_EQ(n->GetBoxState(), BonusState::PERFECT) << n->boxID;
+  }
+  // Held until the hold search no longer meets it: its top less half a note size at the line.
+  EXPECT_GT(notes[2]->holdLength, 3.0f - 0.8f - step) << "held to its tail";
+  EXPECT_LE(autoplay.worstDistance(), step + 1e-4f) << "pressed on the frame it reached the line";
+  EXPECT_EQ(autoplay.fingers(), 0u) << "every finger lifted";
+  EXPECT_TRUE(gc->wrongLanes.empty());
+}
+
+}  // namespace
