@@ -1,0 +1,120 @@
+// Pieces of the song loading: the camera fit, the size change, the animation switch, the
+// way back to the menus and the missing-map failure.
+#include <gtest/gtest.h>
+
+#include "battle/controller/LoopFixture.h"
+#include "frame/config/GameConfig.h"
+#include "frame/views/LevelController.h"
+#include "songdata/maps/MapData.h"
+#include "support/LogCapture.h"
+
+namespace {
+
+class Level final : public game::LevelController {
+ public:
+  void UpdateListSong() override {}
+  int GetCurrentWeekUnlock() const override { return 0; }
+};
+
+class SongLoadingTest : public looptest::LoopTest {
+ protected:
+  SongLoadingTest() {
+    level = &scene().Create("Level").AddComponent<Level>();
+    game::LevelController::ins = level;
+  }
+  ~SongLoadingTest() override { game::LevelController::ins = nullptr; }
+  Level* level;
+};
+
+TEST_F(SongLoadingTest, CameraSizeFitsTheWidth) {
+  struct Row {
+    float aspect, size;
+  };
+  const Row rows[] = {{0.75f, 5.3333335f}, {0.5f, 6.4f}, {0.5625f, 5.6888890f}, {0.6f, 5.3333335f}};
+  for (const Row& r : rows) EXPECT_NEAR(game::GameController::CameraSizeFor(r.aspect), r.size, 1e-4) << r.aspect;
+}
+
+TEST_F(SongLoadingTest, SizeChangeScalesLinesAndStage) {
+  auto& bottom = scene().Create("Bottom");
+  bottom.transform().SetLocalPosition({0, -5, 0});
+  auto& top = scene().Create("Top");
+  top.transform().SetLocalPosition({1, 5, 0});
+  auto& stage = scene().Create("Background");
+  stage.transform().SetLocalScale({2, 2, 1});
+  gc->bottom1Transform = &bottom;
+  gc->topTransform = &top;
+  gc->background = &stage;
+  const float lineY = gc->tTapArea.get()->transform().localPosition().y;
+  gc->onSizeChange(5, 4);
+  EXPECT_FLOAT_EQ(bottom.transform().localPosition().y, -4);
+  EXPECT_FLOAT_EQ(top.transform().localPosition().y, 4);
+  EXPECT_FLOAT_EQ(top.transform().localPosition().x, 1) << "only heights change";
+  EXPECT_FLOAT_EQ(gc->tTapArea.get()->transform().localPosition().y, lineY * 0.8f);
+  EXPECT_FLOAT_EQ(stage.transform().localScale().x, 1.6f);
+  gc->onSizeChange(0, 4);  // no size before: nothing
+  EXPECT_FLOAT_EQ(bottom.transform().localPosition().y, -4);
+}
+
+TEST_F(SongLoadingTest, AnimationSwitchClearsListsOutsideTheStory) {
+  auto& mapObject = scene().Create("Map");
+  auto* map = &mapObject.AddComponent<game::MapData>();
+  gc->mapData = map;
+  const int saved = game::GameConfig::showSongAnimations;
+  struct Row {
+    int setting;
+    game::GameMode mode;
+    bool cleared;
+  };
+  const Row rows[] = {{0, game::GameMode::FreePlay, true},
+                      {0, game::GameMode::StoryMode, false},
+                      {0, game::GameMode::StoryModeNoteUp, false},
+                      {1, game::GameMode::FreePlay, false}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(testing::Message() << r.setting << " mode " << static_cast<int>(r.mode));
+    map->listStartAnimation = {&mapObject};
+    map->listEndAnimation = {&mapObject};
+    map->listLoseAnimation = {&mapObject};
+    game::GameConfig::showSongAnimations = r.setting;
+    level->gameMode = r.mode;
+    gc->ApplyAnimationSettings();
+    EXPECT_EQ(map->listStartAnimation.empty(), r.cleared);
+    EXPECT_EQ(map->listEndAnimation.empty(), r.cleared);
+    EXPECT_EQ(map->listLoseAnimation.empty(), r.cleared);
+  }
+  game::GameConfig::showSongAnimations = saved;
+}
+
+TEST_F(SongLoadingTest, WayBackGoesToTheModesMenu) {
+  struct Row {
+    game::GameMode mode;
+    const char* eventId;
+    const char* scene;
+  };
+  const Row rows[] = {{game::GameMode::StoryMode, "", "ModeSelect2"},
+                      {game::GameMode::StoryModeNoteUp, "", "ModeSelect2"},
+                      {game::GameMode::FreePlay, "", "LevelSelect2"},
+                      {game::GameMode::Challenge, "", "LevelSelect2"},
+                      {game::GameMode::FreePlay, "EventWeek", "EventWeek"}};
+  for (const Row& r : rows) {
+    level->gameMode = r.mode;
+    level->eventId = r.eventId;
+    EXPECT_EQ(gc->HomeSceneName(), r.scene) << static_cast<int>(r.mode) << " " << r.eventId;
+  }
+}
+
+TEST_F(SongLoadingTest, MissingMapLogsAndNeverStarts) {
+  testsupport::LogCapture log;
+  auto song = std::make_shared<game::Song>();
+  song->id = "no-such-song";
+  song->weekId = "week7";
+  gc->background = &scene().Create("Background");
+  gc->isAnimationDone = false;
+  gc->StartRoutine(gc->LoadSongRoutine(song));
+  Step(30);
+  EXPECT_TRUE(log.Contains("Map is not found from downloaded asset week7"));
+  EXPECT_EQ(gc->mapData.get(), nullptr);
+  EXPECT_FALSE(gc->isAnimationDone) << "the battle never starts";
+  EXPECT_FALSE(gc->isGameStarted);
+}
+
+}  // namespace
