@@ -12,6 +12,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteSheet.h"
+#include "frame/ui/layout/CanvasScaleMatchModifier.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/Image.h"
@@ -110,6 +111,7 @@ SettingController& OpenSettingsPanel(engine::Scene& scene) {
   const Kit kit = LoadKit();
   Canvas& canvas = CreateCanvas("SettingsPanel", 50);
   GameObject& root = canvas.gameObject();
+  root.AddComponent<CanvasScaleMatchModifier>();  // whole on a wide window too
   (void)scene;  // the canvas goes to the active scene, which is `scene` when the panel opens
   Image& dim = CreatePanel(root, "Dim", engine::Color{0, 0, 0, 0.6f}, 0);
   dim.rectTransform().Stretch(0);
