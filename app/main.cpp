@@ -16,6 +16,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "frame/views/intree/FrameServices.h"
+#include "songdata/assets/AssetLoadingScene.h"
 #include "songdata/loaders/CharacterLoaders.h"
 #include "battle/controller/GameScene.h"
 #include "battle/songlist/CommandLineSong.h"
@@ -146,6 +147,8 @@ int main(int argc, char** argv) {
       game::StartFrameServices(eng);
       // Character resources load through their chain: their asset pack first, then the template.
       game::InstallCharacterLoaders();
+      // The asset loading screen: the interface-art bundles, then "Home".
+      game::RegisterAssetLoadingScene(eng.scenes());
       // The battle and the song list; --song goes straight into a battle.
       game::RegisterStandInSongList(eng.scenes());
       game::GameSceneOptions battle;
@@ -167,8 +170,9 @@ int main(int argc, char** argv) {
           songScene = game::scenes::SCENE_GAME;
         }
       }
-      // The game starts at "Home"; --scene opens another ("Boot" is the title and showcase).
-      const std::string first = !songScene.empty() ? songScene : opt.scene.empty() ? app::kFirstScene : opt.scene;
+      // The game starts on the asset loading screen, then "Home"; --scene opens another ("Boot" is
+      // the title and showcase).
+      const std::string first = !songScene.empty() ? songScene : opt.scene.empty() ? std::string(game::kAssetLoadingScene) : opt.scene;
       if (status == 0 && !eng.scenes().LoadScene(first)) {
         engine::Log().error("unknown scene '{}', starting at '{}'", first, app::kFirstScene);
         eng.scenes().LoadScene(app::kFirstScene);
