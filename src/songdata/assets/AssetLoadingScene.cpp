@@ -57,7 +57,7 @@ void Build(engine::Scene& scene, const std::string& next) {
   screen.headerText = &header;
   screen.progressBar = &bar;
   screen.gameAssetManager = &Registry();
-  screen.streamingAssets = platform::InstalledAssetsFolder() / "bundles";
+  screen.streamingAssets = platform::InstalledAssetsFolder() / "StreamingAssets";  // as DataFolders has it
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The asset loading scene "AssetLoading": the game's first scene. It shows the loading picture,
 // a header and a progress bar while LoadingSceneTransition brings the interface-art bundles of
-// the streaming-assets folder (<assets>/bundles/) into the registry, then opens "Home". The
+// the streaming-assets folder (<assets>/StreamingAssets/) into the registry, then opens "Home". The
 // registry (the persistent object "GameAssetManager") is created here when the run has none,
 // with the pack lists of the generated bundles. Main thread only.
 #pragma once

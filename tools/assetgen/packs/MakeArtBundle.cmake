@@ -1,8 +1,8 @@
 # cmake -DASSETS=<generated assets> -DNAME=<bundle> -DFILES=<a,b,...> -DSTAMP=<file>
 #       -P MakeArtBundle.cmake
-# Writes <ASSETS>/bundles/<NAME>/: copies of the pictures (same relative paths) and bundle.json
+# Writes <ASSETS>/StreamingAssets/<NAME>/: copies of the pictures (same relative paths) and bundle.json
 # naming each asset by its relative path.
-set(bundle ${ASSETS}/bundles/${NAME})
+set(bundle ${ASSETS}/StreamingAssets/${NAME})
 file(REMOVE_RECURSE ${bundle})
 string(REPLACE "," ";" files "${FILES}")
 set(entries "")
