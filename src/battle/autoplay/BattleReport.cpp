@@ -48,7 +48,8 @@ void BattleReport::Update() {
   const AutoPlayer* player = autoPlayer.get();
   using S = GameController::GameState;
   if (c->gameState == S::PRE_GAME_OVER || c->gameState == S::GAME_OVER) {
-    Report(Summary(*c, player), c->gameState == S::PRE_GAME_OVER && c->musicStarted);
+    // A lost battle is over too: only a battle that never starts or never ends is a failure.
+    Report(Summary(*c, player), c->gameState == S::GAME_OVER || c->musicStarted);
     return;
   }
   const MusicController* music = c->musicController.get();

@@ -23,7 +23,8 @@ class BattleReport : public engine::Component {
   engine::Handle<GameController> controller{};
   /// Optional: its pressed count and worst line offset join the line.
   engine::Handle<AutoPlayer> autoPlayer{};
-  /// Called once: the line, and whether the song was played to its end.
+  /// Called once: the line, and whether the battle ended (the song played to its end, or
+  /// lost); false when it never started or never ended.
   std::function<void(const std::string& summary, bool ok)> onReport;
 
   void Start() override;
