@@ -207,8 +207,11 @@ TEST_F(BackendTest, OnlyASuccessfulReplyReachesOnSuccessAndSecretsStayOutOfTheAd
     Outcome o = Send(Make());
     EXPECT_EQ(o.success, c.success);
     EXPECT_EQ(o.fail, c.fail);
-    if (c.success) EXPECT_EQ(o.body, "reply");
-    if (c.fail) EXPECT_TRUE(log.Contains("status " + std::to_string(c.status)));
+    if (c.success) {
+      EXPECT_EQ(o.body, "reply");
+    } else {
+      EXPECT_TRUE(log.Contains("status " + std::to_string(c.status)));
+    }
     EXPECT_FALSE(log.Contains("0123456789abcdef")) << "the secret is never logged";
   }
   const auto requests = server_.requests();
