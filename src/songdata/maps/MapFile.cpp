@@ -82,7 +82,7 @@ std::optional<MapCharacterDef> ReadCharacter(const Reader& parent, const char* k
   MapCharacterDef def;
   r.Name("character", def.character);
   if (def.character.empty()) {
-    parent.Warn(key, "names no character");
+    if (!r.Find("character")) parent.Warn(key, "names no character");  // a bad name was warned about
     return std::nullopt;
   }
   if (const Json* p = r.Find("position"); p && !ReadVec2(*p, def.position)) r.Warn("position", "is not [x, y]");
