@@ -122,7 +122,7 @@ TEST_F(NetworkTest, OneSuccessBetweenFailuresStartsTheCountAgain) {
     return LoopbackReply{.status = reply->load(), .body = "x", .contentType = "text/plain"};
   });
   auto& status = MakeStatus(server_.url("/ping"));
-  status.checkNetworkTime = 0.5f;
+  status.checkNetworkTime = 3.0f;  // one poll answered before the next starts
   status.SetActive(true);
   // Polls answered with each status in turn: fail, success, fail, fail (every answer here
   // changes the count, so the next status is set once the count has moved).
