@@ -25,6 +25,7 @@
 #include "frame/settings/SettingsPanel.h"
 #include "frame/storage/BinarySaveFile.h"
 #include "songdata/level/CatalogueLevelController.h"
+#include "songdata/maps/MapServices.h"
 #include "engine/core/Log.h"
 #include "engine/core/EventPump.h"
 #include "engine/input/InputScriptText.h"
@@ -145,6 +146,9 @@ int main(int argc, char** argv) {
       // Frame services kept for the run: stage-character templates, tuning values, level state,
       // the loading overlays, and a placeholder screen for every scene not built yet.
       game::StartFrameServices(eng);
+      // Song maps: a template "maps/<id>" per map file (fed to the map preload) and the
+      // "MapPreview" developer scene.
+      game::StartMapServices(eng);
       // Character resources load through their chain: their asset pack first, then the template.
       game::InstallCharacterLoaders();
       // The asset loading screen: the interface-art bundles, then "Home".
