@@ -52,6 +52,7 @@
 #include "frame/pool/ObjectPool.h"
 #include "frame/scenes/SceneController.h"
 #include "frame/views/GameModes.h"
+#include "frame/core/DataTransaction.h"
 #include "frame/views/PlaySession.h"
 #include "frame/views/Song.h"
 
@@ -252,6 +253,27 @@ class GameController : public SceneController, public HealthBattle, public NoteH
   const PlaySession& playSession() const { return playSession_; }
   void setPlaySession(PlaySession s) { playSession_ = std::move(s); }
   virtual void FillPlaySession();
+
+  // Result hand-over (GameControllerResult.cpp) ------------------------------------------------
+  /// The tutorial's closing dialog of the first play.
+  static constexpr const char* kTutorialWinDialog = "maps/TutorialWinDialogCanvas";
+  /// First play of the tutorial: its closing dialog joins the end list (when the template
+  /// exists), the flag is cleared and the ending goes home instead of to the result.
+  void AppendTutorialWinDialog();
+  /// GoToResultScreen(WIN).
+  virtual void GoToWinResult();
+  /// The interstitial after the ending has reported: GoToWinResult whatever it says.
+  void OnWinDialogResult(bool shown);
+  /// "Home" when goHomeAfterEnding (nothing handed over), else FillResultData and "GameResult".
+  virtual void GoToResultScreen(GameResultType result);
+  /// The play record completed and the outcome handed over in DataTransaction.
+  virtual void FillResultData(GameResultType result);
+  /// FillPlaySession, then PushFinishedGameActivity.
+  void SubmitPlaySession();
+  /// A song-cleared activity with a copy of the record on the activity bus.
+  virtual void PushFinishedGameActivity();
+  /// The record completed as failed, a song-failed activity on the activity bus.
+  virtual void PushFailedGameActivity();
   /// Raised once the battle is over: PRE_GAME_OVER after the song, GAME_OVER after a loss.
   engine::Event<> onBattleOver;
   /// Why the pre-game-over screen would open, and the lane of the last wrong press.

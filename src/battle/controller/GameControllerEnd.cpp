@@ -17,15 +17,10 @@ void GameController::EndSong() {
     level->EndSong();
     level->AddScore(score);
   }
-  // The camera focus reset, the first-play tutorial dialog and the end animations join here
-  // with the camera focus and the intro and ending sequences.
+  // The camera focus reset and the end animations join here with the camera focus and the
+  // intro and ending sequences; until then a map's ending goes straight on.
+  AppendTutorialWinDialog();
   EndAnimationEnd();
-}
-
-void GameController::EndAnimationEnd() {
-  onBattleOver.Invoke();
-  // The result screen takes over here once it exists; until then the way back to the menus.
-  GoToHome();
 }
 
 void GameController::PreGameOver() {

@@ -1,0 +1,206 @@
+#include "battle/result/ZorbGameResult.h"
+
+#include "battle/result/GameResultSceneController.h"
+#include "battle/result/ResultRules.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Text.h"
+#include "frame/config/GameConfig.h"
+#include "frame/core/DataTransaction.h"
+#include "frame/progress/ProgressPrefs.h"
+#include "frame/state/GameStatic.h"
+#include "frame/views/AdsManager.h"
+#include "frame/views/AnalyticsTrackers.h"
+#include "frame/views/LevelController.h"
+
+namespace game {
+namespace {
+
+void Show(const engine::Handle<engine::GameObject>& object, bool on) {
+  if (engine::GameObject* o = object.get()) o->SetActive(on);
+}
+
+void SetLabel(const engine::Handle<engine::ui::Text>& label, const std::string& text) {
+  if (engine::ui::Text* t = label.get()) t->SetText(text);
+}
+
+bool HandedOver() {
+  const DataTransaction* hand = DataTransaction::Instance();
+  return hand && hand->matchRecorder;
+}
+
+bool IsWin() {
+  const DataTransaction* hand = DataTransaction::Instance();
+  return hand && hand->matchRecorder && hand->IsWin();
+}
+
+GameMode CurrentMode() {
+  const LevelController* level = LevelController::ins.get();
+  return level ? level->gameMode : GameMode::FreePlay;
+}
+
+int AdsNeeded(const Song& song) {
+  return result::AdsStillNeeded(song, ProgressPrefs::GetAdsWatchedForSong(CurrentMode(), song.id),
+                                GameConfig::adsToUnlockSong);
+}
+
+result::ResultNumbers ReadNumbers() {
+  result::ResultNumbers n;
+  const LevelController* level = LevelController::ins.get();
+  SongPtr song = level ? level->GetCurrentSong() : nullptr;
+  if (song) {
+    n.singer = song->singer;
+    n.songName = song->songName;
+  }
+  if (level) {
+    n.difficulty = level->gameDifficultMode;
+    n.score = level->currentScore;
+    n.highScore = level->GetHighScore(n.score, song ? song->id : std::string{});
+  }
+  if (const DataTransaction* hand = DataTransaction::Instance(); hand && hand->matchRecorder) {
+    n.accuracy = hand->gameAccuracy;
+    n.topPercent = hand->topPercent;
+    n.perfect = hand->perfectCount;
+    n.good = hand->goodCount;
+    n.cool = hand->coolCount;
+    n.bad = hand->badCount;
+    n.miss = hand->missCount;
+  }
+  return n;
+}
+
+}  // namespace
+
+void ZorbGameResult::Start() {
+  started_ = true;
+  if (const LevelController* level = LevelController::ins.get()) {
+    SongPtr song = level->GetCurrentSong();
+    const auto week = song ? level->GetWeekSong(song->week) : std::vector<SongPtr>{};
+    if (!week.empty() && week.front()) bannerId = "result-" + week.front()->singer;
+  }
+  if (AppOpenAdsManager* appOpen = AppOpenAdsManager::Instance())
+    appOpen->lastTimeShowAppOpenAd = static_cast<float>(engine::Engine::Get().time().realtimeSinceStartup);
+  UpdateResultButtons();
+  if (!isResultShown) textRoutine_ = StartRoutine(ShowResultTextRoutine());
+}
+
+void ZorbGameResult::OnEnable() {
+  if (started_ && !isResultShown && !textRoutine_.running()) textRoutine_ = StartRoutine(ShowResultTextRoutine());
+}
+
+void ZorbGameResult::UpdateResultButtons() {
+  if (!HandedOver()) {
+    Show(btnHome, true);
+    for (auto* b : {&btnNext, &btnUnlockAndNext, &btnReplay, &btnUnlockAndReplay}) Show(*b, false);
+    return;
+  }
+  const LevelController* level = LevelController::ins.get();
+  result::ButtonInput in;
+  in.mode = CurrentMode();
+  in.win = IsWin();
+  if (SongPtr current = level ? level->GetCurrentSong() : nullptr) {
+    in.currentUnlocked = ProgressPrefs::IsSongUnlocked(in.mode, current->id);
+    in.adsCurrent = AdsNeeded(*current);
+  }
+  if (SongPtr next = level ? level->GetNextSong() : nullptr) {
+    in.next = ProgressPrefs::IsSongUnlocked(in.mode, next->id) ? result::NextSongState::Unlocked
+                                                                : result::NextSongState::Locked;
+    in.adsNext = AdsNeeded(*next);
+  }
+  const result::ResultButtons b = result::ResultButtonsFor(in);
+  Show(btnHome, b.home);
+  Show(btnReplay, b.replay);
+  Show(btnUnlockAndReplay, b.unlockAndReplay);
+  Show(btnNext, b.next);
+  Show(btnUnlockAndNext, b.unlockAndNext);
+  SetLabel(txtNumAdsRemainCurrentSong, b.adsCurrentText);
+  SetLabel(txtNumAdsRemainNextSong, b.adsNextText);
+}
+
+engine::Routine ZorbGameResult::ShowResultTextRoutine() {
+  const std::vector<std::string> lines = result::ResultLines(ReadNumbers());
+  SetLabel(gameResultText, result::OutcomeWord(IsWin()));
+  SetLabel(txtResult, "");
+  for (const std::string& line : lines) {
+    engine::Seconds wait{1.0};
+    co_await wait;
+    if (GameResultSceneController* c = controller.get()) c->PlaySound("confirmMenu");
+    if (engine::ui::Text* t = txtResult.get()) t->SetText(t->text() + line);
+  }
+  engine::Seconds last{1.0};
+  co_await last;
+  isResultShown = true;
+}
+
+void ZorbGameResult::OnClickBtnHome() {
+  if (GameResultSceneController* c = controller.get()) c->OnBtnHomeClick();
+}
+
+void ZorbGameResult::OnClickBtnReplay() {
+  GameResultSceneController* c = controller.get();
+  if (!c || c->isReplayPress) return;
+  c->isReplayPress = true;
+  StartRoutine(ReplayRoutine());
+}
+
+engine::Routine ZorbGameResult::ReplayRoutine() {
+  engine::Seconds wait{1.0};
+  co_await wait;
+  if (GameResultSceneController* c = controller.get()) c->ReplayLevel();
+}
+
+void ZorbGameResult::OnClickBtnNext() {
+  if (GameResultSceneController* c = controller.get()) c->OnBtnNextClick();
+}
+
+void ZorbGameResult::OnClickBtnUnlockAndReplay() {
+  const LevelController* level = LevelController::ins.get();
+  UnlockByAd(level ? level->GetCurrentSong() : nullptr, false);
+}
+
+void ZorbGameResult::OnClickBtnUnlockAndNext() {
+  const LevelController* level = LevelController::ins.get();
+  UnlockByAd(level ? level->GetNextSong() : nullptr, true);
+}
+
+void ZorbGameResult::UnlockByAd(SongPtr song, bool isNext) {
+  if (!song) return;
+  engine::Handle<ZorbGameResult> self = this;
+  AdsManager::ShowRewardedAd(
+      [self, song, isNext] {
+        if (ZorbGameResult* panel = self.get()) panel->OnRewardedAdWatched(*song, isNext);
+      },
+      [self] {
+        if (ZorbGameResult* panel = self.get()) panel->OnRewardedAdFailed();
+      },
+      nullptr, true);
+}
+
+void ZorbGameResult::OnRewardedAdWatched(const Song& song, bool isNext) {
+  const GameMode mode = CurrentMode();
+  const int cost = result::AdCost(song, GameConfig::adsToUnlockSong);
+  const result::AdWatched step = result::AfterRewardedAd(cost, ProgressPrefs::GetAdsWatchedForSong(mode, song.id));
+  ProgressPrefs::SetAdsWatchedForSong(mode, song.id, step.watched);
+  GameResultSceneController* c = controller.get();
+  if (step.unlock) {
+    ProgressPrefs::SetSongUnlocked(mode, song.id, 1);
+    GameStatic::setLastSongsUnlock(song.id);
+    GameStatic::countTotalNumberSongUnlock();
+    if (c) c->Toast(result::kUnlockSuccessToast);
+  }
+  SendDesignEvent("FreePlay:WatchAds:" + song.id);
+  if (!c) return;
+  if (isNext) {
+    c->NextLevel();
+  } else {
+    c->isReplayPress = true;
+    StartRoutine(ReplayRoutine());
+  }
+}
+
+void ZorbGameResult::OnRewardedAdFailed() {
+  engine::Log().info("No ads avaiable now");
+  if (GameResultSceneController* c = controller.get()) c->Toast(result::kNoAdsToast);
+}
+
+}  // namespace game

@@ -1,0 +1,64 @@
+// The result panel: writes the result text line by line (song, score and high score, the
+// rating counts with accuracy, the top percent), shows the outcome word and the buttons that
+// fit the mode, and unlocks the current or the next song by rewarded ads. Opened without a
+// hand-over it shows an empty record with Home only. Main thread only.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
+#include "frame/views/Song.h"
+
+namespace engine::ui {
+class Text;
+}
+
+namespace game {
+
+class GameResultSceneController;
+
+class ZorbGameResult : public engine::Component {
+ public:
+  engine::Handle<engine::ui::Text> txtResult{};
+  engine::Handle<engine::ui::Text> gameResultText{};
+  engine::Handle<engine::ui::Text> txtNumAdsRemainCurrentSong{};
+  engine::Handle<engine::ui::Text> txtNumAdsRemainNextSong{};
+  engine::Handle<engine::GameObject> btnHome{}, btnNext{}, btnUnlockAndNext{}, btnReplay{}, btnUnlockAndReplay{};
+  engine::Handle<GameResultSceneController> controller{};
+  /// The cross-promotion banner's id: "result-" + the singer of the week's first song.
+  std::string bannerId;
+  /// The text routine has finished once.
+  bool isResultShown = false;
+
+  /// Banner id, app-open time, buttons, then the result text.
+  void Start() override;
+  /// Starts the result text again after the panel was hidden before it finished.
+  void OnEnable() override;
+
+  void UpdateResultButtons();
+  engine::Routine ShowResultTextRoutine();
+
+  void OnClickBtnHome();
+  /// Once per scene: StartLoad is skipped, 1 s, then the controller's replay.
+  void OnClickBtnReplay();
+  void OnClickBtnNext();
+  void OnClickBtnUnlockAndReplay();
+  void OnClickBtnUnlockAndNext();
+
+  /// A rewarded ad was watched for `song`: one more counted, unlocked at its cost (toast),
+  /// the design event, then the replay (current song) or the next song.
+  void OnRewardedAdWatched(const Song& song, bool isNext);
+  /// No rewarded ad: the toast, nothing else.
+  void OnRewardedAdFailed();
+
+ private:
+  engine::Routine ReplayRoutine();
+  void UnlockByAd(SongPtr song, bool isNext);
+  bool started_ = false;
+  engine::RoutineHandle textRoutine_{};
+};
+
+}  // namespace game

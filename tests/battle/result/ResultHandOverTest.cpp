@@ -1,0 +1,102 @@
+// The controller's hand-over at the end of a song: the counters, accuracy and top percent in
+// DataTransaction equal those of the play record, the outcome flag, the activities of a
+// finished or failed play, and the tutorial's first play going home after its dialog.
+#include <gtest/gtest.h>
+
+#include "battle/controller/LoopFixture.h"
+#include "frame/core/DataTransaction.h"
+#include "frame/progress/ProgressPrefs.h"
+#include "frame/views/Activities.h"
+#include "frame/views/GameActivityCenter.h"
+#include "songdata/maps/MapData.h"
+
+namespace {
+
+using game::GameResultType;
+
+class ResultHandOverTest : public looptest::LoopTest {
+ protected:
+  ResultHandOverTest() {
+    gc->perfectCount = 7;
+    gc->goodCount = 3;
+    gc->coolCount = 2;
+    gc->badCount = 1;
+    gc->missCount = 4;
+    gc->score = 1234;
+  }
+  ~ResultHandOverTest() override { game::ProgressPrefs::isTutorialSong = false; }
+};
+
+TEST_F(ResultHandOverTest, CountsAccuracyAndTopPercentMatchTheRecord) {
+  const std::pair<GameResultType, bool> rows[] = {
+      {GameResultType::WIN, true}, {GameResultType::LOSE, false}, {GameResultType::CHALLENGE_BROKEN, false}};
+  for (const auto& [result, succeeded] : rows) {
+    SCOPED_TRACE(static_cast<int>(result));
+    gc->FillResultData(result);
+    const game::DataTransaction& hand = *game::DataTransaction::Instance();
+    ASSERT_TRUE(hand.matchRecorder);
+    const game::PlaySession& record = *hand.matchRecorder;
+    EXPECT_EQ(hand.gameResult, result);
+    EXPECT_EQ(hand.IsWin(), result == GameResultType::WIN);
+    EXPECT_EQ(record.succeeded, succeeded);
+    EXPECT_EQ(gc->playSession().succeeded, succeeded);
+    EXPECT_EQ(hand.perfectCount, 7);
+    EXPECT_EQ(hand.goodCount, 3);
+    EXPECT_EQ(hand.coolCount, 2);
+    EXPECT_EQ(hand.badCount, 1);
+    EXPECT_EQ(hand.missCount, 4);
+    EXPECT_EQ(record.perfectCount, hand.perfectCount);
+    EXPECT_EQ(record.goodCount, hand.goodCount);
+    EXPECT_EQ(record.coolCount, hand.coolCount);
+    EXPECT_EQ(record.missCount, hand.missCount);
+    EXPECT_FLOAT_EQ(hand.gameAccuracy, gc->GetAccuracy());
+    EXPECT_FLOAT_EQ(record.accuracy, hand.gameAccuracy);
+    EXPECT_EQ(record.rating, hand.topPercent);
+    EXPECT_EQ(hand.topPercent, gc->GetTopPercent());
+    EXPECT_EQ(record.score, 1234);
+  }
+}
+
+TEST_F(ResultHandOverTest, FinishedAndFailedPlaysPushTheirActivity) {
+  gc->SubmitPlaySession();
+  gc->PushFailedGameActivity();
+  const auto& pending = game::GameActivityCenter::Instance()->pending();
+  ASSERT_EQ(pending.size(), 2u);
+  const auto* cleared = dynamic_cast<const game::SongClearedActivity*>(pending[0].get());
+  const auto* failed = dynamic_cast<const game::SongFailedActivity*>(pending[1].get());
+  ASSERT_TRUE(cleared && failed);
+  EXPECT_TRUE(cleared->session->succeeded);
+  EXPECT_EQ(cleared->session->score, 1234);
+  EXPECT_FALSE(failed->session->succeeded);
+  EXPECT_EQ(failed->session->missCount, 4);
+}
+
+TEST_F(ResultHandOverTest, TutorialFirstPlayAppendsItsDialogAndGoesHome) {
+  auto& mapObject = scene().Create("Map");
+  auto* map = &mapObject.AddComponent<game::MapData>();
+  gc->mapData = map;
+  eng().templates().Register(game::GameController::kTutorialWinDialog,
+                             [](engine::GameObject& go) { go.SetName("TutorialDialog"); });
+  game::ProgressPrefs::isTutorialSong = true;
+  gc->AppendTutorialWinDialog();
+  ASSERT_EQ(map->listEndAnimation.size(), 1u);
+  ASSERT_TRUE(map->listEndAnimation[0].get());
+  EXPECT_EQ(map->listEndAnimation[0]->parent(), &mapObject);
+  EXPECT_FALSE(game::ProgressPrefs::isTutorialSong);
+  EXPECT_TRUE(gc->goHomeAfterEnding);
+
+  // Not the first play any more: nothing is added again.
+  gc->goHomeAfterEnding = false;
+  gc->AppendTutorialWinDialog();
+  EXPECT_EQ(map->listEndAnimation.size(), 1u);
+  EXPECT_FALSE(gc->goHomeAfterEnding);
+}
+
+TEST_F(ResultHandOverTest, TutorialWithoutItsDialogStillGoesHome) {
+  game::ProgressPrefs::isTutorialSong = true;
+  gc->AppendTutorialWinDialog();
+  EXPECT_FALSE(game::ProgressPrefs::isTutorialSong);
+  EXPECT_TRUE(gc->goHomeAfterEnding);
+}
+
+}  // namespace

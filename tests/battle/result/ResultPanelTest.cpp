@@ -1,0 +1,212 @@
+// The result panel on a small level state: the text written line by line with "confirmMenu",
+// the outcome word, the buttons of a lost story song, a panel opened without a hand-over, and
+// unlocking by rewarded ads (each success counted, unlocked at the cost, the next step after
+// every success, the toast of a failure).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "battle/result/GameResultSceneController.h"
+#include "battle/result/ResultRules.h"
+#include "battle/result/ZorbGameResult.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Text.h"
+#include "frame/config/GameConfig.h"
+#include "frame/core/DataTransaction.h"
+#include "frame/progress/ProgressPrefs.h"
+#include "frame/views/LevelController.h"
+#include "platform/prefs/CachedPreferences.h"
+#include "platform/prefs/Prefs.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using game::GameMode;
+
+/// Records sounds, toasts and the navigation the panel asks for; no scene change.
+class RecordingController : public game::GameResultSceneController {
+ public:
+  std::vector<std::string> sounds, toasts;
+  int nexts = 0, replays = 0;
+  void Start() override {}
+  void NextLevel() override { ++nexts; }
+  void ReplayLevel() override { ++replays; }
+
+ protected:
+  void PlaySfx(const std::string& name) override { sounds.push_back(name); }
+  void ShowToast(const std::string& text) override { toasts.push_back(text); }
+};
+
+game::SongPtr MakeSong(const std::string& id, bool unlock) {
+  auto s = std::make_shared<game::Song>();
+  s->id = id;
+  s->songName = "Song " + id;
+  s->singer = "Nova";
+  s->unlock = unlock;
+  return s;
+}
+
+class ResultPanelTest : public testsupport::EngineTest {
+ protected:
+  ResultPanelTest() {
+    level = &scene().Create("Level").AddComponent<game::InTreeLevelController>();
+    game::SongData data;
+    data.listSong = {MakeSong("first", true), MakeSong("second", false)};
+    level->SetCatalogue(std::move(data));
+    level->currentSongId = 0;
+    level->currentScore = 1500;
+    level->gameDifficultMode = game::DifficultMode::easy;
+    game::GameConfig::adsToUnlockSong = 2;
+    game::DataTransaction& hand = *game::DataTransaction::Instance();
+    hand.matchRecorder = std::make_shared<game::PlaySession>();
+    hand.gameResult = game::GameResultType::WIN;
+    hand.perfectCount = 5;
+    hand.goodCount = 4;
+    hand.coolCount = 3;
+    hand.badCount = 2;
+    hand.missCount = 1;
+    hand.gameAccuracy = 80.5f;
+    hand.topPercent = 30;
+    controller = &scene().Create("Controller").AddComponent<RecordingController>();
+  }
+  ~ResultPanelTest() override {
+    game::GameConfig::adsToUnlockSong = 0;
+    game::DataTransaction::Instance()->matchRecorder = nullptr;
+  }
+
+  engine::ui::Text& AddText(engine::GameObject& parent, const char* name) {
+    return scene().Create(name, &parent).AddComponent<engine::ui::Text>();
+  }
+
+  game::ZorbGameResult& MakePanel() {
+    engine::GameObject& go = scene().Create("Panel");
+    auto& panel = go.AddComponent<game::ZorbGameResult>();
+    panel.controller = controller;
+    panel.txtResult = &AddText(go, "Result");
+    panel.gameResultText = &AddText(go, "Outcome");
+    panel.txtNumAdsRemainCurrentSong = &AddText(go, "AdsCurrent");
+    panel.txtNumAdsRemainNextSong = &AddText(go, "AdsNext");
+    for (auto* b : {&panel.btnHome, &panel.btnNext, &panel.btnUnlockAndNext, &panel.btnReplay,
+                    &panel.btnUnlockAndReplay})
+      *b = &scene().Create("Button", &go);
+    return panel;
+  }
+
+  static bool On(const engine::Handle<engine::GameObject>& b) { return b.get() && b->activeSelf(); }
+
+  platform::MemoryPreferences prefs;
+  platform::PrefsInstallation install{prefs};
+  game::InTreeLevelController* level;
+  RecordingController* controller;
+};
+
+TEST_F(ResultPanelTest, WritesOneLinePerSecondWithTheMenuSound) {
+  game::ZorbGameResult& panel = MakePanel();
+  Step(2);
+  EXPECT_EQ(panel.gameResultText->text(), game::result::OutcomeWord(true));
+  EXPECT_EQ(panel.txtResult->text(), "");
+  game::result::ResultNumbers n;
+  n.singer = "Nova";
+  n.songName = "Song first";
+  n.difficulty = game::DifficultMode::easy;
+  n.score = n.highScore = 1500;  // no stored best: the score itself
+  n.perfect = 5, n.good = 4, n.cool = 3, n.bad = 2, n.miss = 1;
+  n.accuracy = 80.5f;
+  n.topPercent = 30;
+  const auto lines = game::result::ResultLines(n);
+  ASSERT_EQ(lines.size(), 4u);
+  std::string expected;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    SCOPED_TRACE(i);
+    Step(60);
+    expected += lines[i];
+    EXPECT_EQ(panel.txtResult->text(), expected);
+    EXPECT_EQ(controller->sounds.size(), i + 1);
+    EXPECT_FALSE(panel.isResultShown);
+  }
+  Step(61);
+  EXPECT_TRUE(panel.isResultShown);
+  EXPECT_EQ(controller->sounds, std::vector<std::string>(4, "confirmMenu"));
+}
+
+TEST_F(ResultPanelTest, LostStorySongShowsLoseWithHomeAndReplayOnly) {
+  level->SetGameMode(GameMode::StoryMode);
+  game::DataTransaction::Instance()->gameResult = game::GameResultType::LOSE;
+  game::ZorbGameResult& panel = MakePanel();
+  Step(2);
+  EXPECT_EQ(panel.gameResultText->text(), "<color=#FF1300>LOSE</color>");
+  EXPECT_TRUE(On(panel.btnHome));
+  EXPECT_TRUE(On(panel.btnReplay));
+  EXPECT_FALSE(On(panel.btnNext));
+  EXPECT_FALSE(On(panel.btnUnlockAndNext));
+  EXPECT_FALSE(On(panel.btnUnlockAndReplay));
+}
+
+TEST_F(ResultPanelTest, WithoutAHandOverOnlyHomeAndAnEmptyRecord) {
+  game::DataTransaction::Instance()->matchRecorder = nullptr;
+  game::ZorbGameResult& panel = MakePanel();
+  Step(2 + 60 * 3);
+  EXPECT_TRUE(On(panel.btnHome));
+  for (auto* b : {&panel.btnNext, &panel.btnUnlockAndNext, &panel.btnReplay, &panel.btnUnlockAndReplay})
+    EXPECT_FALSE(On(*b));
+  EXPECT_NE(panel.txtResult->text().find("Sick:0</color>"), std::string::npos) << panel.txtResult->text();
+  EXPECT_NE(panel.txtResult->text().find("Misses:0</color>"), std::string::npos);
+}
+
+TEST_F(ResultPanelTest, FreePlayWinWithTheNextSongLockedOffersItsUnlock) {
+  game::ProgressPrefs::SetSongUnlocked(GameMode::FreePlay, "first", 1);
+  game::ProgressPrefs::SetAdsWatchedForSong(GameMode::FreePlay, "second", 1);
+  game::ZorbGameResult& panel = MakePanel();
+  Step(2);
+  EXPECT_TRUE(On(panel.btnHome));
+  EXPECT_TRUE(On(panel.btnReplay));
+  EXPECT_FALSE(On(panel.btnNext));
+  EXPECT_TRUE(On(panel.btnUnlockAndNext));
+  EXPECT_EQ(panel.txtNumAdsRemainNextSong->text(), "x1");
+}
+
+TEST_F(ResultPanelTest, EveryWatchedAdCountsAndLeadsOnUnlockingAtTheCost) {
+  game::ZorbGameResult& panel = MakePanel();
+  Step(2);
+  const game::Song& next = *level->listSong[1];
+  panel.OnRewardedAdWatched(next, true);
+  EXPECT_EQ(game::ProgressPrefs::GetAdsWatchedForSong(GameMode::FreePlay, "second"), 1);
+  EXPECT_FALSE(game::ProgressPrefs::IsSongUnlocked(GameMode::FreePlay, "second"));
+  EXPECT_TRUE(controller->toasts.empty());
+  EXPECT_EQ(controller->nexts, 1) << "the next song starts even while still locked";
+
+  panel.OnRewardedAdWatched(next, true);
+  EXPECT_EQ(game::ProgressPrefs::GetAdsWatchedForSong(GameMode::FreePlay, "second"), 2);
+  EXPECT_TRUE(game::ProgressPrefs::IsSongUnlocked(GameMode::FreePlay, "second"));
+  EXPECT_EQ(controller->toasts, std::vector<std::string>{"Unlock song success!"});
+  EXPECT_EQ(controller->nexts, 2);
+
+  // The current song: the replay follows after its second.
+  panel.OnRewardedAdWatched(*level->listSong[0], false);
+  EXPECT_TRUE(controller->isReplayPress);
+  Step(62);
+  EXPECT_EQ(controller->replays, 1);
+}
+
+TEST_F(ResultPanelTest, AFailedAdShowsItsToastAndChangesNothing) {
+  game::ZorbGameResult& panel = MakePanel();
+  Step(2);
+  panel.OnRewardedAdFailed();
+  EXPECT_EQ(controller->toasts, std::vector<std::string>{"No ads! Please try again later!"});
+  EXPECT_EQ(game::ProgressPrefs::GetAdsWatchedForSong(GameMode::FreePlay, "second"), 0);
+  EXPECT_EQ(controller->nexts, 0);
+  EXPECT_EQ(controller->replays, 0);
+}
+
+TEST_F(ResultPanelTest, TwoQuickReplayPressesReplayOnce) {
+  game::ZorbGameResult& panel = MakePanel();
+  Step(2);
+  panel.OnClickBtnReplay();
+  panel.OnClickBtnReplay();
+  Step(62);
+  EXPECT_EQ(controller->replays, 1);
+}
+
+}  // namespace
