@@ -34,6 +34,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -70,6 +71,8 @@ class HealthBar;
 class MapData;
 class MusicController;
 class GameHud;
+class ImageAnimate;
+class TextScoreBonusEffect;
 
 struct BoxBaseData;
 
@@ -450,6 +453,31 @@ class GameController : public SceneController, public HealthBattle, public NoteH
   const MapData* GetMapData() const override;
   MapClips GetMapClips() const override;
 
+  // Hit feedback (GameControllerEffects.cpp) ---------------------------------------------------
+  // The lane flashes dip the lane effect 0.18 for 0.1 s (mirrored: the second tap area's the
+  // other way); splashes are pooled per TouchEffect id in touchEffectPoolHash, rating texts in
+  // textTouchEffPool, and both come back when they end.
+  /// Lane effects of the first and the second tap area (element n: lane n).
+  std::vector<engine::Handle<ImageAnimate>> listTouchEffect;
+  std::vector<engine::Handle<ImageAnimate>> listNoteTargetEffect;
+  /// Height of the default rating text above the perfect line.
+  float ratingTextHeight = 2.4f;
+  /// Times the continuous haptics were stopped.
+  int continuousHapticStops = 0;
+  virtual void PlayTouchAnimMiss(int lane, bool mirrored);
+  /// Ends any continuous haptic feedback (the desktop has none; counted).
+  virtual void StopContinuousHaptics();
+  /// Counts the rating (not into the play record) and shows it without a timing text.
+  virtual void PlayBoxTouchedEffectTextByState(BonusState rating);
+  /// A free rating text, or a new one from the map's text (or the default) registered in
+  /// use; null (logged once) when no template can make one.
+  virtual TextScoreBonusEffect* TakeRatingTextEffect();
+  /// Takes a rating text and plays `rating` with the hit count and `timingText` above the
+  /// texts before it.
+  void ShowRatingText(BonusState rating, std::string_view timingText);
+  /// --dev runs: Ctrl+D switches opNoteSameWithPlayer.
+  void HandleEffectDevKeys();
+
  protected:
   /// The per-frame step's PLAYING part: clocks, lead-in, feed, move, end check, focus.
   void StepPlaying(float dt);
@@ -483,6 +511,16 @@ class GameController : public SceneController, public HealthBattle, public NoteH
   nlohmann::json generateNoteRecord_;  // reused record for the chart event dispatcher
   double feedOffset_ = 0;              // GetNoteTimeOffset() of the running GenerateNote
   int placedSinceReset_ = 0;
+
+  // Hit feedback (GameControllerEffects.cpp).
+  const std::string& SplashPoolKey(const std::string& templateName);
+  engine::GameObject* MakeRatingText();
+  engine::Vec3 RatingTextPosition() const;
+  void CountRatingOnly(BonusState rating);
+  std::unordered_map<std::string, std::string> splashIdByTemplate_;  // template -> effect id
+  std::unordered_set<std::string> warnedSplashTemplates_;
+  bool warnedMapRatingText_ = false;
+  std::string comboText_;  // reused buffer
 };
 
 }  // namespace game

@@ -1,6 +1,6 @@
 // What the notes and the music controller ask of the game controller (NoteHost, MusicOwner).
 // The line tests are in GameControllerLines.cpp; score and health in GameControllerScore.cpp.
-// The effect, camera and lose-flow services do nothing until those capabilities arrive.
+// The hit feedback is in GameControllerEffects.cpp. The camera and lose-flow services do nothing until those capabilities arrive.
 #include "battle/controller/GameController.h"
 #include "battle/health/HealthBar.h"
 #include "battle/music/MusicController.h"
@@ -26,10 +26,6 @@ void GameController::TruePressButton(bool isOpponent) {
 
 void GameController::OnTouchedBox(BoxBase& note) { onTouchBox.Invoke(&note); }
 
-void GameController::addTouchEffect(BoxBase&, engine::Vec3, int, const std::string&) {}
-void GameController::PlayTouchAnim(int, bool) {}
-void GameController::StartLoopTouchAnim(int, bool) {}
-void GameController::StopLoopTouchAnime(int, bool) {}
 void GameController::HapticMedium() {}
 void GameController::CheckFocusCharacterChange(BoxBase&) {}
 void GameController::SetMissNoteTarget(BoxBase&) {}

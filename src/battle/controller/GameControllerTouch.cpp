@@ -27,8 +27,9 @@ BonusState GameController::PlayBoxTouchedEffectText(BoxBase& box) {
   BattleTouch& touch = BattleTouch::For(*this);
   const BonusState rating = touch.RateTouchedBox(box);
   CountRating(rating);
-  engine::Log().info("Note {} lane {}: {} {}", box.boxID, box.lane, RatingName(rating),
-                     TimingOffsetText(touch.TouchTimingOffset(box)));
+  const std::string timing = TimingOffsetText(touch.TouchTimingOffset(box));
+  engine::Log().info("Note {} lane {}: {} {}", box.boxID, box.lane, RatingName(rating), timing);
+  ShowRatingText(rating, timing);
   return rating;
 }
 
