@@ -16,12 +16,13 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "frame/views/intree/FrameServices.h"
-#include "songdata/assets/AssetLoadingScene.h"
-#include "songdata/loaders/CharacterLoaders.h"
 #include "battle/controller/GameScene.h"
+#include "battle/result/GameResultScene.h"
 #include "battle/songlist/CommandLineSong.h"
 #include "battle/songlist/StandInSongList.h"
 #include "frame/scenes/SceneNames.h"
+#include "songdata/assets/AssetLoadingScene.h"
+#include "songdata/loaders/CharacterLoaders.h"
 #include "frame/settings/SettingsPanel.h"
 #include "frame/storage/BinarySaveFile.h"
 #include "songdata/level/CatalogueLevelController.h"
@@ -163,6 +164,8 @@ int main(int argc, char** argv) {
           eng.RequestQuit();
         };
       game::RegisterGameScene(eng.scenes(), battle);
+      // After a song: the result screen and its way on (home, replay, next song).
+      game::RegisterGameResultScene(eng.scenes());
       std::string songScene;
       if (!opt.song.empty()) {
         const std::string problem =
