@@ -5,6 +5,8 @@
 #include "battle/autoplay/AutoPlayer.h"
 #include "battle/autoplay/BattleReport.h"
 #include "battle/controller/GameController.h"
+#include "battle/effects/HitEffectTemplates.h"
+#include "battle/effects/LaneEffects.h"
 #include "battle/health/HealthBar.h"
 #include "battle/health/HealthBarView.h"
 #include "battle/music/MusicController.h"
@@ -70,6 +72,10 @@ void BuildWorld(engine::Scene& scene, GameController& c) {
   c.topTransform = &Place(scene, "Top", {0, BattleLayout::kTopLineY, 0});
   if (engine::RenderSystem::Exists())
     AddReceptors(tap, LoadNoteSkin(engine::RenderSystem::Get().textures(), "default-note"));
+  std::vector<float> laneX;
+  for (int lane = 0; lane < BattleLayout::kLanes; ++lane) laneX.push_back(BattleLayout::LaneX(lane));
+  engine::TextureCache* textures = engine::RenderSystem::Exists() ? &engine::RenderSystem::Get().textures() : nullptr;
+  c.listTouchEffect = BuildLaneEffects(tap, laneX, textures, "default-note", GameConfig::defaultNoteSize * NoteLayout{}.headSize);
 }
 
 }  // namespace
@@ -77,10 +83,12 @@ void BuildWorld(engine::Scene& scene, GameController& c) {
 GameController& BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
   engine::Templates& templates = engine::Engine::Get().templates();
   if (!templates.Has("Notes/Short")) RegisterNoteTemplates(templates, "default-note", "default-note");
+  if (!templates.Has(kRatingTextTemplate)) RegisterHitEffectTemplates(templates, "default-note");
   scenes::SceneBase base = scenes::BuildSceneBase<GameController>(scene, ScreenKind::GAME_SCREEN);
   auto& c = static_cast<GameController&>(base.controller);
   c.boxSquarePrefab = "Notes/Short";
   c.boxSquareLongPrefab = "Notes/Long";
+  c.touchEffectPrefab = kTouchEffectTemplate;
   BuildWorld(scene, c);
 
   engine::GameObject& musicObject = scene.Create("MusicController");

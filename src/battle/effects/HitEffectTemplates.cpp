@@ -17,6 +17,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/SpriteSheet.h"
+#include "battle/notes/NoteTemplates.h"
 #include "frame/config/GameConfig.h"
 #include "frame/ui/effects/TouchEffect.h"
 
@@ -99,7 +100,7 @@ SplashArt LoadSplashArt(engine::TextureCache& textures, const std::string& skinI
   engine::SheetOptions options;
   options.pivot = {0.5f, 0.5f};
   // The splash is drawn at the note's size: the skin's 180-pixel head spans one note.
-  options.pixelsPerUnit = 180.0f / GameConfig::defaultNoteSize;
+  options.pixelsPerUnit = 180.0f / (GameConfig::defaultNoteSize * NoteLayout{}.headSize);
   auto sheet = engine::SpriteSheet::Load(textures, base + ".png", base + ".xml", options);
   SplashArt art;
   art.lanes.resize(kLaneNames.size());
@@ -134,7 +135,7 @@ void BuildRatingText(engine::GameObject& object, const RatingArt& art) {
     text.numSprites.push_back(digit.GetComponent<engine::SpriteRenderer>());
   }
   text.numSpritesSource = art.digits;
-  auto& timing = Child(container, "mainText", {0, 0.52f, 0}).AddComponent<GlyphText>();
+  auto& timing = Child(container, "mainText", {0, 0.62f, 0}).AddComponent<GlyphText>();
   timing.height = 0.5f;
   text.mainText = &timing;
   text.colorEffectPerfect = engine::Color::fromHex(0xffe66b);
