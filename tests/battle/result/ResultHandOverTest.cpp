@@ -5,6 +5,9 @@
 
 #include "battle/controller/LoopFixture.h"
 #include "frame/core/DataTransaction.h"
+#include "frame/loading/LoadingTemplates.h"
+#include "frame/scenes/SceneNames.h"
+#include "frame/ui/popups/PopupTemplates.h"
 #include "frame/progress/ProgressPrefs.h"
 #include "frame/views/Activities.h"
 #include "frame/views/GameActivityCenter.h"
@@ -97,6 +100,43 @@ TEST_F(ResultHandOverTest, TutorialWithoutItsDialogStillGoesHome) {
   gc->AppendTutorialWinDialog();
   EXPECT_FALSE(game::ProgressPrefs::isTutorialSong);
   EXPECT_TRUE(gc->goHomeAfterEnding);
+}
+
+}  // namespace
+
+namespace {
+
+class ResultSceneChoiceTest : public ResultHandOverTest {
+ protected:
+  ResultSceneChoiceTest() {
+    game::RegisterLoadingTemplates(eng().templates());
+    game::RegisterPopupTemplates(eng().templates());
+    for (std::string_view name : {game::scenes::SCENE_HOME, game::scenes::SCENE_GAME_RESULT})
+      eng().scenes().Register(std::string(name), [](engine::Scene&) {});
+    game::DataTransaction::Instance()->matchRecorder = nullptr;
+  }
+  ~ResultSceneChoiceTest() override { game::DataTransaction::Instance()->matchRecorder = nullptr; }
+  std::string Reached(GameResultType result) {
+    gc->GoToResultScreen(result);
+    for (int i = 0; i < 600 && eng().scenes().activeSceneName() != game::scenes::SCENE_HOME &&
+                    eng().scenes().activeSceneName() != game::scenes::SCENE_GAME_RESULT;
+         ++i)
+      Step();
+    return eng().scenes().activeSceneName();
+  }
+};
+
+TEST_F(ResultSceneChoiceTest, TheTutorialsFirstPlayGoesHomeWithNothingHandedOver) {
+  game::ProgressPrefs::isTutorialSong = true;
+  gc->AppendTutorialWinDialog();
+  EXPECT_EQ(Reached(GameResultType::WIN), game::scenes::SCENE_HOME);
+  EXPECT_FALSE(game::DataTransaction::Instance()->matchRecorder);
+}
+
+TEST_F(ResultSceneChoiceTest, AnyOtherPlayOpensTheResultWithItsRecord) {
+  EXPECT_EQ(Reached(GameResultType::LOSE), game::scenes::SCENE_GAME_RESULT);
+  ASSERT_TRUE(game::DataTransaction::Instance()->matchRecorder);
+  EXPECT_FALSE(game::DataTransaction::Instance()->matchRecorder->succeeded);
 }
 
 }  // namespace
