@@ -209,6 +209,18 @@ class GameController : public SceneController, public HealthBattle, public NoteH
   bool isStartZoomDone = false;
   float slowMotionTime = 0;
 
+  // Camera focus (GameControllerCamera.cpp) ---------------------------------------------------
+  /// Scene-clock time of the last note-driven focus change.
+  float lastFocusChangeTime = 0;
+  bool isFocusOnOpponent = true;
+  bool isFocusingObject = false;
+  bool isFollowingObject = false;
+  engine::Handle<engine::GameObject> focusObject{};
+  engine::Vec3 focusObjectOffset{};
+  /// Seconds to follow the object; -1 until another focus replaces it.
+  float focusObjectTime = -1;
+  float focusObjectTimer = 0;
+
   // Lead-in bookkeeping (see the top) ---------------------------------------------------------
   /// The music has been started in this play (cleared by ResetPlay and by a time jump that
   /// starts a new lead-in).
@@ -452,6 +464,36 @@ class GameController : public SceneController, public HealthBattle, public NoteH
   virtual void SkipTime(float musicTime) override;
   const MapData* GetMapData() const override;
   MapClips GetMapClips() const override;
+
+  // Camera focus, zoom and shake (GameControllerCamera.cpp). The stage `background` moves so
+  // that the focus point comes to x = 0; the camera only zooms. Missing pieces (no camera, no
+  // stage, no map) make these calls do nothing.
+  /// Centres the stage on a character over 0.5 s, or on nothing (back to x = 0). Ignored while
+  /// an object focus runs; while locked it always centres.
+  virtual void FocusCharacter(Character* character);
+  void LockFocusCharacter();
+  void UnlockFocusCharacter();
+  /// Follows an object: 0.5 s approach, then the stage keeps it fixed on screen.
+  void FocusObject(engine::GameObject* object);
+  /// How long the running or the next object focus follows (seconds).
+  void SetTimeCameraFocusObject(float seconds);
+  /// Per frame of PLAYING and PAUSE_TUTORIAL after the touches: follows the focus object and
+  /// returns the stage to the origin when its time is up.
+  void UpdateFollowObject(float dt);
+  /// The automatic switch between the singers once focusTimer passes focusSwitchInterval.
+  void UpdateFocusSwitch();
+  /// Camera size = baseCameraSize / (zoom + 1) over `seconds`; a zoom at or below -1 or a
+  /// non-finite value leaves the camera as it is (logged).
+  void SetCameraZoom(float zoom, float seconds);
+  /// Map scale from baseMapScale over `seconds`; non-finite values are refused (logged).
+  void SetMapZoom(float zoom, float seconds);
+  /// Shakes the map (mapSpec) and the camera (cameraSpec), "duration,strength" each.
+  void ScreenShake(std::string_view mapSpec, std::string_view cameraSpec, bool position, bool rotation, bool scale);
+  void ScreenShakePosition(std::string_view mapSpec, std::string_view cameraSpec);
+  void ScreenShakeRotation(std::string_view mapSpec, std::string_view cameraSpec);
+  void ScreenShakeScale(std::string_view mapSpec, std::string_view cameraSpec);
+  /// The opening zoom, once per scene: lock, zoom 0.4 at once, back to 0 over 2.5 beats, unlock.
+  engine::Routine StartZoomRoutine();
 
   // Hit feedback (GameControllerEffects.cpp) ---------------------------------------------------
   // The lane flashes dip the lane effect 0.18 for 0.1 s (mirrored: the second tap area's the

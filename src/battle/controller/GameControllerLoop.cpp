@@ -12,6 +12,7 @@ void GameController::Update() {
   if (gameState == GameState::PLAYING) StepPlaying(dt);
   if (gameState == GameState::PLAYING || gameState == GameState::PAUSE_TUTORIAL) {
     if (canTouchedNote) HandleTouch();
+    UpdateFollowObject(dt);
   }
 }
 
@@ -31,7 +32,7 @@ void GameController::StepPlaying(float dt) {
   MoveBoxes();
   MusicController* music = musicController.get();
   if (musicStarted && music && music->CheckEndSong()) EndSong();
-  // Refocusing the camera on focusTimer comes with the camera focus.
+  UpdateFocusSwitch();
 }
 
 }  // namespace game

@@ -27,7 +27,6 @@ void GameController::TruePressButton(bool isOpponent) {
 void GameController::OnTouchedBox(BoxBase& note) { onTouchBox.Invoke(&note); }
 
 void GameController::HapticMedium() {}
-void GameController::CheckFocusCharacterChange(BoxBase&) {}
 void GameController::SetMissNoteTarget(BoxBase&) {}
 void GameController::SetHurtNoteTarget(BoxBase&) {}
 void GameController::SkipTime(float) {}

@@ -38,7 +38,7 @@ engine::Routine GameController::StartGameRoutine(bool isResume) {
   const float seconds = CountdownSeconds(isResume);
   countdown_ = StartRoutine(CountdownRoutine(seconds, isResume));
   if (auto* hud = Hud()) hud->StartGameCount();
-  // The opening zoom (camera focus) joins here once the camera focus is built.
+  if (!isStartZoomDone) StartRoutine(StartZoomRoutine());
 }
 
 engine::Routine GameController::CountdownRoutine(float seconds, bool isResume) {
