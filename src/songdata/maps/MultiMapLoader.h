@@ -1,0 +1,78 @@
+// AllModLoaderComponent: a song map whose stage changes during play. It keeps a sliding window
+// of `mapPoolSize` sub-maps loaded from "maps/<mapId>" (the current one and those after it),
+// puts the current sub-map on stage by handing its characters and effects to the battle's map
+// data, and switches to the next one when the music clock passes its time, behind a 0.1 s
+// fade of the AlphaLoading overlay (game time: a pause holds the fade).
+//
+// Switches go in list order, one per run, never backwards; the last entry stays until the song
+// ends. An entry whose map could not be loaded is never put on stage: the current sub-map stays
+// until a later loaded entry replaces it, and the entry is passed over with one warning. A
+// switch whose next entry is still being loaded waits for that load. When a sub-map lacks a
+// player or opponent, the battle gets the song map's own one back (remembered before the
+// first sub-map took over), never a character of a destroyed sub-map.
+//
+// The battle is reached through `host` (set by tests) or else GameStatic's gameController
+// (MultiMapHost.h); with neither, nothing is switched. Main thread only.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
+#include "songdata/maps/MapData.h"
+#include "songdata/maps/MapDataConfig.h"
+
+namespace game {
+
+class MultiMapHost;
+
+class AllModLoaderComponent : public engine::Component {
+ public:
+  static constexpr float kFadeSeconds = 0.1f;
+  static constexpr const char* kProgressFormat = "Loading map {0} - progress {1}";
+
+  std::vector<TimingMap> listMapId;
+  int mapPoolSize = 5;
+  bool isLoadMapDone = false;
+  int currentMapIndex = 0;
+  bool isSwitchingMap = false;
+  /// Overrides the GameStatic lookup (tests); null: look it up.
+  MultiMapHost* host = nullptr;
+
+  /// Takes the list and pool size from a map file's loader; a list whose times fall somewhere
+  /// is kept as written, with one warning.
+  void Configure(const AllModLoader& def);
+
+  /// The entry in use, or null when the list is empty.
+  TimingMap* GetCurrentMap();
+  /// The entry after it, or null.
+  TimingMap* GetNextMap();
+  /// Puts the current entry on stage; nothing without a battle or when the entry has no map.
+  void SetCurrentMap();
+  /// Loads the missing entries of the window; `showOverlay` shows progress and fades the
+  /// overlay out at the end.
+  engine::Routine LoadMapPool(bool showOverlay);
+  /// Fades in, changes the stage, tops up the pool, fades out.
+  engine::Routine SwitchToNextMap();
+
+  /// Loads that are running (a switch waits for them).
+  int loadsRunning() const { return loadsRunning_; }
+
+  void Start() override;
+  void Update() override;
+
+ private:
+  MultiMapHost* Battle() const;
+  engine::GameObject* MapOf(int index) const;
+  void RememberSongCharacters(const MapData& battleMap);
+
+  int loadsRunning_ = 0;
+  int onStage_ = -1;           // the entry whose map is on stage, -1 for none
+  std::vector<bool> failed_;   // entries whose map could not be loaded
+  bool rememberedSongCharacters_ = false;
+  MapData::CharacterHandle songMyPlayer_, songOpPlayer_;
+};
+
+}  // namespace game
