@@ -17,6 +17,7 @@
 #include "platform/files/Files.h"
 #include "songdata/chart/TextResources.h"
 #include "songdata/maps/MapData.h"
+#include "songdata/maps/MultiMapLoader.h"
 
 namespace game {
 namespace {
@@ -152,6 +153,7 @@ void BuildMap(engine::GameObject& root, const MapFileDef& def, const std::option
               const std::vector<std::string>& chartTexts, engine::Templates& templates) {
   auto& map = root.AddComponent<MapData>();
   FillFields(map, def, chartTexts);
+  if (def.allModLoader) root.AddComponent<AllModLoaderComponent>().Configure(*def.allModLoader);
   if (stage) BuildStage(root, *stage);
   Build b{root, def, templates};
   if (def.myPlayer) map.myPlayer = PlaceCharacter(b, *def.myPlayer);
