@@ -203,18 +203,21 @@ void GameController::ScreenShake(std::string_view mapSpec, std::string_view came
     engine::Transform* t = targets[i];
     const ShakeSpec spec = ParseShakeSpec(specs[i]);
     if (!t || !spec.Shakes()) continue;
+    // A running shake of the same kind completes first (putting its target back), so the
+    // values remembered below are the resting ones, not a point mid-shake.
+    if (position) engine::tween::Kill(ShakeTweenId(i, ShakeKind::Position), true);
+    if (rotation) engine::tween::Kill(ShakeTweenId(i, ShakeKind::Rotation), true);
+    if (scale) engine::tween::Kill(ShakeTweenId(i, ShakeKind::Scale), true);
     const engine::Vec3 pos = t->localPosition(), rot = t->eulerAngles(), sc = t->localScale();
     engine::Handle<engine::GameObject> owner(&t->gameObject());
     if (position) {
       const std::string id = ShakeTweenId(i, ShakeKind::Position);
-      engine::tween::Kill(id, true);
       engine::tween::ShakePosition(*t, spec.duration, spec.strength, 10, 90, true).SetId(id).OnComplete([owner, pos] {
         if (engine::GameObject* o = owner.get()) o->transform().SetLocalPosition(pos);
       });
     }
     if (rotation) {
       const std::string id = ShakeTweenId(i, ShakeKind::Rotation);
-      engine::tween::Kill(id, true);
       engine::tween::ShakeRotation(*t, spec.duration, ShakeRotationDegrees(spec.strength), 10, 90, true)
           .SetId(id)
           .OnComplete([owner, rot] {
@@ -223,7 +226,6 @@ void GameController::ScreenShake(std::string_view mapSpec, std::string_view came
     }
     if (scale) {
       const std::string id = ShakeTweenId(i, ShakeKind::Scale);
-      engine::tween::Kill(id, true);
       engine::tween::ShakeScale(*t, spec.duration, spec.strength, 10, 90, true).SetId(id).OnComplete([owner, sc] {
         if (engine::GameObject* o = owner.get()) o->transform().SetLocalScale(sc);
       });
