@@ -1,0 +1,69 @@
+// Hit feedback of a battle frame after warm-up: each hit flashes its lane, splashes and shows
+// a rating text, and a frame runs. Reports the allocations per hit and the game objects made
+// per hit once the pools are warm (goal: no new objects; the allocations left are the
+// tweens' own records and callbacks).
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "battle/controller/GameController.h"
+#include "battle/effects/HitEffectTemplates.h"
+#include "battle/notes/BoxBase.h"
+#include "battle/notes/NoteTemplates.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Templates.h"
+#include "frame/settings/SettingOptions.h"
+#include "support/CountingAllocator.h"
+
+namespace {
+
+class BenchController : public game::GameController {
+ public:
+  void Start() override {}
+  void Update() override {}
+};
+
+engine::EngineConfig Headless() {
+  engine::EngineConfig cfg;
+  cfg.clock = std::make_unique<engine::VirtualClock>(1.0 / 60.0);
+  return cfg;
+}
+
+void BM_HitFeedback(benchmark::State& state) {
+  engine::Engine eng(Headless());
+  game::SettingOptions::setIsShowNoteSplash(true);
+  game::RegisterHitEffectTemplates(eng.templates(), "default-note");
+  engine::Scene& scene = eng.world().activeScene();
+  auto& gc = scene.Create("GameController").AddComponent<BenchController>();
+  gc.touchEffectPrefab = game::kTouchEffectTemplate;
+  game::NoteSkinSprites skin;
+  for (int lane = 0; lane < 4; ++lane) skin.heads.push_back(engine::Sprite::Create(nullptr, {0, 0, 50, 50}));
+  skin.bodies = skin.ends = skin.heads;
+  game::BoxBase& note = game::BuildShortNote(scene.Create("note"), skin, skin);
+  int hit = 0;
+  auto Hit = [&] {
+    const int lane = hit++ % 4;
+    gc.PlayTouchAnim(lane, false);
+    gc.addTouchEffect(note, {0, -4, 0}, lane, "");
+    gc.ShowRatingText(game::BonusState::PERFECT, "12.34ms");
+    eng.Frame();
+    eng.Frame();
+  };
+  for (int i = 0; i < 240; ++i) Hit();  // warm-up: two minutes' worth of pool growth at 8 hits a second
+  const std::size_t objectsBefore = gc.textTouchEffPool.freeCount() + gc.textTouchEffPool.inUseCount();
+  const long before = benchsupport::AllocationCount();
+  long hits = 0;
+  for (auto _ : state) {
+    Hit();
+    ++hits;
+  }
+  const std::size_t objectsAfter = gc.textTouchEffPool.freeCount() + gc.textTouchEffPool.inUseCount();
+  state.counters["allocs_per_hit"] = static_cast<double>(benchsupport::AllocationCount() - before) / static_cast<double>(hits);
+  state.counters["new_texts"] = static_cast<double>(objectsAfter - objectsBefore);
+}
+BENCHMARK(BM_HitFeedback);
+
+}  // namespace
+BENCHMARK_MAIN();
