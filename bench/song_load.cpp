@@ -1,0 +1,107 @@
+// Song loading with the generated content: from the "Game" scene's load call to the battle
+// handed over as ready, against loading an empty registered scene in the same run. Runs
+// headless on the virtual clock (60 frames a virtual second). Reported per load: the frames
+// to ready, the CPU milliseconds of both loads and their ratio (song / empty scene).
+// Without the generated content (`ninja assets`, or $TEMPO_CLASH_ASSETS) the benchmarks
+// report an error and return.
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "support/SongLoadBench.h"
+
+namespace {
+
+using benchsupport::LoadMeasure;
+using benchsupport::SongLoadRig;
+
+/// Sums of the loads of one benchmark run.
+struct Totals {
+  long loads = 0;
+  double frames = 0, cpu = 0;
+  void Add(const LoadMeasure& m) {
+    ++loads;
+    frames += m.frames;
+    cpu += m.cpuSeconds;
+  }
+  double FramesPerLoad() const { return loads ? frames / static_cast<double>(loads) : 0; }
+  double CpuMsPerLoad() const { return loads ? cpu * 1000.0 / static_cast<double>(loads) : 0; }
+};
+
+bool Usable(benchmark::State& state, SongLoadRig* rig) {
+  if (!rig) {
+    state.SkipWithError("no generated content: build the assets target or set TEMPO_CLASH_ASSETS");
+    return false;
+  }
+  if (!rig->problem().empty()) {
+    state.SkipWithError(rig->problem().c_str());
+    return false;
+  }
+  return true;
+}
+
+/// Each iteration loads the empty scene, then the song; the time of both is the iteration's.
+void SongLoadAgainstEmptyScene(benchmark::State& state, SongLoadRig* rig) {
+  if (!Usable(state, rig)) return;
+  Totals empty, song;
+  for (auto _ : state) {
+    const LoadMeasure e = rig->LoadEmptyScene();
+    const LoadMeasure s = rig->LoadSong();
+    if (!e.ok || !s.ok) {
+      state.SkipWithError(!e.ok ? "the empty scene never became active" : "the song never became ready");
+      break;
+    }
+    empty.Add(e);
+    song.Add(s);
+  }
+  state.SetLabel(rig->songId());
+  state.counters["frames_to_ready"] = song.FramesPerLoad();
+  state.counters["empty_frames"] = empty.FramesPerLoad();
+  state.counters["song_cpu_ms"] = song.CpuMsPerLoad();
+  state.counters["empty_cpu_ms"] = empty.CpuMsPerLoad();
+  state.counters["ratio"] = empty.cpu > 0 ? song.cpu / empty.cpu : 0;
+}
+
+/// The empty scene alone, as the baseline of the figures above.
+void EmptySceneLoad(benchmark::State& state, SongLoadRig* rig) {
+  if (!Usable(state, rig)) return;
+  Totals empty;
+  for (auto _ : state) {
+    const LoadMeasure e = rig->LoadEmptyScene();
+    if (!e.ok) {
+      state.SkipWithError("the empty scene never became active");
+      break;
+    }
+    empty.Add(e);
+    rig->LoadSong();  // back to a loaded battle, so each empty load leaves a full scene
+  }
+  state.counters["empty_frames"] = empty.FramesPerLoad();
+  state.counters["empty_cpu_ms"] = empty.CpuMsPerLoad();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchsupport::UseHeadlessDrivers();
+  if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) return 1;
+  TTF_Init();
+  {
+    std::unique_ptr<SongLoadRig> rig;
+    std::error_code ec;
+    if (std::filesystem::exists(benchsupport::SongCatalogueFile(), ec)) rig = std::make_unique<SongLoadRig>();
+    benchmark::RegisterBenchmark("BM_SongLoad", SongLoadAgainstEmptyScene, rig.get())->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_EmptySceneLoad", EmptySceneLoad, rig.get())->Unit(benchmark::kMillisecond);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+  }
+  TTF_Quit();
+  SDL_Quit();
+  return 0;
+}

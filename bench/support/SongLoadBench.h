@@ -1,0 +1,196 @@
+// The headless game of the song loading bench: the services app/main.cpp starts (audio on the
+// virtual clock, engine, tweens, window and renderer on the offscreen driver, input, physics,
+// UI, the level state over the song catalogues, the frame, map and character services) and the
+// "Game" scene, plus an empty registered scene to compare with. Build one per program (the
+// engine is process-wide) after SDL_Init, drop it before SDL_Quit. Main thread only.
+#pragma once
+
+#include <SDL.h>
+
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unistd.h>
+
+#include "battle/controller/GameController.h"
+#include "battle/controller/GameScene.h"
+#include "battle/songlist/CommandLineSong.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/core/EventPump.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
+#include "engine/physics/Physics2DWorld.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Window.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/UiSystem.h"
+#include "frame/scenes/SceneNames.h"
+#include "frame/views/LevelController.h"
+#include "frame/views/intree/FrameServices.h"
+#include "platform/files/DataFolders.h"
+#include "platform/net/Installed.h"
+#include "songdata/level/CatalogueLevelController.h"
+#include "songdata/loaders/CharacterLoaders.h"
+#include "songdata/maps/MapServices.h"
+
+namespace benchsupport {
+
+/// Process CPU time in seconds (all threads: the audio mixing counts too).
+inline double CpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+/// One scene load: frames from the load call to the moment looked for, the CPU time it took
+/// and the wall time; `ok` false when the moment never came within the frame limit.
+struct LoadMeasure {
+  bool ok = false;
+  int frames = 0;
+  double cpuSeconds = 0;
+  double wallSeconds = 0;
+};
+
+/// Sets the headless drivers unless the environment chose others (call before SDL_Init).
+inline void UseHeadlessDrivers() {
+  if (!SDL_getenv("SDL_VIDEODRIVER")) SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  if (!SDL_getenv("SDL_AUDIODRIVER")) SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
+/// The generated catalogue the level state reads; its absence means no generated content.
+inline std::filesystem::path SongCatalogueFile() { return platform::InstalledAssetsFolder() / "Data" / "SongData.json"; }
+
+class SongLoadRig {
+ public:
+  static constexpr const char* kEmptyScene = "BenchEmpty";
+  static constexpr int kFrameLimit = 1200;  // 20 s of virtual time
+
+  SongLoadRig()
+      : folders_(platform::DataFolders::Resolve(ScratchFolder().string())),
+        installedFolders_(folders_),
+        audio_(AudioConfigFor(folders_)),
+        eng_(EngineConfigFor()),
+        tweens_(eng_),
+        window_({.width = 540, .height = 960, .vsync = false, .software = true}) {
+    audioTick_ = eng_.AddHook(engine::Phase::Audio, [this] { audio_.Tick(eng_.clock().Now()); });
+    if (!window_.ok()) {
+      problem_ = "no offscreen window";
+      return;
+    }
+    pump_.emplace(eng_);
+    input_.emplace(eng_, &*pump_);
+    physics2d_.emplace(eng_, &*input_);
+    renderer_.emplace(window_.device());
+    ui_.emplace(eng_, &*input_, &*renderer_, &*pump_);
+    render_ = eng_.AddHook(engine::Phase::Render, [this] { renderer_->RenderFrame({0, 0, 0, 1}); });
+    game::CatalogueLevelController::CreateFromResources();
+    game::StartFrameServices(eng_);
+    game::StartMapServices(eng_);
+    game::InstallCharacterLoaders();
+    game::RegisterGameScene(eng_.scenes());
+    eng_.scenes().Register(kEmptyScene, [](engine::Scene&) {});
+    problem_ = ChooseSong();
+  }
+
+  ~SongLoadRig() {
+    eng_.Shutdown();
+    std::error_code ec;
+    std::filesystem::remove_all(folders_.persistent, ec);
+  }
+  SongLoadRig(const SongLoadRig&) = delete;
+  SongLoadRig& operator=(const SongLoadRig&) = delete;
+
+  /// Empty when the rig can load the song, else why not.
+  const std::string& problem() const { return problem_; }
+  const std::string& songId() const { return songId_; }
+
+  /// Loads the empty scene and steps frames until it is the active one.
+  LoadMeasure LoadEmptyScene() {
+    return Measure(kEmptyScene, [this] { return eng_.scenes().activeSceneName() == kEmptyScene; });
+  }
+
+  /// Enters the song and loads "Game", stepping frames until the song loading has handed the
+  /// battle over as ready (the intro is done: the last step before the ready call, in the
+  /// same frame).
+  LoadMeasure LoadSong() {
+    game::EnterSongFromCommandLine(songId_, game::DifficultMode::normal);
+    const std::string name(game::scenes::SCENE_GAME);
+    return Measure(name, [this, name] {
+      if (eng_.scenes().activeSceneName() != name) return false;
+      const game::GameController* c = Controller();
+      return c && c->isAnimationDone;
+    });
+  }
+
+ private:
+  static std::filesystem::path ScratchFolder() {
+    return std::filesystem::temp_directory_path() / ("tempo-clash-bench-" + std::to_string(::getpid()));
+  }
+  static engine::AudioConfig AudioConfigFor(const platform::DataFolders& folders) {
+    engine::AudioConfig cfg;
+    cfg.output = engine::AudioOutput::Clocked;
+    cfg.assets = folders.assets;
+    return cfg;
+  }
+  static engine::EngineConfig EngineConfigFor() {
+    engine::EngineConfig cfg;
+    cfg.clock = std::make_unique<engine::VirtualClock>(1.0 / 60.0);
+    cfg.seed = 1;
+    cfg.platform.headless = true;
+    return cfg;
+  }
+
+  std::string ChooseSong() {
+    game::LevelController* level = game::LevelController::ins.get();
+    if (!level) return "no level state";
+    level->UpdateListSong();
+    for (const game::SongPtr& song : level->listSong)
+      if (song && !song->id.empty()) {
+        songId_ = song->id;
+        return {};
+      }
+    return "no song in the free-play list";
+  }
+
+  game::GameController* Controller() {
+    engine::GameObject* o = eng_.world().activeScene().Find("SceneController");
+    return o ? o->GetComponent<game::GameController>() : nullptr;
+  }
+
+  template <typename Ready>
+  LoadMeasure Measure(const std::string& scene, Ready ready) {
+    LoadMeasure m;
+    const double cpu0 = CpuSeconds();
+    const auto wall0 = std::chrono::steady_clock::now();
+    if (eng_.scenes().LoadScene(scene)) {
+      for (; m.frames < kFrameLimit && !(m.ok = ready()); ++m.frames) eng_.Frame();
+    }
+    m.cpuSeconds = CpuSeconds() - cpu0;
+    m.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
+    return m;
+  }
+
+  platform::DataFolders folders_;
+  platform::Installed<const platform::DataFolders>::Guard installedFolders_;
+  engine::AudioSystem audio_;  // outlives the scenes' sources
+  engine::Engine eng_;
+  engine::TweenManager tweens_;
+  engine::Window window_;
+  std::optional<engine::EventPump> pump_;
+  std::optional<engine::InputSystem> input_;
+  std::optional<engine::Physics2DWorld> physics2d_;
+  std::optional<engine::RenderSystem> renderer_;
+  std::optional<engine::ui::UiSystem> ui_;
+  engine::Connection audioTick_, render_;
+  std::string songId_;
+  std::string problem_;
+};
+
+}  // namespace benchsupport
