@@ -49,8 +49,9 @@ inline double CpuSeconds() {
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-/// One scene load: frames from the load call to the moment looked for, the CPU time it took
-/// and the wall time; `ok` false when the moment never came within the frame limit.
+/// One scene load: frames run from the load call to the moment looked for (the first frame
+/// included), the CPU time it took and the wall time; `ok` false when the moment never came
+/// within the frame limit.
 struct LoadMeasure {
   bool ok = false;
   int frames = 0;
@@ -111,7 +112,7 @@ class SongLoadRig {
   const std::string& problem() const { return problem_; }
   const std::string& songId() const { return songId_; }
 
-  /// Loads the empty scene and steps frames until it is the active one.
+  /// Loads the empty scene and steps frames until it is the active one (one frame).
   LoadMeasure LoadEmptyScene() {
     return Measure(kEmptyScene, [this] { return eng_.scenes().activeSceneName() == kEmptyScene; });
   }
@@ -169,8 +170,13 @@ class SongLoadRig {
     LoadMeasure m;
     const double cpu0 = CpuSeconds();
     const auto wall0 = std::chrono::steady_clock::now();
+    // At least one frame: a scene has started once its objects ran their first frame.
     if (eng_.scenes().LoadScene(scene)) {
-      for (; m.frames < kFrameLimit && !(m.ok = ready()); ++m.frames) eng_.Frame();
+      do {
+        eng_.Frame();
+        ++m.frames;
+        m.ok = ready();
+      } while (!m.ok && m.frames < kFrameLimit);
     }
     m.cpuSeconds = CpuSeconds() - cpu0;
     m.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
