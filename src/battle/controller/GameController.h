@@ -56,6 +56,7 @@
 #include "frame/core/DataTransaction.h"
 #include "frame/views/PlaySession.h"
 #include "frame/views/Song.h"
+#include "songdata/maps/MultiMapHost.h"
 
 namespace engine {
 class Camera;
@@ -82,8 +83,15 @@ struct TextKeyHash {
   std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
 };
 
-class GameController : public SceneController, public HealthBattle, public NoteHost, public MusicOwner {
+class GameController : public SceneController, public HealthBattle, public NoteHost, public MusicOwner,
+                       public MultiMapHost {
  public:
+  // The stage-switching loader's view of the battle (GameControllerMultiMap.cpp).
+  double MultiMapSongTime() const override;
+  MapData* MultiMapData() override;
+  engine::GameObject* MultiMapBackground() override;
+  void MultiMapRemoveTick(MapData& map) override;
+  void MultiMapAddTick(MapData& map) override;
   enum class GameState { PREPARING = 0, PLAYING = 1, PAUSE = 2, GAME_OVER = 3, PRE_GAME_OVER = 4, PAUSE_TUTORIAL = 5 };
   using BoxEventHandler = engine::Event<BoxBase*>;
 

@@ -8,6 +8,7 @@
 #include "battle/health/HealthBar.h"
 #include "battle/music/BeatLength.h"
 #include "battle/music/MusicController.h"
+#include "songdata/maps/MultiMapLoader.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -88,6 +89,13 @@ engine::Routine GameController::LoadSongRoutine(SongPtr song) {
     OnMapLoaded(data);
     map->SetParent(stage, false);
     map->SetActive(true);
+    if (auto* loader = map->GetComponent<AllModLoaderComponent>()) {
+      // A song of several maps: the first sub-maps load, then the first one takes the stage.
+      engine::Handle<AllModLoaderComponent> pool(loader);
+      engine::Until loaded([pool] { return !pool || pool->isLoadMapDone; });
+      co_await loaded;
+      if (pool) pool->SetCurrentMap();
+    }
     ShowMapCharacter(data->myPlayer, false);
     ShowMapCharacter(data->opPlayer, false);
     ShowMapCharacter(data->partnerPlayer, false);
