@@ -15,6 +15,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Templates.h"
 #include "frame/settings/SettingOptions.h"
+#include "support/BattleFrameCases.h"
 #include "support/CountingAllocator.h"
 
 namespace {
@@ -64,6 +65,8 @@ void BM_HitFeedback(benchmark::State& state) {
   state.counters["new_texts"] = static_cast<double>(objectsAfter - objectsBefore);
 }
 BENCHMARK(BM_HitFeedback);
+// Whole-song frames with autoplay over synthetic charts.
+const bool songFramesRegistered = (benchsupport::RegisterBattleFrameCases(), true);
 
 }  // namespace
 BENCHMARK_MAIN();

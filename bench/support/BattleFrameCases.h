@@ -1,0 +1,208 @@
+// Whole-song battle frames after warm-up: autoplay over synthetic charts at 5, 20 and 50 notes
+// a second, with no or 30 % long notes, at a constant scroll speed or with one speed tween
+// through SetBoxSpeed over the whole song, next to the same battle with an empty chart.
+//
+// Each case reports the per-frame mean and p99 CPU time of the frame (everything but drawing:
+// no window is open) as a share of the 16.7 ms budget, allocations per frame, the worst line
+// offset the autoplayer measured, and a checksum of score, counters and accuracy that must
+// match the one fixed for the case below. At fixed frames the notes in use are checked
+// against the counts the chart allows at that music time.
+//
+// Include after support/CountingAllocator.h in exactly one bench program and call
+// RegisterBattleFrameCases() from a static initialiser.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "battle/notes/BoxBase.h"
+#include "engine/core/Log.h"
+#include "engine/tween/Tweens.h"
+#include "support/BattleBench.h"
+#include "support/CountingAllocator.h"
+
+namespace benchsupport {
+
+struct BattleFrameCase {
+  const char* name;
+  int notesPerSecond;  // 0: the empty-chart baseline
+  int longPercent;
+  bool tweenedSpeed;
+  std::uint64_t checksum;  // expected at the end of the song
+};
+
+inline constexpr double kChartStart = 1.0;     // seconds of music before the first note
+inline constexpr double kChartSeconds = 20.0;  // seconds of notes
+inline constexpr double kSongSeconds = kChartStart + kChartSeconds + 2.0;
+inline constexpr double kBudgetMs = 1000.0 / 60.0;
+inline constexpr double kWarmUpMusicSeconds = 3.0;
+// A pressed or passed note is back in its pool within this time after its end meets the line.
+inline constexpr double kGivenBackWithin = 1.0;
+
+/// Player notes cycling through the lanes at an even rate; every long note fits before the
+/// next note of its lane, so the feed keeps them all.
+inline std::vector<game::BoxBaseData> SyntheticChart(int perSecond, int longPercent) {
+  std::vector<game::BoxBaseData> notes;
+  if (perSecond <= 0) return notes;
+  const int count = static_cast<int>(kChartSeconds * perSecond);
+  const double step = 1.0 / perSecond;
+  const float longLength = static_cast<float>(step * 4 * 0.6);  // next note in the lane: 4 steps on
+  for (int i = 0; i < count; ++i) {
+    game::BoxBaseData n;
+    n.start_time = static_cast<float>(kChartStart + i * step);
+    n.note_id = i % 4;
+    n.mustHitSection = true;
+    n.length = (i * 37) % 100 < longPercent ? longLength : 0.f;  // spread evenly over the song
+    notes.push_back(n);
+  }
+  return notes;
+}
+
+/// The notes the chart allows in use at music time `m`: all fed ones that cannot have been
+/// given back yet (head not at the line) at least; at most the fed ones whose end is less
+/// than `grace` seconds behind the line.
+struct InUseBounds {
+  std::size_t low = 0, high = 0;
+};
+inline InUseBounds ChartInUseBounds(const std::vector<game::BoxBaseData>& chart, double m, double fedUntil,
+                                    double latency, double grace) {
+  InUseBounds b;
+  for (const game::BoxBaseData& n : chart) {
+    if (n.start_time > fedUntil) continue;
+    if (n.start_time + latency > m) ++b.low;
+    if (n.start_time + n.length + latency + grace > m) ++b.high;
+  }
+  return b;
+}
+
+/// FNV-1a over score, the rating counters, hits, passes and the accuracy in 1/10000.
+inline std::uint64_t ResultChecksum(const game::GameController& c) {
+  const long long values[] = {c.score,     c.perfectCount, c.goodCount,        c.coolCount,
+                              c.badCount,  c.missCount,    c.hitCount,         c.numPlayerBoxPassed,
+                              std::llround(static_cast<double>(c.GetAccuracy()) * 10000.0)};
+  std::uint64_t h = 1469598103934665603ull;
+  for (long long v : values) {
+    for (int i = 0; i < 8; ++i) {
+      h ^= static_cast<std::uint64_t>(v >> (8 * i)) & 0xffu;
+      h *= 1099511628211ull;
+    }
+  }
+  return h;
+}
+
+inline void RunBattleFrameCase(benchmark::State& state, const BattleFrameCase& cs) {
+  engine::SetLogLevel(spdlog::level::err);  // a line per judged note would swamp the figures
+  for (auto _ : state) {
+    BattleBench battle;
+    std::vector<game::BoxBaseData> chart = SyntheticChart(cs.notesPerSecond, cs.longPercent);
+    const std::vector<game::BoxBaseData> reference = chart;
+    battle.Start(std::move(chart), kSongSeconds);
+    // Warm-up: count-in, lead-in and the first seconds of music (pools grow to their size).
+    int guard = 0;
+    while ((!battle.MusicPlaying() || battle.player->time < kWarmUpMusicSeconds) && guard++ < 60 * 30)
+      battle.Frame();
+    if (!battle.MusicPlaying()) {
+      state.SkipWithError("the music never started");
+      return;
+    }
+    game::GameController& gc = *battle.gc;
+    if (cs.tweenedSpeed) {
+      const float base = gc.GetBoxSpeed();
+      engine::tween::To([&gc] { return gc.GetBoxSpeed(); }, [&gc](float v) { gc.SetBoxSpeed(v); }, base * 1.6f,
+                        static_cast<float>(kSongSeconds - kWarmUpMusicSeconds));
+    }
+    std::vector<double> ms;
+    ms.reserve(static_cast<std::size_t>(kSongSeconds * 60));
+    const long allocBefore = AllocationCount();
+    int frame = 0, checks = 0, badChecks = 0;
+    std::string firstBad;
+    while (battle.Playing() && battle.player->time < battle.player->length) {
+      const auto t0 = std::chrono::steady_clock::now();
+      battle.Frame();
+      const auto t1 = std::chrono::steady_clock::now();
+      ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+      if (++frame % 60 == 0) {
+        const InUseBounds b = ChartInUseBounds(reference, battle.player->time, gc.timeGenerateNote,
+                                               BattleBench::LineLatency(), kGivenBackWithin);
+        const std::size_t inUse = battle.NotesInUse();
+        ++checks;
+        if (inUse < b.low || inUse > b.high) {
+          if (badChecks++ == 0)
+            firstBad = "notes in use " + std::to_string(inUse) + " outside [" + std::to_string(b.low) + ", " +
+                       std::to_string(b.high) + "] at music " + std::to_string(battle.player->time);
+        }
+      }
+    }
+    const long allocs = AllocationCount() - allocBefore;
+    if (ms.empty()) {
+      state.SkipWithError("no frame was measured");
+      return;
+    }
+    std::vector<double> sorted = ms;
+    std::sort(sorted.begin(), sorted.end());
+    double sum = 0;
+    for (double v : ms) sum += v;
+    const double mean = sum / static_cast<double>(ms.size());
+    const double p99 = sorted[std::min(sorted.size() - 1, static_cast<std::size_t>(0.99 * sorted.size()))];
+    const std::uint64_t checksum = ResultChecksum(gc);
+    state.counters["frames"] = static_cast<double>(ms.size());
+    state.counters["mean_ms"] = mean;
+    state.counters["p99_ms"] = p99;
+    state.counters["mean_budget_pct"] = 100.0 * mean / kBudgetMs;
+    state.counters["p99_budget_pct"] = 100.0 * p99 / kBudgetMs;
+    state.counters["allocs_per_frame"] = static_cast<double>(allocs) / static_cast<double>(ms.size());
+    state.counters["worst_line_offset_ms"] = 1000.0 * battle.autoPlayer->worstLineOffset();
+    state.counters["pressed"] = battle.autoPlayer->pressed();
+    state.counters["held"] = battle.autoPlayer->held();
+    state.counters["fed"] = gc.numNoteGenerated;
+    state.counters["inuse_checks"] = checks;
+    state.SetLabel("score " + std::to_string(gc.score) + ", perfect " + std::to_string(gc.perfectCount) +
+                   ", miss " + std::to_string(gc.missCount) + ", accuracy " + std::to_string(gc.GetAccuracy()) +
+                   ", checksum " + std::to_string(checksum));
+    if (gc.numNoteGenerated != static_cast<int>(reference.size())) {
+      state.SkipWithError(("the feed kept " + std::to_string(gc.numNoteGenerated) + " of " +
+                           std::to_string(reference.size()) + " notes").c_str());
+      return;
+    }
+    if (badChecks > 0) {
+      state.SkipWithError(firstBad.c_str());
+      return;
+    }
+    if (checksum != cs.checksum) {
+      state.SkipWithError(("checksum " + std::to_string(checksum) + " differs from the case's").c_str());
+      return;
+    }
+  }
+}
+
+inline const BattleFrameCase kBattleFrameCases[] = {
+    {"empty_chart", 0, 0, false, 13119149560857033982ull},
+    {"5nps", 5, 0, false, 3154881874343133791ull},
+    {"5nps_30long", 5, 30, false, 7290903788663681742ull},
+    {"20nps", 20, 0, false, 16170596575455061081ull},
+    {"20nps_30long", 20, 30, false, 16170596575455061081ull},
+    {"50nps", 50, 0, false, 8893620956560322978ull},
+    {"50nps_30long", 50, 30, false, 8893620956560322978ull},
+    {"empty_chart_tween", 0, 0, true, 13119149560857033982ull},
+    {"5nps_tween", 5, 0, true, 3154881874343133791ull},
+    {"20nps_30long_tween", 20, 30, true, 16170596575455061081ull},
+    {"50nps_tween", 50, 0, true, 8893620956560322978ull},
+    {"50nps_30long_tween", 50, 30, true, 8893620956560322978ull},
+};
+
+inline void RegisterBattleFrameCases() {
+  for (const BattleFrameCase& cs : kBattleFrameCases) {
+    benchmark::RegisterBenchmark((std::string("BM_BattleSongFrame/") + cs.name).c_str(),
+                                 [&cs](benchmark::State& s) { RunBattleFrameCase(s, cs); })
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+  }
+}
+
+}  // namespace benchsupport
