@@ -45,11 +45,15 @@ bool Usable(benchmark::State& state, SongLoadRig* rig) {
   return true;
 }
 
-/// Each iteration loads the empty scene, then the song; the time of both is the iteration's.
+/// Each iteration first goes back to the empty scene (the battle's unloading, not counted),
+/// then loads the empty scene again and the song, so both loads start from the same empty
+/// scene; the time of all three is the iteration's. The first iteration loads cold (textures,
+/// decoded audio), the later ones warm.
 void SongLoadAgainstEmptyScene(benchmark::State& state, SongLoadRig* rig) {
   if (!Usable(state, rig)) return;
   Totals empty, song;
   for (auto _ : state) {
+    rig->LoadEmptyScene();
     const LoadMeasure e = rig->LoadEmptyScene();
     const LoadMeasure s = rig->LoadSong();
     if (!e.ok || !s.ok) {
@@ -67,23 +71,6 @@ void SongLoadAgainstEmptyScene(benchmark::State& state, SongLoadRig* rig) {
   state.counters["ratio"] = empty.cpu > 0 ? song.cpu / empty.cpu : 0;
 }
 
-/// The empty scene alone, as the baseline of the figures above.
-void EmptySceneLoad(benchmark::State& state, SongLoadRig* rig) {
-  if (!Usable(state, rig)) return;
-  Totals empty;
-  for (auto _ : state) {
-    const LoadMeasure e = rig->LoadEmptyScene();
-    if (!e.ok) {
-      state.SkipWithError("the empty scene never became active");
-      break;
-    }
-    empty.Add(e);
-    rig->LoadSong();  // back to a loaded battle, so each empty load leaves a full scene
-  }
-  state.counters["empty_frames"] = empty.FramesPerLoad();
-  state.counters["empty_cpu_ms"] = empty.CpuMsPerLoad();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -96,8 +83,9 @@ int main(int argc, char** argv) {
     std::unique_ptr<SongLoadRig> rig;
     std::error_code ec;
     if (std::filesystem::exists(benchsupport::SongCatalogueFile(), ec)) rig = std::make_unique<SongLoadRig>();
-    benchmark::RegisterBenchmark("BM_SongLoad", SongLoadAgainstEmptyScene, rig.get())->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("BM_EmptySceneLoad", EmptySceneLoad, rig.get())->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_SongLoad", SongLoadAgainstEmptyScene, rig.get())
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(4);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
   }
