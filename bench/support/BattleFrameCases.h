@@ -45,23 +45,43 @@ inline constexpr double kWarmUpMusicSeconds = 3.0;
 // A pressed or passed note is back in its pool within this time after its end meets the line.
 inline constexpr double kGivenBackWithin = 1.0;
 
-/// Player notes cycling through the lanes at an even rate; every long note fits before the
-/// next note of its lane, so the feed keeps them all.
+/// Player notes at an even rate. Each note goes to the lane free longest; a note picked to be
+/// long (`longPercent` of them, spread over the song) is held for kLongSeconds when another
+/// lane stays free for the notes that follow, so the feed keeps every note (no lane gets a
+/// note before the one in it has ended). At high rates fewer notes can be long than asked:
+/// LongShare() gives the share reached.
+inline constexpr double kLongSeconds = 0.6;
 inline std::vector<game::BoxBaseData> SyntheticChart(int perSecond, int longPercent) {
   std::vector<game::BoxBaseData> notes;
   if (perSecond <= 0) return notes;
   const int count = static_cast<int>(kChartSeconds * perSecond);
   const double step = 1.0 / perSecond;
-  const float longLength = static_cast<float>(step * 4 * 0.6);  // next note in the lane: 4 steps on
+  double freeAt[4] = {-10, -10, -10, -10};
+  const double gap = 2 * game::GameConfig::simultaneousNoteWindow;
   for (int i = 0; i < count; ++i) {
+    const double t = kChartStart + i * step;
+    int lane = 0, freeLanes = 0;
+    for (int l = 0; l < 4; ++l) {
+      if (freeAt[l] < freeAt[lane]) lane = l;
+      if (freeAt[l] + gap <= t) ++freeLanes;
+    }
     game::BoxBaseData n;
-    n.start_time = static_cast<float>(kChartStart + i * step);
-    n.note_id = i % 4;
+    n.start_time = static_cast<float>(t);
+    n.note_id = lane;
     n.mustHitSection = true;
-    n.length = (i * 37) % 100 < longPercent ? longLength : 0.f;  // spread evenly over the song
+    const bool wantsLong = (i * 37) % 100 < longPercent;
+    n.length = wantsLong && freeLanes >= 2 ? static_cast<float>(kLongSeconds) : 0.f;
+    freeAt[lane] = t + n.length;
     notes.push_back(n);
   }
   return notes;
+}
+
+inline double LongShare(const std::vector<game::BoxBaseData>& chart) {
+  if (chart.empty()) return 0;
+  std::size_t longs = 0;
+  for (const game::BoxBaseData& n : chart) longs += n.length > 0 ? 1 : 0;
+  return static_cast<double>(longs) / static_cast<double>(chart.size());
 }
 
 /// The notes the chart allows in use at music time `m`: all fed ones that cannot have been
@@ -161,6 +181,7 @@ inline void RunBattleFrameCase(benchmark::State& state, const BattleFrameCase& c
     state.counters["pressed"] = battle.autoPlayer->pressed();
     state.counters["held"] = battle.autoPlayer->held();
     state.counters["fed"] = gc.numNoteGenerated;
+    state.counters["long_share"] = LongShare(reference);
     state.counters["inuse_checks"] = checks;
     state.SetLabel("score " + std::to_string(gc.score) + ", perfect " + std::to_string(gc.perfectCount) +
                    ", miss " + std::to_string(gc.missCount) + ", accuracy " + std::to_string(gc.GetAccuracy()) +
@@ -184,16 +205,16 @@ inline void RunBattleFrameCase(benchmark::State& state, const BattleFrameCase& c
 inline const BattleFrameCase kBattleFrameCases[] = {
     {"empty_chart", 0, 0, false, 13119149560857033982ull},
     {"5nps", 5, 0, false, 3154881874343133791ull},
-    {"5nps_30long", 5, 30, false, 7290903788663681742ull},
+    {"5nps_30long", 5, 30, false, 11458731796812067295ull},
     {"20nps", 20, 0, false, 16170596575455061081ull},
-    {"20nps_30long", 20, 30, false, 16170596575455061081ull},
+    {"20nps_30long", 20, 30, false, 16579467429580738899ull},
     {"50nps", 50, 0, false, 8893620956560322978ull},
-    {"50nps_30long", 50, 30, false, 8893620956560322978ull},
+    {"50nps_30long", 50, 30, false, 9548542622437790221ull},
     {"empty_chart_tween", 0, 0, true, 13119149560857033982ull},
     {"5nps_tween", 5, 0, true, 3154881874343133791ull},
-    {"20nps_30long_tween", 20, 30, true, 16170596575455061081ull},
+    {"20nps_30long_tween", 20, 30, true, 13519910361359659805ull},
     {"50nps_tween", 50, 0, true, 8893620956560322978ull},
-    {"50nps_30long_tween", 50, 30, true, 8893620956560322978ull},
+    {"50nps_30long_tween", 50, 30, true, 15366625368971675983ull},
 };
 
 inline void RegisterBattleFrameCases() {
