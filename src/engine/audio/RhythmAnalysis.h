@@ -8,7 +8,8 @@
 // default onset method with its standard threshold.
 //
 // Threads: AnalyseRhythm runs on any thread (it only reads the immutable clip);
-// StartRhythmAnalysis runs it on a worker, polled from the main thread.
+// StartRhythmAnalysis runs it on a worker, polled from the main thread. RhythmScan.h gives the
+// same analysis a slice at a time, for a routine on the main thread.
 #pragma once
 
 #include <future>
