@@ -16,9 +16,18 @@ struct AppEvents {
   Event<bool> focusChanged;
   /// The back key (Escape on the desktop).
   Event<> backPressed;
+  /// A file was dropped on the window, with its path (UTF-8).
+  Event<const std::string&> fileDropped;
+  /// true when the app goes to the background (the window lost its focus or was minimised),
+  /// false when it is back (focused and not minimised). Raised once per change, after
+  /// focusChanged; headless runs have neither.
+  Event<bool> applicationPause;
   /// Set when quitting has begun; singletons refuse to be created after this.
   bool quitting = false;
   bool focused = true;
+  bool minimized = false;
+  /// The state applicationPause last reported.
+  bool paused = false;
 };
 
 struct PlatformInfo {

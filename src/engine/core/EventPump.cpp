@@ -1,5 +1,7 @@
 #include "engine/core/EventPump.h"
 
+#include <string>
+
 #include "engine/core/Engine.h"
 
 namespace engine {
@@ -25,6 +27,14 @@ void EventPump::Dispatch(const SDL_Event& e) {
       } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && !app.focused) {
         app.focused = true;
         app.focusChanged.Invoke(true);
+      } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+        app.minimized = true;
+      } else if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_MAXIMIZED) {
+        app.minimized = false;
+      }
+      if (const bool paused = !app.focused || app.minimized; paused != app.paused) {
+        app.paused = paused;
+        app.applicationPause.Invoke(paused);
       }
       break;
     case SDL_KEYDOWN:
@@ -33,6 +43,11 @@ void EventPump::Dispatch(const SDL_Event& e) {
     default: break;
   }
   onEvent.Invoke(e);
+  if (e.type == SDL_DROPFILE && e.drop.file) {
+    const std::string path(e.drop.file);
+    SDL_free(e.drop.file);  // SDL hands the text over to whoever receives the event
+    app.fileDropped.Invoke(path);
+  }
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 // Drains SDL's event queue once a frame (Phase::Input) and hands every event to the
-// listeners; turns window close, focus changes and the back key into AppEvents.
+// listeners; turns window close, focus changes, the back key and dropped files into AppEvents
+// (a dropped file's path is freed here once every listener has seen the event).
 #pragma once
 
 #include <SDL.h>
