@@ -107,7 +107,10 @@ std::string AudioManager2::GetChannelFolder(AudioChannel channel) {
 }
 
 engine::AudioClipPtr AudioManager2::LoadClip(AudioChannel channel, const std::string& name, const std::string& folder) {
-  const std::string path = (folder.empty() ? GetChannelFolder(channel) : folder) + name;
+  return LoadClipAt((folder.empty() ? GetChannelFolder(channel) : folder) + name);
+}
+
+engine::AudioClipPtr AudioManager2::LoadClipAt(const std::string& path) {
   if (auto it = clips_.find(path); it != clips_.end()) return it->second;
   if (!engine::AudioSystem::Exists()) return nullptr;
   // A failure is logged there with its path; it is remembered so it is not decoded again.
@@ -180,7 +183,10 @@ void AudioManager2::StopBGM() { music().Stop(); }
 void AudioManager2::PauseBGM() { music().Pause(); }
 
 void AudioManager2::PlayBGMusic(const std::string& name) {
-  auto clip = LoadClip(AudioChannel::Background, name, {});
+  // A bare name lives in the music folder; a map names its music by resource path
+  // ("MusicData/<id>_Inst"), which is used as it is.
+  const bool isPath = name.find('/') != std::string::npos;
+  auto clip = isPath ? LoadClipAt(name) : LoadClip(AudioChannel::Background, name, {});
   if (!clip) {
     engine::Log().warn("Not found BGMusic: {}", name);
     return;

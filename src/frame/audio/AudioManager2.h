@@ -60,7 +60,8 @@ class AudioManager2 final : public SceneSingleton<AudioManager2>, public IAudioM
   void PlaySFX(const std::string& name, const std::string& folder, float volume) override;
   /// Plays `clip` once at the stored effects volume; null logs "Not found".
   void PlaySFX(const engine::AudioClipPtr& clip, const std::string& folder = {});
-  /// Loads "Audio/" + name and fades to it; a missing clip logs "Not found BGMusic: " + name.
+  /// Loads "Audio/" + name (a name with a folder, "MusicData/x_Inst", as it is) and fades to
+  /// it; a missing clip logs "Not found BGMusic: " + name.
   void PlayBGMusic(const std::string& name) override;
   /// Nothing when `clip` is already playing. With `fade` the music fades out over 0.3 real
   /// seconds and the new clip fades in over 0.3 (a newer fade replaces a running one).
@@ -84,6 +85,8 @@ class AudioManager2 final : public SceneSingleton<AudioManager2>, public IAudioM
 
   /// The clip of folder + name (the channel's folder when `folder` is empty), or null.
   engine::AudioClipPtr LoadClip(AudioChannel channel, const std::string& name, const std::string& folder);
+  /// The clip of a resource path, cached (a failure is remembered too).
+  engine::AudioClipPtr LoadClipAt(const std::string& path);
   static std::string GetChannelFolder(AudioChannel channel);
   engine::AudioClipPtr GetBgmClip() const;
 

@@ -1,9 +1,5 @@
 #include "frame/screens/ScreenArt.h"
 
-#include <nlohmann/json.hpp>
-
-#include <fstream>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/RenderSystem.h"
@@ -24,34 +20,15 @@ std::optional<engine::SpriteSheet> Sheet(engine::TextureCache& textures, const s
   return std::move(*sheet);
 }
 
-std::map<std::string, engine::SpriteBorder, std::less<>> Borders(engine::TextureCache& textures) {
-  std::map<std::string, engine::SpriteBorder, std::less<>> borders;
-  const auto file = textures.Resolve("ui/kit.json");
-  if (file.empty()) return borders;
-  std::ifstream in(file);
-  const nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-  if (j.is_discarded() || !j.contains("nineSlice") || !j["nineSlice"].is_object()) {
-    engine::Log().warn("screens: {} has no nine-slice table; frames drawn unsliced", file.string());
-    return borders;
-  }
-  for (const auto& [name, entry] : j["nineSlice"].items()) {
-    const auto& b = entry.contains("border") ? entry["border"] : nlohmann::json{};
-    if (!b.is_array() || b.size() != 4 || !b[0].is_number()) continue;
-    borders[name] = {b[0].get<float>(), b[1].get<float>(), b[2].get<float>(), b[3].get<float>()};
-  }
-  return borders;
-}
-
 }  // namespace
 
 ScreenArt ScreenArt::Load() {
   ScreenArt art;
   if (!engine::RenderSystem::Exists()) return art;
   engine::TextureCache& textures = engine::RenderSystem::Get().textures();
-  art.kit_ = Sheet(textures, "ui/kit");
+  art.kit_ = popups::PopupKit::Load();
   art.icons_ = Sheet(textures, "ui/icons");
   art.modes_ = Sheet(textures, "ui/modes");
-  art.borders_ = Borders(textures);
   return art;
 }
 
@@ -59,12 +36,7 @@ engine::SpritePtr ScreenArt::From(const std::optional<engine::SpriteSheet>& shee
   return sheet ? sheet->Find(name) : nullptr;
 }
 
-engine::SpritePtr ScreenArt::Kit(std::string_view name) const {
-  engine::SpritePtr sprite = From(kit_, name);
-  if (!sprite) return nullptr;
-  auto it = borders_.find(name);
-  return it == borders_.end() ? sprite : engine::Sprite::WithBorder(*sprite, it->second);
-}
+engine::SpritePtr ScreenArt::Kit(std::string_view name) const { return kit_.Find(name); }
 
 engine::SpritePtr ScreenArt::Icon(std::string_view name) const { return From(icons_, name); }
 engine::SpritePtr ScreenArt::Mode(std::string_view name) const { return From(modes_, name); }
@@ -115,14 +87,7 @@ engine::ui::Image& Backdrop(engine::GameObject& parent, const std::string& path,
 
 engine::ui::Image& FramePanel(engine::GameObject& parent, const std::string& name, const ScreenArt& art,
                               std::string_view frame, engine::Color fallback) {
-  engine::ui::Image& image = engine::ui::CreatePanel(parent, name, fallback);
-  if (engine::SpritePtr sprite = art.Kit(frame)) {
-    image.sprite = std::move(sprite);
-    image.type = engine::ui::ImageType::Sliced;
-    image.pixelsPerUnitMultiplier = 2;
-    image.SetColor(engine::Color::white());
-  }
-  return image;
+  return popups::KitPanel(parent, name, art.kit(), frame, fallback, 2);
 }
 
 engine::ui::Button& FrameButton(engine::GameObject& parent, const std::string& name, const std::string& label,

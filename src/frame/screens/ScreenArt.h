@@ -5,7 +5,6 @@
 // and the screens fall back to the default look (the loader logs a missing file once).
 // Main thread only.
 #pragma once
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +12,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteSheet.h"
+#include "frame/ui/popups/PopupKit.h"
 
 namespace engine {
 class GameObject;
@@ -30,6 +30,8 @@ class ScreenArt {
   static ScreenArt Load();
 
   engine::SpritePtr Kit(std::string_view name) const;
+  /// The interface kit the dialogs use as well.
+  const popups::PopupKit& kit() const { return kit_; }
   engine::SpritePtr Icon(std::string_view name) const;
   engine::SpritePtr Mode(std::string_view name) const;
   /// A whole picture ("ui/title.png"); null when it cannot be read.
@@ -37,8 +39,8 @@ class ScreenArt {
 
  private:
   static engine::SpritePtr From(const std::optional<engine::SpriteSheet>& sheet, std::string_view name);
-  std::optional<engine::SpriteSheet> kit_, icons_, modes_;
-  std::map<std::string, engine::SpriteBorder, std::less<>> borders_;
+  popups::PopupKit kit_;
+  std::optional<engine::SpriteSheet> icons_, modes_;
 };
 
 /// Colours of the first screens' labels.

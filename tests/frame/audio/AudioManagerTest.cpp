@@ -97,6 +97,15 @@ TEST_F(ManagerTest, ClipsAreDecodedOnceAndKept) {
   EXPECT_EQ(mgr().sfxPool().front().clip(), a) << "the same decoded clip, not a new one";
 }
 
+TEST_F(ManagerTest, MapMusicNamedByResourcePathPlaysFromItsOwnFolder) {
+  std::filesystem::create_directories(dir / "MusicData");
+  audiomgrtest::WriteDcWav(dir / "MusicData" / "song_Inst.wav", 4 * kRate, 0.5f);
+  StartMusic("MusicData/song_Inst");
+  ASSERT_TRUE(mgr().music().clip());
+  EXPECT_TRUE(mgr().music().isPlaying());
+  EXPECT_NEAR(Level(), 0.15f, 1e-4f);
+}
+
 TEST_F(ManagerTest, PlayingTheSameMusicAgainNeitherFadesNorRestarts) {
   StartMusic();
   const double before = mgr().music().time();
