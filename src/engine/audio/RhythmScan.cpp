@@ -7,8 +7,16 @@
 namespace engine {
 namespace {
 
-constexpr uint_t kWindow = 1024;
-constexpr uint_t kHop = 512;
+// The analysis window: 1024 frames at 48 kHz, the power of two nearest to the same length in
+// time at other rates (a file kept at 16 kHz would otherwise be looked at in windows three
+// times as long, and short hits fall between them); the hop is half a window.
+uint_t WindowFor(int rate) {
+  const double ideal = 1024.0 * rate / 48000.0;
+  uint_t window = 64;
+  while (window < 8192 && std::abs(std::log2(window * 2.0) - std::log2(ideal)) < std::abs(std::log2(window * 1.0) - std::log2(ideal)))
+    window *= 2;
+  return window;
+}
 
 // Level in dB of the 20 ms of `clip` from `seconds` on (mono mix).
 double LevelDb(const AudioClip& clip, double seconds) {
@@ -44,9 +52,11 @@ RhythmScan::RhythmScan(AudioClipPtr clip, double sensitivity) : clip_(std::move(
     return;
   }
   const auto rate = static_cast<uint_t>(clip_->frequency());
-  onset_.reset(new_aubio_onset("default", kWindow, kHop, rate));
-  tempo_.reset(new_aubio_tempo("default", kWindow, kHop, rate));
-  hop_.reset(new_fvec(kHop));
+  const uint_t window = WindowFor(clip_->frequency());
+  hopSize_ = window / 2;
+  onset_.reset(new_aubio_onset("default", window, hopSize_, rate));
+  tempo_.reset(new_aubio_tempo("default", window, hopSize_, rate));
+  hop_.reset(new_fvec(hopSize_));
   onsetOut_.reset(new_fvec(1));
   tempoOut_.reset(new_fvec(2));
   if (!onset_ || !tempo_ || !hop_ || !onsetOut_ || !tempoOut_) done_ = true;  // aubio refused: nothing found
@@ -58,8 +68,8 @@ bool RhythmScan::Step(int64_t frames) {
   const int ch = clip_->channels();
   const int64_t total = clip_->samples();
   const int64_t end = std::min(total, at_ + std::max<int64_t>(frames, 1));
-  for (; at_ < end; at_ += kHop) {
-    for (uint_t i = 0; i < kHop; ++i) {
+  for (; at_ < end; at_ += hopSize_) {
+    for (uint_t i = 0; i < hopSize_; ++i) {
       const int64_t f = at_ + i;
       float v = 0;
       if (f < total) v = ch == 2 ? 0.5f * (d[2 * f] + d[2 * f + 1]) : d[f];

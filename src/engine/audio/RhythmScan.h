@@ -22,7 +22,8 @@ class RhythmScan {
   /// that is done at once with an empty result.
   explicit RhythmScan(AudioClipPtr clip, double sensitivity = kDefaultOnsetSensitivity);
 
-  /// Analyses at most `frames` more frames (at least one hop of 512 frames per call). Returns
+  /// Analyses at most `frames` more frames (at least one hop per call: 512 frames at 48 kHz,
+  /// the same length in time, to the nearest power of two, at other rates). Returns
   /// isDone(); once done, further calls do nothing.
   bool Step(int64_t frames);
   /// True once the whole clip is analysed; result() is then final.
@@ -40,6 +41,7 @@ class RhythmScan {
   AudioClipPtr clip_;
   double sensitivity_;
   int64_t at_ = 0;  // next frame to analyse
+  uint_t hopSize_ = 512;
   bool done_ = false;
   aubio::Onset onset_;
   aubio::Tempo tempo_;

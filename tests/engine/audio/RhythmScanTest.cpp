@@ -21,19 +21,19 @@ using audiotest::kRate;
 const std::vector<double> kClickTimes{0.30, 0.85, 1.20, 1.95, 2.40, 2.65, 3.50, 4.10, 4.45, 5.30};
 
 /// Decaying noise bursts starting exactly at `times`, nothing in between.
-engine::AudioClipPtr ClicksAt(const std::vector<double>& times, double seconds, int channels = 1) {
+engine::AudioClipPtr ClicksAt(const std::vector<double>& times, double seconds, int channels = 1, int rate = kRate) {
   std::mt19937 rng(11);
   std::uniform_real_distribution<float> noise(-1, 1);
-  const auto frames = static_cast<int64_t>(seconds * kRate);
+  const auto frames = static_cast<int64_t>(seconds * rate);
   std::vector<float> pcm(static_cast<std::size_t>(frames * channels), 0.0f);
   for (double t : times) {
-    const auto start = static_cast<int64_t>(t * kRate);
-    for (int64_t i = 0; i < 2400 && start + i < frames; ++i) {
-      const float v = 0.8f * noise(rng) * std::exp(-static_cast<float>(i) / 300.0f);
+    const auto start = static_cast<int64_t>(t * rate);
+    for (int64_t i = 0; i < rate / 20 && start + i < frames; ++i) {
+      const float v = 0.8f * noise(rng) * std::exp(-static_cast<float>(i) * 160.0f / static_cast<float>(rate));
       for (int c = 0; c < channels; ++c) pcm[static_cast<std::size_t>((start + i) * channels + c)] = v;
     }
   }
-  return std::make_shared<const engine::AudioClip>("clicks", channels, kRate, std::move(pcm));
+  return std::make_shared<const engine::AudioClip>("clicks", channels, rate, std::move(pcm));
 }
 
 struct Host : engine::Component {};
@@ -59,6 +59,20 @@ TEST_F(RhythmScanTest, FindsTheClicksOneSlicePerFrame) {
     const auto& onsets = scan->result().onsets;
     ASSERT_EQ(onsets.size(), kClickTimes.size());
     for (std::size_t i = 0; i < onsets.size(); ++i) EXPECT_NEAR(onsets[i], kClickTimes[i], 0.02) << "click " << i;
+  }
+}
+
+// A file is analysed at its own rate: the windows keep their length in time, so the same
+// short hits are found at every rate.
+TEST_F(RhythmScanTest, FindsTheClicksAtEveryRate) {
+  for (int rate : {8000, 16000, 22050, 32000, 44100, 48000, 96000}) {
+    SCOPED_TRACE(rate);
+    engine::RhythmScan scan(ClicksAt(kClickTimes, 6.0, 1, rate), 5.0);
+    scan.Step(int64_t{6} * rate);
+    ASSERT_TRUE(scan.isDone());
+    const auto& onsets = scan.result().onsets;
+    ASSERT_EQ(onsets.size(), kClickTimes.size());
+    for (std::size_t i = 0; i < onsets.size(); ++i) EXPECT_NEAR(onsets[i], kClickTimes[i], 0.03) << "click " << i;
   }
 }
 
