@@ -50,6 +50,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
+#include "engine/tween/TweenHandle.h"
 #include "frame/pool/ObjectPool.h"
 #include "frame/scenes/SceneController.h"
 #include "frame/views/GameModes.h"
@@ -62,6 +63,7 @@ namespace engine {
 class Camera;
 class GameObject;
 class Transform;
+class VideoPlayerComponent;
 }  // namespace engine
 
 namespace game {
@@ -74,6 +76,9 @@ class MusicController;
 class GameHud;
 class ImageAnimate;
 class TextScoreBonusEffect;
+namespace Zorb {
+struct NoteEventItem;
+}
 
 struct BoxBaseData;
 
@@ -527,6 +532,65 @@ class GameController : public SceneController, public HealthBattle, public NoteH
   void ShowRatingText(BonusState rating, std::string_view timingText);
   /// --dev runs: Ctrl+D switches opNoteSameWithPlayer.
   void HandleEffectDevKeys();
+
+  // ---- Chart events, sequences and time jumps (GameControllerEvents.cpp, GameControllerSequences.cpp) ----
+  // A sequence is one of the map's three object lists (start, end, lose) played in turn by
+  // RunAnimation while the HUD steps aside; `animationRoutine` holds the walk,
+  // `currentAnimations` its list and `animationEndAction` its last step.
+  /// One fired chart event: its callbacks, then its action (zoom pulse, character animation,
+  /// character change, lyric line, shake, scroll speed). Values that do not parse keep their
+  /// defaults; a zoom that is not a finite number is logged and ignored.
+  virtual void HandleEvent(const Zorb::NoteEventItem& item);
+  /// Touch and miss items of the live dispatcher become NONE items that hold back their note.
+  virtual void IgnoreEventTouchNote();
+  /// The character change of an event: `type` names the slot, `name` the character to bring in.
+  void ChangeCharacterForEvent(MapData& map, const std::string& type, const std::string& name);
+  /// The scroll speed to ScrollSpeedTarget(factor): at once for seconds <= 0, else linearly.
+  void ChangeScrollSpeed(float factor, float seconds);
+  /// factor × (baseBoxSpeed + the chart's offset) × the song's multiple × the boosts' factor.
+  float ScrollSpeedTarget(float factor) const;
+  /// The running scroll-speed change; a new change kills it, so two never fight over boxSpeed.
+  engine::TweenHandle scrollSpeedTween;
+
+  /// The stream video a sequence is playing, or none.
+  engine::Handle<engine::VideoPlayerComponent> activeVideoPlayer{};
+  /// Plays `list` as the running sequence: isAnimationDone false, `currentAnimations` = list,
+  /// `routine` started and held in `animationRoutine`.
+  void StartAnimationSequence(const std::vector<engine::Handle<engine::GameObject>>& list, engine::Routine routine);
+  /// The intro: HUD aside, end step OnIntroFinished, the map's start music, each object, then
+  /// OnIntroFinished.
+  virtual engine::Routine PlayStartAnimationRoutine();
+  /// The ending after a won song: banner, HUD aside, end step EndAnimationEnd, camera centred,
+  /// the map's end music, one second, each object of the end list, then EndAnimationEnd.
+  virtual engine::Routine PlayEndAnimationRoutine();
+  /// The same over the lose list. Its end step is the one the caller put in
+  /// `animationEndAction` before starting it (the lose flow puts its LoseAnimationEnd there);
+  /// with none set the sequence only ends (isAnimationDone true).
+  virtual engine::Routine PlayLoseAnimationRoutine();
+  /// The walk after a skip: played objects are hidden, the others run in turn; then the HUD
+  /// comes back and the end step runs.
+  engine::Routine SkipAnimationRoutine();
+  /// Plays one sequence object once (an animator, a story dialogue, a stream video or a local
+  /// video) and ends when it is over; a missing object or one of no known kind is logged and
+  /// passed over, a video that cannot be opened is hidden at once.
+  engine::Routine RunAnimation(engine::Handle<engine::GameObject> object);
+  /// The HUD's skip button: ignorable objects up to the first one that may not be skipped are
+  /// marked played and the sequence goes on from there. Nothing while no sequence runs.
+  virtual void SkipAnimation();
+  /// Ends the running sequence at once: end step, routine stopped, every object hidden.
+  void SkipAnimationOld();
+  /// Steps shared by the time jumps: the music moves on by `seconds`, every note is released
+  /// (and the feed's links to the last notes cleared), the container follows and the chart
+  /// cursor passes the notes up to the new time. Returns that time.
+  double JumpMusicBy(float seconds);
+  /// Seconds of music each replay step of a time jump covers, whatever the time scale.
+  static constexpr float kSkipReplayStep = 1.0f / 60;
+  /// SkipTime's jump without the stepped replay: triggers and events are checked once at the
+  /// target time.
+  void DebugSkipTime(float seconds);
+  /// DebugSkipTime on THIS (nothing without a live controller).
+  static void DebugSkipTimeStatic(float seconds);
+
 
  protected:
   /// The per-frame step's PLAYING part: clocks, lead-in, feed, move, end check, focus.

@@ -17,10 +17,11 @@ void GameController::EndSong() {
     level->EndSong();
     level->AddScore(score);
   }
-  // The camera focus reset and the end animations join here with the camera focus and the
-  // intro and ending sequences; until then a map's ending goes straight on.
+  FocusCharacter(nullptr);
   AppendTutorialWinDialog();
-  EndAnimationEnd();
+  const MapData* map = mapData.get();
+  if (!map || map->listEndAnimation.empty()) EndAnimationEnd();
+  else StartAnimationSequence(map->listEndAnimation, PlayEndAnimationRoutine());
 }
 
 void GameController::PreGameOver() {

@@ -29,7 +29,6 @@ void GameController::OnTouchedBox(BoxBase& note) { onTouchBox.Invoke(&note); }
 void GameController::HapticMedium() {}
 void GameController::SetMissNoteTarget(BoxBase&) {}
 void GameController::SetHurtNoteTarget(BoxBase&) {}
-void GameController::SkipTime(float) {}
 
 std::vector<Character*> GameController::GetMyPlayer(std::string_view noteTag) {
   const MapData* map = mapData.get();

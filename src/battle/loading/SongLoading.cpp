@@ -131,8 +131,8 @@ engine::Routine GameController::LoadSongRoutine(SongPtr song) {
   CalculateDistanceMoving();
   resetSpeed();
   if (SceneLoading* overlay = SceneLoading::Instance()) overlay->EndLoading();
-  // The intro sequence plays here once the map's animation lists are played.
-  OnIntroFinished();
+  if (map->listStartAnimation.empty()) OnIntroFinished();
+  else StartAnimationSequence(map->listStartAnimation, PlayStartAnimationRoutine());
   if (LevelController* level = LevelController::ins.get()) {
     level->mapPreload = nullptr;
     level->mapPreloadId.clear();

@@ -132,22 +132,33 @@ class DataEventHandler : public engine::Component {
   void OnDestroy() override;
 
   /// Replace the section-format list and the events-file list (the song data code fills
-  /// them from the stage's chart). Each entry keeps its own `isTriggered` mark.
-  void SetNoteEvents(std::vector<NoteEventData> events) { listNoteEventsData = std::move(events); }
-  void SetNoteEventsV2(std::vector<NoteEventData> events) { listNoteEventsDataV2 = std::move(events); }
+  /// them from the stage's chart). Each entry keeps its own `isTriggered` mark. The lists
+  /// keep their order; a time-sorted index behind a cursor lets TriggerEvent look only at
+  /// entries that are due, so a song's worth of calls costs one pass over its events.
+  void SetNoteEvents(std::vector<NoteEventData> events);
+  void SetNoteEventsV2(std::vector<NoteEventData> events);
   const std::vector<NoteEventData>& noteEvents() const { return listNoteEventsData; }
   const std::vector<NoteEventData>& noteEventsV2() const { return listNoteEventsDataV2; }
 
-  /// Sends, in list order (the section list, then the events list), every entry not yet sent
-  /// whose time is strictly below `songTime` to Zorb::EventHandler::ins as DATA_MUSIC_TRIGGER,
-  /// marking it sent. Nothing happens (and nothing is marked) while no dispatcher exists.
+  /// Sends, the section list first and then the events list, each in time order (equal times
+  /// in list order), every entry not yet sent whose time is strictly below `songTime` to
+  /// Zorb::EventHandler::ins as DATA_MUSIC_TRIGGER, marking it sent. Entries without a finite
+  /// time never fire. Nothing happens (and nothing is marked) while no dispatcher exists.
   void TriggerEvent(float songTime);
   /// Marks the same entries as sent without sending them.
   void SkipEventToTime(float time);
 
  private:
+  /// One list with its time order and the cursor: entries before `next` in `order` are all
+  /// due and sent (or marked).
+  struct TimeIndex {
+    std::vector<std::size_t> order;
+    std::size_t next = 0;
+    void Build(const std::vector<NoteEventData>& list);
+  };
   std::vector<NoteEventData> listNoteEventsData;
   std::vector<NoteEventData> listNoteEventsDataV2;
+  TimeIndex indexData_, indexDataV2_;
 };
 
 }  // namespace game

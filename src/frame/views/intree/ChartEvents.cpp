@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
 
 #include "engine/core/GameObject.h"
 #include "frame/core/DelayedCall.h"
@@ -126,17 +128,45 @@ void DataEventHandler::OnDestroy() {
   if (ins.get() == this) ins = {};
 }
 
+void DataEventHandler::TimeIndex::Build(const std::vector<NoteEventData>& list) {
+  order.resize(list.size());
+  for (std::size_t i = 0; i < list.size(); ++i) order[i] = i;
+  // Entries without a finite time go last: they never fire and must not hold the cursor.
+  auto key = [&list](std::size_t i) {
+    const float t = list[i].time;
+    return std::isfinite(t) ? t : std::numeric_limits<float>::infinity();
+  };
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return key(a) < key(b); });
+  next = 0;
+}
+
+void DataEventHandler::SetNoteEvents(std::vector<NoteEventData> events) {
+  listNoteEventsData = std::move(events);
+  indexData_.Build(listNoteEventsData);
+}
+
+void DataEventHandler::SetNoteEventsV2(std::vector<NoteEventData> events) {
+  listNoteEventsDataV2 = std::move(events);
+  indexDataV2_.Build(listNoteEventsDataV2);
+}
+
 void DataEventHandler::TriggerEvent(float songTime) {
-  for (auto* list : {&listNoteEventsData, &listNoteEventsDataV2})
-    for (std::size_t i = 0; i < list->size(); ++i) {
+  for (int which = 0; which < 2; ++which) {
+    // Re-read on every entry: a callback may replace the list (and rebuild its index).
+    auto& list = which == 0 ? listNoteEventsData : listNoteEventsDataV2;
+    auto& index = which == 0 ? indexData_ : indexDataV2_;
+    while (index.next < index.order.size()) {
       auto* dispatcher = Zorb::EventHandler::ins.get();
       if (!dispatcher) return;
-      NoteEventData& e = (*list)[i];
-      if (e.isTriggered || !(e.time < songTime)) continue;
+      NoteEventData& e = list[index.order[index.next]];
+      if (!(e.time < songTime)) break;
+      ++index.next;
+      if (e.isTriggered) continue;
       e.isTriggered = true;
       const nlohmann::json record = e.ToJson();
       dispatcher->HandleEvent(this, NoteEventType::DATA_MUSIC_TRIGGER, record);
     }
+  }
 }
 
 void DataEventHandler::SkipEventToTime(float time) {
