@@ -47,8 +47,7 @@ void MakeHeader(GameObject& canvas, const screens::ScreenArt& art, engine::Handl
   engine::ui::Button& back = screens::RoundButton(canvas, "Back", art, "round_back", "Back");
   RectOf(back.gameObject()).Place({0, 1}, {88, 88}, {62, -75});
   back.onClick.AddListener([c] {
-    if (RhythmDataConverter* converter = c.get(); converter && !converter->startingGame())
-      converter->LoadScene(std::string(scenes::SCENE_MODE_SELECT));
+    if (RhythmDataConverter* converter = c.get()) converter->OnBack();
   });
 }
 

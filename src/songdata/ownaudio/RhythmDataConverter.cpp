@@ -13,6 +13,7 @@
 #include "frame/loading/AlphaLoading.h"
 #include "frame/loading/SceneLoading.h"
 #include "frame/progress/ProgressPrefs.h"
+#include "frame/scenes/SceneNames.h"
 #include "frame/views/AdsManager.h"
 #include "frame/views/AnalyticsTrackers.h"
 #include "frame/views/LevelController.h"
@@ -51,9 +52,24 @@ void ShowPicker(const engine::Handle<CharacterSelect>& picker, bool shown) {
 
 void RhythmDataConverter::Start() {
   SceneController::Start();
+  back_ = engine::Engine::Get().app().backPressed.Subscribe([this] { OnBack(); });
   OwnAudioEntry* entry = OwnAudioEntry::Instance();
   const std::string file = entry ? entry->TakePendingFile() : std::string();
   if (!file.empty()) OpenFile(file);
+}
+
+void RhythmDataConverter::OnBack() {
+  if (startingGame_ || adUp_ || isChangingScene) return;
+  if (CharacterSelect* picker = characterSelect.get(); picker && picker->gameObject().activeSelf()) {
+    picker->gameObject().SetActive(false);
+    return;
+  }
+  LoadScene(std::string(scenes::SCENE_MODE_SELECT));
+}
+
+void RhythmDataConverter::OnDestroy() {
+  back_.disconnect();
+  SceneController::OnDestroy();
 }
 
 void RhythmDataConverter::OpenFile(const std::string& address) {

@@ -18,6 +18,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/RhythmAnalysis.h"
+#include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 #include "engine/core/RoutineRunner.h"
@@ -59,6 +60,10 @@ class RhythmDataConverter : public SceneController {
 
   /// Opens the file a drop or the run option left for this screen (OwnAudioEntry), if any.
   void Start() override;
+  /// The back key: closes the picker when it is up, else goes back to mode select (not once
+  /// a song start is under way).
+  void OnBack();
+  void OnDestroy() override;
 
   /// Loads `address` (a local path, or an http/https address) and analyses its clip. A load
   /// or analysis under way is dropped for the new file; while a song start is under way the
@@ -99,6 +104,7 @@ class RhythmDataConverter : public SceneController {
   void SetStatus(const std::string& text);
 
   engine::RoutineHandle work_;
+  engine::Connection back_;
   bool startingGame_ = false;
   bool adUp_ = false;
   int gameSceneLoads_ = 0;

@@ -216,3 +216,19 @@ TEST_F(RhythmDataConverterTest, ANewFileReplacesTheOneBeingAnalysed) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RhythmDataConverterTest, BackClosesThePickerThenLeavesForModeSelect) {
+  ConvertToPicker(ClickFile());
+  eng().app().backPressed.Invoke();
+  Step(1);
+  EXPECT_FALSE(PickerShown());
+  EXPECT_EQ(active(), game::kOwnAudioScene);
+  eng().app().backPressed.Invoke();
+  for (int i = 0; i < 200 && active() != "ModeSelect2"; ++i) Step(1);
+  EXPECT_EQ(active(), "ModeSelect2");
+  EXPECT_EQ(level_->customAudioClip, nullptr) << "back in the menus, songs play their own audio";
+}
+
+}  // namespace
