@@ -59,6 +59,15 @@ void AllModLoaderComponent::RememberSongCharacters(const MapData& battleMap) {
   songOpPlayer_ = battleMap.opPlayer;
 }
 
+void AllModLoaderComponent::ShowSongCharactersInUse(const MapData& battleMap) const {
+  for (const MapData::CharacterHandle& own : {songMyPlayer_, songOpPlayer_}) {
+    Character* character = own.get();
+    if (!character) continue;
+    const bool inUse = character == battleMap.myPlayer.get() || character == battleMap.opPlayer.get();
+    character->gameObject().SetActive(inUse);
+  }
+}
+
 void AllModLoaderComponent::SetCurrentMap() {
   MultiMapHost* battle = Battle();
   TimingMap* entry = GetCurrentMap();
@@ -76,6 +85,7 @@ void AllModLoaderComponent::SetCurrentMap() {
     if (sub->textScoreBonusEffect) target->textScoreBonusEffect = sub->textScoreBonusEffect;
     target->tapEffect = sub->tapEffect;
     target->animCustomGameOver = sub->animCustomGameOver;
+    ShowSongCharactersInUse(*target);
   } else {
     engine::Log().warn("Sub-map {} has no map data; its characters are not used", entry->mapId);
   }

@@ -9,7 +9,9 @@
 // until a later loaded entry replaces it, and the entry is passed over with one warning. A
 // switch whose next entry is still being loaded waits for that load. When a sub-map lacks a
 // player or opponent, the battle gets the song map's own one back (remembered before the
-// first sub-map took over), never a character of a destroyed sub-map.
+// first sub-map took over), never a character of a destroyed sub-map; the song map's own
+// characters are shown only while the battle uses them, so a sub-map's cast never stands
+// beside them.
 //
 // The battle is reached through `host` (set by tests) or else GameStatic's gameController
 // (MultiMapHost.h); with neither, nothing is switched. Main thread only.
@@ -67,6 +69,8 @@ class AllModLoaderComponent : public engine::Component {
   MultiMapHost* Battle() const;
   engine::GameObject* MapOf(int index) const;
   void RememberSongCharacters(const MapData& battleMap);
+  /// The song map's own characters stand on stage only while the battle uses them.
+  void ShowSongCharactersInUse(const MapData& battleMap) const;
 
   int loadsRunning_ = 0;
   int onStage_ = -1;           // the entry whose map is on stage, -1 for none

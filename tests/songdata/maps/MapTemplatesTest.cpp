@@ -4,6 +4,11 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <set>
+
+#include <nlohmann/json.hpp>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -148,28 +153,87 @@ class GeneratedMapsTest : public MapTemplatesTest {
     if (!loaded || !fs::exists(kGenerated / "maps")) GTEST_SKIP() << "generated content not built (target assets)";
     songs_ = loaded.value().listSong;
     RegisterCharacterTemplates(templates(), ResourceManager::Generated());
-    ASSERT_EQ(RegisterMapTemplates(templates(), kGenerated).size(), songs_.size());
+    maps_ = RegisterMapTemplates(templates(), kGenerated);
+    // One map per song, plus the sub-maps that songs touring several stages list.
+    std::set<std::string> expected;
+    for (const SongPtr& song : songs_) {
+      expected.insert(song->id);
+      auto it = maps_.find(song->id);
+      ASSERT_NE(it, maps_.end()) << song->id;
+      if (const auto& loader = it->second->def.allModLoader)
+        for (const TimingMap& entry : loader->listMapId) expected.insert(entry.mapId);
+    }
+    std::set<std::string> registered;
+    for (const auto& [id, map] : maps_) registered.insert(id);
+    ASSERT_EQ(registered, expected);
   }
   engine::SurfaceCanvas canvas_;
   engine::RenderSystem rs_;
   std::vector<SongPtr> songs_;
+  std::map<std::string, RegisteredMapPtr> maps_;
 };
 
 TEST_F(GeneratedMapsTest, EverySongsMapBuildsItsCastOnItsStage) {
   for (const SongPtr& song : songs_) {
     SCOPED_TRACE(song->id);
     testsupport::LogCapture log;
-    MapData* map = Instantiate(song->id);
+    // A song that tours stages puts its first sub-map on stage.
+    const auto& loader = maps_.at(song->id)->def.allModLoader;
+    MapData* map = Instantiate(loader ? loader->listMapId.front().mapId : song->id);
     ASSERT_NE(map, nullptr);
     ASSERT_TRUE(map->myPlayer && map->opPlayer && map->partnerPlayer);
     EXPECT_GT(map->myPlayer->gameObject().transform().position().x, map->opPlayer->gameObject().transform().position().x);
     EXPECT_GT(map->myPlayer->GetSortingOrder(), map->partnerPlayer->GetSortingOrder());
-    EXPECT_FALSE(map->musicInst.empty());
+    EXPECT_FALSE(maps_.at(song->id)->def.musicInst.empty());
     EXPECT_FALSE(log.Contains("no picture"));
     EXPECT_FALSE(log.Contains("no character"));
     engine::Destroy(&map->gameObject());
     Step();
   }
+}
+
+// A song that tours stages: its map brings no stage and keeps its cast off stage; its
+// sub-maps each put the whole cast on a stage of their own, taking over in list order from
+// the song's start, each before the song ends.
+TEST_F(GeneratedMapsTest, TouringSongListsSubMapsOnDifferentStagesAtRisingTimes) {
+  int touring = 0;
+  for (const SongPtr& song : songs_) {
+    const MapFileDef& def = maps_.at(song->id)->def;
+    if (!def.allModLoader) continue;
+    SCOPED_TRACE(song->id);
+    ++touring;
+    const auto catalogue = nlohmann::json::parse(testsupport::Slurp(kGenerated / "Data" / "SongData.json"));
+    const double seconds = catalogue["details"][song->id].value("seconds", 0.0);
+    const std::vector<TimingMap>& list = def.allModLoader->listMapId;
+    ASSERT_GE(list.size(), 3u);
+    EXPECT_TRUE(def.stage.empty());
+    ASSERT_TRUE(def.myPlayer && def.opPlayer && def.partnerPlayer);
+    EXPECT_FALSE(def.myPlayer->active || def.opPlayer->active || def.partnerPlayer->active);
+    EXPECT_EQ(list.front().time, 0.f);
+    std::set<std::string> stages;
+    for (size_t i = 0; i < list.size(); ++i) {
+      SCOPED_TRACE(list[i].mapId);
+      if (i > 0) {
+        EXPECT_GT(list[i].time, list[i - 1].time + 5) << "each stage stays a while";
+      }
+      EXPECT_LT(list[i].time, seconds - 5) << "each stage is seen";
+      const MapFileDef& sub = maps_.at(list[i].mapId)->def;
+      stages.insert(sub.stage);
+      testsupport::LogCapture log;
+      MapData* map = Instantiate(list[i].mapId);
+      ASSERT_NE(map, nullptr);
+      ASSERT_TRUE(map->myPlayer && map->opPlayer && map->partnerPlayer);
+      EXPECT_TRUE(map->myPlayer->gameObject().activeSelf());
+      EXPECT_EQ(map->myPlayer->tag, "hero");
+      EXPECT_EQ(map->opPlayer->tag, "opponent");
+      EXPECT_FALSE(log.Contains("no character"));
+      engine::Destroy(&map->gameObject());
+      Step();
+    }
+    EXPECT_EQ(stages.size(), list.size()) << "every sub-map on a different stage";
+    EXPECT_EQ(stages.count(""), 0u);
+  }
+  EXPECT_EQ(touring, 1);
 }
 
 // The developer scene's content: a song's map under the stage root, drawn headless

@@ -219,11 +219,15 @@ TEST_F(MultiMapLoaderTest, SubMapWithoutCharactersFallsBackToTheSongMapsOwn) {
   auto& loader = MakeLoader({"full", "bare"}, 5, {"full"});
   LoadFirstPool(loader);
   EXPECT_EQ(Hero(), "full.hero");
+  EXPECT_FALSE(songHero->gameObject().activeSelf()) << "the song map's own cast leaves the stage";
+  EXPECT_FALSE(songOp->gameObject().activeSelf());
   SwitchTo(loader, 1);
   Step();
   ASSERT_TRUE(battle->mapData->myPlayer) << "never a character of the destroyed sub-map";
   EXPECT_EQ(Hero(), "songHero");
   EXPECT_EQ(battle->mapData->opPlayer->gameObject().name(), "songOp");
+  EXPECT_TRUE(songHero->gameObject().activeSelf()) << "a fallback character is on stage";
+  EXPECT_TRUE(songOp->gameObject().activeSelf());
 }
 
 TEST_F(MultiMapLoaderTest, SwitchFadesInChangesTheStageThenFadesOut) {

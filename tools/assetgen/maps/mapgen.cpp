@@ -2,8 +2,15 @@
 // DIR/Data/SongData.json. A song's map puts its score's hero and opponent, and the partner,
 // on the stage of its week, where the stage's layout places each role; sorting orders keep
 // the partner behind the opponent and the hero in front, all behind the stage's front layer.
+//
+// A song that tours several stages (kTouringSongs) gets a song map without a stage whose cast
+// waits off stage, and one sub-map per stage, "<id>_<stage>", each with the cast placed on
+// it; the song map's "allModLoader" lists them in order. The first takes the stage at once,
+// each later one at the song's next tempo change (read from its chart), a fade's length
+// before the bar so the new stage shows on the downbeat.
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -11,6 +18,7 @@
 #include <iostream>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
@@ -49,6 +57,22 @@ Json Character(const std::string& id, const Json& stage, const char* role, doubl
               {"tag", role}, {"tags", Json::array({role})}, {"active", true}};
 }
 
+/// Songs that change stage during play, with their stages in order.
+struct TouringSong {
+  const char* id;
+  std::vector<std::string> stages;
+};
+const TouringSong kTouringSongs[] = {{"gearshift-fever", {"neon-street", "pine-camp", "concert-hall"}}};
+
+/// The loader's overlay fades in for this long before the stage changes.
+constexpr double kSwitchFadeSeconds = 0.1;
+
+const TouringSong* TouringFor(const std::string& id) {
+  for (const TouringSong& t : kTouringSongs)
+    if (id == t.id) return &t;
+  return nullptr;
+}
+
 Json MapOf(const Json& song, const Json& details, const std::string& stageId, const Json& stage) {
   const std::string id = song.at("id");
   Json map{{"stage", stageId},
@@ -62,6 +86,70 @@ Json MapOf(const Json& song, const Json& details, const std::string& stageId, co
            {"mapDataConfig", Json::object()}};
   if (song.value("hasVocal", true)) map["musicVoice"] = "MusicData/" + id + "_Voices";
   return map;
+}
+
+/// Seconds from the song's start to each section where the chart changes tempo.
+std::vector<double> TempoChangeTimes(const Json& chart) {
+  std::vector<double> times;
+  const Json& song = chart.at("song");
+  double bpm = song.value("bpm", 120.0), t = 0;
+  for (const Json& section : song.at("notes")) {
+    if (section.value("changeBPM", false) && section.value("bpm", 0.0) > 0) {
+      bpm = section["bpm"].get<double>();
+      if (t > 0) times.push_back(t);
+    }
+    t += section.value("lengthInSteps", 16) / 4.0 * 60.0 / bpm;
+  }
+  return times;
+}
+
+bool WriteJson(const fs::path& path, const Json& json) {
+  std::ofstream out(path, std::ios::trunc);
+  out << json.dump(2) << "\n";
+  return static_cast<bool>(out);
+}
+
+/// The song map of a touring song and its sub-maps; false (reported) when a stage or the
+/// chart is missing or the chart has too few tempo changes.
+bool WriteTouringMaps(const fs::path& assets, const Json& song, const Json& details, const TouringSong& tour) {
+  const std::string id = song.at("id");
+  Json chart;
+  if (!ReadJson(assets / "Level" / (id + ".json"), chart)) {
+    std::cerr << "mapgen: no chart for the touring song " << id << "\n";
+    return false;
+  }
+  const std::vector<double> changes = TempoChangeTimes(chart);
+  if (changes.size() + 1 < tour.stages.size()) {
+    std::cerr << "mapgen: " << id << " changes tempo " << changes.size() << " times, too few for "
+              << tour.stages.size() << " stages\n";
+    return false;
+  }
+  Json list = Json::array();
+  Json firstStage;
+  for (size_t i = 0; i < tour.stages.size(); ++i) {
+    const std::string& stageId = tour.stages[i];
+    Json stage;
+    if (!ReadJson(assets / "stages" / stageId / "stage.json", stage)) {
+      std::cerr << "mapgen: no stage " << stageId << " for " << id << "\n";
+      return false;
+    }
+    if (i == 0) firstStage = stage;
+    Json sub = MapOf(song, details, stageId, stage);
+    for (const char* key : {"musicInst", "musicVoice", "isAllowChangeCharacter", "isAllowSwapPosition", "enemyDamage",
+                            "mapDataConfig"})
+      sub.erase(key);
+    const std::string subId = id + "_" + stageId;
+    if (!WriteJson(assets / "maps" / (subId + ".json"), sub)) return false;
+    const double time = i == 0 ? 0.0 : std::max(0.0, changes[i - 1] - kSwitchFadeSeconds);
+    list.push_back(Json{{"time", std::round(time * 1000) / 1000}, {"mapId", subId}});
+  }
+  // The song map: no stage of its own; its cast stands where the first stage puts it, off
+  // stage, in case a sub-map lacks a character.
+  Json map = MapOf(song, details, tour.stages.front(), firstStage);
+  map.erase("stage");
+  for (const char* role : {"myPlayer", "opPlayer", "partnerPlayer"}) map[role]["active"] = false;
+  map["allModLoader"] = Json{{"listMapId", list}, {"mapPoolSize", 5}};
+  return WriteJson(assets / "maps" / (id + ".json"), map);
 }
 
 }  // namespace
@@ -86,13 +174,19 @@ int main(int argc, char** argv) {
   int index = 0, written = 0;
   for (const Json& song : catalogue["listSong"]) {
     const std::string id = song.at("id");
+    const Json details = catalogue.value("details", Json::object()).value(id, Json::object());
+    if (const TouringSong* tour = TouringFor(id)) {
+      if (song.value("weekId", "") == "freeplay") ++index;
+      if (!WriteTouringMaps(assets, song, details, *tour)) return 1;
+      ++written;
+      continue;
+    }
     const std::string stageId = StageFor(song.value("weekId", ""), song.value("weekId", "") == "freeplay" ? index++ : 0);
     Json stage;
     if (!ReadJson(assets / "stages" / stageId / "stage.json", stage)) {
       std::cerr << "mapgen: no stage " << stageId << " for " << id << "\n";
       return 1;
     }
-    const Json details = catalogue.value("details", Json::object()).value(id, Json::object());
     std::ofstream out(assets / "maps" / (id + ".json"), std::ios::trunc);
     out << MapOf(song, details, stageId, stage).dump(2) << "\n";
     if (!out) {
