@@ -9,15 +9,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "platform/files/DataFolders.h"
+#include "songdata/assets/AssetDevScene.h"
 #include "songdata/assets/LoadingSceneTransition.h"
 
 namespace game {
 
 namespace ui = engine::ui;
 
-namespace {
-
-GameAssetManager& Registry() {
+GameAssetManager& EnsureGameAssetManager() {
   if (GameAssetManager* found = GameAssetManager::Find()) return *found;
   auto& object = engine::CreateObject(GameAssetManager::kObjectName);
   engine::Engine::Get().world().DontDestroyOnLoad(object);
@@ -27,6 +26,8 @@ GameAssetManager& Registry() {
   registry.fastfollowAssetPackNameList = {"ui_loading"};
   return registry;
 }
+
+namespace {
 
 void Build(engine::Scene& scene, const std::string& next) {
   engine::GameObject& root = scene.Create("LoadingCanvas");
@@ -56,7 +57,7 @@ void Build(engine::Scene& scene, const std::string& next) {
   screen.sceneToLoad = next;
   screen.headerText = &header;
   screen.progressBar = &bar;
-  screen.gameAssetManager = &Registry();
+  screen.gameAssetManager = &EnsureGameAssetManager();
   screen.streamingAssets = platform::InstalledAssetsFolder() / "StreamingAssets";  // as DataFolders has it
 }
 
@@ -64,6 +65,7 @@ void Build(engine::Scene& scene, const std::string& next) {
 
 void RegisterAssetLoadingScene(engine::SceneManager& scenes, std::string next) {
   scenes.Register(kAssetLoadingScene, [next = std::move(next)](engine::Scene& scene) { Build(scene, next); });
+  RegisterAssetDevScene(scenes);
 }
 
 }  // namespace game

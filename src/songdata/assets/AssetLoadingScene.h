@@ -15,7 +15,14 @@ namespace game {
 
 inline constexpr const char* kAssetLoadingScene = "AssetLoading";
 
-/// Registers "AssetLoading"; it opens `next` when it has finished.
+class GameAssetManager;
+
+/// The registry of the run: the persistent "GameAssetManager", made with the pack lists of our
+/// interface-art bundles when there is none.
+GameAssetManager& EnsureGameAssetManager();
+
+/// Registers "AssetLoading"; it opens `next` when it has finished. Registers the developer
+/// scene "AssetDev" (AssetDevScene.h) beside it.
 void RegisterAssetLoadingScene(engine::SceneManager& scenes, std::string next = "Home");
 
 }  // namespace game

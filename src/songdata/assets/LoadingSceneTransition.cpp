@@ -80,6 +80,7 @@ void LoadingSceneTransition::SetLoadingState(LoadingState state) {
 }
 
 void LoadingSceneTransition::LoadNextScene() {
+  if (sceneToLoad.empty()) return;  // a screen that stays (the developer scene)
   if (engine::Engine::Exists()) engine::Engine::Get().scenes().LoadScene(sceneToLoad);
 }
 

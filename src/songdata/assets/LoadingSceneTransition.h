@@ -52,7 +52,7 @@ class LoadingSceneTransition : public engine::Component {
   using FileSource = std::function<engine::AsyncLoadPtr<std::optional<std::string>>(const std::filesystem::path&)>;
 
   bool usingAssetPacks = false;  // see the top: true starts nothing after the first header
-  std::string sceneToLoad = "Home";
+  std::string sceneToLoad = "Home";  // empty: stay on this scene when done
   engine::Handle<engine::ui::Text> headerText;
   engine::Handle<ProgressBar> progressBar;
   engine::Handle<GameAssetManager> gameAssetManager;
