@@ -1,5 +1,7 @@
 #include "platform/packs/LocalPackStore.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/core/Engine.h"
@@ -72,7 +74,7 @@ void LocalPackStore::AnswerConfirmation(bool accept) {
       r->wifiConfirmed_ = true;
       r->status_ = PackStatus::Downloading;
     } else {
-      r->Finish(PackStatus::Failed, PackError::UserDeclinedCellular);
+      r->Finish(PackStatus::Failed, PackError::UserDeclinedCellular, "the player refused the download over mobile data");
     }
   }
   answer(accept);
@@ -100,14 +102,14 @@ void LocalPackStore::Start(PackRequest& r) {
   const PackScript& script = settings_.ScriptFor(r.name());
   auto folder = SafeJoin(store_, r.name());
   if (script.unavailable || !folder || !std::filesystem::is_directory(folder.value())) {
-    engine::Log().warn("pack store: no pack '{}'", r.name());
-    r.Finish(PackStatus::Failed, PackError::PackUnavailable);
+    engine::Debug().debug("pack store: no pack '{}'", r.name());
+    r.Finish(PackStatus::Failed, PackError::PackUnavailable, "the store has no pack '" + r.name() + "'");
     return;
   }
   auto manifest = LoadPackManifest(folder.value());
   if (!manifest) {
-    engine::Log().warn("pack store: {}", manifest.error());
-    r.Finish(PackStatus::Failed, PackError::InvalidManifest);
+    engine::Debug().debug("pack store: {}", manifest.error());
+    r.Finish(PackStatus::Failed, PackError::InvalidManifest, manifest.error());
     return;
   }
   r.manifest_ = std::move(manifest).value();
@@ -133,8 +135,8 @@ void LocalPackStore::Advance(PackRequest& r, double seconds) {
     progress = std::min(progress, script.failAt);
     r.progress_ = static_cast<float>(progress);
     r.bytes_ = static_cast<uint64_t>(progress * total);
-    engine::Log().warn("pack store: '{}' failed at {:.0f}%: {}", r.name(), progress * 100, ToString(script.failWith));
-    r.Finish(PackStatus::Failed, script.failWith);
+    engine::Debug().debug("pack store: '{}' failed at {:.0f}%: {}", r.name(), progress * 100, ToString(script.failWith));
+    r.Finish(PackStatus::Failed, script.failWith, fmt::format("failed at {:.0f}%", progress * 100));
     return;
   }
   r.progress_ = static_cast<float>(progress);

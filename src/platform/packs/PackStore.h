@@ -23,6 +23,10 @@ class PackRequest {
   const std::string& name() const { return name_; }
   PackStatus status() const { return status_; }
   PackError error() const { return error_; }
+  /// What went wrong, in words (the missing folder, the manifest's problem...); empty when
+  /// the request did not fail or the store gave no reason. The store leaves the logging to
+  /// whoever asked.
+  const std::string& errorText() const { return errorText_; }
   /// Completed, Failed or Canceled (routines may `co_await` the request).
   bool isDone() const {
     return status_ == PackStatus::Completed || status_ == PackStatus::Failed || status_ == PackStatus::Canceled;
@@ -41,14 +45,16 @@ class PackRequest {
 
  private:
   friend class LocalPackStore;
-  void Finish(PackStatus status, PackError error) {
+  void Finish(PackStatus status, PackError error, std::string text = {}) {
     status_ = status;
     error_ = error;
+    errorText_ = std::move(text);
   }
 
   std::string name_;
   PackStatus status_ = PackStatus::Pending;
   PackError error_ = PackError::NoError;
+  std::string errorText_;
   float progress_ = 0;
   double bytesExact_ = 0;
   uint64_t bytes_ = 0;

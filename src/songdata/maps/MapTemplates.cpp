@@ -178,6 +178,13 @@ void BuildMap(engine::GameObject& root, const MapFileDef& def, const std::option
 
 RegisteredMapPtr RegisterMapTemplate(engine::Templates& templates, const std::string& id, std::string_view text,
                                   const fs::path& assetsFolder) {
+  auto registered = MakeMapTemplate(templates, id, text, assetsFolder);
+  if (registered) templates.Register("maps/" + id, registered->builder);
+  return registered;
+}
+
+RegisteredMapPtr MakeMapTemplate(engine::Templates& templates, const std::string& id, std::string_view text,
+                                 const fs::path& assetsFolder) {
   auto parsed = ParseMapFile(text, id);
   if (!parsed) {
     engine::Log().error("Map {} gives no template: {}", id, parsed.error());
@@ -197,7 +204,6 @@ RegisteredMapPtr RegisterMapTemplate(engine::Templates& templates, const std::st
   registered->builder = [def, stage, charts, &templates](engine::GameObject& root) {
     BuildMap(root, *def, *stage, *charts, templates);
   };
-  templates.Register("maps/" + id, registered->builder);
   return registered;
 }
 

@@ -57,9 +57,15 @@ struct RegisteredMap {
 };
 using RegisteredMapPtr = std::shared_ptr<const RegisteredMap>;
 
-/// Parses `text` and registers "maps/<id>"; returns what was registered, or null (one error line)
-/// when it does not parse. Chart and stage files are read now, from `assetsFolder`.
-/// `templates` must outlive the registration (it builds the map's children).
+/// Parses `text` into the map named `id` and its builder, registering nothing (the maps of
+/// pack bundles come this way); null (one error line) when it does not parse. Chart and stage
+/// files are read now, from `assetsFolder`. `templates` must outlive the builder (it builds
+/// the map's children).
+RegisteredMapPtr MakeMapTemplate(engine::Templates& templates, const std::string& id, std::string_view text,
+                                 const std::filesystem::path& assetsFolder);
+
+/// MakeMapTemplate, then registers the builder as "maps/<id>"; returns what was registered, or
+/// null (one error line) when it does not parse.
 RegisteredMapPtr RegisterMapTemplate(engine::Templates& templates, const std::string& id, std::string_view text,
                                   const std::filesystem::path& assetsFolder);
 

@@ -3,22 +3,21 @@
 #include "engine/core/Engine.h"
 #include "platform/packs/PackStoreAccess.h"
 #include "platform/prefs/Prefs.h"
+#include "songdata/packs/PackAssetDelivery.h"
 
 namespace game {
 
-namespace {
-
-bool AnswersFromPrefs() {
-  if (DownloadedPacks::useTestBundles) return true;
-  return engine::Engine::Exists() && engine::Engine::Get().platform().isEditor;
+bool DownloadedPacks::IsDownloaded(std::string_view packName) {
+  const auto* service = dynamic_cast<const PackAssetDelivery*>(AssetDeliveryDownload::ins.get());
+  const bool editor = engine::Engine::Exists() && engine::Engine::Get().platform().isEditor;
+  const bool fromPrefs = useTestBundles || editor || (service && service->useLocalTestBundles);
+  const platform::IPackStore* store = service && service->store ? service->store : platform::Packs();
+  return IsDownloaded(packName, fromPrefs, store);
 }
 
-}  // namespace
-
-bool DownloadedPacks::IsDownloaded(std::string_view packName) {
+bool DownloadedPacks::IsDownloaded(std::string_view packName, bool fromPrefs, const platform::IPackStore* store) {
   if (packName.empty()) return false;
-  if (AnswersFromPrefs()) return platform::Prefs().GetInt(PrefKey(packName), 0) > 0;
-  const platform::IPackStore* store = platform::Packs();
+  if (fromPrefs) return platform::Prefs().GetInt(PrefKey(packName), 0) > 0;
   return store && store->IsOnDevice(std::string(packName));
 }
 

@@ -161,3 +161,44 @@ TEST_F(PackStoreTest, SettingsFileScriptsEachPack) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PackStoreTest, FailuresSayWhyInWordsAndSuccessSaysNothing) {
+  WritePack("notjson", "{oops");
+  WritePack("week5", R"({"name":"week5","files":[],"totalSize":1000})");
+  WritePack("week6", R"({"name":"week6","files":[],"totalSize":1000})");
+  settings_.packs["week5"] = {.failAt = 0.5, .failWith = PackError::NetworkError};
+  settings_.packs["week6"] = {.askForWifi = true};
+  auto store = Store();
+  const struct {
+    const char* name;
+    const char* words;  // empty: no failure
+  } rows[] = {
+      {"nosuchweek", "nosuchweek"},
+      {"notjson", "manifest.json"},
+      {"week5", "failed at 50%"},
+      {"week6", "mobile data"},
+      {"week2", ""},
+  };
+  std::vector<platform::PackRequestPtr> requests;
+  for (const auto& row : rows) requests.push_back(store.Request(row.name));
+  store.Tick(0.5);
+  store.ShowConfirmationDialog(nullptr);
+  store.AnswerConfirmation(false);
+  for (int i = 0; i < 10; ++i) store.Tick(1);
+  for (size_t i = 0; i < requests.size(); ++i) {
+    SCOPED_TRACE(rows[i].name);
+    ASSERT_TRUE(requests[i]->isDone());
+    const std::string words = rows[i].words;
+    if (words.empty()) {
+      EXPECT_EQ(requests[i]->status(), PackStatus::Completed);
+      EXPECT_EQ(requests[i]->errorText(), "");
+    } else {
+      EXPECT_EQ(requests[i]->status(), PackStatus::Failed);
+      EXPECT_NE(requests[i]->errorText().find(words), std::string::npos) << requests[i]->errorText();
+    }
+  }
+}
+
+}  // namespace
