@@ -23,6 +23,7 @@ void GameController::Awake() {
   SetUpdateOrder(kUpdateOrder);
   engine::GameTime().targetFrameRate = 60;
   if (GameStatic* state = GameStatic::ins.get()) state->gameController = this;
+  ListenForAppPause();
 }
 
 void GameController::Start() {
@@ -39,6 +40,7 @@ void GameController::Start() {
 void GameController::OnDestroy() {
   engine::tween::Kill(*this);
   if (MusicController* music = musicController.get()) music->Dispose();
+  DiscardNextLevelLoad();
   if (THIS.get() == this) THIS = nullptr;
   SceneController::OnDestroy();
 }

@@ -62,7 +62,9 @@
 namespace engine {
 class Camera;
 class GameObject;
+class SceneLoadOperation;
 class Transform;
+class VideoPlayerComponent;
 class VideoPlayerComponent;
 }  // namespace engine
 
@@ -533,6 +535,54 @@ class GameController : public SceneController, public HealthBattle, public NoteH
   /// --dev runs: Ctrl+D switches opNoteSameWithPlayer.
   void HandleEffectDevKeys();
 
+  // ---- Pause, resume and navigation (GameControllerNavigation.cpp) ----
+  /// The controller's own background load of the mode's game scene, activation held; null
+  /// until StartLoadNextLevel. Discarded when the flow goes elsewhere and with the controller.
+  std::shared_ptr<engine::SceneLoadOperation> nextLevelLoad;
+  /// The stream video player of a running intro (set by the sequences); it plays again when
+  /// the app comes back.
+  engine::Handle<engine::VideoPlayerComponent> activeVideoPlayer{};
+  /// The tutorial holds play: only from PLAYING, to PAUSE_TUTORIAL with the music paused.
+  void PauseTutorial();
+  /// The tutorial lets go: only from PAUSE_TUTORIAL, to PLAYING with the music playing again.
+  void ResumeTutorial();
+  /// The app went to the background (true) or came back (false); only on the game screen.
+  /// Background pauses a PLAYING game; coming back to PAUSE closes the pause panel, sets the
+  /// time scale to 1 and resumes (one countdown), then plays an intro's stream video again.
+  void OnApplicationPause(bool paused);
+  /// Next song of the level state (free play or story entry), or home when there is none.
+  virtual void NextLevel();
+  /// Developer: the previous song, or home when there is none.
+  void PreviousLevel();
+  /// The same song again (through the held load), or home when the level state gives none.
+  void ReplayLevel();
+  /// Overlay, 0.6 s, background music off, an interstitial, then the held load activates.
+  /// Starts the held load itself when nobody did; a load that cannot start is logged and
+  /// leaves the player where they were (overlay hidden, state restored).
+  engine::Routine ReloadLevelRoutine();
+  /// Starts the held background load of the mode's game scene once; later calls keep it.
+  virtual void StartLoadNextLevel();
+  /// Activates the held load (once); without one, the scene controller's own gate.
+  void AllowActiveScene() override;
+  void NextLevelCorFinish() { AllowActiveScene(); }
+  /// Background music off, the mode's game scene loaded at once.
+  void ReloadScene() override;
+  /// The week-clear panel after the last song of a week (NextLevel without a HUD), else NextLevel.
+  void OnBtnNextClick();
+  void OnBtnClearWeekClick();
+  /// ResetPlay, and the music controller may start the game again.
+  void replay();
+  /// Interstitial callbacks of the reload: activate when none was shown, or when it closed.
+  void OnReloadAdResult(bool shown);
+  void OnReloadAdClosed();
+  /// Analytics "song_index_<n>" completed with the score (at the start of NextLevel).
+  virtual void TrackSongComplete();
+  /// --dev runs, Ctrl held: P pause/play, N or Right next, Left previous, R reload, E end
+  /// of song, B banner.
+  void HandleNavigationDevKeys();
+  /// Drops a held load that has not activated (nothing when none).
+  void DiscardNextLevelLoad();
+
   // ---- Chart events, sequences and time jumps (GameControllerEvents.cpp, GameControllerSequences.cpp) ----
   // A sequence is one of the map's three object lists (start, end, lose) played in turn by
   // RunAnimation while the HUD steps aside; `animationRoutine` holds the walk,
@@ -635,6 +685,12 @@ class GameController : public SceneController, public HealthBattle, public NoteH
   std::unordered_set<std::string> warnedSplashTemplates_;
   bool warnedMapRatingText_ = false;
   std::string comboText_;  // reused buffer
+
+  // Pause, resume and navigation (GameControllerNavigation.cpp).
+  void ListenForAppPause();
+  engine::Connection appPause_;
+  /// The state a navigation left; given back when its scene load cannot start.
+  GameState stateBeforeNavigation_ = GameState::PREPARING;
 };
 
 }  // namespace game

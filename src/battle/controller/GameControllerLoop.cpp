@@ -8,6 +8,7 @@ namespace game {
 void GameController::Update() {
   // Developer keys come with the pause and navigation flow (only with --dev and Ctrl held).
   HandleEffectDevKeys();
+  HandleNavigationDevKeys();
   const float dt = engine::GameTime().deltaTime;
   if (gameState == GameState::PLAYING) StepPlaying(dt);
   if (gameState == GameState::PLAYING || gameState == GameState::PAUSE_TUTORIAL) {

@@ -88,6 +88,9 @@ void GameController::PauseGame() {
 
 void GameController::ResumeGame() {
   if (gameState == GameState::PAUSE_TUTORIAL) return;
+  // A second resume while one count-in runs (the app came back, then the pause panel's Play)
+  // would start a second count-in and the music twice: the running one is kept.
+  if (gameState == GameState::PREPARING && (startRoutine_.running() || countdown_.running())) return;
   gameState = GameState::PREPARING;
   if (isGameStarted) {
     StopRoutine(startRoutine_);

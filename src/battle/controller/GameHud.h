@@ -15,6 +15,11 @@ class GameHud {
   virtual void StartAnimation() = 0;
   /// An animation sequence or the count-in ended: the HUD shows again.
   virtual void EndAnimation() = 0;
+  /// The pause panel closes without a click (the app came back to a paused game); the
+  /// controller sets the time scale and resumes. Nothing when the panel is not open.
+  virtual void ClosePauseScreen() {}
+  /// Opens the week-clear panel; false when the HUD has none (the caller goes on at once).
+  virtual bool ShowWeekClearScreen() { return false; }
 };
 
 }  // namespace game
