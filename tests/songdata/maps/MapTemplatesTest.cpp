@@ -151,7 +151,9 @@ class GeneratedMapsTest : public MapTemplatesTest {
   void SetUp() override {
     auto loaded = SongData::Load(kGenerated / "Data" / "SongData.json");
     if (!loaded || !fs::exists(kGenerated / "maps")) GTEST_SKIP() << "generated content not built (target assets)";
-    songs_ = loaded.value().listSong;
+    // The songs of a pack week have their maps in their pack only (tests/songdata/packs).
+    for (const SongPtr& song : loaded.value().listSong)
+      if (song->isIncludeInBuild) songs_.push_back(song);
     RegisterCharacterTemplates(templates(), ResourceManager::Generated());
     maps_ = RegisterMapTemplates(templates(), kGenerated);
     // One map per song, plus the sub-maps that songs touring several stages list.
