@@ -31,19 +31,7 @@ void BoxBase::initBox(int boxID_, float midiLengthNote_, engine::Vec3 localPosit
                       bool isOpponent_, bool isShowNote_, std::string_view noteTag_, float noteStartTime_, int noteId_,
                       int midi_) {
   ++use_;
-  isTouched = false;
-  canTouchLong = false;
-  isHitTextShown = false;
-  touchDistance = 0;
-  touchContainerY = 0;
-  holdLength = 0;
-  isTouchEnded = false;
-  isTriggerExitBottom = false;
-  isTriggerPerfect = false;
-  isTriggerMissed = false;
-  isLastBox = false;
-  lastEffectHoldLength = 0;
-  relationshipBox.reset();
+  ClearPlayState();
   timeDelay = 0;
   ignoreTouch = false;
 
@@ -79,6 +67,11 @@ engine::Routine BoxBase::ResetTouchAfterPhysicsStep() {
 }
 
 void BoxBase::reset() {
+  ClearPlayState();
+  noteStartTime = 0;
+}
+
+void BoxBase::ClearPlayState() {
   isTouched = false;
   canTouchLong = false;
   isHitTextShown = false;
@@ -92,7 +85,6 @@ void BoxBase::reset() {
   isLastBox = false;
   lastEffectHoldLength = 0;
   relationshipBox.reset();
-  noteStartTime = 0;
 }
 
 // Geometry ----------------------------------------------------------------------------------------

@@ -214,6 +214,8 @@ class BoxBase : public engine::Component {
   bool isBonus() const { return false; }
 
  private:
+  /// Touch, line and hold state back to a fresh note's (the link to a paired note too).
+  void ClearPlayState();
   engine::Routine ResetTouchAfterPhysicsStep();
   void ShowHitText();
   void PressLongNote();
