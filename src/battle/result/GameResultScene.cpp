@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/result/BoostOffer.h"
 #include "battle/result/GameResultSceneController.h"
 #include "battle/result/ZorbGameResult.h"
 #include "engine/core/GameObject.h"
@@ -82,6 +83,34 @@ engine::GameObject& BuildWeekClear(engine::GameObject& canvas, GameResultSceneCo
   return panel.gameObject();
 }
 
+struct OfferText {
+  result::BoostType boost;
+  const char* name;
+  const char* text;
+};
+
+constexpr OfferText kOffers[] = {
+    {result::BoostType::Health, "ItemBoostUseAuto", "Try again with double health?"},
+    {result::BoostType::GhostTap, "ItemGhostTappingBoostUseAuto", "Try again with ghost tapping?\nWrong presses cost nothing."},
+    {result::BoostType::LuckyStar, "ItemLuckyStarBoostUseAuto", "Try again with a lucky star?"},
+};
+
+// The offer before a lost song's replay, closed until the controller opens it.
+engine::GameObject& BuildBoostOffer(engine::GameObject& canvas, GameResultSceneController& controller,
+                                    const OfferText& offer) {
+  ui::Image& panel = ui::CreatePanel(canvas, offer.name, ui::theme::kPanel);
+  panel.rectTransform().Place({0.5f, 0.5f}, {560, 400}, {0, 0});
+  auto& popup = panel.gameObject().AddComponent<BoostOfferPopup>();
+  popup.boost = offer.boost;
+  popup.controller = &controller;
+  ui::Text& text = ui::CreateText(panel.gameObject(), "Text", offer.text, 34, ui::TextAnchor::MiddleCenter);
+  text.rectTransform().Place({0.5f, 1}, {500, 180}, {0, -130});
+  AddButton(panel.gameObject(), "Use", "Use it", kReplay, {-135, 60}, [&popup] { popup.OnBtnUseClick(); });
+  AddButton(panel.gameObject(), "Skip", "No thanks", ui::theme::kPanelLight, {135, 60}, [&popup] { popup.OnBtnSkipClick(); });
+  panel.gameObject().SetActive(false);
+  return panel.gameObject();
+}
+
 }  // namespace
 
 void BuildGameResultScene(engine::Scene& scene) {
@@ -90,6 +119,9 @@ void BuildGameResultScene(engine::Scene& scene) {
   ui::CreatePanel(base.canvas, "Backdrop", ui::theme::kBackground, 0).rectTransform().Stretch();
   controller.gGameResult = &BuildResultPanel(base.canvas, controller);
   controller.gWeekClear = &BuildWeekClear(base.canvas, controller);
+  controller.itemBoostUseAutoPopup = &BuildBoostOffer(base.canvas, controller, kOffers[0]);
+  controller.itemGhostTappingBoostUseAutoPopup = &BuildBoostOffer(base.canvas, controller, kOffers[1]);
+  controller.itemLuckyStarBoostUseAutoPopup = &BuildBoostOffer(base.canvas, controller, kOffers[2]);
 }
 
 void RegisterGameResultScene(engine::SceneManager& scenes) {

@@ -1,10 +1,13 @@
 #include "battle/result/GameResultSceneController.h"
 
 #include <memory>
+#include <vector>
 
 #include "battle/result/ResultRules.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
 #include "frame/audio/AudioManager2.h"
 #include "frame/core/DataTransaction.h"
 #include "frame/core/SceneSingleton.h"
@@ -12,6 +15,7 @@
 #include "frame/progress/ProgressPrefs.h"
 #include "frame/views/Activities.h"
 #include "frame/views/AdsManager.h"
+#include "frame/views/Boosts.h"
 #include "frame/views/GameActivityCenter.h"
 #include "frame/views/LevelController.h"
 
@@ -29,6 +33,7 @@ void GameResultSceneController::Start() {
 }
 
 void GameResultSceneController::OnDestroy() {
+  DiscardReplayLoad();
   if (ins.get() == this) ins = nullptr;
   SceneController::OnDestroy();
 }
@@ -108,11 +113,120 @@ void GameResultSceneController::ReplayLevel() {
   LevelController* level = LevelController::ins.get();
   SongPtr song = level ? level->ReplaySong() : nullptr;
   if (!song) {
+    engine::Log().warn("GameResult: the level state cannot replay; going home");
+    DiscardReplayLoad();
     StartRoutine(HomeCor());
     return;
   }
+  StartRoutine(ReloadLevelRoutine());
+}
+
+void GameResultSceneController::StartLoadNextLevel() {
+  if (sceneLoadOperation && !sceneLoadOperation->isDone()) return;
+  const LevelController* level = LevelController::ins.get();
+  if (!level) {
+    engine::Log().error("GameResult: no level state to name the game scene; nothing loads");
+    return;
+  }
+  auto op = engine::Engine::Get().scenes().LoadSceneAsync(level->GetSceneGameName());  // null is logged
+  if (!op) return;
+  op->allowSceneActivation = false;
+  sceneLoadOperation = std::move(op);
+  holdsReplayLoad_ = true;
+}
+
+engine::Routine GameResultSceneController::ReloadLevelRoutine() {
+  StartLoadNextLevel();
+  if (!holdsReplayLoad_ || !sceneLoadOperation) {
+    engine::Log().error("GameResult: the game scene could not start loading; the result stays");
+    if (SceneLoading* overlay = SceneLoading::Existing()) overlay->EndLoading();
+    isReplayPress = false;
+    co_return;
+  }
+  if (SceneLoading* overlay = SceneLoading::Instance()) overlay->StartLoading();
+  engine::Seconds wait{0.6};
+  co_await wait;
   if (auto* audio = SceneSingleton<AudioManager2>::Instance()) audio->StopBGM();
-  StartSong(song, level->gameMode);
+  const LevelController* level = LevelController::ins.get();
+  engine::Handle<GameResultSceneController> self = this;
+  AdsManager::ShowAdsAndLoading(
+      level && level->IsStoryMode(),
+      [self](bool shown) {
+        if (GameResultSceneController* c = self.get(); c && !shown) c->NextLevelCorFinish();
+      },
+      [self] { if (GameResultSceneController* c = self.get()) c->NextLevelCorFinish(); });
+}
+
+void GameResultSceneController::NextLevelCorFinish() {
+  const DataTransaction* hand = DataTransaction::Instance();
+  const bool lost = hand && hand->matchRecorder && !hand->IsWin();
+  if (lost && isReplayPress) {
+    const LevelController* level = LevelController::ins.get();
+    result::BoostOfferInput in;
+    in.healthInUse = ActiveBoosts::Health;
+    in.ghostTapInUse = ActiveBoosts::GhostTap;
+    in.luckyStarInUse = ActiveBoosts::LuckyStar;
+    in.hasGhostTapItem = level && level->HasGhostTappingItem();
+    in.hasLuckyStarItem = level && level->HasLuckyStarBoostItem();
+    const std::vector<result::BoostType> boosts = result::EligibleBoosts(in);
+    if (!boosts.empty()) {
+      const result::BoostType pick = boosts[static_cast<std::size_t>(engine::Rng().Range(0, static_cast<int>(boosts.size())))];
+      if (ShowBoostItemAutoUse(pick)) {
+        if (SceneLoading* overlay = SceneLoading::Existing()) overlay->EndLoading();
+        return;  // the offer's buttons let the load activate
+      }
+      engine::Log().warn("GameResult: no offer popup for boost {}; the replay goes on", static_cast<int>(pick));
+    }
+  }
+  AllowActiveScene();
+}
+
+bool GameResultSceneController::ShowBoostItemAutoUse(result::BoostType type) {
+  engine::GameObject* popup = nullptr;
+  switch (type) {
+    case result::BoostType::LuckyStar: popup = itemLuckyStarBoostUseAutoPopup.get(); break;
+    case result::BoostType::GhostTap: popup = itemGhostTappingBoostUseAutoPopup.get(); break;
+    case result::BoostType::Health: popup = itemBoostUseAutoPopup.get(); break;
+    default: return false;
+  }
+  if (!popup) return false;
+  popup->SetActive(true);
+  offeredBoost = type;
+  return true;
+}
+
+void GameResultSceneController::AllowActiveScene() {
+  if (!holdsReplayLoad_ || !sceneLoadOperation) {
+    SceneController::AllowActiveScene();
+    return;
+  }
+  if (sceneLoadOperation->allowSceneActivation) return;
+  engine::Log().info("GameResult: the held '{}' load may activate", sceneLoadOperation->sceneName());
+  sceneLoadOperation->allowSceneActivation = true;
+}
+
+void GameResultSceneController::DiscardReplayLoad() {
+  if (!holdsReplayLoad_) return;
+  if (sceneLoadOperation && !sceneLoadOperation->isDone() && !sceneLoadOperation->allowSceneActivation)
+    engine::Engine::Get().scenes().DiscardLoad(sceneLoadOperation);
+  sceneLoadOperation = nullptr;
+  holdsReplayLoad_ = false;
+}
+
+void GameResultSceneController::OnBtnReplayClick() {
+  if (isReplayPress) return;
+  isReplayPress = true;
+  StartRoutine(ReplayRoutine());
+}
+
+engine::Routine GameResultSceneController::ReplayRoutine() {
+  if (auto* audio = SceneSingleton<AudioManager2>::Instance()) audio->StopBGM();
+  PlaySfx("gameOverEnd");
+  StartLoadNextLevel();
+  engine::Seconds wait{1.0};
+  co_await wait;
+  // The battle's controller is gone in this scene: the replay is this scene's own.
+  ReplayLevel();
 }
 
 void GameResultSceneController::StartSong(SongPtr song, GameMode mode) {

@@ -5,11 +5,13 @@
 // thread only.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
+#include "battle/result/BoostOffer.h"
 #include "frame/scenes/SceneController.h"
 
 namespace game {
@@ -21,6 +23,10 @@ class GameResultSceneController : public SceneController {
   engine::Handle<engine::GameObject> gGameResult{};
   engine::Handle<engine::GameObject> gGameOver{};
   engine::Handle<engine::GameObject> gWeekClear{};
+  /// Boost offers before the replay of a lost song: health, ghost tap, lucky star.
+  engine::Handle<engine::GameObject> itemBoostUseAutoPopup{};
+  engine::Handle<engine::GameObject> itemGhostTappingBoostUseAutoPopup{};
+  engine::Handle<engine::GameObject> itemLuckyStarBoostUseAutoPopup{};
   /// A replay was asked for (guards double presses).
   bool isReplayPress = false;
   /// The scene the last HomeCor loaded (empty until then).
@@ -45,8 +51,33 @@ class GameResultSceneController : public SceneController {
   /// "confirmMenu"; the next song of the level state after an interstitial, or home when
   /// there is none (and always in the character tests).
   virtual void NextLevel();
-  /// The current song again (the level state's replay), or home when it gives none.
+  /// The current song again (the level state's replay) through the held load and
+  /// ReloadLevelRoutine, or home when it gives none.
   virtual void ReplayLevel();
+  /// Starts the held background load of the mode's game scene (kept in sceneLoadOperation)
+  /// when none is pending; an unknown scene is logged and nothing is held.
+  virtual void StartLoadNextLevel();
+  /// Overlay, 0.6 s, background music off, an interstitial, then NextLevelCorFinish. Starts
+  /// the held load itself when nobody did; when it cannot start, the overlay ends and the
+  /// replay may be pressed again.
+  engine::Routine ReloadLevelRoutine();
+  /// After a lost song's replay press: one eligible boost, picked with the engine's random
+  /// source, is offered (overlay ended, the popup waits); none eligible, or any other case,
+  /// lets the held load activate at once.
+  void NextLevelCorFinish();
+  /// Activates the held replay load once (no second interstitial); other loads go through
+  /// the scene controller's gate.
+  void AllowActiveScene() override;
+  /// Shows the offer popup of Health, GhostTap or LuckyStar; other types nothing. False
+  /// when nothing could be shown (the caller goes on).
+  bool ShowBoostItemAutoUse(result::BoostType type);
+  /// The game-over panel's Replay: once per scene, the ReplayRoutine.
+  void OnBtnReplayClick();
+  /// Background music off, "gameOverEnd", the held load, 1 s, then the replay: the game
+  /// controller's when one is live, else this scene's own ReplayLevel.
+  engine::Routine ReplayRoutine();
+  /// The boost the last offer showed (for the HUD of later subsystems and tests).
+  std::optional<result::BoostType> offeredBoost;
   /// One second, then the mode's song list (or the event id's scene) after an interstitial,
   /// loaded with a plain scene load.
   engine::Routine HomeCor();
@@ -57,6 +88,9 @@ class GameResultSceneController : public SceneController {
 
  private:
   void StartSong(SongPtr song, GameMode mode);
+  void DiscardReplayLoad();
+  /// sceneLoadOperation is this scene's own replay load (not a song entry's).
+  bool holdsReplayLoad_ = false;
 };
 
 }  // namespace game

@@ -144,6 +144,7 @@ void ZorbGameResult::OnClickBtnReplay() {
 }
 
 engine::Routine ZorbGameResult::ReplayRoutine() {
+  if (GameResultSceneController* c = controller.get()) c->StartLoadNextLevel();
   engine::Seconds wait{1.0};
   co_await wait;
   if (GameResultSceneController* c = controller.get()) c->ReplayLevel();

@@ -42,7 +42,7 @@ class ZorbGameResult : public engine::Component {
   engine::Routine ShowResultTextRoutine();
 
   void OnClickBtnHome();
-  /// Once per scene: StartLoad is skipped, 1 s, then the controller's replay.
+  /// Once per scene: the controller's held load, 1 s, then the controller's replay.
   void OnClickBtnReplay();
   void OnClickBtnNext();
   void OnClickBtnUnlockAndReplay();
