@@ -203,7 +203,8 @@ TEST(Charts, TrackFormatReadsBackAfterItsKeysAreExpanded) {
 TEST(Events, MarkTheFormInTheEventsLayout) {
   auto s = Fixture();
   json root = json::parse(EventsJson(MakeEvents(s.score, s.arrangement, s.tempo)));
-  const std::set<std::string> names{"Add Camera Zoom", "Screen Shake", "Change Scroll Speed", "Play Animation"};
+  const std::set<std::string> names{"Add Camera Zoom", "Screen Shake", "Change Scroll Speed", "Play Animation",
+                                    "Lyric", "Change Character"};
   std::map<std::string, std::vector<double>> at;
   double prev = -1;
   for (const auto& group : root.at("song").at("events")) {
@@ -222,6 +223,47 @@ TEST(Events, MarkTheFormInTheEventsLayout) {
   EXPECT_EQ(at["Screen Shake"], std::vector<double>{std::round(chorusMs)});
   EXPECT_EQ(at["Change Scroll Speed"], std::vector<double>{std::round(chorusMs)});
   EXPECT_EQ(at["Play Animation"].size(), 1u);
+}
+
+TEST(Events, ZoomsComeBackABeatLaterAndGuestsLeaveAfterTheBridge) {
+  std::vector<std::string> errors;
+  std::string err;
+  auto cast = LoadCast(std::string(GAME_SONG_SCORES_DIR) + "/singers.json", err);
+  ASSERT_TRUE(cast) << err;
+  int guests = 0, lyrics = 0;
+  for (const Score& score : LoadScores(GAME_SONG_SCORES_DIR, errors)) {
+    auto s = Prepare(score, *cast, err);
+    ASSERT_TRUE(s) << err;
+    const auto events = MakeEvents(s->score, s->arrangement, s->tempo);
+    std::vector<const SongEvent*> in, back, changes;
+    for (const auto& e : events) {
+      if (e.name == "Add Camera Zoom") (e.value1 == "0" ? back : in).push_back(&e);
+      if (e.name == "Change Character") changes.push_back(&e);
+      if (e.name == "Lyric") {
+        ++lyrics;
+        EXPECT_TRUE(e.value1.empty()) << score.id;
+        EXPECT_FALSE(e.value2.empty()) << score.id;
+      }
+    }
+    ASSERT_EQ(in.size(), back.size()) << score.id << ": every pulse returns";
+    for (std::size_t i = 0; i < in.size(); ++i) {
+      const double beatMs = 60000.0 / s->tempo.BpmAtBar(0);
+      EXPECT_GT(back[i]->timeMs, in[i]->timeMs) << score.id;
+      EXPECT_LE(back[i]->timeMs - in[i]->timeMs, 2 * beatMs) << score.id;
+    }
+    // In pairs: the guest comes in, the opponent comes back.
+    ASSERT_EQ(changes.size() % 2, 0u) << score.id;
+    for (std::size_t i = 0; i < changes.size(); i += 2) {
+      EXPECT_EQ(changes[i]->value1, "op");
+      EXPECT_NE(changes[i]->value2, score.opponentId);
+      EXPECT_NE(changes[i]->value2, score.heroId);
+      EXPECT_EQ(changes[i + 1]->value2, score.opponentId);
+      EXPECT_LT(changes[i]->timeMs, changes[i + 1]->timeMs);
+      ++guests;
+    }
+  }
+  EXPECT_GT(guests, 0) << "some song has a bridge";
+  EXPECT_GT(lyrics, 0);
 }
 
 TEST(Events, EverySongZoomsOnItsChorusesAndSetsOneScrollSpeedAtATime) {
