@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "NavigationFixture.h"
+#include "engine/video/TestClip.h"
+#include "engine/video/VideoPlayerComponent.h"
 
 namespace {
 
@@ -163,6 +165,29 @@ TEST_F(PauseResumeTest, BackgroundDoesNothingWhilePreparingOrOffTheGameScreen) {
     ASSERT_GE(FramesUntil([&] { return player->playing; }), 0);
     EXPECT_EQ(hud->counts, 1);
   }
+}
+
+TEST_F(PauseResumeTest, AnIntrosStreamVideoPlaysAgainOnReturn) {
+  videotest::TempFolder folder;
+  const auto clip = folder.path() / "intro.mp4";
+  videotest::WriteClip(clip, false);
+  auto& video = scene().Create("IntroVideo").AddComponent<engine::VideoPlayerComponent>();
+  video.player.prepareOnWorker = false;
+  video.player.playOnAwake = false;
+  video.player.SetSource(clip.string());
+  video.player.Play();
+  Step();
+  ASSERT_TRUE(video.player.isPlaying()) << video.player.error();
+  gc->activeVideoPlayer = &video;
+  gc->isAnimationDone = false;  // the intro runs; the game has not started
+
+  Background(true);
+  video.player.Pause();  // stopped while the app was away
+  Step(10);
+  Background(false);
+  EXPECT_TRUE(video.player.isPlaying());
+  EXPECT_EQ(gc->gameState, State::PREPARING) << "an intro is not resumed as a game";
+  EXPECT_EQ(hud->counts, 0);
 }
 
 }  // namespace
