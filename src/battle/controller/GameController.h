@@ -602,8 +602,6 @@ class GameController : public SceneController, public HealthBattle, public NoteH
   /// The running scroll-speed change; a new change kills it, so two never fight over boxSpeed.
   engine::TweenHandle scrollSpeedTween;
 
-  /// The stream video a sequence is playing, or none.
-  engine::Handle<engine::VideoPlayerComponent> activeVideoPlayer{};
   /// Plays `list` as the running sequence: isAnimationDone false, `currentAnimations` = list,
   /// `routine` started and held in `animationRoutine`.
   void StartAnimationSequence(const std::vector<engine::Handle<engine::GameObject>>& list, engine::Routine routine);
