@@ -185,7 +185,11 @@ void GameController::StartLoadNextLevel() {
 }
 
 void GameController::AllowActiveScene() {
-  if (!nextLevelLoad) {
+  // A scene change of the scene controller's own (home, a song entry) started after the held
+  // load: the player went elsewhere, so the held load is dropped and that change goes on.
+  const bool otherChange = sceneLoadOperation && !sceneLoadOperation->isDone();
+  if (!nextLevelLoad || otherChange) {
+    DiscardNextLevelLoad();
     SceneController::AllowActiveScene();
     return;
   }

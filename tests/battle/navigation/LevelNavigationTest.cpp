@@ -157,6 +157,15 @@ TEST_F(LevelNavigationTest, FailedReplayOrPreviousGoesHomeAndDropsTheHeldLoad) {
   }
 }
 
+TEST_F(LevelNavigationTest, GoingHomeAfterTheHeldLoadStartedDropsIt) {
+  gc->StartLoadNextLevel();  // e.g. the game-over panel's Replay began, then Home was chosen
+  gc->GoToHome();
+  EXPECT_EQ(Reached(), names::SCENE_LEVEL_SELECT);
+  Step(120);
+  EXPECT_EQ(BuildsOf(names::SCENE_GAME), 0);
+  EXPECT_EQ(eng().scenes().activeSceneName(), names::SCENE_LEVEL_SELECT);
+}
+
 TEST_F(LevelNavigationTest, PreviousLevelCountsTheScoreAndReloadsTheSongBefore) {
   level->currentSongId = 2;
   level->currentScore = 100;
