@@ -28,6 +28,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
   cli.add_flag("--autoplay", out.autoplay, "The battle presses and holds the player's notes by itself");
   cli.add_flag("--exit-after-song", out.exitAfterSong,
                "Quit when the battle is over (non-zero when it never starts or never ends)");
+  cli.add_option("--own-audio", out.ownAudio,
+                 "Play your own audio file (a path, or an http/https address) with the notes of one of our songs");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

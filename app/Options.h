@@ -25,6 +25,8 @@ struct Options {
   std::string difficulty = "normal";
   bool autoplay = false;
   bool exitAfterSong = false;
+  // The player's own audio file (a path or an http(s) address): opens its screen at once.
+  std::string ownAudio;
 };
 
 /// Parses argv. Returns the exit code to stop with (help, bad options), or nullopt to run.

@@ -19,6 +19,7 @@
 #include "battle/controller/GameScene.h"
 #include "battle/result/GameResultScene.h"
 #include "battle/songlist/CommandLineSong.h"
+#include "battle/skins/NoteSkinPickerScene.h"
 #include "battle/songlist/StandInSongList.h"
 #include "frame/scenes/SceneNames.h"
 #include "songdata/assets/AssetLoadingScene.h"
@@ -27,6 +28,8 @@
 #include "frame/storage/BinarySaveFile.h"
 #include "songdata/level/CatalogueLevelController.h"
 #include "songdata/maps/MapServices.h"
+#include "songdata/packs/PackAssetDelivery.h"
+#include "songdata/ownaudio/OwnAudioEntry.h"
 #include "engine/core/Log.h"
 #include "engine/core/EventPump.h"
 #include "engine/input/InputScriptText.h"
@@ -150,12 +153,16 @@ int main(int argc, char** argv) {
       // Song maps: a template "maps/<id>" per map file (fed to the map preload) and the
       // "MapPreview" developer scene.
       game::StartMapServices(eng);
+      // Song packs: a song's map from the resource store or from its week's pack, fetched
+      // from the pack store when a pack song is entered.
+      game::PackAssetDelivery::Create();
       // Character resources load through their chain: their asset pack first, then the template.
       game::InstallCharacterLoaders();
       // The asset loading screen: the interface-art bundles, then "Home".
       game::RegisterAssetLoadingScene(eng.scenes());
       // The battle and the song list; --song goes straight into a battle.
       game::RegisterStandInSongList(eng.scenes());
+      game::RegisterNoteSkinPicker(eng.scenes());
       game::GameSceneOptions battle;
       battle.autoplay = opt.autoplay;
       if (opt.exitAfterSong)
@@ -166,6 +173,8 @@ int main(int argc, char** argv) {
       game::RegisterGameScene(eng.scenes(), battle);
       // After a song: the result screen and its way on (home, replay, next song).
       game::RegisterGameResultScene(eng.scenes());
+      // The player's own audio: its screen, files dropped on home or mode select, --own-audio.
+      game::InstallOwnAudio(eng);
       std::string songScene;
       if (!opt.song.empty()) {
         const std::string problem =
@@ -177,6 +186,7 @@ int main(int argc, char** argv) {
           songScene = game::scenes::SCENE_GAME;
         }
       }
+      if (!opt.ownAudio.empty() && songScene.empty()) songScene = game::OpenOwnAudioAtStart(opt.ownAudio);
       // The game starts on the asset loading screen, then "Home"; --scene opens another ("Boot" is
       // the title and showcase).
       const std::string first = !songScene.empty() ? songScene : opt.scene.empty() ? std::string(game::kAssetLoadingScene) : opt.scene;
