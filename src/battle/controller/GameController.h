@@ -76,6 +76,7 @@ class HealthBar;
 class MapData;
 class MusicController;
 class GameHud;
+class GameUI;
 class ImageAnimate;
 class TextScoreBonusEffect;
 namespace Zorb {
@@ -639,6 +640,43 @@ class GameController : public SceneController, public HealthBattle, public NoteH
   /// DebugSkipTime on THIS (nothing without a live controller).
   static void DebugSkipTimeStatic(float seconds);
 
+
+  // ---- Game HUD (GameControllerHud.cpp) ----
+  /// The HUD behind `gameUI` as the battle HUD component, or null.
+  GameUI* GetGameUI() const;
+  /// Called once by the song loading: the map's `timeBarCustom` takes the built-in time
+  /// bar's place (placed as a custom health bar is, left hidden), the built-in bar's object
+  /// is destroyed and its listStartGame entry points to the copy. Nothing without a custom
+  /// bar or a HUD time bar; a custom bar without a MusicTimeBar is logged and ignored.
+  virtual void LoadCustomTimeBar(MapData& map);
+
+  // ---- Tap areas and note skins (GameControllerTapArea.cpp) ----
+  /// Preference of the note skin in use; the built-in skin's id.
+  static constexpr const char* kNoteSkinKey = "NOTE-InUseCharacter";
+  static constexpr const char* kDefaultNoteSkin = "default-note";
+  /// Template of the tap area a map without one gets (and a chosen skin that is missing).
+  std::string defaultTapAreaTemplate = "TapArea/Default";
+  /// Builds the tap areas and takes the note templates from the map and the skin in use
+  /// (loaded as the resource "notes/" + id). A placed tap area of the map is used itself on
+  /// every path. A missing skin logs one error and keeps the map's or the default look
+  /// (tinted with the skin's stored colour); a skin that lacks parts logs one error and gives
+  /// the built-in look. The tap areas are left hidden and on the beat list; ends with
+  /// OnTapAreaChanged. Awaited once by the song loading.
+  virtual engine::Routine LoadTapArea();
+  /// Replaces the live tap area (both in the mirrored modes) with a copy of `templateName`
+  /// at its place, shown; the old one leaves the beat list and is destroyed. An unknown name
+  /// is logged and changes nothing. Ends with OnTapAreaChanged.
+  void ChangeTapArea(const std::string& templateName);
+  /// Mode hook at the end of LoadTapArea and ChangeTapArea; empty here.
+  virtual void OnTapAreaChanged() {}
+  /// Per frame of PLAYING and PAUSE_TUTORIAL: the group buttons show while a linked note is
+  /// between the heights -3 and 1 (left: lanes 0, 1; right: lanes 2, 3). Nothing without a
+  /// TapAreaGroupButton.
+  void CheckAndUpdateTapAreaButtonGroup();
+  /// Flips isTestGroupNote.
+  void ToggleTestGroupNoteStatus() { isTestGroupNote = !isTestGroupNote; }
+  /// The modes with a second, mirrored tap area (note-up, two players).
+  bool HasMirroredTapArea() const { return isNoteDownToUp || isTwoJamberMode_; }
 
  protected:
   /// The per-frame step's PLAYING part: clocks, lead-in, feed, move, end check, focus.

@@ -2,6 +2,7 @@
 #include "battle/controller/GameController.h"
 #include "battle/health/HealthBar.h"
 #include "battle/health/HealthBarSwap.h"
+#include "battle/hud/GameUI.h"
 #include "battle/music/MusicController.h"
 #include "engine/core/GameObject.h"
 #include "songdata/maps/MapData.h"
@@ -13,6 +14,7 @@ void GameController::LoadCustomHealthBar(MapData& map) {
   engine::GameObject* custom = map.healthBarCustom.get();
   if (!builtIn || !custom) return;
   HealthBarSwapTargets targets;
+  if (GameUI* hud = GetGameUI()) targets.listStartGame = &hud->listStartGame;
   targets.joinBeat = [this](engine::GameObject& icon) {
     if (MusicController* music = musicController.get()) music->Add(&icon);
   };

@@ -9,6 +9,8 @@
 #include "battle/effects/LaneEffects.h"
 #include "battle/health/HealthBar.h"
 #include "battle/health/HealthBarView.h"
+#include "battle/hud/GameHudView.h"
+#include "battle/hud/GameUI.h"
 #include "battle/music/MusicController.h"
 #include "battle/music/MusicPlayer.h"
 #include "battle/notes/NoteTemplates.h"
@@ -100,6 +102,7 @@ GameController& BuildGameScene(engine::Scene& scene, const GameSceneOptions& opt
 
   HealthBar& bar = BuildHealthBar(base.canvas);
   c.healthBar = &bar;
+  c.gameUI = &BuildGameHud(base.canvas, c, &bar);
 
   AutoPlayer* autoPlayer = nullptr;
   if (options.autoplay) {

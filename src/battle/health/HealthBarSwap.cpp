@@ -34,6 +34,13 @@ void CopyPlacement(engine::GameObject& from, engine::GameObject& to) {
 
 }  // namespace
 
+void TakeHudPlace(engine::GameObject& old, engine::GameObject& copy) {
+  copy.SetParent(old.parent(), false);
+  CopyPlacement(old, copy);
+  copy.SetSiblingIndex(old.GetSiblingIndex());
+  copy.SetActive(false);
+}
+
 void TintHealthBarHalves(HealthBar& bar, const Character* player, const Character* opponent) {
   if (player && player->isCustomHealthBarColor)
     if (auto* image = bar.myHealthImage.get()) image->SetColor(player->healthBarColor);
@@ -49,10 +56,7 @@ HealthBar* SwapInCustomHealthBar(HealthBar& builtIn, engine::GameObject& custom,
     return nullptr;
   }
   engine::GameObject* copy = &custom;
-  copy->SetParent(old.parent(), false);
-  CopyPlacement(old, *copy);
-  copy->SetSiblingIndex(old.GetSiblingIndex());
-  copy->SetActive(false);
+  TakeHudPlace(old, *copy);
   bar->Copy(builtIn);
   bar->onRedrawn = builtIn.onRedrawn;
   if (targets.listStartGame) {

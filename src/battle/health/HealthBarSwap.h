@@ -32,6 +32,12 @@ struct HealthBarSwapTargets {
   std::function<void(engine::GameObject&)> joinBeat;
 };
 
+/// Puts `copy` where `old` is on the HUD: under the same parent, with its anchors, local
+/// scale, resting position (a ShowAnimation's default position when either has one), its
+/// show-animation kind and its sibling index; `copy` is left deactivated. The custom health
+/// bar and the custom time bar are placed this way.
+void TakeHudPlace(engine::GameObject& old, engine::GameObject& copy);
+
 /// Moves `custom` (the map's own bar, made from its template with the map) under the parent
 /// of `builtIn`'s object, gives it the built-in bar's anchors, scale, resting position (a
 /// ShowAnimation's default position when either has one) and sibling index, deactivates it,

@@ -119,6 +119,7 @@ engine::Routine GameController::LoadSongRoutine(SongPtr song) {
   ShowMapCharacter(map->partnerPlayer, true);
   AddTick(*map);
   LoadCustomHealthBar(*map);
+  LoadCustomTimeBar(*map);
   LoadCustomCharacterHealthBar(map->myPlayer.get(), map->opPlayer.get());
   if (HealthBar* bar = healthBar.get()) {
     bar->onRedrawn = [this](Character* player, Character* opponent) { LoadCustomCharacterHealthBar(player, opponent); };

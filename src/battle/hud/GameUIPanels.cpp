@@ -1,0 +1,101 @@
+// GameUI: the panels the end of a song brings up, and the pause panel's buttons.
+#include "battle/controller/GameController.h"
+#include "battle/hud/GameUI.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Text.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "frame/config/GameConfig.h"
+#include "frame/progress/ProgressPrefs.h"
+#include "frame/views/AdsManager.h"
+#include "frame/views/Boosts.h"
+#include "songdata/maps/MapData.h"
+
+namespace game {
+
+void GameUI::ShowResultScreen() {
+  SetActive(gGameResult, true);
+  SetActive(gButtonSkip, false);
+  SetListStartGame(false);
+  SetTapAreas(false);
+  SetActive(gun, false);
+}
+
+bool GameUI::ShowWeekClearScreen() {
+  if (!gWeekClear) return false;
+  SetActive(gWeekClear, true);
+  SetActive(gGameResult, false);
+  AdsManager::ShowAdsAndLoading(false, nullptr, nullptr);
+  return true;
+}
+
+bool GameUI::ShowReplayScreen() {
+  if (!gReplayScreen && !gReplayAutoScreen) return false;
+  const GameController* battle = Battle();
+  ReplayPanelInputs in;
+  in.plainShownThisRun = ProgressPrefs::replayScreenShown;
+  in.gamePlayCount = ProgressPrefs::GetGamePlayCount();
+  in.freeReplayPlayCount = GameConfig::freeReplayPlayCount;
+  in.musicTime = battle ? battle->MusicTime() : 0;
+  in.freeRevivalTime = static_cast<float>(GameConfig::freeRevivalTime);
+  in.rewardedInterstitialReady = AdsManager::IsRewardedInterstitialAdReady();
+  in.replayDialogType = GameConfig::replayDialogType;
+  const ReplayPanelChoice choice = ChooseReplayPanel(in);
+  const bool automatic = (choice.panel == ReplayPanel::Automatic && gReplayAutoScreen) || !gReplayScreen;
+  SetActive(automatic ? gReplayAutoScreen : gReplayScreen, true);
+  if (choice.marksShown && !automatic) ProgressPrefs::replayScreenShown = true;
+  return true;
+}
+
+bool GameUI::ShowGameOverScreen(engine::GameObject* customAnimator) {
+  engine::GameObject* panel = gGameOver.get();
+  if (!panel) return false;
+  if (customAnimator) customAnimator->SetActive(true);
+  SetActive(gReplayScreen, false);
+  SetActive(gReplayAutoScreen, false);
+  panel->SetActive(true);
+  const engine::GameObject* info = textInfo ? &textInfo->gameObject() : nullptr;
+  SetListStartGame(false, info);
+  SetActive(gun, false);
+  return true;
+}
+
+// ---- Pause ---------------------------------------------------------------------------------
+
+void GameUI::OnPauseButtonClick() {
+  GameController* battle = Battle();
+  if (!battle) return;
+  using State = GameController::GameState;
+  if (battle->gameState != State::PLAYING && battle->gameState != State::PAUSE_TUTORIAL) return;
+  SetActive(gPauseScreen, true);
+  battle->PauseGame();
+  AdsManager::showBannerView();
+  engine::GameTime().timeScale = 0;
+}
+
+void GameUI::OnPauseScreenPlayButtonClick() {
+  engine::GameTime().timeScale = 1;
+  SetActive(gPauseScreen, false);
+  engine::Handle<GameController> battle = Battle();
+  AdsManager::ShowAdsAndLoading(
+      true,
+      [battle](bool shown) {
+        if (!shown)
+          if (GameController* c = battle.get()) c->ResumeGame();
+      },
+      [battle] {
+        if (GameController* c = battle.get()) c->ResumeGame();
+      });
+  AdsManager::hideBannerView();
+}
+
+void GameUI::OnPauseScreenExitButtonClick() {
+  engine::GameTime().timeScale = 1;
+  if (GameController* battle = Battle()) battle->GoToHome();
+  ActiveBoosts::ClearAll();
+}
+
+void GameUI::ClosePauseScreen() { SetActive(gPauseScreen, false); }
+
+}  // namespace game
