@@ -72,6 +72,7 @@ void GameController::ResetPlay() {
   musicStarted = false;
   pendingMusicStart = 0;
   leadInMoved = 0;
+  ResetLoseState();
 }
 
 void GameController::TrackSongStart() {

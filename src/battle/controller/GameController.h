@@ -277,7 +277,7 @@ class GameController : public SceneController, public HealthBattle, public NoteH
   /// Steps 1-5: PRE_GAME_OVER, music paused, level state told, ending (or EndAnimationEnd).
   void EndSong();
   virtual void EndAnimationEnd();
-  /// Health ran out: GAME_OVER (the lose flow comes with its own issue).
+  /// Health ran out: the lose flow (GameControllerLose.cpp).
   void PreGameOver() override;
   virtual PlaySession CreatePlaySession(const std::string& songId, int week, const std::string& weekId,
                                         DifficultMode difficulty);
@@ -677,6 +677,60 @@ class GameController : public SceneController, public HealthBattle, public NoteH
   void ToggleTestGroupNoteStatus() { isTestGroupNote = !isTestGroupNote; }
   /// The modes with a second, mirrored tap area (note-up, two players).
   bool HasMirroredTapArea() const { return isNoteDownToUp || isTwoJamberMode_; }
+
+  // ---- Lose, revive and game over (GameControllerLose.cpp) ----
+  /// The tutorial's lose dialog of the first play.
+  static constexpr const char* kTutorialLoseDialog = "maps/TutorialLoseDialogCanvas";
+  /// Engine time scale while slow motion is on.
+  static constexpr float kSlowMotionScale = 0.5f;
+  /// Seconds between a revive and the rewind of the notes.
+  static constexpr float kReviveRewindDelay = 0.5f;
+  /// The note missed last and the hurt note pressed last (the pre-game-over screen replays
+  /// them; a note recycled meanwhile reads as gone).
+  NoteRef missNoteTarget;
+  NoteRef touchNoteTarget;
+  /// Seconds the music went back at the last revive: min("TIMEMRBAR", music time).
+  double reviveRewind = 0;
+  /// The last revive came while the music had not started (a loss in the lead-in).
+  bool reviveInLeadIn = false;
+  /// gameOver has run: the song is lost and the result is on its way.
+  bool lostResultShown = false;
+  /// The run of the pre-game-over screen or the lose step, then the revive rewind.
+  engine::RoutineHandle loseStepRoutine{};
+  /// The pre-game-over screen's sequence (when the scene has one), then ShowLoseAnimations.
+  void ShowPreGameOverScreen();
+  /// Health bar redrawn, note numbers back in their pool, the tutorial's lose dialog; then the
+  /// map's lose sequence, or LoseAnimationEnd at once when it has none.
+  virtual void ShowLoseAnimations();
+  /// Background music off; home after the tutorial's first play, else ShowGameOver.
+  void LoseAnimationEnd();
+  /// GAME_OVER, camera centred, the HUD's game-over panel (the revive check at once without
+  /// one), the banner.
+  virtual void ShowGameOver();
+  /// A revive panel while the song's revives are fewer than "NUMREVIVAL", else gameOver. A
+  /// HUD without a revive panel ends the song as lost.
+  void CheckAndShowRevivalPopup();
+  /// Counts the revive, gives half (or all) the health back, sets the music back by
+  /// min("TIMEMRBAR", music time) and rewinds the notes 0.5 s later. Only in GAME_OVER (a
+  /// second call before the rewind is ignored, logged).
+  virtual void Revival(bool half);
+  /// The notes go back with the music (to the start of the lead-in after a loss in it), no
+  /// damage for "TIMEUDAR" seconds of music, the bpm re-applied, a fresh start with count-in.
+  void RewindForRevival();
+  /// The score to the level state, boosts cleared, the lost result (once per song).
+  virtual void gameOver();
+  /// Slow motion for `seconds` of scaled time; refused in PLAYING (logged): the music would
+  /// run ahead of the notes.
+  void SetSlowMotionInTime(float seconds);
+  void StartSlowMotion();
+  void FinishSlowMotion();
+  /// Back to the play's own game speed (1 unless a speed change set another).
+  void ResetTimeScale();
+  void OnSlowMotionTweenDone();
+  /// Analytics "song_index_<n>" failed with the score.
+  virtual void TrackSongFail();
+  /// A new play: no damage-free seconds, no revive rewind, no lost result, no targets.
+  void ResetLoseState();
 
  protected:
   /// The per-frame step's PLAYING part: clocks, lead-in, feed, move, end check, focus.

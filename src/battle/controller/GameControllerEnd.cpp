@@ -24,14 +24,6 @@ void GameController::EndSong() {
   else StartAnimationSequence(map->listEndAnimation, PlayEndAnimationRoutine());
 }
 
-void GameController::PreGameOver() {
-  if (gameState == GameState::GAME_OVER) return;
-  engine::Log().info("Game: health ran out");
-  gameState = GameState::GAME_OVER;
-  if (MusicController* music = musicController.get()) music->PauseMusic();
-  onBattleOver.Invoke();
-}
-
 PlaySession GameController::CreatePlaySession(const std::string& songId, int week, const std::string& weekId,
                                               DifficultMode difficulty) {
   return PlaySession(songId, week, weekId, difficulty);

@@ -27,8 +27,6 @@ void GameController::TruePressButton(bool isOpponent) {
 void GameController::OnTouchedBox(BoxBase& note) { onTouchBox.Invoke(&note); }
 
 void GameController::HapticMedium() {}
-void GameController::SetMissNoteTarget(BoxBase&) {}
-void GameController::SetHurtNoteTarget(BoxBase&) {}
 
 std::vector<Character*> GameController::GetMyPlayer(std::string_view noteTag) {
   const MapData* map = mapData.get();
