@@ -603,6 +603,7 @@ class GameController : public SceneController, public HealthBattle, public NoteH
   /// The running scroll-speed change; a new change kills it, so two never fight over boxSpeed.
   engine::TweenHandle scrollSpeedTween;
 
+  // The stream video a sequence plays is `activeVideoPlayer` (declared with the pause flow).
   /// Plays `list` as the running sequence: isAnimationDone false, `currentAnimations` = list,
   /// `routine` started and held in `animationRoutine`.
   void StartAnimationSequence(const std::vector<engine::Handle<engine::GameObject>>& list, engine::Routine routine);
@@ -633,13 +634,12 @@ class GameController : public SceneController, public HealthBattle, public NoteH
   /// cursor passes the notes up to the new time. Returns that time.
   double JumpMusicBy(float seconds);
   /// Seconds of music each replay step of a time jump covers, whatever the time scale.
-  static constexpr float kSkipReplayStep = 1.0f / 60;
+  static constexpr double kSkipReplayStep = 1.0 / 60;
   /// SkipTime's jump without the stepped replay: triggers and events are checked once at the
   /// target time.
   void DebugSkipTime(float seconds);
   /// DebugSkipTime on THIS (nothing without a live controller).
   static void DebugSkipTimeStatic(float seconds);
-
 
   // ---- Game HUD (GameControllerHud.cpp) ----
   /// The HUD behind `gameUI` as the battle HUD component, or null.

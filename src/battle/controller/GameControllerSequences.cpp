@@ -281,9 +281,10 @@ void GameController::SkipTime(float seconds) {
   const double target = JumpMusicBy(seconds);
   auto triggers = TriggersByTime();
   std::size_t next = 0;
-  const auto steps = static_cast<long long>(std::ceil(target / kSkipReplayStep));
+  // The last step lands on the target: nothing after it fires.
+  const auto steps = static_cast<long long>(std::ceil(target / kSkipReplayStep - 1e-9));
   for (long long i = 1; i <= steps; ++i) {
-    const float g = static_cast<float>(static_cast<double>(i) * kSkipReplayStep);
+    const auto g = static_cast<float>(std::min(target, static_cast<double>(i) * kSkipReplayStep));
     // Triggers not reached yet would stay quiet at g: the cursor only passes those that fire.
     while (next < triggers.size() && triggers[next]->timeTrigger < g) {
       triggers[next]->CheckAndTrigger(g);

@@ -14,6 +14,7 @@
 #include "battle/music/MusicController.h"
 #include "battle/music/MusicPlayer.h"
 #include "battle/notes/NoteTemplates.h"
+#include "battle/sequences/SequenceTemplates.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -130,6 +131,8 @@ void RegisterGameScene(engine::SceneManager& scenes, GameSceneOptions options) {
   engine::Templates& templates = engine::Engine::Get().templates();
   if (RegisterMapTemplates(templates, platform::InstalledAssetsFolder()).empty())
     engine::Log().warn("Game: no song map found under {}", platform::InstalledAssetsFolder().string());
+  // The objects the maps play around a song and the lyric caption ("Sequences/...").
+  RegisterSequenceTemplates(templates, platform::InstalledAssetsFolder());
   scenes::RegisterScene(scenes, std::string(scenes::SCENE_GAME),
                         [options](engine::Scene& scene) { BuildGameScene(scene, options); });
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "battle/controller/GameController.h"
+#include "battle/events/ChartEventDriver.h"
 #include "battle/health/HealthBar.h"
 #include "battle/music/BeatLength.h"
 #include "battle/music/MusicController.h"
@@ -106,6 +107,7 @@ engine::Routine GameController::LoadSongRoutine(SongPtr song) {
     co_return;
   }
   ApplyAnimationSettings();
+  ChartEventDriver::InstallForSong(*this, *map, song->GetAudioBaseName());
   MusicController* music = musicController.get();
   if (music) {
     music->Init(*song, this);

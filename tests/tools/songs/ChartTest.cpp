@@ -255,9 +255,10 @@ TEST(Events, ZoomsComeBackABeatLaterAndGuestsLeaveAfterTheBridge) {
     ASSERT_EQ(changes.size() % 2, 0u) << score.id;
     for (std::size_t i = 0; i < changes.size(); i += 2) {
       EXPECT_EQ(changes[i]->value1, "op");
-      EXPECT_NE(changes[i]->value2, score.opponentId);
-      EXPECT_NE(changes[i]->value2, score.heroId);
-      EXPECT_EQ(changes[i + 1]->value2, score.opponentId);
+      EXPECT_NE(changes[i]->value2, "Characters/" + score.opponentId);
+      EXPECT_NE(changes[i]->value2, "Characters/" + score.heroId);
+      EXPECT_TRUE(changes[i]->value2.starts_with("Characters/")) << "the stage object's name";
+      EXPECT_EQ(changes[i + 1]->value2, "Characters/" + score.opponentId);
       EXPECT_LT(changes[i]->timeMs, changes[i + 1]->timeMs);
       ++guests;
     }

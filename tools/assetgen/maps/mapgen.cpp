@@ -73,6 +73,53 @@ const TouringSong* TouringFor(const std::string& id) {
   return nullptr;
 }
 
+/// The characters the song's events bring in for the opponent ("Change Character" "op"),
+/// other than the opponent itself; they wait hidden where the opponent stands.
+std::vector<std::string> GuestsOf(const fs::path& assets, const std::string& id, const std::string& opponent) {
+  std::vector<std::string> guests;
+  Json events;
+  if (!ReadJson(assets / "Events" / (id + ".json"), events)) return guests;
+  for (const Json& group : events.value("song", Json::object()).value("events", Json::array()))
+    for (const Json& e : group.size() > 1 ? group[1] : Json::array()) {
+      if (e.size() < 3 || e[0] != "Change Character" || e[1] != "op" || !e[2].is_string()) continue;
+      std::string name = e[2].get<std::string>();
+      if (name.rfind("Characters/", 0) == 0) name = name.substr(11);
+      if (name != opponent && std::find(guests.begin(), guests.end(), name) == guests.end()) guests.push_back(name);
+    }
+  return guests;
+}
+
+/// Where a song stands in its story week.
+struct WeekPlace {
+  bool story = false, first = false, last = false;
+};
+
+/// A short exchange before a week's first song, as the story dialogue reads it.
+Json Dialogue(const std::string& hero, const std::string& opponent, const std::string& songName) {
+  return Json{{"lines", Json::array({
+                            Json{{"speaker", opponent}, {"text", "So you found the stage. Think you can keep up with " + songName + "?"}},
+                            Json{{"speaker", hero}, {"text", "Count me in. Watch the arrows, not my feet."}},
+                            Json{{"speaker", opponent}, {"text", "Big words. Let's hear them on the beat."}},
+                        })}};
+}
+
+/// Around the songs of a story week: the first song opens with the opponent's portrait and a
+/// short exchange (the third week's with the intro clip first, through the stream player), the
+/// last ends on the opponent's portrait, and a lost song shows the opponent gloating.
+void AddSequences(Json& map, const WeekPlace& place, const std::string& weekId, const std::string& opponent) {
+  if (!place.story) return;
+  const std::string portrait = "Sequences/Portrait/" + opponent + "/";
+  if (place.first) {
+    Json intro = Json::array();
+    if (weekId == "week3") intro.push_back("Sequences/StreamVideo/intro");
+    intro.push_back(portrait + "smug");
+    intro.push_back("Sequences/Dialogue");
+    map["listStartAnimation"] = intro;
+  }
+  if (place.last) map["listEndAnimation"] = Json::array({portrait + "sad"});
+  map["listLoseAnimation"] = Json::array({portrait + "happy"});
+}
+
 Json MapOf(const Json& song, const Json& details, const std::string& stageId, const Json& stage) {
   const std::string id = song.at("id");
   Json map{{"stage", stageId},
@@ -171,7 +218,20 @@ int main(int argc, char** argv) {
     return 1;
   }
   fs::create_directories(assets / "maps");
+  fs::create_directories(assets / "dialogue" / "maps");
   int index = 0, written = 0;
+  // Each story week's first and last song, in catalogue order.
+  std::map<std::string, WeekPlace> places;
+  std::map<std::string, std::string> lastOfWeek;
+  for (const Json& song : catalogue["listSong"]) {
+    const std::string weekId = song.value("weekId", "");
+    if (weekId.rfind("week", 0) != 0) continue;
+    const std::string id = song.at("id");
+    places[id].story = true;
+    if (!lastOfWeek.count(weekId)) places[id].first = true;
+    lastOfWeek[weekId] = id;
+  }
+  for (const auto& [week, id] : lastOfWeek) places[id].last = true;
   for (const Json& song : catalogue["listSong"]) {
     const std::string id = song.at("id");
     const Json details = catalogue.value("details", Json::object()).value(id, Json::object());
@@ -187,8 +247,26 @@ int main(int argc, char** argv) {
       std::cerr << "mapgen: no stage " << stageId << " for " << id << "\n";
       return 1;
     }
+    Json map = MapOf(song, details, stageId, stage);
+    const std::string opponent = details.value("opponentId", "vela");
+    AddSequences(map, places[id], song.value("weekId", ""), opponent);
+    Json guests = Json::array();
+    for (const std::string& guest : GuestsOf(assets, id, opponent)) {
+      Json entry = Character(guest, stage, "opponent", 1.0, 10);
+      entry["active"] = false;
+      guests.push_back(entry);
+    }
+    if (!guests.empty()) map["opPlayers"] = guests;
+    // The story dialogue of the intro, as "maps/<id>Dialogue" (outside the maps folder, which
+    // holds map files only).
+    if (map.contains("listStartAnimation") &&
+        !WriteJson(assets / "dialogue" / "maps" / (id + "Dialogue.json"),
+                   Dialogue(details.value("heroId", "rico"), opponent, song.value("songName", id)))) {
+      std::cerr << "mapgen: cannot write the dialogue of " << id << "\n";
+      return 1;
+    }
     std::ofstream out(assets / "maps" / (id + ".json"), std::ios::trunc);
-    out << MapOf(song, details, stageId, stage).dump(2) << "\n";
+    out << map.dump(2) << "\n";
     if (!out) {
       std::cerr << "mapgen: cannot write the map of " << id << "\n";
       return 1;

@@ -32,6 +32,9 @@ constexpr const char* kLyrics[] = {
     "Sing it back, sing it louder",
 };
 
+// A character change names the stage object, which is named after its template.
+const std::string kCharacterObject = "Characters/";
+
 // Who stands in for the opponent through a bridge: the first of these not already singing.
 std::string GuestFor(const Score& score) {
   for (const char* id : {"duke", "grit", "kestrel"})
@@ -69,10 +72,10 @@ std::vector<SongEvent> MakeEvents(const Score& score, const Arrangement& arr, co
     if (IsVerse(sec.name) && info.singer != Singer::None && (bar - firstBarOf(info.section)) % std::max(1, sec.phrase) == 0)
       ev.push_back({t, "Lyric", "", kLyrics[lyric++ % std::size(kLyrics)]});
     if (info.sectionStart && sec.name == "bridge") {
-      ev.push_back({t, "Change Character", "op", guest});
+      ev.push_back({t, "Change Character", "op", kCharacterObject + guest});
       guestOn = true;
     } else if (info.sectionStart && guestOn) {
-      ev.push_back({t, "Change Character", "op", score.opponentId});
+      ev.push_back({t, "Change Character", "op", kCharacterObject + score.opponentId});
       guestOn = false;
     }
     if (info.sectionStart && static_cast<int>(info.section) == lastChorus) ev.push_back({t, "Screen Shake", "0.3,0.01", "0.3,0.005"});

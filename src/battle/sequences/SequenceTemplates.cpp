@@ -1,0 +1,154 @@
+#include "battle/sequences/SequenceTemplates.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <system_error>
+
+#include "battle/sequences/IntroDialogue.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Templates.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/SpriteSheet.h"
+#include "engine/render/TextureCache.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/DefaultControls.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/video/VideoPlayerComponent.h"
+#include "frame/ui/effects/TextAnimation.h"
+#include "frame/views/StreamingVideoPlayer.h"
+#include "frame/views/characters/StageTools.h"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+namespace ui = engine::ui;
+
+constexpr const char* kMoods[] = {"normal", "happy", "angry", "sad", "surprised", "smug"};
+constexpr float kPortraitFps = 4;
+constexpr int kPortraitLoops = 4;  // two frames a mood: 8 frames at 4 fps, two seconds
+constexpr int kSequenceSortingOrder = 400;
+constexpr int kDialogueCanvasOrder = 40;  // over the stage, under the HUD's skip button
+constexpr int kCaptionCanvasOrder = 30;
+constexpr engine::Color kDialogueStrip{0.07f, 0.06f, 0.16f, 0.9f};
+
+using Portraits = std::map<std::string, engine::SpriteSheet>;
+
+void Mark(engine::GameObject& object, bool canIgnore) {
+  object.AddComponent<InGameAnimationControl>().canIgnore = canIgnore;
+  object.SetActive(false);
+}
+
+std::shared_ptr<const Portraits> LoadPortraits(const fs::path& assets) {
+  auto portraits = std::make_shared<Portraits>();
+  if (!engine::RenderSystem::Exists()) return portraits;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(assets / "portraits", ec)) {
+    if (entry.path().extension() != ".xml") continue;
+    const std::string id = entry.path().stem().string();
+    auto sheet = engine::SpriteSheet::Load(engine::RenderSystem::Get().textures(), "portraits/" + id + ".png",
+                                           "portraits/" + id + ".xml");
+    if (sheet) portraits->emplace(id, std::move(*sheet));
+  }
+  return portraits;
+}
+
+void BuildPortrait(engine::GameObject& root, const engine::SpriteSheet& sheet, const std::string& mood) {
+  std::vector<engine::SpritePtr> frames = sheet.Animation(mood);
+  if (frames.empty()) frames = sheet.Animation("normal");
+  engine::AnimationClip clip;
+  clip.name = "portrait-" + mood;
+  clip.frameRate = kPortraitFps;
+  for (int loop = 0; loop < kPortraitLoops; ++loop) clip.frames.insert(clip.frames.end(), frames.begin(), frames.end());
+  auto controller = std::make_shared<engine::AnimatorController>();
+  controller->AddState("show", controller->AddClip(clip));
+  controller->defaultState = 0;
+  auto& renderer = root.AddComponent<engine::SpriteRenderer>(frames.empty() ? nullptr : frames.front());
+  renderer.sortingOrder = kSequenceSortingOrder;
+  root.AddComponent<engine::Animator>(controller).target = &renderer;
+  // In front of the stage, feet a little below its centre.
+  root.transform().SetLocalPosition({0, -2.6f, 0});
+  Mark(root, true);
+}
+
+void BuildDialogue(engine::GameObject& root, const fs::path& assets, std::shared_ptr<const Portraits> portraits) {
+  ui::MakeCanvas(root, kDialogueCanvasOrder);
+  ui::Image& strip = ui::CreatePanel(root, "Box", kDialogueStrip, 18);
+  strip.rectTransform().Place({0.5f, 0}, {600, 230}, {0, 170});
+  ui::Image& face = ui::CreatePanel(strip.gameObject(), "Portrait", engine::Color::white(), 0);
+  face.preserveAspect = true;
+  face.rectTransform().Place({0, 0}, {170, 255}, {95, 125});
+  ui::Text& speaker = ui::CreateText(strip.gameObject(), "Speaker", "", 30, ui::TextAnchor::MiddleLeft, ui::theme::kAccent);
+  speaker.fontStyle = ui::FontStyle::Bold;
+  speaker.rectTransform().Place({0, 1}, {380, 44}, {390, -34});
+  ui::Text& line = ui::CreateText(strip.gameObject(), "Line", "", 28, ui::TextAnchor::UpperLeft);
+  line.horizontalOverflow = ui::HorizontalWrapMode::Wrap;
+  line.rectTransform().Place({0, 1}, {390, 150}, {395, -130});
+  auto& dialogue = root.AddComponent<IntroDialogue>();
+  dialogue.assetsFolder = assets / "dialogue";
+  dialogue.speakerText = &speaker;
+  dialogue.lineText = &line;
+  dialogue.portrait = &face;
+  dialogue.portraitOf = [portraits](const std::string& speakerId) -> engine::SpritePtr {
+    auto it = portraits->find(speakerId);
+    if (it == portraits->end()) return nullptr;
+    auto frames = it->second.Animation("normal");
+    return frames.empty() ? nullptr : frames.front();
+  };
+  Mark(root, false);
+}
+
+template <typename Player>
+void BuildVideo(engine::GameObject& root, const fs::path& file) {
+  auto& video = root.AddComponent<Player>();
+  video.player.playOnAwake = false;
+  video.player.SetSource(file.string());
+  video.SetRenderMode(engine::VideoRenderMode::CameraOverlay);
+  Mark(root, true);
+}
+
+void BuildCaption(engine::GameObject& root) {
+  ui::MakeCanvas(root, kCaptionCanvasOrder);
+  ui::Text& text = ui::CreateText(root, "Text", "", 40, ui::TextAnchor::MiddleCenter);
+  text.fontStyle = ui::FontStyle::Bold;
+  text.outlineWidth = 3;
+  text.horizontalOverflow = ui::HorizontalWrapMode::Wrap;
+  text.rectTransform().Place({0.5f, 0.5f}, {600, 120}, {0, 150});
+  auto& caption = root.AddComponent<TextAnimation>();
+  caption.textUI = &text;
+  caption.timeDisplayBeforeHide = 2;
+  root.SetActive(false);
+}
+
+}  // namespace
+
+void RegisterSequenceTemplates(engine::Templates& templates, const fs::path& assetsFolder) {
+  auto portraits = LoadPortraits(assetsFolder);
+  for (const auto& [id, sheet] : *portraits)
+    for (const char* mood : kMoods)
+      templates.Register("Sequences/Portrait/" + id + "/" + mood, [portraits, id = id, mood = std::string(mood)](engine::GameObject& o) {
+        BuildPortrait(o, portraits->at(id), mood);
+      });
+  templates.Register("Sequences/Dialogue", [assetsFolder, portraits](engine::GameObject& o) { BuildDialogue(o, assetsFolder, portraits); });
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(assetsFolder / "Video", ec)) {
+    if (entry.path().extension() != ".mp4" && entry.path().extension() != ".webm") continue;
+    const std::string name = entry.path().stem().string();
+    const fs::path file = entry.path();
+    templates.Register("Sequences/Video/" + name,
+                       [file](engine::GameObject& o) { BuildVideo<engine::VideoPlayerComponent>(o, file); });
+    templates.Register("Sequences/StreamVideo/" + name,
+                       [file](engine::GameObject& o) { BuildVideo<YoutubeVideoPlayer>(o, file); });
+  }
+  templates.Register(kLyricCaptionTemplate, BuildCaption);
+}
+
+}  // namespace game

@@ -1,0 +1,27 @@
+// Templates of the objects our maps play around a song, and the caption lyric events type into:
+//   "Sequences/Portrait/<character>/<mood>"  an animator object: the character's portrait in
+//       that mood ("normal", "happy", "angry", "sad", "surprised", "smug") for two seconds,
+//       in front of the stage; skippable
+//   "Sequences/Dialogue"        a story dialogue box (IntroDialogue) over <assets>/dialogue;
+//                               not skippable by itself
+//   "Sequences/Video/<name>"    the local video "Video/<name>.mp4" over the camera; skippable
+//   "Sequences/StreamVideo/<name>"  the same file opened by address through the stream player
+//   "Sequences/LyricCaption"    the caption line (a TextAnimation over the stage)
+// Every sequence template starts hidden. Portraits exist for each portrait sheet found under
+// <assets>/portraits; a sheet that cannot be read gives no portrait (logged by the loader).
+// Main thread only.
+#pragma once
+
+#include <filesystem>
+
+namespace engine {
+class Templates;
+}
+
+namespace game {
+
+inline constexpr const char* kLyricCaptionTemplate = "Sequences/LyricCaption";
+
+void RegisterSequenceTemplates(engine::Templates& templates, const std::filesystem::path& assetsFolder);
+
+}  // namespace game
