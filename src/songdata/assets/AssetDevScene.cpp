@@ -53,7 +53,9 @@ void BuildPackRow(engine::GameObject& root) {
   row.assetPackNameLabel = &name;
   row.assetPackStatusLabel = &status;
   row.assetPackDownloadButton = &button;
-  row.assetPackDownloadLabel = button.gameObject().GetComponentInChildren<ui::Text>(true);
+  ui::Text* downloadLabel = button.gameObject().GetComponentInChildren<ui::Text>(true);
+  if (downloadLabel) downloadLabel->fontSize = 22;
+  row.assetPackDownloadLabel = downloadLabel;
   row.assetPackProgressBar = &bar;
   button.gameObject().SetActive(false);
   barRoot.SetActive(false);
@@ -67,8 +69,8 @@ void BuildImageButton(engine::GameObject& root) {
   ui::Image& picture = ui::CreatePanel(root, "Picture", engine::Color::white(), 0);
   picture.preserveAspect = true;
   picture.rectTransform().Place({0.5f, 1}, {160, 100}, {0, -8}, {0.5f, 1});
-  ui::Text& label = ui::CreateText(root, "Label", "", 20, ui::TextAnchor::MiddleCenter);
-  label.rectTransform().Place({0.5f, 0}, {176, 32}, {0, 6}, {0.5f, 0});
+  ui::Text& label = ui::CreateText(root, "Label", "", 15, ui::TextAnchor::MiddleCenter);
+  label.rectTransform().Place({0.5f, 0}, {188, 32}, {0, 6}, {0.5f, 0});
   auto& controller = root.AddComponent<ImageButtonController>();
   controller.buttonImage = &picture;
   controller.buttonText = &label;
@@ -106,9 +108,12 @@ void Build(engine::Scene& scene) {
 
   // The sprite viewer: the large image of the last click, its title, then one button a sprite.
   Heading(root, "SpritesTitle", "Sprites", -520);
-  ui::Image& current = ui::CreatePanel(root, "CurrentImage", ui::theme::kPanel);
+  ui::Image& frame = ui::CreatePanel(root, "CurrentFrame", ui::theme::kPanel);
+  frame.rectTransform().Place({0.5f, 1}, {kWidth, 230}, {0, -575}, {0.5f, 1});
+  ui::Image& current = ui::CreatePanel(frame.gameObject(), "CurrentImage", engine::Color::white(), 0);
   current.preserveAspect = true;
-  current.rectTransform().Place({0.5f, 1}, {kWidth, 230}, {0, -575}, {0.5f, 1});
+  current.rectTransform().Stretch(8);
+  current.SetEnabled(false);  // nothing to show before the first click
   ui::Text& demo = ui::CreateText(root, "DemoText", "Click a sprite", 26, ui::TextAnchor::MiddleCenter, ui::theme::kTextDim);
   demo.rectTransform().Place({0.5f, 1}, {kWidth, 36}, {0, -810}, {0.5f, 1});
   engine::GameObject& grid = ui::CreateRect(root, "Buttons").gameObject();

@@ -22,7 +22,10 @@ void ImageButtonController::SetupButton(const std::string& name, engine::SpriteP
 
 void ImageButtonController::ImageButtonOnClick() {
   const engine::ui::Image* shown = buttonImage.get();
-  if (auto* image = targetImage.get()) image->sprite = shown ? shown->sprite : nullptr;
+  if (auto* image = targetImage.get()) {
+    image->sprite = shown ? shown->sprite : nullptr;
+    image->SetEnabled(image->sprite != nullptr);
+  }
   // Desktop textures carry no ETC2 or ASTC family: the title and the blank only.
   if (auto* text = targetText.get()) text->SetText(std::string(kDemoTitle) + " ");
 }
