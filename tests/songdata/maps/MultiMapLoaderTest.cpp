@@ -258,6 +258,22 @@ TEST_F(MultiMapLoaderTest, SwitchFadesInChangesTheStageThenFadesOut) {
   EXPECT_EQ(Hero(), "b.hero");
 }
 
+TEST_F(MultiMapLoaderTest, APauseHoldsTheSwitchFade) {
+  RegisterLoadingTemplates(eng().templates());
+  auto& loader = MakeLoader({"a", "b"}, 5, {"a", "b"});
+  LoadFirstPool(loader);
+  battle->time = 25;
+  Step(2);
+  ASSERT_TRUE(loader.isSwitchingMap);
+  eng().time().timeScale = 0;  // the game pauses mid-fade
+  Step(60);
+  EXPECT_EQ(Hero(), "a.hero") << "a second of pause: the stage has not changed";
+  EXPECT_TRUE(loader.isSwitchingMap);
+  eng().time().timeScale = 1;
+  StepUntil([&] { return !loader.isSwitchingMap; }, 30);
+  EXPECT_EQ(Hero(), "b.hero");
+}
+
 TEST_F(MultiMapLoaderTest, EmptyListDoesNothingAndTheLastEntryStays) {
   auto& empty = MakeLoader({}, 5, {});
   battle->time = 1000;
