@@ -87,9 +87,9 @@ void BuildCountdown(engine::GameObject& root, const HudArt& art, GameUI& hud) {
     engine::Vec2 size;
   };
   const Image images[] = {{"Go", "go", "GO!", {420, 200}},
-                          {"One", "num1", "1", {170, 240}},
-                          {"Two", "num2", "2", {170, 240}},
-                          {"Three", "num3", "3", {170, 240}}};
+                          {"One", "count1", "1", {200, 260}},
+                          {"Two", "count2", "2", {200, 260}},
+                          {"Three", "count3", "3", {200, 260}}};
   for (const Image& image : images) {
     engine::GameObject& o = hud::RatingPicture(box, image.name, art, image.frame, image.fallback, image.size, {0, 0});
     o.SetActive(false);

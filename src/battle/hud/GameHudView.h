@@ -2,7 +2,8 @@
 // generated interface art ("ui/kit", "ui/icons", "ui/ratings"):
 //   top        the time bar (slider and time left) above the health bar; the pause button in
 //              the top-right corner; the skip-tutorial button in the top-left one
-//   middle     the countdown ("3", "2", "1", "GO!": listCountDown is {GO!, 1, 2, 3})
+//   middle     the countdown ("3", "2", "1", "GO!": listCountDown is {GO!, 1, 2, 3}; the digits
+//              are the count-in digits of "ui/ratings")
 //   bottom     the information line on a dark plate; the skip button at the lower right
 //   panels     pause, plain revive, automatic revive, game over, week clear and the result
 //              card, each over a dimmed screen, closed

@@ -4,6 +4,7 @@
 #include "Interface.h"
 
 #include <cmath>
+#include <utility>
 #include <nlohmann/json.hpp>
 
 #include "Atlas.h"
@@ -255,6 +256,9 @@ void BuildRatings(JobContext& ctx) {
   for (int d = 0; d < 10; ++d) {
     atlas.Add("num" + std::to_string(d), Word(ctx, font, std::to_string(d), 96, "white", 0));
   }
+  // The battle's count-in before "GO!": big coloured digits, drawn at the size they show.
+  const std::pair<const char*, const char*> countIn[] = {{"3", "sky"}, {"2", "mint"}, {"1", "pink"}};
+  for (auto [digit, color] : countIn) atlas.Add(std::string("count") + digit, Word(ctx, font, digit, 200, color, -5));
   const std::string dir = ctx.outDir + "/ui";
   std::string error;
   if (!MakeDirs(dir) || !atlas.Write(dir, "ratings", &error)) {
