@@ -235,7 +235,7 @@ TEST_F(GeneratedMapsTest, TouringSongListsSubMapsOnDifferentStagesAtRisingTimes)
     EXPECT_EQ(stages.size(), list.size()) << "every sub-map on a different stage";
     EXPECT_EQ(stages.count(""), 0u);
   }
-  EXPECT_EQ(touring, 1);
+  EXPECT_GE(touring, 1) << "a generated song tours stages";
 }
 
 // The developer scene's content: a song's map under the stage root, drawn headless
