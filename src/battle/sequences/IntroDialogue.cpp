@@ -9,6 +9,15 @@
 #include "platform/files/Files.h"
 
 namespace game {
+namespace {
+
+/// "vela" -> "Vela": speaker ids are lower-case.
+std::string DisplayName(std::string id) {
+  if (!id.empty() && id[0] >= 'a' && id[0] <= 'z') id[0] = static_cast<char>(id[0] - 'a' + 'A');
+  return id;
+}
+
+}  // namespace
 
 std::vector<IntroDialogue::Line> IntroDialogue::ParseLines(std::string_view text) {
   std::vector<Line> lines;
@@ -43,7 +52,7 @@ void IntroDialogue::Load(std::string_view resourcePath, std::function<void()> on
 
 engine::Routine IntroDialogue::PlayLines(std::vector<Line> lines, std::function<void()> onDone) {
   for (const Line& line : lines) {
-    if (auto* name = speakerText.get()) name->SetText(line.speaker.empty() ? std::string() : line.speaker);
+    if (auto* name = speakerText.get()) name->SetText(DisplayName(line.speaker));
     if (auto* image = portrait.get()) {
       engine::SpritePtr sprite = portraitOf ? portraitOf(line.speaker) : nullptr;
       image->sprite = sprite;

@@ -82,7 +82,7 @@ void BuildPortrait(engine::GameObject& root, const engine::SpriteSheet& sheet, c
 void BuildDialogue(engine::GameObject& root, const fs::path& assets, std::shared_ptr<const Portraits> portraits) {
   ui::MakeCanvas(root, kDialogueCanvasOrder);
   ui::Image& strip = ui::CreatePanel(root, "Box", kDialogueStrip, 18);
-  strip.rectTransform().Place({0.5f, 0}, {600, 230}, {0, 170});
+  strip.rectTransform().Place({0.5f, 0}, {600, 230}, {0, 340});  // above the HUD's skip button
   ui::Image& face = ui::CreatePanel(strip.gameObject(), "Portrait", engine::Color::white(), 0);
   face.preserveAspect = true;
   face.rectTransform().Place({0, 0}, {170, 255}, {95, 125});
