@@ -31,10 +31,6 @@ namespace {
 constexpr float kCellHeight = 84;
 constexpr engine::Color kChosenTint{1.0f, 0.93f, 0.55f, 1};
 
-std::string CellLabel(const Song& song) {
-  return song.singer.empty() ? song.songName : song.songName + "  -  " + song.singer;
-}
-
 }  // namespace
 
 std::string StageThumbnailOf(const std::string& songId) {
@@ -106,20 +102,29 @@ void OwnAudioStagePicker::BuildCells() {
   if (const LevelController* level = LevelController::ins.get())
     for (const SongPtr& song : level->listSong)
       if (song) songs.push_back(song);
-  auto makeCell = [&](const std::string& id, const std::string& label) {
+  const bool framed = art && art->Kit("cell");
+  const engine::Color ink = framed ? screens::kCream : engine::ui::theme::kText;
+  auto makeCell = [&](const std::string& id, const std::string& name, const std::string& singer) {
     engine::ui::Button& button = engine::ui::CreateButton(parent->gameObject(), "Stage " + id, "");
     button.gameObject().AddComponent<engine::ui::LayoutElement>().preferredHeight = kCellHeight;
-    engine::ui::Text& text = engine::ui::CreateText(button.gameObject(), "Label", label, 28, TextAnchor::MiddleLeft,
-                                                    art && art->Kit("cell") ? screens::kCream : engine::ui::theme::kText);
-    text.fontStyle = engine::ui::FontStyle::Bold;
-    text.resizeTextForBestFit = true;
-    text.resizeTextMinSize = 18;
-    text.resizeTextMaxSize = 28;
-    text.rectTransform().Stretch();
-    text.rectTransform().SetOffsetMin({28, 0});
-    text.rectTransform().SetOffsetMax({-20, 0});
+    engine::ui::Text& title = engine::ui::CreateText(button.gameObject(), "Name", name, 28, TextAnchor::MiddleLeft, ink);
+    title.fontStyle = engine::ui::FontStyle::Bold;
+    title.resizeTextForBestFit = true;
+    title.resizeTextMinSize = 16;
+    title.resizeTextMaxSize = 28;
+    title.rectTransform().Stretch();
+    title.rectTransform().SetOffsetMin({30, 22});  // one line: a long name shrinks instead
+    title.rectTransform().SetOffsetMax({singer.empty() ? -24.0f : -190.0f, -22});
+    if (!singer.empty()) {
+      engine::ui::Text& by = engine::ui::CreateText(button.gameObject(), "Singer", singer, 22, TextAnchor::MiddleRight,
+                                                    engine::Color{ink.r, ink.g, ink.b, 0.8f});
+      by.resizeTextForBestFit = true;
+      by.resizeTextMinSize = 14;
+      by.resizeTextMaxSize = 22;
+      by.rectTransform().Place({1, 0.5f}, {165, 34}, {-110, 0});
+    }
     if (engine::ui::Image* image = button.gameObject().GetComponent<engine::ui::Image>())
-      if (art && art->Kit("cell")) image->type = engine::ui::ImageType::Sliced;
+      if (framed) image->type = engine::ui::ImageType::Sliced;
     auto& cell = button.gameObject().AddComponent<CharacterSelectCell>();
     cell.characterModel = id;
     cell.image = engine::Handle<engine::Component>(button.gameObject().GetComponent<engine::ui::Image>());
@@ -129,8 +134,8 @@ void OwnAudioStagePicker::BuildCells() {
     });
     cells.emplace_back(&cell);
   };
-  makeCell(kDefaultMapId, "Random song");
-  for (const SongPtr& song : songs) makeCell(song->id, CellLabel(*song));
+  makeCell(kDefaultMapId, "Random song", "");
+  for (const SongPtr& song : songs) makeCell(song->id, song->songName, song->singer);
 }
 
 void OwnAudioStagePicker::Open(std::function<void()> next) {
@@ -166,14 +171,20 @@ OwnAudioStagePicker& MakeOwnAudioStagePicker(GameObject& canvas, std::shared_ptr
   engine::ui::Image& preview = engine::ui::CreatePanel(frame.gameObject(), "Preview", engine::Color{0.25f, 0.2f, 0.4f, 1}, 8);
   preview.preserveAspect = true;
   preview.raycastTarget = false;
-  preview.rectTransform().Stretch(14);
+  preview.rectTransform().Place({0, 0.5f}, {150, 226}, {90, 0});
   picker.preview = &preview;
-  engine::ui::Text& caption = engine::ui::CreateText(frame.gameObject(), "Caption", "", 30, TextAnchor::MiddleCenter,
+  engine::ui::Text& stageWord = engine::ui::CreateText(frame.gameObject(), "StageOf", "The stage and notes of", 24,
+                                                       TextAnchor::MiddleLeft, screens::kCream);
+  stageWord.rectTransform().Place({0, 0.5f}, {300, 40}, {340, 40});
+  engine::ui::Text& caption = engine::ui::CreateText(frame.gameObject(), "Caption", "", 34, TextAnchor::MiddleLeft,
                                                      screens::kCream);
   caption.fontStyle = engine::ui::FontStyle::Bold;
   caption.outlineWidth = 3;
   caption.outlineColor = engine::Color{0.1f, 0.05f, 0.2f, 0.9f};
-  caption.rectTransform().Place({0.5f, 0}, {460, 50}, {0, 36});
+  caption.resizeTextForBestFit = true;
+  caption.resizeTextMinSize = 20;
+  caption.resizeTextMaxSize = 34;
+  caption.rectTransform().Place({0, 0.5f}, {300, 90}, {340, -20});
   picker.previewName = &caption;
 
   engine::ui::ScrollRect& scroll = engine::ui::CreateScrollView(b, "Stages");
