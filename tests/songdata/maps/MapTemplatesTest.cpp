@@ -156,18 +156,17 @@ class GeneratedMapsTest : public MapTemplatesTest {
       if (song->isIncludeInBuild) songs_.push_back(song);
     RegisterCharacterTemplates(templates(), ResourceManager::Generated());
     maps_ = RegisterMapTemplates(templates(), kGenerated);
-    // One map per song, plus the sub-maps that songs touring several stages list.
-    std::set<std::string> expected;
+    // A map per song, and every sub-map that a song touring several stages lists (songs
+    // delivered in packs may have maps here too).
     for (const SongPtr& song : songs_) {
-      expected.insert(song->id);
       auto it = maps_.find(song->id);
       ASSERT_NE(it, maps_.end()) << song->id;
-      if (const auto& loader = it->second->def.allModLoader)
-        for (const TimingMap& entry : loader->listMapId) expected.insert(entry.mapId);
+      if (const auto& loader = it->second->def.allModLoader) {
+        for (const TimingMap& entry : loader->listMapId) {
+          ASSERT_TRUE(maps_.count(entry.mapId)) << entry.mapId;
+        }
+      }
     }
-    std::set<std::string> registered;
-    for (const auto& [id, map] : maps_) registered.insert(id);
-    ASSERT_EQ(registered, expected);
   }
   engine::SurfaceCanvas canvas_;
   engine::RenderSystem rs_;
