@@ -6,6 +6,8 @@
 #include "OwnAudioFixture.h"
 #include "engine/audio/RhythmScan.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -229,6 +231,32 @@ TEST_F(RhythmDataConverterTest, BackClosesThePickerThenLeavesForModeSelect) {
   for (int i = 0; i < 200 && active() != "ModeSelect2"; ++i) Step(1);
   EXPECT_EQ(active(), "ModeSelect2");
   EXPECT_EQ(level_->customAudioClip, nullptr) << "back in the menus, songs play their own audio";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RhythmDataConverterTest, APathTypedOnTheScreenIsOpened) {
+  eng().scenes().LoadScene(game::kOwnAudioScene);
+  Step(2);
+  engine::ui::InputField* field = nullptr;
+  engine::ui::Button* open = nullptr;
+  for (auto* f : world().FindObjectsOfType<engine::ui::InputField>())
+    if (f->gameObject().name() == "Path") field = f;
+  for (auto* b : world().FindObjectsOfType<engine::ui::Button>())
+    if (b->gameObject().name() == "Open") open = b;
+  ASSERT_NE(field, nullptr);
+  ASSERT_NE(open, nullptr);
+  open->Press();
+  Step(5);
+  EXPECT_EQ(converter()->analyzer, nullptr) << "an empty field opens nothing";
+  EXPECT_TRUE(record_.toasts.empty());
+  field->SetText(WriteFile("typed.wav", ClickWav(1.0, {0.5})));
+  open->Press();
+  ASSERT_TRUE(AnalyseUntilPicker());
+  EXPECT_EQ(converter()->audioClip->name(), "typed.wav");
+  EXPECT_EQ(converter()->fileLabel->text(), "typed.wav");
 }
 
 }  // namespace
