@@ -19,6 +19,7 @@
 #include "battle/controller/GameScene.h"
 #include "battle/result/GameResultScene.h"
 #include "battle/songlist/CommandLineSong.h"
+#include "battle/skins/NoteSkinPickerScene.h"
 #include "battle/songlist/StandInSongList.h"
 #include "frame/scenes/SceneNames.h"
 #include "songdata/assets/AssetLoadingScene.h"
@@ -161,6 +162,7 @@ int main(int argc, char** argv) {
       game::RegisterAssetLoadingScene(eng.scenes());
       // The battle and the song list; --song goes straight into a battle.
       game::RegisterStandInSongList(eng.scenes());
+      game::RegisterNoteSkinPicker(eng.scenes());
       game::GameSceneOptions battle;
       battle.autoplay = opt.autoplay;
       if (opt.exitAfterSong)

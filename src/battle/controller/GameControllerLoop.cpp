@@ -13,6 +13,7 @@ void GameController::Update() {
   if (gameState == GameState::PLAYING) StepPlaying(dt);
   if (gameState == GameState::PLAYING || gameState == GameState::PAUSE_TUTORIAL) {
     if (canTouchedNote) HandleTouch();
+    CheckAndUpdateTapAreaButtonGroup();
     UpdateFollowObject(dt);
   }
 }

@@ -14,6 +14,8 @@
 #include "battle/music/MusicController.h"
 #include "battle/music/MusicPlayer.h"
 #include "battle/notes/NoteTemplates.h"
+#include "battle/skins/NoteSkinTemplates.h"
+#include "battle/taparea/TapAreaTemplates.h"
 #include "battle/sequences/SequenceTemplates.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -40,20 +42,6 @@ engine::GameObject& Place(engine::Scene& scene, const char* name, engine::Vec3 a
   return o;
 }
 
-/// Receptors on the perfect line: each lane's head sprite, dimmed.
-void AddReceptors(engine::GameObject& tapArea, const NoteSkinSprites& skin) {
-  for (int lane = 0; lane < BattleLayout::kLanes; ++lane) {
-    engine::GameObject& r = tapArea.scene().Create("Receptor" + std::to_string(lane), &tapArea);
-    r.transform().SetLocalPosition({BattleLayout::LaneX(lane), 0, 0});
-    const float size = GameConfig::defaultNoteSize;
-    r.transform().SetLocalScale({size, size, 1});
-    auto& sprite = r.AddComponent<engine::SpriteRenderer>();
-    if (lane < static_cast<int>(skin.heads.size())) sprite.sprite = skin.heads[lane];
-    sprite.color = engine::Color{1, 1, 1, 0.35f};
-    sprite.sortingOrder = 10;
-  }
-}
-
 void BuildWorld(engine::Scene& scene, GameController& c) {
   engine::GameObject& cam = Place(scene, "Main Camera", {0, 0, -10});
   auto& camera = cam.AddComponent<engine::Camera>();
@@ -67,18 +55,10 @@ void BuildWorld(engine::Scene& scene, GameController& c) {
   for (int lane = 0; lane < BattleLayout::kLanes; ++lane)
     c.defaulBoxPos.push_back(
         &Place(scene, ("Lane" + std::to_string(lane)).c_str(), {BattleLayout::LaneX(lane), lineY + BattleLayout::kTravel, 0}));
-  engine::GameObject& tap = Place(scene, "TapArea", {0, lineY, 0});
-  c.tTapArea = &tap;
-  c.gDefaultTapArea = &tap;
-  c.perfectArea = &tap;
+  // The tap areas are built by the song loading (LoadTapArea) from the map and the note skin.
+  c.defaultTapAreaTemplate = kDefaultTapAreaTemplate;
   c.bottom1Transform = &Place(scene, "Bottom1", {0, BattleLayout::kBottomLineY, 0});
   c.topTransform = &Place(scene, "Top", {0, BattleLayout::kTopLineY, 0});
-  if (engine::RenderSystem::Exists())
-    AddReceptors(tap, LoadNoteSkin(engine::RenderSystem::Get().textures(), "default-note"));
-  std::vector<float> laneX;
-  for (int lane = 0; lane < BattleLayout::kLanes; ++lane) laneX.push_back(BattleLayout::LaneX(lane));
-  engine::TextureCache* textures = engine::RenderSystem::Exists() ? &engine::RenderSystem::Get().textures() : nullptr;
-  c.listTouchEffect = BuildLaneEffects(tap, laneX, textures, "default-note", GameConfig::defaultNoteSize * NoteLayout{}.headSize);
 }
 
 }  // namespace
@@ -87,6 +67,7 @@ GameController& BuildGameScene(engine::Scene& scene, const GameSceneOptions& opt
   engine::Templates& templates = engine::Engine::Get().templates();
   if (!templates.Has("Notes/Short")) RegisterNoteTemplates(templates, "default-note", "default-note");
   if (!templates.Has(kRatingTextTemplate)) RegisterHitEffectTemplates(templates, "default-note");
+  if (!templates.Has(kDefaultTapAreaTemplate)) RegisterTapAreaTemplate(templates, kDefaultTapAreaTemplate, "default-note");
   scenes::SceneBase base = scenes::BuildSceneBase<GameController>(scene, ScreenKind::GAME_SCREEN);
   auto& c = static_cast<GameController&>(base.controller);
   c.boxSquarePrefab = "Notes/Short";
@@ -131,6 +112,9 @@ void RegisterGameScene(engine::SceneManager& scenes, GameSceneOptions options) {
   engine::Templates& templates = engine::Engine::Get().templates();
   if (RegisterMapTemplates(templates, platform::InstalledAssetsFolder()).empty())
     engine::Log().warn("Game: no song map found under {}", platform::InstalledAssetsFolder().string());
+  // The note skins ("notes/<id>"), for the skin in use.
+  if (RegisterInstalledNoteSkins(templates).empty())
+    engine::Log().warn("Game: no note skin found under {}", platform::InstalledAssetsFolder().string());
   // The objects the maps play around a song and the lyric caption ("Sequences/...").
   RegisterSequenceTemplates(templates, platform::InstalledAssetsFolder());
   scenes::RegisterScene(scenes, std::string(scenes::SCENE_GAME),

@@ -119,6 +119,9 @@ engine::Routine GameController::LoadSongRoutine(SongPtr song) {
   ShowMapCharacter(map->myPlayer, true);
   ShowMapCharacter(map->opPlayer, true);
   ShowMapCharacter(map->partnerPlayer, true);
+  // The tap areas and note templates of the map and the note skin in use.
+  engine::Routine tapAreas = LoadTapArea();
+  co_await std::move(tapAreas);
   AddTick(*map);
   LoadCustomHealthBar(*map);
   LoadCustomTimeBar(*map);

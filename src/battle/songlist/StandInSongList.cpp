@@ -15,6 +15,8 @@
 #include "frame/scenes/SceneBuilder.h"
 #include "frame/scenes/SceneNames.h"
 #include "frame/views/LevelController.h"
+#include "battle/skins/NoteSkinPickerScene.h"
+#include "battle/skins/SelectGameNoteDirection.h"
 
 namespace game {
 namespace {
@@ -36,6 +38,9 @@ void BuildHeader(engine::GameObject& canvas, StandInSongList& list) {
   ui::Button& back = ui::CreateButton(canvas, "Back", "Back", ui::theme::kPanelLight);
   back.gameObject().GetComponent<ui::RectTransform>()->Place({0, 1}, {140, 64}, {90, -70});
   back.onClick.AddListener([&list] { list.OnClickBack(); });
+  ui::Button& notes = ui::CreateButton(canvas, "Notes", "Notes", ui::theme::kPanelLight);
+  notes.gameObject().GetComponent<ui::RectTransform>()->Place({1, 1}, {140, 64}, {-90, -70});
+  notes.onClick.AddListener([&list] { list.OnClickNotes(); });
 
   ui::RectTransform& row = ui::CreateRect(canvas, "Difficulty");
   row.Place({0.5f, 1}, {560, 70}, {0, -160});
@@ -48,6 +53,36 @@ void BuildHeader(engine::GameObject& canvas, StandInSongList& list) {
     b.onClick.AddListener([&list, i] { list.SelectDifficulty(static_cast<DifficultMode>(i)); });
     list.difficultyButtons.push_back(&b);
   }
+}
+
+constexpr float kTabWidth = 90;
+
+ui::Button& DirectionTab(engine::GameObject& parent, const char* name, float x) {
+  ui::Button& tab = ui::CreateButton(parent, name, name, kOther);
+  tab.gameObject().GetComponent<ui::RectTransform>()->Place({0, 0.5f}, {kTabWidth, 60}, {x, 0});
+  return tab;
+}
+
+/// The row's direction selector at its right end: "Down", "Up" and the up tab's lock.
+void AddDirectionSelector(ui::Button& row, const SongPtr& song, StandInSongList& list) {
+  if (auto* label = row.gameObject().Find("Text"))
+    if (auto* rect = label->GetComponent<ui::RectTransform>()) rect->SetOffsetMax({-2 * kTabWidth - 30, 0});
+  ui::RectTransform& box = ui::CreateRect(row.gameObject(), "Direction");
+  box.Place({1, 0.5f}, {2 * kTabWidth + 10, 60}, {-kTabWidth - 15, 0});
+  auto& selector = box.gameObject().AddComponent<SelectGameNoteDirection>();
+  ui::Button& down = DirectionTab(box.gameObject(), "Down", kTabWidth * 0.5f);
+  ui::Button& up = DirectionTab(box.gameObject(), "Up", kTabWidth * 1.5f + 10);
+  ui::Image& lock = ui::CreatePanel(up.gameObject(), "Lock", ui::theme::kAccentDark, 8);
+  lock.rectTransform().Place({1, 1}, {44, 26}, {-6, -4});
+  ui::CreateText(lock.gameObject(), "Text", "AD", 18, ui::TextAnchor::MiddleCenter).rectTransform().Stretch();
+  selector.tabNoteDown = &down.gameObject();
+  selector.tabNoteUp = &up.gameObject();
+  selector.iconNoteUpLock = &lock.gameObject();
+  engine::Handle<SelectGameNoteDirection> handle(&selector);
+  down.onClick.AddListener([handle] { if (handle) handle->SelectGameNoteDown(); });
+  up.onClick.AddListener([handle] { if (handle) handle->SelectGameNoteUp(); });
+  selector.Init(song);
+  list.directions.emplace_back(&selector);
 }
 
 void BuildRows(engine::GameObject& canvas, StandInSongList& list) {
@@ -71,6 +106,10 @@ void BuildRows(engine::GameObject& canvas, StandInSongList& list) {
     const int index = static_cast<int>(i);
     b.onClick.AddListener([&list, index] { list.OnClickSong(index); });
     list.rows.push_back(&b);
+    if (list.songs[i]->hasNoteUpMode)
+      AddDirectionSelector(b, list.songs[i], list);
+    else
+      list.directions.emplace_back();
   }
 }
 
@@ -86,13 +125,26 @@ void StandInSongList::SelectDifficulty(DifficultMode mode) {
 
 void StandInSongList::OnClickSong(int index) {
   if (index < 0 || index >= static_cast<int>(songs.size())) return;
-  LevelController* level = LevelController::ins.get();
-  const GameMode mode = level ? level->gameMode : GameMode::FreePlay;
+  const GameMode mode = ModeForRow(index);
   engine::Debug().debug("Song list: entering '{}' on {}", songs[index]->id, ToString(difficulty));
   EnterGame(songs[index], mode, difficulty, false, true);
 }
 
+GameMode StandInSongList::ModeForRow(int index) const {
+  const LevelController* level = LevelController::ins.get();
+  const GameMode mode = level ? level->gameMode : GameMode::FreePlay;
+  if (index < 0 || static_cast<std::size_t>(index) >= directions.size()) return mode;
+  const SelectGameNoteDirection* selector = directions[static_cast<std::size_t>(index)].get();
+  if (!selector || selector->noteDirection != GameNoteDirection::DOWN_TO_UP) return mode;
+  if (noteUpSceneBuilt) return GameMode::FreePlayNoteUp;
+  engine::Log().info("Song list: the note-up battle is not built yet; '{}' starts in FreePlay",
+                     songs[static_cast<std::size_t>(index)]->id);
+  return GameMode::FreePlay;
+}
+
 void StandInSongList::OnClickBack() { LoadScene(std::string(scenes::SCENE_MODE_SELECT)); }
+
+void StandInSongList::OnClickNotes() { LoadScene(std::string(kNoteSkinPickerScene)); }
 
 void BuildStandInSongList(engine::Scene& scene) {
   scenes::SceneBase base = scenes::BuildSceneBase<StandInSongList>(scene);

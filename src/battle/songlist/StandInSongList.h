@@ -1,8 +1,10 @@
 // The song list screen "LevelSelect2" until the song-selection screens exist: the level
 // state's songs (the catalogue's songs of the current mode), a difficulty choice (easy,
-// normal, hard; the level state's difficulty at first), and "Back" to mode select. A row
-// enters its song through the scene controller's song entry (pack check, loading overlay,
-// game scene of the mode). A finished song comes back here. Main thread only.
+// normal, hard; the level state's difficulty at first), "Back" to mode select and "Notes" to
+// the note-skin picker (until the character subsystem's picker screens exist). A row enters
+// its song through the scene controller's song entry (pack check, loading overlay, game
+// scene of the mode); a song with a note-up mode has a direction selector on its row (down,
+// or up once unlocked by an ad). A finished song comes back here. Main thread only.
 #pragma once
 
 #include <vector>
@@ -22,19 +24,31 @@ class Button;
 
 namespace game {
 
+class SelectGameNoteDirection;
+
 class StandInSongList : public SceneController {
  public:
+  /// Set by the note-up battle once its game scene is registered; until then a row whose
+  /// direction is up starts its song in FreePlay (logged).
+  static inline bool noteUpSceneBuilt = false;
   DifficultMode difficulty = DifficultMode::normal;
   /// One row per song, in list order.
   std::vector<SongPtr> songs;
   std::vector<engine::Handle<engine::ui::Button>> rows;
   /// The three difficulty buttons, easy to hard.
   std::vector<engine::Handle<engine::ui::Button>> difficultyButtons;
+  /// The direction selector of each row (empty where a song has no note-up mode).
+  std::vector<engine::Handle<SelectGameNoteDirection>> directions;
 
   void SelectDifficulty(DifficultMode mode);
   /// Enters the song of row `index` (ignored outside the list).
   void OnClickSong(int index);
   void OnClickBack();
+  /// Opens the note-skin picker.
+  void OnClickNotes();
+  /// The mode a row's song is entered in: FreePlayNoteUp for the up direction (FreePlay while
+  /// the note-up scene is not built), else the level state's mode.
+  GameMode ModeForRow(int index) const;
 };
 
 /// Builds the screen into `scene`.

@@ -26,7 +26,11 @@ class CharacterSelectCell : public engine::Component {
 };
 
 /// Base of every picker. The item in use is stored under the preference `selectId` +
-/// "InUseCharacter"; default items are unlocked under `selectId` + "UnlockCharacter" + id.
+/// "InUseCharacter"; items are owned once stored under `selectId` + "UnlockCharacter" + id
+/// (the default list is unlocked by InitSelection). Cells are the CharacterSelectCell children
+/// of `tParentIcon`; clicking one (ClickCell) runs ShowCellPreview. This in-tree behaviour is
+/// the one the note-skin picker builds on; the character subsystem's pickers replace it.
+/// Main thread only.
 class CharacterSelect : public engine::Component {
  public:
   /// Preference prefix: "" (characters), "PT-", "OP-", "MAP-", "NOTE-".
@@ -34,19 +38,54 @@ class CharacterSelect : public engine::Component {
   engine::Handle<engine::GameObject> tParentIcon;
   engine::Handle<CharacterSelectCell> selectedCell;
   std::vector<engine::SpritePtr> listSpriteDefault;
+  /// Ids owned from the start; the first is also the item in use when none is stored.
+  std::vector<std::string> listDefaultIds;
+  /// The preview of id is the resource template `previewResourcePrefix` + id, made under
+  /// `previewParent`; `preview` is the live one (the last loaded).
+  std::string previewResourcePrefix;
+  engine::Handle<engine::GameObject> previewParent;
+  engine::Handle<engine::GameObject> preview;
+  /// Scrolled back to the start by InitSelection (may be empty).
+  engine::Handle<engine::Component> scrollView;
+  /// The picker's next button (shown by Open; may be empty) and what it runs.
+  engine::Handle<engine::GameObject> nextButton;
+  std::function<void()> onNext;
+
+  void Start() override { OnStartSelection(); }
 
   // In slot order (a subclass overrides and calls the base first).
-  /// Loads and shows the preview of `cell`.
-  virtual engine::Routine ShowCellPreview(CharacterSelectCell& cell) = 0;
-  /// First-frame set-up.
-  virtual void OnStartSelection() = 0;
+  /// Selects `cell`, makes its item the one in use when it is owned, and replaces the
+  /// preview with the item's template (a missing template is logged and leaves none).
+  virtual engine::Routine ShowCellPreview(CharacterSelectCell& cell);
+  /// First-frame set-up: InitSelection.
+  virtual void OnStartSelection();
   /// Called with the loaded preview object; empty in the base.
   virtual void OnPreviewLoaded(engine::GameObject& /*preview*/) {}
-  /// Unlocks the default list, refreshes the cells, clicks the selected cell again and
-  /// scrolls to the start.
-  virtual void InitSelection() = 0;
+  /// Unlocks the default list, refreshes the cells, clicks the selected cell again (the cell
+  /// of the item in use the first time) and scrolls to the start.
+  virtual void InitSelection();
   /// Shows the picker's next button bound to `next`, then opens the picker.
-  virtual void Open(std::function<void()> next) = 0;
+  virtual void Open(std::function<void()> next);
+
+  /// The item in use: the stored one, else the first default id, else "".
+  std::string InUseId() const;
+  bool IsUnlocked(const std::string& id) const;
+  /// The cells under tParentIcon, in order.
+  std::vector<CharacterSelectCell*> Cells() const;
+  /// Starts ShowCellPreview for `cell` (the cells' buttons call this).
+  void ClickCell(CharacterSelectCell& cell);
+  /// A rewarded ad for the selected cell when it is locked and ads can unlock it: on success
+  /// it is owned and in use. Nothing otherwise.
+  void UnlockSelectedByAds();
+  /// Marks every cell's lock (a child "Lock" shown while not owned) and the selected one
+  /// (a child "Selected" shown).
+  void RefreshCells();
+  /// Previews made so far (each ShowCellPreview that found its template).
+  int previewsLoaded() const { return previewsLoaded_; }
+
+ private:
+  engine::RoutineHandle previewRoutine_{};
+  int previewsLoaded_ = 0;
 };
 
 /// Per-song choice between the song's two playable characters.
