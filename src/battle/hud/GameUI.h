@@ -122,12 +122,12 @@ class GameUI : public engine::Component, public GameHud {
   bool ShowWeekClearScreen() override;
   /// Opens one of the two revive panels (see ChooseReplayPanel; a chosen panel the scene
   /// lacks gives way to the other). False when the scene has neither.
-  bool ShowReplayScreen();
+  bool ShowReplayScreen() override;
   /// The lose panel: both revive panels off, the panel on, the HUD list off except the
   /// information line, the gun off. With `customAnimator` (the map's own game-over animation)
   /// that object shows as well. False (nothing done) without gGameOver: the controller goes
   /// on to its revive offer.
-  bool ShowGameOverScreen(engine::GameObject* customAnimator);
+  bool ShowGameOverScreen(engine::GameObject* customAnimator) override;
   /// The pause panel closes without a click (nothing when it is not open).
   void ClosePauseScreen() override;
   /// A rewarded ad for a revive: success revives with full health, a skip loses the song, a

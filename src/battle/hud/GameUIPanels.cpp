@@ -1,6 +1,7 @@
 // GameUI: the panels the end of a song brings up, and the pause panel's buttons.
 #include "battle/controller/GameController.h"
 #include "battle/hud/GameUI.h"
+#include "battle/lose/GameOverController.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
@@ -51,6 +52,15 @@ bool GameUI::ShowReplayScreen() {
 bool GameUI::ShowGameOverScreen(engine::GameObject* customAnimator) {
   engine::GameObject* panel = gGameOver.get();
   if (!panel) return false;
+  if (auto* over = panel->GetComponentInChildren<GameOverController>(true)) {
+    if (customAnimator) {
+      over->animator = customAnimator->GetComponentInChildren<engine::Animator>(true);
+    } else if (const GameController* battle = Battle()) {
+      const MapData* map = battle->mapData.get();
+      if (const Character* player = map ? map->myPlayer.get() : nullptr)
+        over->charPosStart = player->transform().position();
+    }
+  }
   if (customAnimator) customAnimator->SetActive(true);
   SetActive(gReplayScreen, false);
   SetActive(gReplayAutoScreen, false);

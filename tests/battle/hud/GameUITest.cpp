@@ -4,7 +4,9 @@
 #include <string>
 
 #include "HudFixture.h"
+#include "battle/lose/GameOverController.h"
 #include "battle/music/MusicController.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Transform.h"
 #include "frame/config/GameConfig.h"
 #include "frame/settings/SettingOptions.h"
@@ -12,6 +14,7 @@
 #include "platform/ads/AdNetworks.h"
 #include "platform/ads/ScriptedAdNetwork.h"
 #include "frame/views/LevelController.h"
+#include "frame/views/characters/Character.h"
 #include "songdata/maps/MapData.h"
 
 namespace {
@@ -250,6 +253,29 @@ TEST_F(HudTest, GameOverPanelHidesTheHudButTheInformationLine) {
 
   hud->gGameOver = {};
   EXPECT_FALSE(hud->ShowGameOverScreen(nullptr)) << "no panel: the controller offers the revive itself";
+}
+
+TEST_F(HudTest, GameOverPanelHandsItsControllerTheAnimationOrThePlayersPlace) {
+  auto& over = hud->gGameOver->AddComponent<game::GameOverController>();
+  auto& mapObject = scene().Create("Map");
+  auto& map = mapObject.AddComponent<game::MapData>();
+  auto& player = scene().Create("Player").AddComponent<game::Character>();
+  player.transform().SetPosition({-2, 1.5f, 0});
+  map.myPlayer = &player;
+  gc->mapData = &map;
+
+  EXPECT_TRUE(hud->ShowGameOverScreen(nullptr));
+  EXPECT_FLOAT_EQ(over.charPosStart.x, -2);
+  EXPECT_FLOAT_EQ(over.charPosStart.y, 1.5f);
+  EXPECT_FALSE(over.animator);
+
+  hud->gGameOver->SetActive(false);
+  engine::GameObject& custom = scene().Create("MapGameOver");
+  auto& animator = custom.AddComponent<engine::Animator>();
+  custom.SetActive(false);
+  EXPECT_TRUE(hud->ShowGameOverScreen(&custom));
+  EXPECT_EQ(over.animator.get(), &animator);
+  EXPECT_TRUE(custom.activeSelf());
 }
 
 TEST_F(HudTest, ResultAndWeekClearPanels) {
