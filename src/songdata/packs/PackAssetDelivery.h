@@ -19,7 +19,8 @@
 // cancels the running load: its request is cancelled, its onFailed callbacks run once, and
 // nothing it opened stays open. A finished load's bundle stays open (across scene loads)
 // until the next LoadPack closes it; map copies already instantiated keep what they draw
-// with (shared ownership), only the bundle's own templates go.
+// with (shared ownership), only the bundle's own templates go. A service that is destroyed
+// cancels its running request and closes its bundle; nobody is called back then.
 //
 // A load fails (isDone set, no bundle, one error line "Couldn't load pack {week} : {why}")
 // when the store reports an error code (named in the line), the pack's bundle is missing or
@@ -106,8 +107,8 @@ class PackAssetDelivery final : public AssetDeliveryDownload {
   /// The dialog of a request waiting for Wi-Fi, once; *refusal set when it was not accepted.
   engine::Routine ConfirmationRoutine(PackLoadPtr load, std::shared_ptr<std::string> refusal);
   /// Finishes the load with `bundle`, or fails it (closing the bundle) when the bundle lacks
-  /// the song's plain-id map.
-  void Complete(PackLoad& load, engine::AssetBundlePtr bundle);
+  /// the song's plain-id map; true when it finished.
+  bool Complete(PackLoad& load, engine::AssetBundlePtr bundle);
   void FailPack(PackLoad& load, const std::string& message);
   void FinishPack(PackLoad& load, engine::AssetBundlePtr bundle);
   /// Cancels the running load for `reason` (see the top).

@@ -91,8 +91,7 @@ engine::Routine PackAssetDelivery::TestBundleRoutine(PackLoadPtr load) {
     co_return;
   }
   const std::string packName = load->packName;
-  Complete(*load, std::move(bundle));
-  if (loadedBundle && loadedPackName == packName) platform::Prefs().SetInt(DownloadedPacks::PrefKey(packName), 1);
+  if (Complete(*load, std::move(bundle))) platform::Prefs().SetInt(DownloadedPacks::PrefKey(packName), 1);
 }
 
 engine::Routine PackAssetDelivery::StoreRoutine(PackLoadPtr load) {
@@ -148,13 +147,14 @@ engine::Routine PackAssetDelivery::ConfirmationRoutine(PackLoadPtr load, std::sh
                         : "UserDeclinedCellular (the player refused the download over mobile data)";
 }
 
-void PackAssetDelivery::Complete(PackLoad& load, engine::AssetBundlePtr bundle) {
+bool PackAssetDelivery::Complete(PackLoad& load, engine::AssetBundlePtr bundle) {
   if (!HasMapTemplate(*bundle, load.songId)) {
     bundle->Unload();
     FailPack(load, "the pack has no map \"" + load.songId + "\"");
-    return;
+    return false;
   }
   FinishPack(load, std::move(bundle));
+  return true;
 }
 
 }  // namespace game
