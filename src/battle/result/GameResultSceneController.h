@@ -73,8 +73,8 @@ class GameResultSceneController : public SceneController {
   bool ShowBoostItemAutoUse(result::BoostType type);
   /// The game-over panel's Replay: once per scene, the ReplayRoutine.
   void OnBtnReplayClick();
-  /// Background music off, "gameOverEnd", the held load, 1 s, then the replay: the game
-  /// controller's when one is live, else this scene's own ReplayLevel.
+  /// Background music off, "gameOverEnd", the held load, 1 s, then this scene's ReplayLevel
+  /// (the battle's controller is gone once the result scene is up).
   engine::Routine ReplayRoutine();
   /// The boost the last offer showed (for the HUD of later subsystems and tests).
   std::optional<result::BoostType> offeredBoost;

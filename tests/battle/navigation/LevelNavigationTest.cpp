@@ -3,9 +3,15 @@
 // after the interstitial's report), and the failures that must not leave the player stuck.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "NavigationFixture.h"
 #include "frame/loading/SceneLoading.h"
 #include "frame/views/AdsManager.h"
+#include "frame/views/AnalyticsTrackers.h"
 #include "frame/progress/ProgressPrefs.h"
 #include "platform/ads/AdNetworks.h"
 #include "platform/ads/ScriptedAdNetwork.h"
@@ -16,7 +22,21 @@ using game::GameMode;
 using State = game::GameController::GameState;
 namespace names = game::scenes;
 
-class LevelNavigationTest : public navtest::NavigationTest {};
+class CompleteTracker : public game::IGameplayTracker {
+ public:
+  std::vector<std::pair<std::string, int>> completes;
+  void Start(std::string_view) override {}
+  void Complete(std::string_view key, int score) override { completes.emplace_back(std::string(key), score); }
+  void Fail(std::string_view, int) override {}
+  void OnCollectedAchievement(std::string_view) override {}
+};
+
+class LevelNavigationTest : public navtest::NavigationTest {
+ protected:
+  LevelNavigationTest() { game::AnalyticsTrackers::SetGameplay(tracker); }
+  ~LevelNavigationTest() override { game::AnalyticsTrackers::SetGameplay(nullptr); }
+  std::shared_ptr<CompleteTracker> tracker = std::make_shared<CompleteTracker>();
+};
 
 TEST_F(LevelNavigationTest, NextLevelLeadsWhereTheModeAndTheListSay) {
   struct Row {
@@ -58,8 +78,12 @@ TEST_F(LevelNavigationTest, NextLevelLeadsWhereTheModeAndTheListSay) {
     level->numRevival = 2;
     if (r.noteUpUnlocked) level->listSong[1]->UnlockNoteUp();
     c.gameState = State::PLAYING;
+    c.score = 70 + r.current;
+    tracker->completes.clear();
     c.NextLevel();
     EXPECT_EQ(c.gameState, State::PRE_GAME_OVER);
+    const std::pair<std::string, int> completed{"song_index_" + std::to_string(r.current), 70 + r.current};
+    EXPECT_EQ(tracker->completes, (std::vector<std::pair<std::string, int>>{completed}));
     EXPECT_EQ(Reached(), r.scene);
     EXPECT_EQ(builds[r.scene], 1);
     EXPECT_EQ(level->currentSongId, r.songAfter);

@@ -213,8 +213,16 @@ TEST_F(ResultReplayTest, NoOfferWhenNothingIsEligibleOrTheSongWasWon) {
     game::DataTransaction::Instance()->gameResult = r.won ? game::GameResultType::WIN : game::GameResultType::LOSE;
     game::ActiveBoosts::Health = game::ActiveBoosts::GhostTap = game::ActiveBoosts::LuckyStar = r.allInUse;
     panel->OnClickBtnReplay();
-    EXPECT_EQ(Reached(), names::SCENE_GAME);
-    EXPECT_FALSE(controller->offeredBoost.has_value());
+    // Watched frame by frame: the controller goes with its scene.
+    const engine::Handle<game::GameResultSceneController> live = controller;
+    const std::string start = eng().scenes().activeSceneName();
+    bool offered = false;
+    for (int i = 0; i < 600 && eng().scenes().activeSceneName() == start; ++i) {
+      if (live.get() && live->offeredBoost) offered = true;
+      Step();
+    }
+    EXPECT_EQ(eng().scenes().activeSceneName(), names::SCENE_GAME);
+    EXPECT_FALSE(offered);
   }
 }
 
