@@ -39,6 +39,7 @@ constexpr int kSequenceSortingOrder = 400;
 constexpr int kDialogueCanvasOrder = 40;  // over the stage, under the HUD's skip button
 constexpr int kCaptionCanvasOrder = 30;
 constexpr engine::Color kDialogueStrip{0.07f, 0.06f, 0.16f, 0.9f};
+constexpr engine::Color kCaptionStrip{0.05f, 0.04f, 0.12f, 0.55f};
 
 using Portraits = std::map<std::string, engine::SpriteSheet>;
 
@@ -74,8 +75,9 @@ void BuildPortrait(engine::GameObject& root, const engine::SpriteSheet& sheet, c
   auto& renderer = root.AddComponent<engine::SpriteRenderer>(frames.empty() ? nullptr : frames.front());
   renderer.sortingOrder = kSequenceSortingOrder;
   root.AddComponent<engine::Animator>(controller).target = &renderer;
-  // In front of the stage, feet a little below its centre.
-  root.transform().SetLocalPosition({0, -2.6f, 0});
+  // In front of the stage, the bust rising from the lower edge.
+  root.transform().SetLocalPosition({0, -5.5f, 0});
+  root.transform().SetLocalScale({1.25f, 1.25f, 1});
   Mark(root, true);
 }
 
@@ -117,6 +119,10 @@ void BuildVideo(engine::GameObject& root, const fs::path& file) {
 
 void BuildCaption(engine::GameObject& root) {
   ui::MakeCanvas(root, kCaptionCanvasOrder);
+  // A soft strip behind the line keeps it readable over any stage.
+  ui::Image& strip = ui::CreatePanel(root, "Strip", kCaptionStrip, 24);
+  strip.raycastTarget = false;
+  strip.rectTransform().Place({0.5f, 0.5f}, {620, 130}, {0, 150});
   ui::Text& text = ui::CreateText(root, "Text", "", 40, ui::TextAnchor::MiddleCenter);
   text.fontStyle = ui::FontStyle::Bold;
   text.outlineWidth = 3;
