@@ -43,7 +43,6 @@ DifficultMode CurrentDifficulty() {
 /// with the song id), else the map template of the song after its pack check. Null when none.
 engine::GameObject* MakeSongMap(const Song& song, bool allowPreload) {
   LevelController* level = LevelController::ins.get();
-  engine::Templates& templates = engine::Engine::Get().templates();
   const std::string& id = level ? level->mapPreloadId : std::string();
   const bool preloaded = allowPreload && level && level->mapPreload && CurrentDifficulty() == DifficultMode::normal &&
                          id.size() >= song.id.size() && id.compare(id.size() - song.id.size(), song.id.size(), song.id) == 0;
@@ -52,8 +51,10 @@ engine::GameObject* MakeSongMap(const Song& song, bool allowPreload) {
     level->mapPreload(map);
     return &map;
   }
-  const std::string name = "maps/" + song.id;
-  return templates.Has(name) ? templates.Instantiate(name) : nullptr;
+  // The resource store's map, or the one in the song's pack once it is open.
+  AssetDeliveryDownload* packs = AssetDeliveryDownload::Instance();
+  const engine::ObjectTemplatePtr map = packs ? packs->GetMap(song) : nullptr;
+  return map ? map->Instantiate() : nullptr;
 }
 
 void ShowMapCharacter(const engine::Handle<Character>& c, bool shown) {
