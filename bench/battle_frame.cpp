@@ -1,4 +1,5 @@
-// Hit feedback of a battle frame after warm-up: each hit flashes its lane, splashes and shows
+// Battle frames: whole songs with autoplay (support/BattleFrameCases.h), time jumps
+// (support/SkipTimeBench.h), and hit feedback after warm-up: each hit flashes its lane, splashes and shows
 // a rating text, and a frame runs. Reports the allocations per hit and the game objects made
 // per hit once the pools are warm (goal: no new objects; the allocations left are the
 // tweens' own records and callbacks).
@@ -15,8 +16,9 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Templates.h"
 #include "frame/settings/SettingOptions.h"
-#include "support/BattleFrameCases.h"
 #include "support/CountingAllocator.h"
+#include "support/BattleFrameCases.h"
+#include "support/SkipTimeBench.h"
 
 namespace {
 
@@ -67,6 +69,8 @@ void BM_HitFeedback(benchmark::State& state) {
 BENCHMARK(BM_HitFeedback);
 // Whole-song frames with autoplay over synthetic charts.
 const bool songFramesRegistered = (benchsupport::RegisterBattleFrameCases(), true);
+// Time jumps over 2,000 chart events and 300 time triggers.
+const bool skipTimeRegistered = (benchsupport::RegisterSkipTimeCases(), true);
 
 }  // namespace
 BENCHMARK_MAIN();

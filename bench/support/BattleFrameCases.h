@@ -1,6 +1,7 @@
 // Whole-song battle frames after warm-up: autoplay over synthetic charts at 5, 20 and 50 notes
 // a second, with no or 30 % long notes, at a constant scroll speed or with one speed tween
-// through SetBoxSpeed over the whole song, next to the same battle with an empty chart.
+// through SetBoxSpeed over the whole song, or with scroll-speed chart events every two seconds
+// (factor 1.3 and back, each eased over a second), next to the same battle with an empty chart.
 //
 // Each case reports the per-frame mean and p99 CPU time of the frame (everything but drawing:
 // no window is open) as a share of the 16.7 ms budget, allocations per frame, the worst line
@@ -21,9 +22,11 @@
 #include <string>
 #include <vector>
 
+#include "battle/events/ChartEventDriver.h"
 #include "battle/notes/BoxBase.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
+#include "songdata/maps/MapData.h"
 #include "support/BattleBench.h"
 #include "support/CountingAllocator.h"
 
@@ -35,6 +38,8 @@ struct BattleFrameCase {
   int longPercent;
   bool tweenedSpeed;
   std::uint64_t checksum;  // expected at the end of the song
+  /// Scroll-speed changes arrive as chart events (Change_Scroll_Speed through the dispatcher).
+  bool eventSpeed = false;
 };
 
 inline constexpr double kChartStart = 1.0;     // seconds of music before the first note
@@ -116,6 +121,19 @@ inline std::uint64_t ResultChecksum(const game::GameController& c) {
   return h;
 }
 
+/// Change_Scroll_Speed events every two seconds from `from` to `to`: factor 1.3, then back to 1,
+/// each eased over a second.
+inline std::string SpeedEventsText(double from, double to) {
+  std::string text = R"({"song":{"events":[)";
+  int i = 0;
+  for (double t = from; t < to; t += 2, ++i) {
+    if (i) text += ",";
+    text += "[" + std::to_string(std::lround(t * 1000)) + R"(,[["Change Scroll Speed",")" + (i % 2 ? "1" : "1.3") +
+            R"(","1"]]])";
+  }
+  return text + "]}}";
+}
+
 inline void RunBattleFrameCase(benchmark::State& state, const BattleFrameCase& cs) {
   engine::SetLogLevel(spdlog::level::err);  // a line per judged note would swamp the figures
   for (auto _ : state) {
@@ -132,6 +150,10 @@ inline void RunBattleFrameCase(benchmark::State& state, const BattleFrameCase& c
       return;
     }
     game::GameController& gc = *battle.gc;
+    if (cs.eventSpeed) {
+      auto& stage = gc.gameObject().scene().Create("Stage").AddComponent<game::MapData>();
+      game::ChartEventDriver::Install(gc, stage, SpeedEventsText(kWarmUpMusicSeconds + 0.5, kSongSeconds), "bench");
+    }
     if (cs.tweenedSpeed) {
       const float base = gc.GetBoxSpeed();
       engine::tween::To([&gc] { return gc.GetBoxSpeed(); }, [&gc](float v) { gc.SetBoxSpeed(v); }, base * 1.6f,
@@ -215,6 +237,7 @@ inline const BattleFrameCase kBattleFrameCases[] = {
     {"20nps_30long_tween", 20, 30, true, 13519910361359659805ull},
     {"50nps_tween", 50, 0, true, 8893620956560322978ull},
     {"50nps_30long_tween", 50, 30, true, 15366625368971675983ull},
+    {"20nps_30long_event_speed", 20, 30, false, 12721433896734502088ull, true},
 };
 
 inline void RegisterBattleFrameCases() {
