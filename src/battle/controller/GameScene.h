@@ -4,7 +4,8 @@
 //   BoxsContainer    parent of every note; it scrolls, staying at world x 0
 //   Lane0..Lane3     the lane anchors, 1.6 units apart across the 6.4 units the camera fit
 //                    guarantees, above the top of the view
-//   TapArea          the perfect line at "LINEPOSY", with a receptor per lane
+//   the tap areas    built by the song loading (LoadTapArea) from the map and the note skin
+//                    in use ("TapArea/Default" when neither has one), at "LINEPOSY"
 //   Bottom1, Top     the lines notes leave the field through
 //   the controller, the music controller and the health bar on the screen canvas
 // With `autoplay` an AutoPlayer plays the player's side; with a summary sink the result of
