@@ -240,3 +240,27 @@ TEST_F(LevelNavigationTest, NextButtonWithoutAWeekClearPanelGoesOn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LevelNavigationTest, ReloadSceneLoadsTheModesGameSceneAtOnce) {
+  level->SetGameMode(GameMode::FreePlayNoteUp);
+  gc->ReloadScene();
+  Step();
+  EXPECT_EQ(eng().scenes().activeSceneName(), names::SCENE_GAME_NOTE_UP);
+  EXPECT_EQ(BuildsOf(names::SCENE_GAME_NOTE_UP), 1);
+}
+
+TEST_F(LevelNavigationTest, ReplayResetsThePlayAndLetsTheMusicStartTheGameAgain) {
+  PlayTo(4);
+  gc->score = 900;
+  gc->missCount = 3;
+  mc->SetCanStartGame(false);
+  gc->replay();
+  EXPECT_EQ(gc->score, 0);
+  EXPECT_EQ(gc->missCount, 0);
+  EXPECT_EQ(gc->timeBoxMoving, 0);
+  EXPECT_TRUE(mc->CanStartGame());
+}
+
+}  // namespace
