@@ -37,7 +37,8 @@ void GameUI::Start() {
     SetActive(gButtonSkipTutorial, level && level->currentSongId == 0 && level->gameMode == GameMode::StoryMode);
   }
   if (buttonPause && ProgressPrefs::isTutorialSong) SetActive(buttonPause, false);
-  ApplyHudSettings();
+  // An intro that began before this first frame keeps the HUD aside until it ends.
+  if (!steppedAside_) ApplyHudSettings();
 }
 
 void GameUI::UpdateScoreInfo() {
@@ -130,6 +131,7 @@ void GameUI::SetMapPieces(bool on) const {
 }
 
 void GameUI::StartAnimation() {
+  steppedAside_ = true;
   SetActive(gButtonSkip, true);
   SetListStartGame(false);
   SetTapAreas(false);
@@ -147,6 +149,7 @@ void GameUI::DropInTapArea(engine::GameObject& tapArea, float from) const {
 }
 
 void GameUI::EndAnimation() {
+  steppedAside_ = false;
   HideSkipButton();
   ApplyHudSettings();
   if (GameController* battle = Battle()) {

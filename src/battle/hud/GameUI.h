@@ -89,7 +89,8 @@ class GameUI : public engine::Component, public GameHud {
 
   // Life ----------------------------------------------------------------------------------------
   /// The skip-tutorial button shows exactly in the story's first song, the pause button hides
-  /// in the run that opens straight into the tutorial, then the HUD options.
+  /// in the run that opens straight into the tutorial, then the HUD options (not while an
+  /// intro that began before keeps the HUD aside).
   void Start() override;
   /// Developer runs only: Ctrl+1..6 open one panel on its own (see GameUIDevKeys.cpp).
   void Update() override;
@@ -165,6 +166,8 @@ class GameUI : public engine::Component, public GameHud {
   void SetMapPieces(bool on) const;
   engine::Routine GameOverButtonRoutine(bool replay);
 
+  /// Between StartAnimation and EndAnimation.
+  bool steppedAside_ = false;
   engine::RoutineHandle countdown_{};
   engine::RoutineHandle gameOverButton_{};
 };

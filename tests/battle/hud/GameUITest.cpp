@@ -120,6 +120,19 @@ TEST_F(HudTest, OptionsTakeEffectWhenTheHudStarts) {
   EXPECT_FALSE(healthBar->activeSelf());
 }
 
+TEST_F(HudTest, IntroBeforeTheFirstFrameKeepsTheHudAside) {
+  engine::GameObject& root = scene().Create("SecondHud", canvas);
+  auto& second = root.AddComponent<game::GameUI>();
+  second.controller = gc;
+  second.listStartGame = {healthBar, timeBar};
+  second.StartAnimation();  // the song loading's intro, before the HUD's Start
+  Step();
+  EXPECT_FALSE(healthBar->activeSelf());
+  EXPECT_FALSE(timeBar->activeSelf());
+  second.EndAnimation();
+  EXPECT_TRUE(healthBar->activeSelf());
+}
+
 TEST_F(HudTest, StartRulesForTheSkipTutorialAndPauseButtons) {
   auto& level = scene().Create("Level").AddComponent<game::InTreeLevelController>();
   struct Case {
