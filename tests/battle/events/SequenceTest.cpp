@@ -39,6 +39,16 @@ class HeldDialog : public game::Dialog {
   }
 };
 
+/// Counts its ending's last step instead of going on to the result.
+class EndingController : public eventstest::QuietController {
+ public:
+  int ends = 0;
+  void EndAnimationEnd() override {
+    ++ends;
+    isAnimationDone = true;
+  }
+};
+
 class SequenceTest : public EventsTest {
  protected:
   engine::GameObject& Object(const std::string& name, bool canIgnore = true, bool played = false) {
@@ -269,6 +279,27 @@ TEST_F(SequenceTest, TheLoseListWaitsASecondAndEndsWithTheCallersStep) {
   Step(40);
   EXPECT_EQ(ends, 1);
   EXPECT_FALSE(gc->animationRoutine.running());
+}
+
+TEST_F(SequenceTest, AWonSongPlaysItsEndListThenItsEndStep) {
+  auto& ending = scene().Create("Ending").AddComponent<EndingController>();
+  ending.mapData = map;
+  auto& a = Animation("a", true, false, 6);
+  map->listEndAnimation = {&a};
+  ending.EndSong();
+  EXPECT_FALSE(ending.isAnimationDone);
+  EXPECT_EQ(ending.currentAnimations.size(), 1u);
+  Step(55);
+  EXPECT_TRUE(shown.empty()) << "one second first";
+  Step(10);
+  EXPECT_EQ(shown, Names{"a"});
+  EXPECT_EQ(ending.ends, 0);
+  Step(40);
+  EXPECT_EQ(ending.ends, 1);
+
+  map->listEndAnimation.clear();
+  ending.EndSong();
+  EXPECT_EQ(ending.ends, 2) << "without an end list the ending's last step runs at once";
 }
 
 TEST_F(SequenceTest, SkipAnimationOldEndsTheSequenceAtOnceAndHidesEverything) {
