@@ -13,7 +13,7 @@ namespace {
 void ShowTab(const engine::Handle<engine::GameObject>& tab, bool on) {
   if (engine::GameObject* o = tab.get())
     if (auto* image = o->GetComponent<engine::ui::Image>())
-      image->SetColor(on ? engine::ui::theme::kAccent : engine::ui::theme::kPanelLight);
+      image->SetColor(on ? engine::ui::theme::kAccent : engine::ui::theme::kPanel);
 }
 
 void Toast(const char* text) {

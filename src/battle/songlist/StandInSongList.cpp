@@ -58,8 +58,10 @@ void BuildHeader(engine::GameObject& canvas, StandInSongList& list) {
 constexpr float kTabWidth = 90;
 
 ui::Button& DirectionTab(engine::GameObject& parent, const char* name, float x) {
-  ui::Button& tab = ui::CreateButton(parent, name, name, kOther);
+  ui::Button& tab = ui::CreateButton(parent, name, name, ui::theme::kPanel);
   tab.gameObject().GetComponent<ui::RectTransform>()->Place({0, 0.5f}, {kTabWidth, 60}, {x, 0});
+  if (engine::GameObject* label = tab.gameObject().Find("Text"))
+    if (auto* text = label->GetComponent<ui::Text>()) text->fontSize = 22;
   return tab;
 }
 
