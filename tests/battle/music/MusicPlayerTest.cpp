@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <fstream>
+#include <thread>
 
 #include "MusicFixture.h"
 #include "battle/music/MusicPlayer.h"
@@ -37,9 +39,14 @@ class MusicPlayerTest : public musictest::MusicTest {
   std::filesystem::path PackagedFile(const std::string& name) {
     return packaged_.path() / "MusicData" / (name + ".mp3");
   }
-  /// Frames until the loads settle (a completion or an error), at most two seconds.
+  /// Frames until the loads settle (a completion or an error). The files decode on a worker,
+  /// so the wait is bounded in real time, not in frames: a busy machine may need many frames.
   void Settle() {
-    StepUntil([&] { return counts_.completed + counts_.errors > 0; }, 120);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (counts_.completed + counts_.errors == 0 && std::chrono::steady_clock::now() < giveUp) {
+      Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     Step(3);
   }
 
