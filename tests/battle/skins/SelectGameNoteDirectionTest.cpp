@@ -29,7 +29,7 @@ class DirectionTest : public testsupport::PopupTest {
   DirectionTest() : primary_(eng(), "primary"), nets_{&primary_, nullptr}, installNets_(nets_), installAnalytics_(recorder_) {
     for (AdKind k : {AdKind::RewardedInterstitial, AdKind::Interstitial}) primary_.SetDefault(k, AdScript{.fill = false});
     song = std::make_shared<game::Song>();
-    song->id = "bopeebo";
+    song->id = "tin-drum-shuffle";
     song->hasNoteUpMode = true;
   }
 
@@ -58,7 +58,7 @@ class DirectionTest : public testsupport::PopupTest {
   bool Unlocked() const { return song->IsNoteUpUnlocked(); }
   long UnlockEvents() const {
     const auto ids = recorder_.designIds();
-    return std::count(ids.begin(), ids.end(), "SelectGameNoteDirection:Unlock:bopeebo");
+    return std::count(ids.begin(), ids.end(), "SelectGameNoteDirection:Unlock:tin-drum-shuffle");
   }
 
   platform::MemoryPreferences prefs;
@@ -105,7 +105,7 @@ TEST_F(DirectionTest, UpOnALockedSongGoesThroughARewardedAd) {
                       {"skipped", AdScript{.outcome = AdShowEnd::Skipped}, false, game::SelectGameNoteDirection::kSkippedAdToast}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
-    prefs.DeleteKey("unlock-note_up-bopeebo");
+    prefs.DeleteKey("unlock-note_up-tin-drum-shuffle");
     ScriptRewarded(r.script);
     auto& s = Selector();
     s.Init(song);
