@@ -11,6 +11,7 @@
 #include "battle/health/HealthBarView.h"
 #include "battle/hud/GameHudView.h"
 #include "battle/hud/GameUI.h"
+#include "battle/lose/LosePanels.h"
 #include "battle/music/MusicController.h"
 #include "battle/music/MusicPlayer.h"
 #include "battle/notes/NoteTemplates.h"
@@ -85,6 +86,7 @@ GameController& BuildGameScene(engine::Scene& scene, const GameSceneOptions& opt
   HealthBar& bar = BuildHealthBar(base.canvas);
   c.healthBar = &bar;
   c.gameUI = &BuildGameHud(base.canvas, c, &bar);
+  BuildLoseFlow(c, dynamic_cast<GameUI*>(c.gameUI.get()));
 
   AutoPlayer* autoPlayer = nullptr;
   if (options.autoplay) {

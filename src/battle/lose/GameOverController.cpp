@@ -67,7 +67,13 @@ void GameOverController::OnEnable() {
     hasCharPosEnd = true;
   }
   picture->transform().SetPosition(charPosStart);
-  if (engine::GameObject* next = btnNext.get()) next->transform().SetLocalScale({0, 0, 0});
+  if (engine::GameObject* next = btnNext.get()) {
+    if (!hasNextButtonScale) {
+      nextButtonScale = next->transform().localScale();
+      hasNextButtonScale = true;
+    }
+    next->transform().SetLocalScale({0, 0, 0});
+  }
   engine::Handle<GameOverController> self = this;
   engine::tween::Move(picture->transform(), charPosEnd, kSlideSeconds).OnComplete([self] {
     if (GameOverController* g = self.get()) g->ShowNextButton();
@@ -75,7 +81,8 @@ void GameOverController::OnEnable() {
 }
 
 void GameOverController::ShowNextButton() {
-  if (engine::GameObject* next = btnNext.get()) engine::tween::Scale(next->transform(), kNextButtonScale, kNextButtonSeconds);
+  if (engine::GameObject* next = btnNext.get())
+    engine::tween::Scale(next->transform(), nextButtonScale, kNextButtonSeconds);
 }
 
 void GameOverController::OnClickNextBtn() {

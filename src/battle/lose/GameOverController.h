@@ -38,7 +38,6 @@ class GameOverController : public engine::Component {
  public:
   static constexpr float kSlideSeconds = 1;
   static constexpr float kNextButtonSeconds = 0.5f;
-  static constexpr float kNextButtonScale = 0.6f;
   static constexpr float kConfirmSeconds = 1;
   static constexpr int kTopPercentAlwaysPosts = 6;
 
@@ -54,6 +53,10 @@ class GameOverController : public engine::Component {
   /// first shows, unless set before.
   engine::Vec3 charPosEnd{};
   bool hasCharPosEnd = false;
+  /// The Next button's scale once it has grown in: its own scale on the panel, taken when
+  /// the panel first shows.
+  engine::Vec3 nextButtonScale{1, 1, 1};
+  bool hasNextButtonScale = false;
   /// The battle; GameController::THIS when empty.
   engine::Handle<GameController> controller{};
 
@@ -63,7 +66,7 @@ class GameOverController : public engine::Component {
   void OnEnable() override;
   /// Bound to the Next button.
   void OnClickNextBtn();
-  /// Scales the Next button in.
+  /// Scales the Next button in to nextButtonScale.
   void ShowNextButton();
   /// After the map animation's "Confirm": panel hidden, the revive check, the map animation
   /// hidden.

@@ -66,6 +66,7 @@ class GameOverPanelTest : public losetest::LoseTest {
 
 TEST_F(GameOverPanelTest, CharacterSlidesInThenNextGrowsAndLeadsToTheReviveCheck) {
   picture->transform().SetPosition({0, 2, 0});  // its place on the panel
+  next->transform().SetLocalScale({0.8f, 0.8f, 1});  // its size on the panel
   panel->SetActive(true);
   EXPECT_FLOAT_EQ(picture->transform().position().x, -6);
   EXPECT_FLOAT_EQ(next->transform().localScale().x, 0);
@@ -77,7 +78,7 @@ TEST_F(GameOverPanelTest, CharacterSlidesInThenNextGrowsAndLeadsToTheReviveCheck
   EXPECT_NEAR(picture->transform().position().x, 0, 1e-4);
   EXPECT_NEAR(picture->transform().position().y, 2, 1e-4) << "back to its place on the panel";
   Step(35);
-  EXPECT_NEAR(next->transform().localScale().x, game::GameOverController::kNextButtonScale, 1e-4);
+  EXPECT_NEAR(next->transform().localScale().x, 0.8f, 1e-4) << "grown back to its own size";
   gameOver->OnClickNextBtn();
   EXPECT_FALSE(panel->activeSelf());
   EXPECT_EQ(hud->replayPanels, 1);
