@@ -65,7 +65,6 @@ class GameObject;
 class SceneLoadOperation;
 class Transform;
 class VideoPlayerComponent;
-class VideoPlayerComponent;
 }  // namespace engine
 
 namespace game {
