@@ -177,6 +177,21 @@ engine::Routine PreGameOverController::WaitPulseDone(engine::Handle<engine::Game
   if (engine::GameObject* o = note.get()) engine::Destroy(o);
 }
 
+engine::Routine PreGameOverController::PulseWithCue(engine::GameObject& note, int lane) {
+  MissCue(lane);
+  engine::SequenceHandle pulse = Pulse(note);
+  engine::Routine done = WaitPulseDone(replayNote, pulse);
+  co_await std::move(done);
+}
+
+engine::Routine PreGameOverController::EndReplay(int lane) {
+  if (lane >= 0) MissCue(lane);
+  RedrawHealthBar();
+  FinishSlowMotion();
+  engine::Seconds settle{kSettleSeconds};
+  co_await settle;
+}
+
 // The four replays ------------------------------------------------------------------------------
 
 engine::Routine PreGameOverController::PlayAnimGameOverByMissNote() {
@@ -198,17 +213,12 @@ engine::Routine PreGameOverController::PlayAnimGameOverByMissNote() {
       const float toY = upward ? lineY : lineY - kDownwardBelowLine;
       engine::TweenHandle move = engine::tween::MoveY(copy->transform(), toY, kMoveSeconds);
       co_await move;
-      MissCue(lane);
-      engine::SequenceHandle pulse = Pulse(*copy);
-      engine::Routine done = WaitPulseDone(replayNote, pulse);
-      co_await std::move(done);
+      engine::Routine shown = PulseWithCue(*copy, lane);
+      co_await std::move(shown);
     }
   }
-  if (lane >= 0) MissCue(lane);
-  RedrawHealthBar();
-  FinishSlowMotion();
-  engine::Seconds settle{kSettleSeconds};
-  co_await settle;
+  engine::Routine end = EndReplay(lane);
+  co_await std::move(end);
 }
 
 engine::Routine PreGameOverController::PlayAnimGameOverByWrongNote() {
@@ -217,16 +227,11 @@ engine::Routine PreGameOverController::PlayAnimGameOverByWrongNote() {
   engine::GameObject* note = MakeLaneNote(lane);
   replayNote = note;
   if (note) {
-    MissCue(lane);
-    engine::SequenceHandle pulse = Pulse(*note);
-    engine::Routine done = WaitPulseDone(replayNote, pulse);
-    co_await std::move(done);
+    engine::Routine shown = PulseWithCue(*note, lane);
+    co_await std::move(shown);
   }
-  if (lane >= 0 && lane < GameController::kLaneCount) MissCue(lane);
-  RedrawHealthBar();
-  FinishSlowMotion();
-  engine::Seconds settle{kSettleSeconds};
-  co_await settle;
+  engine::Routine end = EndReplay(lane < GameController::kLaneCount ? lane : -1);
+  co_await std::move(end);
 }
 
 engine::Routine PreGameOverController::PlayAnimGameOverByTouchHurtNote() {
@@ -238,16 +243,11 @@ engine::Routine PreGameOverController::PlayAnimGameOverByTouchHurtNote() {
   replayNote = copy;
   if (copy) {
     // A fresh note shows its head; a long note keeps its body as the copy draws it.
-    MissCue(lane);
-    engine::SequenceHandle pulse = Pulse(*copy);
-    engine::Routine done = WaitPulseDone(replayNote, pulse);
-    co_await std::move(done);
+    engine::Routine shown = PulseWithCue(*copy, lane);
+    co_await std::move(shown);
   }
-  if (lane >= 0) MissCue(lane);
-  RedrawHealthBar();
-  FinishSlowMotion();
-  engine::Seconds settle{kSettleSeconds};
-  co_await settle;
+  engine::Routine end = EndReplay(lane);
+  co_await std::move(end);
 }
 
 engine::Routine PreGameOverController::PlayAnimGameOverDefault() {

@@ -99,6 +99,11 @@ class PreGameOverController : public engine::Component {
   /// Waits until `note` is gone (destroyed by its pulse, or at once when the pulse could not
   /// run).
   engine::Routine WaitPulseDone(engine::Handle<engine::GameObject> note, engine::SequenceHandle pulse);
+  /// The miss cue for `lane`, then the pulse of `note` until the note is gone.
+  engine::Routine PulseWithCue(engine::GameObject& note, int lane);
+  /// Every replay's close: the miss cue again (no lane: none), the bar redrawn, slow motion
+  /// ended, a settling second.
+  engine::Routine EndReplay(int lane);
   /// Calls the stored end step once.
   void Finish();
 
