@@ -623,6 +623,8 @@ class GameController : public SceneController, public HealthBattle, public NoteH
   /// video) and ends when it is over; a missing object or one of no known kind is logged and
   /// passed over, a video that cannot be opened is hidden at once.
   engine::Routine RunAnimation(engine::Handle<engine::GameObject> object);
+  /// RunAnimation for each object of `currentAnimations` in turn (the list as it was at the start).
+  engine::Routine RunAnimations();
   /// The HUD's skip button: ignorable objects up to the first one that may not be skipped are
   /// marked played and the sequence goes on from there. Nothing while no sequence runs.
   virtual void SkipAnimation();

@@ -71,11 +71,8 @@ engine::Routine GameController::PlayStartAnimationRoutine() {
   if (auto* hud = Hud()) hud->StartAnimation();
   animationEndAction = [this] { OnIntroFinished(); };
   if (const MapData* map = mapData.get()) PlayLoopingMusic(map->backgroundMusicStart);
-  const auto list = currentAnimations;
-  for (const auto& object : list) {
-    engine::Routine run = RunAnimation(object);
-    co_await std::move(run);
-  }
+  engine::Routine walk = RunAnimations();
+  co_await std::move(walk);
   OnIntroFinished();
 }
 
@@ -86,11 +83,8 @@ engine::Routine GameController::PlayEndAnimationRoutine() {
   FocusCharacter(nullptr);
   if (const MapData* map = mapData.get()) PlayLoopingMusic(map->backgroundMusicEnd);
   co_await engine::Seconds(1);
-  const auto list = currentAnimations;
-  for (const auto& object : list) {
-    engine::Routine run = RunAnimation(object);
-    co_await std::move(run);
-  }
+  engine::Routine walk = RunAnimations();
+  co_await std::move(walk);
   EndAnimationEnd();
 }
 
@@ -101,17 +95,23 @@ engine::Routine GameController::PlayLoseAnimationRoutine() {
   FocusCharacter(nullptr);
   if (const MapData* map = mapData.get()) PlayLoopingMusic(map->backgroundMusicEnd);
   co_await engine::Seconds(1);
-  const auto list = currentAnimations;
-  for (const auto& object : list) {
-    engine::Routine run = RunAnimation(object);
-    co_await std::move(run);
-  }
+  engine::Routine walk = RunAnimations();
+  co_await std::move(walk);
   // A copy: the end step may start another sequence and replace the action.
   const auto end = animationEndAction;
   if (end) end();
 }
 
 // One object -------------------------------------------------------------------------------------
+
+engine::Routine GameController::RunAnimations() {
+  // A copy: an object's run may start another sequence and replace the list.
+  const auto list = currentAnimations;
+  for (const auto& object : list) {
+    engine::Routine run = RunAnimation(object);
+    co_await std::move(run);
+  }
+}
 
 engine::Routine GameController::RunAnimation(engine::Handle<engine::GameObject> handle) {
   engine::GameObject* object = handle.get();
