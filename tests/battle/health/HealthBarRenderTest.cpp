@@ -96,11 +96,13 @@ TEST_F(HealthBarRenderTest, BarAtTwentyFiftyAndEightyPercent) {
     // Each side is sampled halfway along it when it is wide enough to show past the icons,
     // which straddle the border by about 50 pixels either way here.
     const int border = left + static_cast<int>(width * (1 - r.health / 30));
-    if (border - left > 120)
+    if (border - left > 120) {
       EXPECT_TRUE(Near(shot.at((left + border) / 2, barY), bar.opHealthImage.get()->color())) << "opponent's side";
-    if (left + width - border > 120)
+    }
+    if (left + width - border > 120) {
       EXPECT_TRUE(Near(shot.at((border + left + width) / 2, barY), bar.myHealthImage.get()->color())) << "player's side";
-    if (dir) EXPECT_TRUE(shot.SavePng(fs::path(dir) / r.file));
+    }
+    if (dir) { EXPECT_TRUE(shot.SavePng(fs::path(dir) / r.file)); }
   }
 }
 

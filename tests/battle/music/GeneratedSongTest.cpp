@@ -88,15 +88,15 @@ TEST_F(GeneratedSongTest, SongsWithAndWithoutVoicesPlayFromTheirFiles) {
     auto frame = [&](bool seeked = false) {
       Step();
       const double t = mc.GetCurrentTimePlay();
-      if (!seeked) EXPECT_GE(t, previous);
-      if (vocal) EXPECT_EQ(voice.timeSamples(), inst.timeSamples());
+      if (!seeked) { EXPECT_GE(t, previous); }
+      if (vocal) { EXPECT_EQ(voice.timeSamples(), inst.timeSamples()); }
       previous = t;
     };
     ticks.times.clear();
     mc.PlayMusic();
     for (int i = 0; i < 240; ++i) frame();
     EXPECT_NEAR(previous, 4.0, 1e-6) << "music time follows the frame clock";
-    if (!vocal) EXPECT_FALSE(voice.isPlaying());
+    if (!vocal) { EXPECT_FALSE(voice.isPlaying()); }
 
     // One tick per beat of the music clock (beat 0 waits for 0.1 s of music, so the
     // spacing is measured from the next one on).
@@ -138,7 +138,7 @@ TEST_F(GeneratedSongTest, SongsWithAndWithoutVoicesPlayFromTheirFiles) {
     mc.PlayMusic();
     Step(30);
     EXPECT_NEAR(mc.GetCurrentTimePlay(), paused + 0.5, 1e-6);
-    if (vocal) EXPECT_EQ(voice.timeSamples(), inst.timeSamples());
+    if (vocal) { EXPECT_EQ(voice.timeSamples(), inst.timeSamples()); }
 
     // The end: two seconds before the clip ends, play on until the limit.
     const double length = player.GetLength();

@@ -204,7 +204,7 @@ TEST(ResultRulesTest, TopLineOnlyBelowNinetyOne) {
     n.topPercent = top;
     const auto lines = ResultLines(n);
     ASSERT_EQ(lines.size(), shown ? 4u : 3u);
-    if (shown) EXPECT_EQ(lines[3], "\n<color=#4BCEFF>Top " + std::to_string(top) + "% player</color>");
+    if (shown) { EXPECT_EQ(lines[3], "\n<color=#4BCEFF>Top " + std::to_string(top) + "% player</color>"); }
   }
 }
 
