@@ -47,18 +47,23 @@ void BattleReport::Update() {
   if (!c) return;
   const AutoPlayer* player = autoPlayer.get();
   using S = GameController::GameState;
-  if (c->gameState == S::PRE_GAME_OVER || c->gameState == S::GAME_OVER) {
+  if (c->gameState == S::PRE_GAME_OVER) {
+    Report(Summary(*c, player), c->musicStarted);
+    return;
+  }
+  if (c->gameState == S::GAME_OVER && c->lostResultShown) {
     // A lost battle is over too: only a battle that never starts or never ends is a failure.
-    Report(Summary(*c, player), c->gameState == S::GAME_OVER || c->musicStarted);
+    Report(Summary(*c, player), true);
     return;
   }
   const MusicController* music = c->musicController.get();
   const double length = music ? music->GetTotalTimePlay() : 0.0;
   const double elapsed = engine::GameTime().time - startedAt_;
   if (elapsed <= length + kGraceSeconds) return;
-  const char* why = length <= 0          ? "the song audio never loaded"
-                    : !c->isGameStarted  ? "the battle never started"
-                                         : "the song never ended";
+  const char* why = length <= 0                      ? "the song audio never loaded"
+                    : !c->isGameStarted              ? "the battle never started"
+                    : c->gameState == S::GAME_OVER ? "the lost song never ended (no revive, no result)"
+                                                     : "the song never ended";
   Report(fmt::format("{} after {:.0f} s: {}", why, elapsed, Summary(*c, player)), false);
 }
 

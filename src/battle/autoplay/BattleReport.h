@@ -1,7 +1,8 @@
-// BattleReport: watches a battle and reports it once, as one summary line, when it is over
-// (PRE_GAME_OVER: the song ended; GAME_OVER: health ran out), or with the reason when it never
-// starts or never ends: song length + 30 s of game time after the scene began (30 s while the
-// audio has not loaded). Used by command-line runs (--exit-after-song) and tests.
+// BattleReport: watches a battle and reports it once, as one summary line, when its outcome is
+// final (PRE_GAME_OVER: the song ended; GAME_OVER once the song is lost for good: a revive may
+// still bring it back until then), or with the reason when it never starts or never ends:
+// song length + 30 s of game time after the scene began (30 s while the audio has not
+// loaded). Used by command-line runs (--exit-after-song) and tests.
 // Main thread only.
 #pragma once
 

@@ -64,6 +64,8 @@ void GameController::ResetPlay() {
   score = 0;
   numPlayerBoxPassed = 0;
   ProgressPrefs::IncrementSongPlayCount();
+  // A new play of the song has all its revives again.
+  if (LevelController* level = LevelController::ins.get()) level->numRevival = 0;
   isRevival = false;
   hitCount = 0;
   isFocusLocked = false;

@@ -57,6 +57,7 @@
 #include "frame/core/DataTransaction.h"
 #include "frame/views/PlaySession.h"
 #include "frame/views/Song.h"
+#include "songdata/maps/MapBattleHooks.h"
 #include "songdata/maps/MultiMapHost.h"
 
 namespace engine {
@@ -91,8 +92,11 @@ struct TextKeyHash {
 };
 
 class GameController : public SceneController, public HealthBattle, public NoteHost, public MusicOwner,
-                       public MultiMapHost {
+                       public MultiMapHost, public MapBattleHooks {
  public:
+  // What the map asks when a character is replaced during play (GameControllerHealth.cpp).
+  void AddBeatObject(engine::GameObject& object) override;
+  void RedrawHealthBar() override;
   // The stage-switching loader's view of the battle (GameControllerMultiMap.cpp).
   double MultiMapSongTime() const override;
   MapData* MultiMapData() override;
@@ -326,8 +330,10 @@ class GameController : public SceneController, public HealthBattle, public NoteH
   /// The battle is set up (empty here; the two-player mode uses it).
   virtual void OnGameReady() {}
   virtual void InitPerfectArea();
-  /// The map's characters, the map object and its tick list join the beat list.
+  /// The map's characters (the stand-in partners too), the map object and its tick list join
+  /// the beat list; RemoveTick takes the same objects off it.
   virtual void AddTick(MapData& map);
+  void RemoveTick(MapData& map);
   /// "ISASEIF" 0 outside the story modes empties the map's three animation lists.
   virtual void ApplyAnimationSettings();
   virtual void ClearMapAnimations();
@@ -469,7 +475,6 @@ class GameController : public SceneController, public HealthBattle, public NoteH
   void PlayTouchAnim(int lane, bool upwards) override;
   void StartLoopTouchAnim(int lane, bool upwards) override;
   void StopLoopTouchAnime(int lane, bool upwards) override;
-  void HapticMedium() override;
   std::vector<Character*> GetMyPlayer(std::string_view noteTag) override;
   std::vector<Character*> GetOpPlayer(std::string_view noteTag) override;
   int minHPRemainWhenEnemyDamage() const override;
@@ -720,14 +725,17 @@ class GameController : public SceneController, public HealthBattle, public NoteH
   void RewindForRevival();
   /// The score to the level state, boosts cleared, the lost result (once per song).
   virtual void gameOver();
-  /// Slow motion for `seconds` of scaled time; refused in PLAYING (logged): the music would
-  /// run ahead of the notes.
+  /// Slow motion for `seconds` of scaled time, in any state (a map may ask for it in play).
   void SetSlowMotionInTime(float seconds);
+  /// Time scale kSlowMotionScale. The notes move on game time, so the music slows with them
+  /// and the chart stays on the beat.
   void StartSlowMotion();
   void FinishSlowMotion();
-  /// Back to the play's own game speed (1 unless a speed change set another).
+  /// Back to the play's own game speed (1 unless a speed change set another), the music too.
   void ResetTimeScale();
   void OnSlowMotionTweenDone();
+  /// Playback rate of both song tracks (nothing without a music player).
+  void SetMusicRate(float rate);
   /// Analytics "song_index_<n>" failed with the score.
   virtual void TrackSongFail();
   /// A new play: no damage-free seconds, no revive rewind, no lost result, no targets.

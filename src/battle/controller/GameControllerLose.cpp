@@ -225,10 +225,6 @@ void GameController::gameOver() {
 // Slow motion -----------------------------------------------------------------------------------
 
 void GameController::SetSlowMotionInTime(float seconds) {
-  if (gameState == GameState::PLAYING) {
-    engine::Log().warn("Game: slow motion refused while playing (the music would run ahead of the notes)");
-    return;
-  }
   slowMotionTime = seconds;
   StartSlowMotion();
   engine::tween::Kill(engine::TweenId("slowMotion"));
@@ -238,13 +234,23 @@ void GameController::SetSlowMotionInTime(float seconds) {
   }).SetId(engine::TweenId("slowMotion")).SetTarget(*this);
 }
 
-void GameController::StartSlowMotion() { engine::GameTime().timeScale = kSlowMotionScale; }
+void GameController::StartSlowMotion() {
+  engine::GameTime().timeScale = kSlowMotionScale;
+  SetMusicRate(kSlowMotionScale);
+}
 
 void GameController::FinishSlowMotion() { ResetTimeScale(); }
 
 void GameController::ResetTimeScale() {
   engine::tween::Kill(engine::TweenId("slowMotion"));
-  engine::GameTime().timeScale = std::isfinite(gameSpeed) && gameSpeed > 0 ? gameSpeed : 1.0f;
+  const float speed = std::isfinite(gameSpeed) && gameSpeed > 0 ? gameSpeed : 1.0f;
+  engine::GameTime().timeScale = speed;
+  SetMusicRate(speed);
+}
+
+void GameController::SetMusicRate(float rate) {
+  const MusicController* music = musicController.get();
+  if (MusicPlayer* player = music ? music->musicPlayer.get() : nullptr) player->ChangePlaybackSpeed(rate);
 }
 
 void GameController::OnSlowMotionTweenDone() { ResetTimeScale(); }

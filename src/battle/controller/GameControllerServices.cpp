@@ -26,8 +26,6 @@ void GameController::TruePressButton(bool isOpponent) {
 
 void GameController::OnTouchedBox(BoxBase& note) { onTouchBox.Invoke(&note); }
 
-void GameController::HapticMedium() {}
-
 std::vector<Character*> GameController::GetMyPlayer(std::string_view noteTag) {
   const MapData* map = mapData.get();
   return map ? map->GetMyPlayer(noteTag) : std::vector<Character*>{};

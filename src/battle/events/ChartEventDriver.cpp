@@ -55,8 +55,8 @@ void AddCaptionWhenNeeded(MapData& map, const DataEventHandler& stage) {
 
 }  // namespace
 
-ChartEventDriver& ChartEventDriver::Install(GameController& controller, MapData& map, std::string_view eventsText,
-                                            std::string_view where) {
+ChartEventDriver& ChartEventDriver::Install(GameController& controller, MapData& map, std::string_view chartText,
+                                            std::string_view eventsText, std::string_view where) {
   engine::Scene& scene = controller.gameObject().scene();
   Zorb::EventHandler* dispatcher = Zorb::EventHandler::ins.get();
   if (!dispatcher) dispatcher = &scene.Create("EventHandler").AddComponent<Zorb::EventHandler>();
@@ -68,7 +68,7 @@ ChartEventDriver& ChartEventDriver::Install(GameController& controller, MapData&
   if (!stage) stage = &map.gameObject().AddComponent<DataEventHandler>();
   // The map's handler is the current one from here on (the stage may have been built earlier).
   DataEventHandler::ins = stage;
-  FillChartEvents(*stage, {}, eventsText, where);
+  FillChartEvents(*stage, chartText, eventsText, where);
   AddItems(*dispatcher, stage->noteEvents());
   AddItems(*dispatcher, stage->noteEventsV2());
   dispatcher->AppendNoteEventListener(stage->listNoteEvents);
@@ -81,12 +81,13 @@ ChartEventDriver& ChartEventDriver::Install(GameController& controller, MapData&
   return *driver;
 }
 
-ChartEventDriver& ChartEventDriver::InstallForSong(GameController& controller, MapData& map, std::string_view songFile) {
+ChartEventDriver& ChartEventDriver::InstallForSong(GameController& controller, MapData& map, std::string_view songFile,
+                                                   std::string_view chartText) {
   const std::string name = "Events/" + std::string(songFile);
   const SourceText text = ReadTextResource(platform::InstalledAssetsFolder(), name);
   if (text && !*text) engine::Log().warn("Chart events {} cannot be read: {}", name, text->error());
   const std::string events = text && *text ? text->value() : std::string();
-  return Install(controller, map, events, name);
+  return Install(controller, map, chartText, events, name);
 }
 
 void ChartEventDriver::Awake() { SetUpdateOrder(kUpdateOrder); }

@@ -3,6 +3,7 @@
 // back to the menus.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "battle/controller/GameController.h"
 #include "battle/events/ChartEventDriver.h"
@@ -57,6 +58,29 @@ engine::GameObject* MakeSongMap(const Song& song, bool allowPreload) {
   return map ? map->Instantiate() : nullptr;
 }
 
+/// The objects of `map` that pulse on the beat: its player and opponent with their stand-ins,
+/// the map object, its tick list, and the partner (unless it is the opponent) with the
+/// stand-in partners a "Change Character" event may bring on stage.
+std::vector<engine::GameObject*> BeatObjectsOf(MapData& map) {
+  std::vector<engine::GameObject*> objects;
+  auto add = [&objects](const engine::Handle<Character>& c) {
+    if (Character* character = c.get()) objects.push_back(&character->gameObject());
+  };
+  add(map.myPlayer);
+  add(map.opPlayer);
+  for (const auto& c : map.myPlayers)
+    if (c != map.myPlayer) add(c);
+  for (const auto& c : map.opPlayers)
+    if (c != map.opPlayer) add(c);
+  objects.push_back(&map.gameObject());
+  for (const auto& o : map.listTick)
+    if (engine::GameObject* object = o.get()) objects.push_back(object);
+  if (map.partnerPlayer && map.partnerPlayer != map.opPlayer) add(map.partnerPlayer);
+  for (const auto& c : map.partnerPlayers)
+    if (c != map.partnerPlayer && c != map.opPlayer) add(c);
+  return objects;
+}
+
 void ShowMapCharacter(const engine::Handle<Character>& c, bool shown) {
   if (Character* character = c.get()) character->gameObject().SetActive(shown);
 }
@@ -108,13 +132,15 @@ engine::Routine GameController::LoadSongRoutine(SongPtr song) {
     co_return;
   }
   ApplyAnimationSettings();
-  ChartEventDriver::InstallForSong(*this, *map, song->GetAudioBaseName());
   MusicController* music = musicController.get();
   if (music) {
     music->Init(*song, this);
     music->LoadMusic(song);
     focusSwitchInterval = static_cast<float>(GameConfig::countdownBeats * BeatLength(music->bpm));
   }
+  // The chart is loaded now: its own event entries join those of the song's events file.
+  const LevelData* chart = music ? music->levelData.get() : nullptr;
+  ChartEventDriver::InstallForSong(*this, *map, song->GetAudioBaseName(), chart ? chart->chartText : std::string());
   // The map's own characters take the stage (a chosen character comes through the loader
   // chain once the character selection exists).
   ShowMapCharacter(map->myPlayer, true);
@@ -166,21 +192,13 @@ float GameController::CameraSizeFor(float aspect) { return 3.2f / std::min(aspec
 void GameController::InitPerfectArea() { perfectArea = tTapArea; }
 
 void GameController::AddTick(MapData& map) {
-  MusicController* music = musicController.get();
-  if (!music) return;
-  auto add = [music](const engine::Handle<Character>& c) {
-    if (Character* character = c.get()) music->Add(&character->gameObject());
-  };
-  add(map.myPlayer);
-  add(map.opPlayer);
-  for (const auto& c : map.myPlayers)
-    if (c != map.myPlayer) add(c);
-  for (const auto& c : map.opPlayers)
-    if (c != map.opPlayer) add(c);
-  music->Add(&map.gameObject());
-  for (const auto& o : map.listTick)
-    if (engine::GameObject* object = o.get()) music->Add(object);
-  if (map.partnerPlayer && map.partnerPlayer != map.opPlayer) add(map.partnerPlayer);
+  if (MusicController* music = musicController.get())
+    for (engine::GameObject* object : BeatObjectsOf(map)) music->Add(object);
+}
+
+void GameController::RemoveTick(MapData& map) {
+  if (MusicController* music = musicController.get())
+    for (engine::GameObject* object : BeatObjectsOf(map)) music->Remove(object);
 }
 
 void GameController::ApplyAnimationSettings() {

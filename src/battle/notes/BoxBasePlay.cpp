@@ -204,7 +204,9 @@ void BoxBase::longTouchedBox(float holdDistance) {
   if ((!isOpponent || h->isTwoJamberMode()) && holdDistance > lastEffectHoldLength + SIZE_Y_SHOW_EFFECT &&
       boxState == BonusState::PERFECT) {
     lastEffectHoldLength = holdDistance;
-    const engine::Vec3 at{transform().position().x, ContainerHeight(), 0};
+    // At the line the finger holds, like the first splash of the press (the container's own
+    // height is wherever the scroll has taken it, usually off screen).
+    const engine::Vec3 at{transform().position().x, PerfectLineHeight(), 0};
     h->addTouchEffect(*this, at, animIndex, touchEffPrefab);
     h->HapticMedium();
   }

@@ -83,8 +83,9 @@ class NoteHost {
   virtual void PlayTouchAnim(int lane, bool upwards) = 0;
   virtual void StartLoopTouchAnim(int lane, bool upwards) = 0;
   virtual void StopLoopTouchAnime(int lane, bool upwards) = 0;
-  /// A medium-impact haptic pulse (hold splashes). The default sends it through the game's
-  /// haptics switch (HapticFeedback), which drops it while vibration is off.
+  /// A medium-impact haptic pulse (the player's presses and hold splashes). The default sends
+  /// it through the game's haptics switch (HapticFeedback), which drops it while vibration is
+  /// off.
   virtual void HapticMedium();
 
   // Map data ----------------------------------------------------------------------------------

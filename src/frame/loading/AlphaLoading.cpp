@@ -64,6 +64,9 @@ void AlphaLoading::OnDestroy() {
 }
 
 void AlphaLoading::StartLoading(float seconds) {
+  // Taken up again while fading out after its end: it starts over at 0 %, as the fresh
+  // overlay that would follow it does.
+  if (destroy_.running()) progress_.percent = 0;
   StopRoutine(destroy_);
   progress_.isCustomText = false;
   SetText(progress_.Text());

@@ -36,7 +36,8 @@ class AlphaLoading : public engine::Component {
   int maxTimeDestroy = 999999;
 
   /// Shows the percent, restarts the self-destroy timer, sets the background transparent and
-  /// fades it in over `seconds`. The percent keeps its value (a second start continues).
+  /// fades it in over `seconds`. The percent keeps its value (a second start continues),
+  /// except on an overlay fading out after its end, which starts over at 0.
   /// A custom text of an earlier start is dropped; a fade-out under way is called off.
   void StartLoading(float seconds);
   /// Fades out over `seconds`, percent 100, and destroys the overlay when the fade ends.

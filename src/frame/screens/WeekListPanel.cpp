@@ -4,10 +4,13 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "frame/audio/AudioManager2.h"
 #include "frame/screens/ModeSelectController.h"
 #include "frame/screens/SmallWidgets.h"
 #include "frame/views/LevelController.h"
@@ -15,6 +18,13 @@
 namespace game {
 
 void WeekListPanel::Awake() { ins = engine::Handle<WeekSelect>(this); }
+
+void WeekListPanel::OnDisable() {
+  // The week's instrumental plays only while the list is open.
+  // Only a live audio manager: the list also closes when its scene goes.
+  if (!engine::Engine::Exists()) return;
+  if (AudioManager2* audio = engine::Engine::Get().world().FindObjectOfType<AudioManager2>()) audio->StopBGM();
+}
 
 void WeekListPanel::OnDestroy() {
   if (ins.get() == this) ins = nullptr;
@@ -68,6 +78,7 @@ void WeekListPanel::Refresh() {
     name->SetText(songs[i]->songName.empty() ? songs[i]->id : songs[i]->songName);
     if (HighScore* score = rows[i].score.get()) score->RefreshInfo(level->gameMode, songs[i]->id);
   }
+  level->PreloadWeekMap();
 }
 
 void WeekListPanel::OnClickNextWeek() {

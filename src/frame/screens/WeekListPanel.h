@@ -1,8 +1,10 @@
 // WeekListPanel: the week list of the story modes, a plain panel inside mode select over the
 // level state: the week number, its songs each with a high-score label, a lock mark, previous
 // and next week, start (unlocked weeks), try with an ad (locked weeks) and close, which
-// forgets the sub-screen. A week index outside the weeks of the list is brought back into
-// range (logged); a week without songs shows an empty list. Main thread only.
+// forgets the sub-screen. Each week shown has its map preloaded by the level state, whose
+// instrumental plays as menu music until the list closes. A week index outside the weeks of
+// the list is brought back into range (logged); a week without songs shows an empty list.
+// Main thread only.
 #pragma once
 #include <vector>
 #include "engine/core/Handle.h"
@@ -36,6 +38,7 @@ class WeekListPanel final : public WeekSelect {
   std::vector<Row> rows;
 
   void Awake() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
   void Show();

@@ -160,6 +160,9 @@ class LevelController : public engine::Component {
   void LoadMapData(bool playMusic, std::function<void(bool)> callback);
   /// A map is preloaded for exactly this song id.
   bool IsMapPreloadedFor(std::string_view songId) const { return mapPreload && mapPreloadId == songId; }
+  /// The week screen shows currentWeek: the song data preloads the week's map with its menu
+  /// music (LoadMapData with music). Without the song data there is no map: nothing happens.
+  virtual void PreloadWeekMap() {}
 
   // ---- Weeks ----
   /// The songs of one week, in list order.

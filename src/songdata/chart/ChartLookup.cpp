@@ -24,7 +24,7 @@ std::optional<FoundChart> TrySource(const ChartQuery& query, ChartSource kind, s
   if (!chart.ok()) return skip(chart.error);
   for (const std::string& warning : chart.warnings)
     engine::Log().warn("Chart of song '{}' from {}: {}", query.songId, where, warning);
-  return FoundChart{kind, std::move(where), std::move(chart), false};
+  return FoundChart{kind, std::move(where), std::move(chart), text.value(), false};
 }
 
 std::optional<FoundChart> FromMap(const ChartSources& sources, const ChartQuery& query) {

@@ -57,6 +57,7 @@ struct FoundChart {
   ChartSource source = ChartSource::None;
   std::string where;  // "map entry 3", "data folder song.json", "Level/song"; empty for None
   Chart chart;        // parsed and ok() unless source is None (then empty)
+  std::string text;   // the text the chart was parsed from (empty for None)
   bool homeRequested = false;
 };
 

@@ -234,6 +234,13 @@ EventList ReadEventFile(std::string_view text) {
   return list;
 }
 
+EventList ReadChartEvents(std::string_view chartText, bool convertToEventTags) {
+  if (chartText.find("sectionNotes") == std::string_view::npos) return {};
+  EventList list = ReadSectionEvents(chartText, convertToEventTags);
+  std::erase_if(list.events, [](const NoteEventData& e) { return e.noteId >= 0; });
+  return list;
+}
+
 void FillChartEvents(DataEventHandler& handler, std::string_view chartText, std::string_view eventsText,
                      std::string_view where) {
   auto take = [&](std::string_view text, EventList list) {
@@ -241,7 +248,7 @@ void FillChartEvents(DataEventHandler& handler, std::string_view chartText, std:
     if (!list.ok()) engine::Log().error("Chart events of {}: {}", where, list.error);
     return std::move(list.events);
   };
-  handler.SetNoteEvents(take(chartText, chartText.empty() ? EventList{} : ReadSectionEvents(chartText, handler.isConvertEventV1ToV2)));
+  handler.SetNoteEvents(take(chartText, chartText.empty() ? EventList{} : ReadChartEvents(chartText, handler.isConvertEventV1ToV2)));
   handler.SetNoteEventsV2(take(eventsText, eventsText.empty() ? EventList{} : ReadEventFile(eventsText)));
 }
 

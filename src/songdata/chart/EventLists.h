@@ -27,10 +27,15 @@ struct EventList {
 
 EventList ReadSectionEvents(std::string_view text, bool convertToEventTags);
 EventList ReadEventFile(std::string_view text);
+/// The events a song's own chart carries: the entries of a section-format chart whose id is
+/// negative (the others are its notes), read as ReadSectionEvents reads them. A chart of the
+/// track format carries none.
+EventList ReadChartEvents(std::string_view chartText, bool convertToEventTags);
 
-/// Fills the stage's handler from its chart text and events text (either may be empty: no
-/// records of that kind), with the handler's own convert option. A text that cannot be read
-/// is logged once naming `where` and leaves that list empty.
+/// Fills the stage's handler from the song's chart text (its event entries, ReadChartEvents)
+/// and its events text (either may be empty: no records of that kind), with the handler's own
+/// convert option. A text that cannot be read is logged once naming `where` and leaves that
+/// list empty.
 void FillChartEvents(DataEventHandler& handler, std::string_view chartText, std::string_view eventsText,
                      std::string_view where);
 

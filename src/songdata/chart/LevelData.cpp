@@ -35,6 +35,7 @@ ChartSource LevelData::Init(std::string_view songId, std::string_view fileName, 
   if (found.source == ChartSource::None) return found.source;
   if (found.chart.level) DebugLog::Log("Loading data v2...");
   Apply(std::move(found.chart));
+  chartText = std::move(found.text);
   return found.source;
 }
 
@@ -61,6 +62,7 @@ void LevelData::LoadV1(std::string_view text) {
 void LevelData::Clear() {
   boxes.clear();
   level.reset();
+  chartText.clear();
 }
 
 void LevelData::Apply(Chart chart) {

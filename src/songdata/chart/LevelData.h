@@ -33,6 +33,9 @@ class LevelData : public engine::Component {
   float startTime = 0;  // not set here; readers of other chart kinds use them
   float endTime = 0;
   std::optional<LevelSong> level;  // root of the last section-format load; none otherwise
+  /// The text the chart was found as (empty when none was): the chart events read its event
+  /// entries from it.
+  std::string chartText;
 
   /// Clears the chart, finds the text of `fileName` (base name + difficulty suffix) for the
   /// level state's difficulty and mode (normal and FreePlay without a level state), sets

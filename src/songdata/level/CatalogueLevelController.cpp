@@ -58,6 +58,8 @@ void CatalogueLevelController::OnDestroy() {
   LevelController::OnDestroy();
 }
 
+void CatalogueLevelController::PreloadWeekMap() { LoadMapData(true, nullptr); }
+
 void CatalogueLevelController::UpdateListSong() {
   const auto keep = [&](auto pred) {
     std::vector<SongPtr> out;

@@ -30,6 +30,8 @@ class CatalogueLevelController final : public LevelController {
   void PrepareStartGame(GameMode mode, std::string_view songId, bool tryWeek) override;
   int GetCurrentWeekUnlock() const override;
   void SetCurrentWeekUnlock(int week) override;
+  /// LoadMapData with music, nobody waiting for the answer.
+  void PreloadWeekMap() override;
   void OnDestroy() override;
 
  private:

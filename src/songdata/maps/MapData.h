@@ -19,21 +19,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "frame/views/characters/Character.h"
+#include "songdata/maps/MapBattleHooks.h"
 #include "songdata/maps/MapDataConfig.h"
 #include "songdata/maps/NoteMapping.h"
 
 namespace game {
-
-/// What a map asks of the battle when it changes a character. The battle's game controller
-/// implements it; MapData finds it through GameStatic's gameController.
-class MapBattleHooks {
- public:
-  virtual ~MapBattleHooks() = default;
-  /// Adds the object to the music controller's beat objects.
-  virtual void AddBeatObject(engine::GameObject& object) = 0;
-  /// Redraws the health bar (icons and colours of the current characters).
-  virtual void RedrawHealthBar() = 0;
-};
 
 class MapData : public engine::Component {
  public:

@@ -113,13 +113,17 @@ engine::Routine AllModLoaderComponent::LoadMapPool(bool showOverlay) {
     auto load = engine::StartAsyncLoad<engine::ObjectTemplatePtr>(
         [path = "maps/" + mapId] { return engine::LoadResourceTemplate(path); });
     ++loadsRunning_;
+    // A template load is one step: its progress is 0 until it is done, then 1.
+    auto showProgress = [&] {
+      if (!showOverlay) return;
+      if (AlphaLoading* overlay = AlphaLoading::Existing())
+        overlay->ShowCustomLoadingText(fmt::format(kProgressFormat, mapId, (load->isDone() ? 1.f : 0.f) * 100));
+    };
     while (!load->isDone()) {
-      if (showOverlay) {
-        if (AlphaLoading* overlay = AlphaLoading::Existing())
-          overlay->ShowCustomLoadingText(fmt::format(kProgressFormat, mapId, 0.f * 100));
-      }
+      showProgress();
       co_await engine::NextFrame{};
     }
+    showProgress();  // the finished load at 100 until the next one starts
     --loadsRunning_;
     engine::GameObject* copy = load->result() ? load->result()->Instantiate() : nullptr;
     if (copy) {

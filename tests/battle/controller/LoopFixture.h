@@ -18,13 +18,16 @@
 
 namespace looptest {
 
-/// A music clock that advances by the frame time while playing; plays and seeks are counted.
+/// A music clock that advances by the frame time while playing; plays and seeks are counted,
+/// the playback rate kept.
 class ClockPlayer : public game::MusicPlayer {
  public:
   double time = 0;
   double length = 120;
   bool playing = false;
   int plays = 0;
+  float rate = 1;
+  void ChangePlaybackSpeed(float speed) override { rate = speed; }
   double GetTime() const override { return time; }
   double GetLength() const override { return length; }
   bool IsAudioLoaded() const override { return true; }

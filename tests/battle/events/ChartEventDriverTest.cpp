@@ -30,7 +30,7 @@ constexpr const char* kEvents =
     R"([2500,[["Change Scroll Speed","1",""]]]]}})";
 
 TEST_F(ChartEventDriverTest, EventsFireOnTheMusicClockAndCaptionLinesGetACaption) {
-  game::ChartEventDriver::Install(*gc, *map, kEvents, "test");
+  game::ChartEventDriver::Install(*gc, *map, "", kEvents, "test");
   auto* caption = map->gameObject().GetComponentInChildren<game::TextAnimation>(true);
   ASSERT_NE(caption, nullptr) << "a caption under the map for the song's lyric lines";
   EXPECT_FALSE(caption->gameObject().activeSelf());
@@ -51,7 +51,7 @@ TEST_F(ChartEventDriverTest, EventsFireOnTheMusicClockAndCaptionLinesGetACaption
 }
 
 TEST_F(ChartEventDriverTest, NothingFiresBeforeTheMusicPlays) {
-  game::ChartEventDriver::Install(*gc, *map, kEvents, "test");
+  game::ChartEventDriver::Install(*gc, *map, "", kEvents, "test");
   const float base = gc->boxSpeed;
   player->time = 3;  // the clock stands past every event, but the game has not started
   Step(30);
@@ -59,9 +59,9 @@ TEST_F(ChartEventDriverTest, NothingFiresBeforeTheMusicPlays) {
 }
 
 TEST_F(ChartEventDriverTest, ASongWithoutEventsOrCaptionLinesGetsNoCaption) {
-  game::ChartEventDriver::Install(*gc, *map, "", "test");
+  game::ChartEventDriver::Install(*gc, *map, "", "", "test");
   EXPECT_EQ(map->gameObject().GetComponentInChildren<game::TextAnimation>(true), nullptr);
-  game::ChartEventDriver::Install(*gc, *map, R"({"song":{"events":[[500,[["Screen Shake","0.1,0.1",""]]]]}})", "test");
+  game::ChartEventDriver::Install(*gc, *map, "", R"({"song":{"events":[[500,[["Screen Shake","0.1,0.1",""]]]]}})", "test");
   EXPECT_EQ(map->gameObject().GetComponentInChildren<game::TextAnimation>(true), nullptr);
 }
 

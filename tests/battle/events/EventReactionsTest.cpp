@@ -5,6 +5,9 @@
 #include <cmath>
 
 #include "EventsFixture.h"
+#include "battle/health/HealthBar.h"
+#include "engine/ui/DefaultControls.h"
+#include "engine/ui/Image.h"
 #include "frame/ui/effects/TextAnimation.h"
 #include "support/LogCapture.h"
 
@@ -140,6 +143,55 @@ TEST_F(EventsTest, ChangeCharacterSwapsTheSlotsWhenTheLevelSwapsCharacters) {
   EXPECT_EQ(map->opPlayer.get(), &altHero);
   EXPECT_EQ(map->myPlayer->gameObject().name(), "Rico");
   EXPECT_FALSE(map->opPlayers.empty());
+}
+
+TEST_F(EventsTest, ChangeCharacterJoinsTheBeatAndRedrawsTheHealthBar) {
+  engine::GameObject& hud = scene().Create("Hud");
+  engine::ui::MakeCanvas(hud);
+  auto& bar = engine::ui::CreateRect(hud, "Bar").gameObject().AddComponent<game::HealthBar>();
+  bar.myIcon = &engine::ui::CreatePanel(bar.gameObject(), "MyIcon");
+  bar.opIcon = &engine::ui::CreatePanel(bar.gameObject(), "OpIcon");
+  gc->healthBar = &bar;
+  auto withIcon = [](game::Character& c) -> game::Character& {
+    c.icon = engine::Sprite::Create(nullptr, {0, 0, 10, 10}, {0.5f, 0.5f}, 100, c.gameObject().name() + "-icon");
+    c.gameObject().AddComponent<eventstest::BeatListener>();
+    return c;
+  };
+  for (game::Character* c : {map->myPlayer.get(), map->opPlayer.get(), map->partnerPlayer.get()}) withIcon(*c);
+  map->opPlayers = {&withIcon(MakeCharacter("Volt", false))};
+  map->myPlayers = {&withIcon(MakeCharacter("Nova", false))};
+  map->partnerPlayers = {&withIcon(MakeCharacter("Fizz", false))};
+  bar.Reset({0, map->myPlayer, map->opPlayer}, 0);
+  auto iconOf = [](const engine::Handle<engine::ui::Image>& image) {
+    return image.get() && image.get()->sprite ? image.get()->sprite->name : std::string();
+  };
+  auto ticks = [&](const char* name) {
+    for (const auto& h : music->listTick)
+      if (h && h->name() == name) return true;
+    return false;
+  };
+  ASSERT_EQ(iconOf(bar.myIcon), "Rico-icon");
+  ASSERT_EQ(iconOf(bar.opIcon), "Vela-icon");
+
+  struct Case {
+    const char* type;
+    const char* name;
+    const char* myIcon;
+    const char* opIcon;
+  };
+  const Case cases[] = {
+      {"op", "volt", "Rico-icon", "Volt-icon"},
+      {"0", "nova", "Nova-icon", "Volt-icon"},
+      {"pt", "fizz", "Nova-icon", "Volt-icon"},  // the partner has no icon on the bar
+      {"op", "vela", "Nova-icon", "Vela-icon"},  // and back
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.type) + " -> " + c.name);
+    gc->HandleEvent(Item("Change Character", c.type, c.name));
+    EXPECT_EQ(iconOf(bar.myIcon), c.myIcon);
+    EXPECT_EQ(iconOf(bar.opIcon), c.opIcon);
+  }
+  for (const char* name : {"Volt", "Nova", "Fizz", "Vela"}) EXPECT_TRUE(ticks(name)) << name << " takes the beat";
 }
 
 TEST_F(EventsTest, LyricFindsItsTextByPathThenAnywhereUnderTheMap) {

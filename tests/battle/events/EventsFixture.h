@@ -7,6 +7,7 @@
 #include <string>
 
 #include "battle/controller/GameController.h"
+#include "battle/music/ITickListener.h"
 #include "battle/music/MusicController.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -21,6 +22,13 @@
 #include "support/EngineFixture.h"
 
 namespace eventstest {
+
+/// Takes the beat, as a stage character's bounce would (objects without one never join the
+/// beat list).
+class BeatListener : public engine::Component, public game::ITickListener {
+ public:
+  void Tick(int) override {}
+};
 
 class QuietController : public game::GameController {
  public:

@@ -317,4 +317,33 @@ TEST_F(SequenceTest, SkipAnimationOldEndsTheSequenceAtOnceAndHidesEverything) {
   for (auto* o : {&a, &b, &lose}) EXPECT_FALSE(o->activeSelf()) << o->name();
 }
 
+TEST_F(EventsTest, TheStageJoinsTheBeatListAndRemoveTickTakesOffTheSameObjects) {
+  auto listen = [](game::Character& c) -> game::Character& {
+    c.gameObject().AddComponent<eventstest::BeatListener>();
+    return c;
+  };
+  for (game::Character* c : {map->myPlayer.get(), map->opPlayer.get(), map->partnerPlayer.get()}) listen(*c);
+  map->gameObject().AddComponent<eventstest::BeatListener>();
+  map->myPlayers = {map->myPlayer, &listen(MakeCharacter("Nova", false))};
+  map->opPlayers = {&listen(MakeCharacter("Volt", false))};
+  map->partnerPlayers = {map->partnerPlayer, &listen(MakeCharacter("Fizz", false))};
+  auto& pulse = scene().Create("Pulse");
+  pulse.AddComponent<eventstest::BeatListener>();
+  map->listTick = {&pulse};
+  auto& other = scene().Create("Other");  // not the map's: stays on the list
+  other.AddComponent<eventstest::BeatListener>();
+  music->Add(&other);
+  auto names = [&] {
+    Names list;
+    for (const auto& h : music->listTick)
+      if (h) list.push_back(h->name());
+    return list;
+  };
+
+  gc->AddTick(*map);
+  EXPECT_EQ(names(), (Names{"Other", "Rico", "Vela", "Nova", "Volt", "Map", "Pulse", "Pippa", "Fizz"}));
+  gc->RemoveTick(*map);
+  EXPECT_EQ(names(), Names{"Other"}) << "the partner and the stand-in partners leave too";
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "battle/controller/LoopFixture.h"
 #include "frame/config/GameConfig.h"
+#include "frame/views/characters/ChartEvents.h"
 #include "frame/views/LevelController.h"
 #include "songdata/maps/MapData.h"
 #include "support/LogCapture.h"
@@ -115,6 +116,24 @@ TEST_F(SongLoadingTest, MissingMapLogsAndNeverStarts) {
   EXPECT_EQ(gc->mapData.get(), nullptr);
   EXPECT_FALSE(gc->isAnimationDone) << "the battle never starts";
   EXPECT_FALSE(gc->isGameStarted);
+}
+
+TEST_F(SongLoadingTest, TheChartsOwnEventEntriesReachTheStage) {
+  auto& mapObject = scene().Create("Map");
+  auto* map = &mapObject.AddComponent<game::MapData>();
+  const std::string chart = R"({"song":{"bpm":120,"speed":1,"notes":[{"mustHitSection":true,"sectionNotes":[)"
+                            R"([400,1,0],[500,-1,"Change Scroll Speed","2",""],[900,2,0]]}]}})";
+  map->noteDatas = {chart, chart, chart};
+  gc->mapData = map;  // no stage parent: the map in the scene is the song's
+  auto song = std::make_shared<game::Song>();
+  song->id = "chart-events";
+  gc->StartRoutine(gc->LoadSongRoutine(song));
+  Step(30);
+  const auto* stage = mapObject.GetComponent<game::DataEventHandler>();
+  ASSERT_NE(stage, nullptr);
+  ASSERT_EQ(stage->noteEvents().size(), 1u) << "the event entry, not the two notes";
+  EXPECT_EQ(stage->noteEvents()[0].eventName, "Change Scroll Speed");
+  EXPECT_FLOAT_EQ(stage->noteEvents()[0].time, 0.5f);
 }
 
 }  // namespace

@@ -135,20 +135,23 @@ TEST_F(LoseTest, TutorialFirstPlayGoesHomeAfterItsLoseDialog) {
   EXPECT_EQ(hud->gameOverPanels, 0) << "home instead of the game-over panel";
 }
 
-TEST_F(LoseTest, SlowMotionHalvesGameTimeAndIsRefusedWhilePlaying) {
-  gc->gameState = State::PLAYING;
-  gc->SetSlowMotionInTime(1);
-  EXPECT_FLOAT_EQ(engine::GameTime().timeScale, 1.0f) << "refused in PLAYING";
-  gc->gameState = State::GAME_OVER;
-  gc->SetSlowMotionInTime(1);
-  EXPECT_FLOAT_EQ(engine::GameTime().timeScale, 0.5f);
-  // One second of scaled time is two of real time.
-  const int frames = FramesUntil([] { return engine::GameTime().timeScale == 1.0f; }, 600);
-  EXPECT_NEAR(frames / 60.0, 2.0, 3.0 / 60);
+TEST_F(LoseTest, SlowMotionHalvesGameTimeAndTheMusicInAnyState) {
+  for (State state : {State::PLAYING, State::GAME_OVER}) {
+    SCOPED_TRACE(static_cast<int>(state));
+    gc->gameState = state;
+    gc->SetSlowMotionInTime(1);
+    EXPECT_FLOAT_EQ(engine::GameTime().timeScale, 0.5f);
+    EXPECT_FLOAT_EQ(player->rate, 0.5f) << "the music keeps to the notes";
+    // One second of scaled time is two of real time.
+    const int frames = FramesUntil([] { return engine::GameTime().timeScale == 1.0f; }, 600);
+    EXPECT_NEAR(frames / 60.0, 2.0, 3.0 / 60);
+    EXPECT_FLOAT_EQ(player->rate, 1.0f);
+  }
   gc->gameSpeed = 1.25f;
   gc->StartSlowMotion();
   gc->FinishSlowMotion();
   EXPECT_FLOAT_EQ(engine::GameTime().timeScale, 1.25f) << "back to the play's own speed";
+  EXPECT_FLOAT_EQ(player->rate, 1.25f);
 }
 
 }  // namespace

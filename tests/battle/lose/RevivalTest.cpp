@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "LoseFixture.h"
+#include "battle/autoplay/BattleReport.h"
 #include "battle/health/PlayerHealth2.h"
 
 namespace {
@@ -147,6 +148,40 @@ TEST_F(RevivalTest, FullReviveRefillsTheBarAndTheHitPoints) {
   gc->Revival(false);
   EXPECT_FLOAT_EQ(bar->currentHealth, kMaxHealth);
   EXPECT_EQ(points.currentHealth, points.maxHealth);
+}
+
+TEST_F(RevivalTest, ARestartOfTheSongHasAllItsRevivesAgain) {
+  PlayUntil(3);
+  LoseAllHealth();
+  gc->CheckAndShowRevivalPopup();
+  gc->Revival(true);
+  ASSERT_EQ(level->numRevival, 1);
+  gc->replay();
+  EXPECT_EQ(level->numRevival, 0);
+}
+
+TEST_F(RevivalTest, TheBattleReportWaitsForTheFinalOutcome) {
+  auto& report = scene().Create("BattleReport").AddComponent<game::BattleReport>();
+  report.controller = gc;
+  std::vector<std::pair<std::string, bool>> lines;
+  report.onReport = [&](const std::string& line, bool ok) { lines.emplace_back(line, ok); };
+  PlayUntil(3);
+  LoseAllHealth();
+  gc->CheckAndShowRevivalPopup();
+  Step(10);
+  EXPECT_TRUE(lines.empty()) << "the revive panel is open: not over yet";
+  gc->Revival(true);
+  ASSERT_GE(FramesUntil([&] { return Playing() && player->time > gc->unDyingUntil; }, 1200), 0);
+  LoseAllHealth();
+  ASSERT_EQ(state(), State::GAME_OVER);
+  gc->CheckAndShowRevivalPopup();
+  Step(10);
+  EXPECT_TRUE(lines.empty());
+  gc->gameOver();  // the player gives up
+  Step(2);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_TRUE(lines[0].second) << "a lost song is a battle that ended";
+  EXPECT_NE(lines[0].first.find("state GAME_OVER"), std::string::npos) << lines[0].first;
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ TEST_F(NoteTest, LongPressHoldsWithSplashesOnPerfectAndEndsWhenTheTailPasses) {
     EXPECT_EQ(host->Count("addTouchEffect"), r.splashes) << "one splash per 3 units, only on PERFECT";
     EXPECT_EQ(host->Count("HapticMedium"), r.splashes) << "each splash with a pulse";
     if (r.splashes) {
-      EXPECT_EQ(host->calls.front(), "addTouchEffect 7 -3.50 6") << "at the container's height";
+      EXPECT_EQ(host->calls.front(), "addTouchEffect 7 0.00 6") << "at the perfect line, not the scrolled container";
     }
     EXPECT_FALSE(note.IsTouchEnd());
 

@@ -11,6 +11,8 @@
 #include "engine/input/InputSystem.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
+#include "frame/settings/HapticFeedback.h"
+#include "platform/device/DeviceAccess.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
 
@@ -19,6 +21,22 @@ namespace {
 using engine::InputAction;
 using game::BonusState;
 using game::BoxBase;
+
+/// Records the haptic pulses the game sends to the device.
+class HapticRecorder final : public platform::IDevice {
+ public:
+  std::string deviceId() override { return "test"; }
+  const std::string& packageId() const override { return id_; }
+  const std::string& version() const override { return id_; }
+  bool OpenUrl(const std::string&) override { return false; }
+  void Haptic(platform::HapticKind kind) override { kinds.push_back(kind); }
+  void RequestStoreReview() override {}
+  bool SignIn() override { return false; }
+  std::vector<platform::HapticKind> kinds;
+
+ private:
+  std::string id_ = "com.tempoclash.game";
+};
 
 // The controller with its loop left out; wrong presses recorded.
 class TouchController : public game::GameController {
@@ -105,6 +123,37 @@ TEST_F(BattleTouchTest, LaneKeyOnTheBeatRatesPerfectAndHoldsUntilTheKeyGoesUp) {
   Frame();
   EXPECT_TRUE(hold.IsTouchEnd());
   EXPECT_TRUE(gc->wrongLanes.empty());
+}
+
+TEST_F(BattleTouchTest, PlayersPressesAndPerfectHoldSplashesPulseWhileVibrationIsOn) {
+  HapticRecorder device;
+  platform::DeviceInstallation installed(device);
+  const bool wasOn = game::HapticFeedback::IsEnabled();
+  using platform::HapticKind;
+  for (const bool vibration : {true, false}) {
+    SCOPED_TRACE(vibration);
+    game::HapticFeedback::SetEnabled(vibration);
+    device.kinds.clear();
+    container->transform().SetPosition({0, 0, 0});
+    BoxBase& tap = Note(false, 0, kLine + 0.1f, 0.5f);
+    BoxBase& hold = Note(true, 2, kLine + 0.1f, 8.0f);
+    Settle();
+    input_.Inject(InputAction::KeyDown(SDLK_d));
+    input_.Inject(InputAction::KeyDown(SDLK_j));
+    Frame();
+    ASSERT_TRUE(tap.isTouched && hold.isTouched);
+    EXPECT_EQ(device.kinds.size(), vibration ? 2u : 0u) << "one pulse per pressed note";
+    // Held past one splash's distance: a second splash, with its pulse.
+    container->transform().SetPosition({0, -3.5f, 0});
+    Frame();
+    EXPECT_EQ(device.kinds, std::vector<HapticKind>(vibration ? 3 : 0, HapticKind::Medium));
+    input_.Inject(InputAction::KeyUp(SDLK_d));
+    input_.Inject(InputAction::KeyUp(SDLK_j));
+    Frame();
+    tap.endMoving();
+    hold.endMoving();
+  }
+  game::HapticFeedback::SetEnabled(wasOn);
 }
 
 TEST_F(BattleTouchTest, RatingFollowsTheDistanceAtTheFrameOfThePress) {

@@ -277,6 +277,16 @@ TEST_F(ModeSelectTest, ALockedWeekDoesNotStartAndTheWeekListShowsItsLock) {
   EXPECT_TRUE(log.Contains("outside the weeks"));
 }
 
+TEST_F(ModeSelectTest, EachWeekTheListShowsHasItsMapPreloaded) {
+  level_->currentWeek = 1;
+  Press("Mode Story");
+  ASSERT_TRUE(weeks()->gameObject().activeSelf());
+  EXPECT_EQ(level_->weekMapPreloads, std::vector<int>{1});
+  weeks()->OnClickNextWeek();
+  weeks()->OnClickPreviousWeek();
+  EXPECT_EQ(level_->weekMapPreloads, (std::vector<int>{1, 2, 1}));
+}
+
 TEST_F(ModeSelectTest, NoNetworkShowsTheToastAndChangesNothing) {
   game::GameConfig::requireNetworkCheck = 1;
   int asked = 0;

@@ -31,8 +31,10 @@ namespace screenstest {
 class SmallLevel final : public game::LevelController {
  public:
   int unlockedWeek = 1;
+  std::vector<int> weekMapPreloads;  // currentWeek at each preload request
   void UpdateListSong() override {}
   int GetCurrentWeekUnlock() const override { return unlockedWeek; }
+  void PreloadWeekMap() override { weekMapPreloads.push_back(currentWeek); }
 };
 
 inline game::SongPtr MakeSong(const std::string& id, int week) {

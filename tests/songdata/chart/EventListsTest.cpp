@@ -83,6 +83,25 @@ TEST(SectionEvents, SideWrittenAfterTheEntriesStillApplies) {
   EXPECT_TRUE(list.events[0].mustHitSection);
 }
 
+TEST(ChartEvents, OnlyTheEntriesWithANegativeIdOfASongsChart) {
+  const std::string chart = R"({"song":{"bpm":120,"speed":1,"notes":[)"
+                            R"({"mustHitSection":false,"sectionNotes":[[500,1,0],[750,-1,"Change Scroll Speed","2",""]]},)"
+                            R"({"mustHitSection":true,"sectionNotes":[[1000,5,250,"\"alt\""],[1000,-2,"Lyric","","Hi"]]}]}})";
+  EventList list = ReadChartEvents(chart, false);
+  ASSERT_TRUE(list.ok()) << list.error;
+  ASSERT_EQ(list.events.size(), 2u) << "the notes are not events";
+  ExpectEvent(list.events[0], {-1, "Change Scroll Speed", "Change Scroll Speed", "2", "", 0.75f, false});
+  ExpectEvent(list.events[1], {-2, "Lyric", "Lyric", "", "Hi", 1.f, true});
+
+  // A track-format chart carries no events, and is no error.
+  for (const char* text : {R"({"track_1":[{"notes":[]}],"bpm":100})", ""}) {
+    SCOPED_TRACE(text);
+    EventList none = ReadChartEvents(text, false);
+    EXPECT_TRUE(none.ok()) << none.error;
+    EXPECT_TRUE(none.events.empty());
+  }
+}
+
 TEST(EventFile, TwoGroupsInFileOrder) {
   const char* text = R"({"song":{"events":[
       [1000,[["Add Camera Zoom","0.015","0.03"],["Screen Shake",2,0.50]]],

@@ -142,6 +142,18 @@ TEST_F(LevelPreloadTest, MenuMusicOnlyWhileTheWeekScreenIsActive) {
   EXPECT_TRUE(log.Contains("BGMusic: preload-inst")) << "the music is asked for";
 }
 
+TEST_F(LevelPreloadTest, TheWeekScreensRequestPreloadsTheWeekWithItsMusic) {
+  game::LevelController& level = MakeWeeks();
+  CountLoads("preload-inst");
+  OpenWeekScreen();
+  testsupport::LogCapture log;
+  level.currentWeek = 1;
+  level.PreloadWeekMap();
+  Step(kFramesPerSecond + 5);
+  EXPECT_TRUE(level.IsMapPreloadedFor("a2"));
+  EXPECT_TRUE(log.Contains("BGMusic: preload-inst")) << "the week's instrumental is asked for";
+}
+
 TEST_F(LevelPreloadTest, AMapWithoutAnInstrumentalPlaysNothing) {
   game::LevelController& level = MakeWeeks();
   OpenWeekScreen();

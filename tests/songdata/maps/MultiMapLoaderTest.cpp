@@ -230,6 +230,30 @@ TEST_F(MultiMapLoaderTest, SubMapWithoutCharactersFallsBackToTheSongMapsOwn) {
   EXPECT_TRUE(songOp->gameObject().activeSelf());
 }
 
+TEST_F(MultiMapLoaderTest, TheFirstPoolShowsItsLoadsProgressOnAFreshPercent) {
+  RegisterLoadingTemplates(eng().templates());
+  // An overlay ended just before the loader starts is taken up again, not left at 100 %.
+  AlphaLoading::Instance()->StartLoading(0.1f);
+  AlphaLoading::Existing()->EndLoading(0.5f);
+  ASSERT_EQ(AlphaLoading::Existing()->percent(), 100);
+  auto& loader = MakeLoader({"m0", "m1", "m2"}, 2, {"m0", "m1", "m2"});
+  Step();
+  AlphaLoading* overlay = AlphaLoading::Existing();
+  ASSERT_NE(overlay, nullptr);
+  EXPECT_LT(overlay->percent(), 100) << "the loader starts the percent over";
+  std::vector<std::string> texts;  // the text of each frame, repeats left out
+  for (int i = 0; i < 60; ++i) {
+    if (texts.empty() || texts.back() != overlay->shownText()) texts.push_back(overlay->shownText());
+    if (loader.isLoadMapDone) break;
+    Step();
+  }
+  ASSERT_TRUE(loader.isLoadMapDone);
+  // A load takes one frame: the next one starts in the frame the first ends; the last one
+  // stays at 100 while the overlay fades out.
+  EXPECT_EQ(texts, (std::vector<std::string>{"Loading map m0 - progress 0", "Loading map m1 - progress 0",
+                                             "Loading map m1 - progress 100"}));
+}
+
 TEST_F(MultiMapLoaderTest, SwitchFadesInChangesTheStageThenFadesOut) {
   RegisterLoadingTemplates(eng().templates());
   auto& loader = MakeLoader({"a", "b"}, 5, {"a", "b"});
