@@ -18,8 +18,11 @@ bool WeekScreenActive() {
   return screen && screen->isActiveAndEnabled();
 }
 
-void PlayMapMusic(bool playMusic, const std::string& musicInst) {
-  if (playMusic && !musicInst.empty() && WeekScreenActive()) AudioManager2::Instance()->PlayBGMusic(musicInst);
+/// True when the instrumental was asked to play.
+bool PlayMapMusic(bool playMusic, const std::string& musicInst) {
+  if (!playMusic || musicInst.empty() || !WeekScreenActive()) return false;
+  AudioManager2::Instance()->PlayBGMusic(musicInst);
+  return true;
 }
 
 // The preload itself. `level` is the host: the routine ends with it, so it never outlives it.
@@ -40,7 +43,8 @@ engine::Routine PreloadMapRoutine(LevelController* level, SongPtr song, bool pla
   level->mapPreload = std::move(map->builder);
   level->mapPreloadId = song->id;
   level->mapPreloadMusicInst = map->musicInst;
-  PlayMapMusic(playMusic, level->mapPreloadMusicInst);
+  const bool music = PlayMapMusic(playMusic, level->mapPreloadMusicInst);
+  engine::Log().info("map preload: maps/{} ready{}", song->id, music ? "; its instrumental plays as menu music" : "");
   if (callback) callback(true);
 }
 
