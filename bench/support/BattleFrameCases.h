@@ -152,7 +152,7 @@ inline void RunBattleFrameCase(benchmark::State& state, const BattleFrameCase& c
     game::GameController& gc = *battle.gc;
     if (cs.eventSpeed) {
       auto& stage = gc.gameObject().scene().Create("Stage").AddComponent<game::MapData>();
-      game::ChartEventDriver::Install(gc, stage, SpeedEventsText(kWarmUpMusicSeconds + 0.5, kSongSeconds), "bench");
+      game::ChartEventDriver::Install(gc, stage, "", SpeedEventsText(kWarmUpMusicSeconds + 0.5, kSongSeconds), "bench");
     }
     if (cs.tweenedSpeed) {
       const float base = gc.GetBoxSpeed();

@@ -2,9 +2,10 @@
 // subsystem is still a stand-in. Install puts a dispatcher (Zorb::EventHandler) in the scene
 // whose music-trigger items go to the game controller's HandleEvent, gives the map a stage
 // handler (DataEventHandler) filled from the event entries of the song's chart and from its
-// events file ("Events/<song>"), and adds one dispatcher item per distinct event of the song. Each frame after the controller, while
-// the music plays, the stage's events and the scene's time triggers are fired up to the music
-// time (TriggerEvent walks a time-sorted cursor, so this costs only the events that are due).
+// events file ("Events/<song>"), and adds one dispatcher item per distinct event of the song.
+// Each frame after the controller, while the music plays, the stage's events and the scene's
+// time triggers are fired up to the music time (TriggerEvent walks a time-sorted cursor, so
+// this costs only the events that are due).
 //
 // A song without an events file simply has no events; an events file that cannot be read is
 // logged once (by the reader) and gives none. Main thread only.
