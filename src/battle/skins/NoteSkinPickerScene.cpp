@@ -33,21 +33,23 @@ namespace {
 namespace ui = engine::ui;
 using engine::ui::RectOf;
 
-constexpr float kCellSize = 120;
-// The column below the header, from its top (canvas units).
-constexpr float kWindowTop = screens::kListHeaderHeight + 10, kWindowHeight = 420;
-constexpr float kSkinsTop = kWindowTop + kWindowHeight + 14, kSkinsHeight = 232;
-constexpr float kColourTop = kSkinsTop + kSkinsHeight + 14, kColourHeight = 196;
-constexpr float kUnlockTop = kColourTop + kColourHeight + 12, kUnlockHeight = 88;
+constexpr float kCellWidth = 120, kCellHeight = 144;
+// The column from its bottom up (canvas units): the colour panel, the skins panel (cells, then
+// the guide line or "Unlock (ad)" in one slot) and the preview window, which takes the height
+// left below the header.
+constexpr float kColourBottom = 24, kColourHeight = 196;
+constexpr float kSkinsBottom = kColourBottom + kColourHeight + 14, kSkinsHeight = 270;
+constexpr float kWindowBottom = kSkinsBottom + kSkinsHeight + 14, kWindowTop = screens::kListHeaderHeight + 10;
+constexpr float kUnlockHeight = 76;
 constexpr float kPanelWidth = 608;
 constexpr engine::Color kLockFallback{0, 0, 0, 0.55f};
 constexpr engine::Color kBackdropTint{0.85f, 0.85f, 0.9f, 1};
 
-/// A panel of the column from `top` down, `height` high.
+/// A panel of the column from `bottom` up, `height` high.
 ui::Image& ColumnPanel(engine::GameObject& column, const std::string& name, const screens::ScreenArt& art,
-                       std::string_view frame, float top, float height) {
+                       std::string_view frame, float bottom, float height) {
   ui::Image& panel = screens::FramePanel(column, name, art, frame, ui::theme::kPanel);
-  panel.rectTransform().Place({0.5f, 1}, {kPanelWidth, height}, {0, -top - height / 2});
+  panel.rectTransform().Place({0.5f, 0}, {kPanelWidth, height}, {0, bottom + height / 2});
   return panel;
 }
 
@@ -55,12 +57,12 @@ engine::Color InkOn(const screens::ScreenArt& art, std::string_view frame) {
   return art.Kit(frame) ? screens::kInk : ui::theme::kText;
 }
 
-/// One skin cell: the kit cell with the skin's icon, the "Selected" frame behind the icon and
-/// the "Lock" badge in the top-right corner (over the cell's edge, not the art).
+/// One skin cell: the kit cell with the skin's icon, the "Selected" frame behind the icon and,
+/// below the icon (never over it), the "Lock" badge.
 void BuildCell(engine::GameObject& root) {
   const screens::ScreenArt art = screens::ScreenArt::Load();
   auto& rect = root.AddComponent<ui::RectTransform>();
-  rect.SetSizeDelta({kCellSize, kCellSize});
+  rect.SetSizeDelta({kCellWidth, kCellHeight});
   auto& back = root.AddComponent<ui::Image>();
   if (engine::SpritePtr cell = art.Kit("cell")) {
     back.sprite = std::move(cell);
@@ -76,26 +78,28 @@ void BuildCell(engine::GameObject& root) {
   auto& button = root.AddComponent<ui::Button>();
   button.targetGraphic = &back;
   auto& icon = root.scene().Create("Icon", &root).AddComponent<ui::Image>();
-  icon.rectTransform().Stretch(16);
+  icon.rectTransform().SetAnchors({0, 0}, {1, 1});
+  icon.rectTransform().SetOffsetMin({14, 38});
+  icon.rectTransform().SetOffsetMax({-14, -12});
   icon.preserveAspect = true;
   icon.raycastTarget = false;
   auto& cell = root.AddComponent<CharacterSelectCell>();
   cell.image = &icon;
   auto& lock = screens::FramePanel(root, "Lock", art, "plate", kLockFallback);
   lock.raycastTarget = false;
-  lock.rectTransform().Place({1, 1}, {44, 44}, {-20, -20});
+  lock.rectTransform().Place({0.5f, 0}, {52, 30}, {0, 22});
   if (engine::SpritePtr padlock = art.Icon("lock")) {
     auto& mark = root.scene().Create("Icon", &lock.gameObject()).AddComponent<ui::Image>();
     mark.sprite = std::move(padlock);
     mark.preserveAspect = true;
     mark.raycastTarget = false;
-    mark.rectTransform().Stretch(6);
+    mark.rectTransform().Stretch(3);
   } else {
     ui::CreateText(lock.gameObject(), "Text", "x", 22, ui::TextAnchor::MiddleCenter).rectTransform().Stretch();
   }
 }
 
-/// The slider's track, fill and knob from the kit, the fill in the channel's colour.
+/// The slider's track and knob from the kit, the fill in the channel's colour.
 void DressSlider(ui::Slider& slider, const screens::ScreenArt& art, engine::Color channel) {
   engine::GameObject& go = slider.gameObject();
   auto dress = [&art](engine::GameObject* o, std::string_view frame, engine::Color tint, bool sliced) {
@@ -113,7 +117,11 @@ void DressSlider(ui::Slider& slider, const screens::ScreenArt& art, engine::Colo
   engine::GameObject* fill = go.Find("Fill Area/Fill");
   engine::GameObject* handle = go.Find("Handle Slide Area/Handle");
   dress(track, "slider_track", engine::Color::white(), true);
-  dress(fill, "slider_fill", channel, true);
+  // The kit's fill is one colour; the channel's own colour reads better on a plain bar.
+  if (auto* image = fill ? fill->GetComponent<ui::Image>() : nullptr) {
+    image->SetColor(channel);
+    image->cornerRadius = 12;
+  }
   dress(handle, "slider_knob", engine::Color::white(), false);
   if (!art.Kit("slider_track")) return;
   for (const char* area : {"Background", "Fill Area"})
@@ -133,7 +141,7 @@ ui::Slider& ColourSlider(engine::GameObject& parent, const screens::ScreenArt& a
 }
 
 ColorPicker& BuildColourPanel(engine::GameObject& column, const screens::ScreenArt& art, NoteSkinPickerScreen& screen) {
-  ui::Image& panel = ColumnPanel(column, "ColourPanel", art, "panel", kColourTop, kColourHeight);
+  ui::Image& panel = ColumnPanel(column, "ColourPanel", art, "panel", kColourBottom, kColourHeight);
   const engine::Color ink = InkOn(art, "panel");
   ui::Text& caption = ui::CreateText(panel.gameObject(), "Caption", "Colour", 28, ui::TextAnchor::MiddleLeft, ink);
   caption.fontStyle = ui::FontStyle::Bold;
@@ -177,7 +185,10 @@ void BuildWorld(engine::Scene& scene, ListNoteSelect& picker, engine::ui::RectTr
 }
 
 ui::RectTransform& BuildPreviewWindow(engine::GameObject& column, const screens::ScreenArt& art) {
-  ui::Image& frame = ColumnPanel(column, "PreviewWindow", art, "panel_dark", kWindowTop, kWindowHeight);
+  ui::Image& frame = screens::FramePanel(column, "PreviewWindow", art, "panel_dark", ui::theme::kPanel);
+  frame.rectTransform().SetAnchors({0.5f, 0}, {0.5f, 1});
+  frame.rectTransform().SetOffsetMin({-kPanelWidth / 2, kWindowBottom});
+  frame.rectTransform().SetOffsetMax({kPanelWidth / 2, -kWindowTop});
   frame.fillCenter = false;
   frame.raycastTarget = false;
   if (!art.Kit("panel_dark")) frame.SetColor(engine::Color{0, 0, 0, 0});
@@ -194,9 +205,9 @@ void BuildCanvas(engine::GameObject& canvas, const screens::ScreenArt& art, Note
   engine::GameObject& column = *frame.column;
   window = &BuildPreviewWindow(column, art);
 
-  ui::Image& skins = ColumnPanel(column, "SkinsPanel", art, "panel", kSkinsTop, kSkinsHeight);
+  ui::Image& skins = ColumnPanel(column, "SkinsPanel", art, "panel", kSkinsBottom, kSkinsHeight);
   ui::RectTransform& cells = ui::CreateRect(skins.gameObject(), "Cells");
-  cells.Place({0.5f, 1}, {kPanelWidth - 60, kCellSize + 16}, {0, -30 - (kCellSize + 16) / 2});
+  cells.Place({0.5f, 1}, {kPanelWidth - 60, kCellHeight + 16}, {0, -12 - (kCellHeight + 16) / 2});
   auto& layout = cells.gameObject().AddComponent<ui::HorizontalLayoutGroup>();
   layout.spacing = 28;
   layout.childAlignment = ui::TextAnchor::MiddleCenter;
@@ -206,19 +217,19 @@ void BuildCanvas(engine::GameObject& canvas, const screens::ScreenArt& art, Note
   guide.resizeTextForBestFit = true;
   guide.resizeTextMinSize = 14;
   guide.resizeTextMaxSize = 24;
-  guide.rectTransform().Place({0.5f, 0}, {kPanelWidth - 70, 44}, {0, 40});
+  guide.rectTransform().Place({0.5f, 0}, {kPanelWidth - 70, 44}, {0, 30 + kUnlockHeight / 2});
   picker.guideText = &guide;
 
   picker.colorPicker = &BuildColourPanel(column, art, screen);
 
-  ui::Button& unlock = screens::FrameButton(column, "Unlock", "Unlock (ad)", art, "button_orange", 32);
-  RectOf(unlock.gameObject()).Place({0.5f, 1}, {360, kUnlockHeight}, {0, -kUnlockTop - kUnlockHeight / 2});
+  ui::Button& unlock = screens::FrameButton(skins.gameObject(), "Unlock", "Unlock (ad)", art, "button_orange", 30);
+  RectOf(unlock.gameObject()).Place({0.5f, 0}, {340, kUnlockHeight}, {0, 24 + kUnlockHeight / 2});
   if (engine::SpritePtr ad = art.Icon("ad")) {
     ui::Image& icon = ui::CreatePanel(unlock.gameObject(), "Icon", engine::Color::white(), 0);
     icon.sprite = std::move(ad);
     icon.preserveAspect = true;
     icon.raycastTarget = false;
-    icon.rectTransform().Place({0, 0.5f}, {50, 50}, {46, 0});
+    icon.rectTransform().Place({0, 0.5f}, {46, 46}, {44, 0});
     if (ui::Text* label = screens::LabelOf(unlock)) label->rectTransform().SetOffsetMin({60, 0});
   }
   unlock.onClick.AddListener([&picker] { picker.UnlockSelectedByAds(); });

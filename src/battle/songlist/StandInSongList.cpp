@@ -39,13 +39,13 @@ void BuildHeader(const screens::ListScreen& frame, const screens::ScreenArt& art
 
   ui::Image& bar = screens::FramePanel(*frame.column, "Difficulty", art, "plate", ui::theme::kPanel);
   bar.rectTransform().Place({0.5f, 1}, {520, kDifficultyHeight}, {0, -kDifficultyTop - kDifficultyHeight / 2});
-  auto& layout = bar.gameObject().AddComponent<ui::HorizontalLayoutGroup>();
-  layout.spacing = 10;
-  layout.padding = {12, 12, 10, 10};
-  layout.childControlWidth = layout.childControlHeight = true;
+  constexpr float kInset = 12, kGap = 10;
+  const float width = (520 - 2 * kInset - 2 * kGap) / 3;
   for (int i = 0; i < 3; ++i) {
     const std::string name = DifficultyLabel(static_cast<DifficultMode>(i));
     ui::Button& b = screens::TabButton(bar.gameObject(), name, name, art, 28);
+    ui::RectOf(b.gameObject()).Place({0, 0.5f}, {width, kDifficultyHeight - 22},
+                                     {kInset + width / 2 + static_cast<float>(i) * (width + kGap), 0});
     b.onClick.AddListener([&list, i] { list.SelectDifficulty(static_cast<DifficultMode>(i)); });
     list.difficultyButtons.push_back(&b);
   }

@@ -27,6 +27,7 @@ using game::screens::SongRow;
 using game::screens::SongRowInfo;
 
 constexpr const char* kEllipsis = "\xE2\x80\xA6";
+constexpr float kRowWidth = 568;
 
 bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
   constexpr float e = 0.5f;
@@ -38,12 +39,13 @@ class SongRowTest : public testsupport::PopupTest {
  protected:
   SongRowTest() : install_(prefs_) {
     column_ = &engine::ui::CreateRect(engine::ui::CreateCanvas("Rows").gameObject(), "Column").gameObject();
-    engine::ui::RectOf(*column_).Place({0.5f, 0.5f}, {340, 600});
+    // As wide as the rows of the song list (the canvas here is narrower: only rectangles count).
+    engine::ui::RectOf(*column_).Place({0.5f, 0.5f}, {kRowWidth, 600});
   }
 
   SongRow& Row(float controlsWidth, float y = 0) {
     SongRow& row = game::screens::MakeSongRow(*column_, "Row", art_, controlsWidth);
-    engine::ui::RectOf(row.gameObject()).Place({0.5f, 1}, {340, game::screens::kSongRowHeight}, {0, y - 70});
+    engine::ui::RectOf(row.gameObject()).Place({0.5f, 1}, {kRowWidth, game::screens::kSongRowHeight}, {0, y - 70});
     return row;
   }
 
