@@ -27,7 +27,7 @@ using engine::ui::TextAnchor;
 namespace {
 
 constexpr float kInfoLeft = 80;       // the song block starts after the number plate
-constexpr float kDownloadWidth = 142;  // the badge at the end of the name line
+constexpr float kDownloadWidth = 136;  // the badge at the end of the singer line
 constexpr float kMetaTop = -88, kMetaBottom = -122;
 constexpr float kStarSize = 26, kStarStep = 28, kStarsLeft = 100;
 constexpr float kScoreLeft = kStarsLeft + SongRow::kMaxStars * kStarStep + 8;
@@ -93,16 +93,16 @@ SongRowInfo SongRowInfo::For(const Song& song, std::string index, GameMode mode)
 void SongRow::Show(const SongRowInfo& info, const std::string& songId, GameMode scoreMode) {
   if (GameObject* plate = indexPlate.get()) plate->SetActive(!info.index.empty());
   if (auto* t = indexText.get()) t->SetText(info.index);
-  if (auto* name = songName.get()) {
-    name->SetText(info.name);
-    const float free = info.needsDownload ? kDownloadWidth + 8 : 0;
-    if (free != nameRightFree_) {
-      RectOf(name->gameObject()).SetOffsetMax({-free, RectOf(name->gameObject()).offsetMax().y});
-      nameRightFree_ = free;
-    }
-  }
+  if (auto* name = songName.get()) name->SetText(info.name);
   if (auto* s = singer.get()) {
     s->SetText(info.singer);
+    // The singer line makes room for the download badge at its end.
+    const float free = info.needsDownload ? kDownloadWidth + 8 : 0;
+    if (free != singerRightFree_) {
+      engine::ui::RectTransform& rect = RectOf(s->gameObject());
+      rect.SetOffsetMax({-free, rect.offsetMax().y});
+      singerRightFree_ = free;
+    }
     s->gameObject().SetActive(!info.singer.empty());
   }
   if (GameObject* group = lengthGroup.get()) group->SetActive(info.seconds > 0);
@@ -157,7 +157,7 @@ SongRow& MakeSongRow(GameObject& parent, const std::string& name, const ScreenAr
 
   engine::ui::Image& download = FramePanel(info.gameObject(), "Download", art, "plate", engine::Color{0.1f, 0.3f, 0.6f, 1});
   download.raycastTarget = false;
-  download.rectTransform().Place({1, 1}, {kDownloadWidth, 36}, {-kDownloadWidth / 2, -32});
+  download.rectTransform().Place({1, 1}, {kDownloadWidth, 32}, {-kDownloadWidth / 2, -69});
   Icon(download.gameObject(), "Icon", art.Icon("download"), engine::ui::theme::kAccent)
       .rectTransform()
       .Place({0, 0.5f}, {26, 26}, {20, 0});

@@ -1,7 +1,7 @@
 // The art kit's song row, shared by the song lists: a kit cell with the song's number on a
 // plate, its name and singer (each on one line, shrunk or cut after a whole word, never
 // wrapped), and a line with the song's length, its stars and the best score. A song whose
-// pack must be downloaded first shows a download badge at the end of the name line; a locked
+// pack must be downloaded first shows a download badge at the end of the singer line; a locked
 // song shows the lock with the ads still needed ("x3") where the best score goes. Every badge
 // sits inside the row. The band on the right (`controls`, `controlsWidth` wide, the row's
 // full height) is left to the screen for its own buttons; a taller row keeps the song block
@@ -86,7 +86,7 @@ class SongRow final : public engine::Component {
   int litStars() const { return litStars_; }
 
  private:
-  float nameRightFree_ = 0;
+  float singerRightFree_ = 0;
   int litStars_ = 0;
 };
 

@@ -122,8 +122,8 @@ TEST_F(SongRowTest, EveryBadgeOfARowStaysInsideIt) {
     ++checked;
   }
   EXPECT_GT(checked, 8);
-  // The name makes room for the download badge instead of running under it.
-  const engine::Rect name = row.songName->gameObject().GetComponent<engine::ui::Text>()->rectTransform().screenRect();
+  // The singer makes room for the download badge instead of running under it.
+  const engine::Rect name = row.singer->gameObject().GetComponent<engine::ui::Text>()->rectTransform().screenRect();
   const engine::Rect badge = engine::ui::RectOf(*row.downloadBadge).screenRect();
   EXPECT_LE(name.x + name.width, badge.x + 0.5f);
 
