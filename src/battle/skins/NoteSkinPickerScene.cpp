@@ -233,6 +233,24 @@ void BuildCanvas(engine::GameObject& canvas, const screens::ScreenArt& art, Note
     if (ui::Text* label = screens::LabelOf(unlock)) label->rectTransform().SetOffsetMin({60, 0});
   }
   unlock.onClick.AddListener([&picker] { picker.UnlockSelectedByAds(); });
+
+  ui::Image& inUse = screens::FramePanel(skins.gameObject(), "InUse", art, "plate", ui::theme::kPanel);
+  inUse.raycastTarget = false;
+  inUse.rectTransform().Place({0.5f, 0}, {200, 52}, {0, 24 + kUnlockHeight / 2});
+  if (engine::SpritePtr check = art.Icon("check")) {
+    ui::Image& mark = ui::CreatePanel(inUse.gameObject(), "Icon", engine::Color::white(), 0);
+    mark.sprite = std::move(check);
+    mark.preserveAspect = true;
+    mark.raycastTarget = false;
+    mark.rectTransform().Place({0, 0.5f}, {34, 34}, {32, 0});
+  }
+  ui::Text& inUseText = ui::CreateText(inUse.gameObject(), "Text", "In use", 26, ui::TextAnchor::MiddleCenter, screens::kCream);
+  inUseText.fontStyle = ui::FontStyle::Bold;
+  inUseText.rectTransform().SetAnchors({0, 0}, {1, 1});
+  inUseText.rectTransform().SetOffsetMin({44, 0});
+  inUseText.rectTransform().SetOffsetMax({-12, 0});
+  inUse.gameObject().SetActive(false);
+  screen.inUseNote = &inUse.gameObject();
   unlock.gameObject().SetActive(false);
   screen.unlockButton = &unlock.gameObject();
   screen.picker = &picker;
@@ -251,6 +269,11 @@ void NoteSkinPickerScreen::LateUpdate() {
   if (engine::GameObject* button = unlockButton.get()) {
     const bool offer = list && OffersUnlock(*list);
     if (button->activeSelf() != offer) button->SetActive(offer);
+  }
+  if (engine::GameObject* note = inUseNote.get()) {
+    const CharacterSelectCell* cell = list ? list->selectedCell.get() : nullptr;
+    const bool show = cell && list->IsUnlocked(cell->characterModel);
+    if (note->activeSelf() != show) note->SetActive(show);
   }
   if (engine::GameObject* note = untintableNote.get()) {
     const ColorPicker* colours = list ? list->colorPicker.get() : nullptr;

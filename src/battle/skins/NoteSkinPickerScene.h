@@ -3,10 +3,10 @@
 //   Main Camera    the menu backdrop, and the preview of the selected skin (tap area and two
 //                  notes) fitted into the preview window of the canvas
 //   Canvas         the header (back to the song list, the title), the framed preview window,
-//                  the skins panel (the cells, each owned-or-locked with a lock badge in its
-//                  corner, and the guide line), the colour panel (three sliders) and
-//                  "Unlock (ad)", shown only while the selected skin is locked and an ad can
-//                  unlock it
+//                  the skins panel (the cells, a locked one with a lock badge under its
+//                  icon, then one slot for the guide line, "Unlock (ad)" (only while the
+//                  selected skin is locked and an ad can unlock it) or "In use" (an owned
+//                  skin), and the colour panel (three sliders)
 // The picker (ListNoteSelect) sits on the canvas; its cells come from the "NoteSkinCell"
 // template (registered here). Main thread only.
 #pragma once
@@ -35,6 +35,8 @@ class NoteSkinPickerScreen : public SceneController {
   engine::Handle<engine::GameObject> unlockButton;
   /// Shown in the colour panel while the selected skin cannot be tinted.
   engine::Handle<engine::GameObject> untintableNote;
+  /// Shown under the cells while the selected skin is owned (and so the one in use).
+  engine::Handle<engine::GameObject> inUseNote;
 
   void OnClickBack();
   void LateUpdate() override;

@@ -44,6 +44,24 @@ TEST_F(NoteSkinPickerTest, UnlockIsOfferedOnlyForALockedSkinAnAdCanUnlock) {
   }
 }
 
+TEST_F(NoteSkinPickerTest, ACellsLockSitsInsideTheCellAndOffItsIcon) {
+  game::RegisterNoteSkinPicker(eng().scenes());
+  engine::GameObject& canvas = engine::ui::CreateCanvas("Canvas").gameObject();
+  engine::GameObject* cell = eng().templates().Instantiate(game::kNoteSkinCellTemplate, &canvas);
+  ASSERT_NE(cell, nullptr);
+  engine::ui::RectOf(*cell).SetAnchoredPosition({0, 0});
+  Step(2);
+  engine::GameObject* lock = cell->Find("Lock");
+  engine::GameObject* icon = cell->Find("Icon");
+  ASSERT_TRUE(lock && icon);
+  const engine::Rect box = engine::ui::RectOf(*cell).screenRect();
+  const engine::Rect l = engine::ui::RectOf(*lock).screenRect();
+  const engine::Rect i = engine::ui::RectOf(*icon).screenRect();
+  EXPECT_TRUE(l.x >= box.x && l.y >= box.y && l.x + l.width <= box.x + box.width && l.y + l.height <= box.y + box.height);
+  const bool apart = l.x >= i.x + i.width || i.x >= l.x + l.width || l.y >= i.y + i.height || i.y >= l.y + l.height;
+  EXPECT_TRUE(apart) << "the lock covers the skin's picture";
+}
+
 TEST_F(NoteSkinPickerTest, APreviewOfAnyHeightIsFittedInsideItsWindow) {
   engine::GameObject& camObject = scene().Create("Main Camera");
   camObject.transform().SetLocalPosition({0, 0, -10});
