@@ -1,14 +1,17 @@
 #include "battle/skins/NoteSkinPickerScene.h"
 
 #include <string>
+#include <string_view>
 
 #include "battle/skins/ListNoteSelect.h"
 #include "battle/skins/NoteSkinTemplates.h"
+#include "battle/skins/PickerStage.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Templates.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/Image.h"
@@ -20,93 +23,264 @@
 #include "frame/devtools/DevWidgets.h"
 #include "frame/scenes/SceneBuilder.h"
 #include "frame/scenes/SceneNames.h"
+#include "frame/screens/ListScreen.h"
+#include "frame/screens/ScreenArt.h"
+#include "frame/ui/layout/ScreenCanvasLayout.h"
 
 namespace game {
 namespace {
 
 namespace ui = engine::ui;
+using engine::ui::RectOf;
 
-constexpr float kCellSize = 120;
-constexpr engine::Color kLockShade{0, 0, 0, 0.55f};
+constexpr float kCellWidth = 120, kCellHeight = 144;
+// The column from its bottom up (canvas units): the colour panel, the skins panel (cells, then
+// the guide line or "Unlock (ad)" in one slot) and the preview window, which takes the height
+// left below the header.
+constexpr float kColourBottom = 24, kColourHeight = 196;
+constexpr float kSkinsBottom = kColourBottom + kColourHeight + 14, kSkinsHeight = 270;
+constexpr float kWindowBottom = kSkinsBottom + kSkinsHeight + 14, kWindowTop = screens::kListHeaderHeight + 10;
+constexpr float kUnlockHeight = 76;
+constexpr float kPanelWidth = 608;
+constexpr engine::Color kLockFallback{0, 0, 0, 0.55f};
+constexpr engine::Color kBackdropTint{0.85f, 0.85f, 0.9f, 1};
 
-/// One skin cell: a button with the skin's icon, a "Selected" frame and a "Lock" shade.
+/// A panel of the column from `bottom` up, `height` high.
+ui::Image& ColumnPanel(engine::GameObject& column, const std::string& name, const screens::ScreenArt& art,
+                       std::string_view frame, float bottom, float height) {
+  ui::Image& panel = screens::FramePanel(column, name, art, frame, ui::theme::kPanel);
+  panel.rectTransform().Place({0.5f, 0}, {kPanelWidth, height}, {0, bottom + height / 2});
+  return panel;
+}
+
+engine::Color InkOn(const screens::ScreenArt& art, std::string_view frame) {
+  return art.Kit(frame) ? screens::kInk : ui::theme::kText;
+}
+
+/// One skin cell: the kit cell with the skin's icon, the "Selected" frame behind the icon and,
+/// below the icon (never over it), the "Lock" badge.
 void BuildCell(engine::GameObject& root) {
+  const screens::ScreenArt art = screens::ScreenArt::Load();
   auto& rect = root.AddComponent<ui::RectTransform>();
-  rect.SetSizeDelta({kCellSize, kCellSize});
-  auto& frame = ui::CreatePanel(root, "Selected", ui::theme::kAccent);
-  frame.rectTransform().Stretch(-6);
+  rect.SetSizeDelta({kCellWidth, kCellHeight});
   auto& back = root.AddComponent<ui::Image>();
-  back.SetColor(ui::theme::kPanelLight);
-  back.cornerRadius = ui::theme::kRadius;
+  if (engine::SpritePtr cell = art.Kit("cell")) {
+    back.sprite = std::move(cell);
+    back.type = ui::ImageType::Sliced;
+    back.pixelsPerUnitMultiplier = 2;
+  } else {
+    back.SetColor(ui::theme::kPanelLight);
+    back.cornerRadius = ui::theme::kRadius;
+  }
+  auto& selected = screens::FramePanel(root, "Selected", art, "cell_selected", ui::theme::kAccent);
+  selected.raycastTarget = false;
+  selected.rectTransform().Stretch(art.Kit("cell_selected") ? -4 : -6);
   auto& button = root.AddComponent<ui::Button>();
   button.targetGraphic = &back;
   auto& icon = root.scene().Create("Icon", &root).AddComponent<ui::Image>();
-  icon.rectTransform().Stretch(10);
+  icon.rectTransform().SetAnchors({0, 0}, {1, 1});
+  icon.rectTransform().SetOffsetMin({14, 38});
+  icon.rectTransform().SetOffsetMax({-14, -12});
   icon.preserveAspect = true;
+  icon.raycastTarget = false;
   auto& cell = root.AddComponent<CharacterSelectCell>();
   cell.image = &icon;
-  auto& lock = ui::CreatePanel(root, "Lock", kLockShade);
-  lock.rectTransform().Stretch();
-  ui::Text& label = ui::CreateText(lock.gameObject(), "Text", "Locked", 22, ui::TextAnchor::MiddleCenter);
-  label.rectTransform().Stretch();
+  auto& lock = screens::FramePanel(root, "Lock", art, "plate", kLockFallback);
+  lock.raycastTarget = false;
+  lock.rectTransform().Place({0.5f, 0}, {52, 30}, {0, 22});
+  if (engine::SpritePtr padlock = art.Icon("lock")) {
+    auto& mark = root.scene().Create("Icon", &lock.gameObject()).AddComponent<ui::Image>();
+    mark.sprite = std::move(padlock);
+    mark.preserveAspect = true;
+    mark.raycastTarget = false;
+    mark.rectTransform().Stretch(3);
+  } else {
+    ui::CreateText(lock.gameObject(), "Text", "x", 22, ui::TextAnchor::MiddleCenter).rectTransform().Stretch();
+  }
 }
 
-ui::Slider& ColourSlider(engine::GameObject& parent, const char* name, float y) {
-  ui::Text& label = ui::CreateText(parent, std::string(name) + "Label", name, 28, ui::TextAnchor::MiddleCenter);
-  label.rectTransform().Place({0.5f, 0}, {60, 50}, {-230, y});
+/// The slider's track and knob from the kit, the fill in the channel's colour.
+void DressSlider(ui::Slider& slider, const screens::ScreenArt& art, engine::Color channel) {
+  engine::GameObject& go = slider.gameObject();
+  auto dress = [&art](engine::GameObject* o, std::string_view frame, engine::Color tint, bool sliced) {
+    auto* image = o ? o->GetComponent<ui::Image>() : nullptr;
+    engine::SpritePtr sprite = art.Kit(frame);
+    if (!image || !sprite) return;
+    image->sprite = std::move(sprite);
+    image->type = sliced ? ui::ImageType::Sliced : ui::ImageType::Simple;
+    image->pixelsPerUnitMultiplier = 2;
+    image->preserveAspect = !sliced;
+    image->cornerRadius = 0;
+    image->SetColor(tint);
+  };
+  engine::GameObject* track = go.Find("Background");
+  engine::GameObject* fill = go.Find("Fill Area/Fill");
+  engine::GameObject* handle = go.Find("Handle Slide Area/Handle");
+  dress(track, "slider_track", engine::Color::white(), true);
+  // The kit's fill is one colour; the channel's own colour reads better on a plain bar.
+  if (auto* image = fill ? fill->GetComponent<ui::Image>() : nullptr) {
+    image->SetColor(channel);
+    image->cornerRadius = 12;
+  }
+  dress(handle, "slider_knob", engine::Color::white(), false);
+  if (!art.Kit("slider_track")) return;
+  for (const char* area : {"Background", "Fill Area"})
+    if (engine::GameObject* o = go.Find(area)) RectOf(*o).SetSizeDelta({-24, 24});
+  if (handle) RectOf(*handle).SetSizeDelta({40, 0});
+}
+
+ui::Slider& ColourSlider(engine::GameObject& parent, const screens::ScreenArt& art, const char* name, float y,
+                         engine::Color channel, engine::Color ink) {
+  ui::Text& label = ui::CreateText(parent, std::string(name) + "Label", name, 28, ui::TextAnchor::MiddleCenter, ink);
+  label.fontStyle = ui::FontStyle::Bold;
+  label.rectTransform().Place({0, 1}, {50, 44}, {60, y});
   ui::Slider& slider = ui::CreateSlider(parent, name, 0, 1, 1);
-  slider.gameObject().GetComponent<ui::RectTransform>()->Place({0.5f, 0}, {400, 40}, {20, y});
+  RectOf(slider.gameObject()).Place({0, 1}, {450, 44}, {90 + 225 + 10, y});
+  DressSlider(slider, art, channel);
   return slider;
 }
 
-ColorPicker& BuildColourPicker(engine::GameObject& canvas) {
-  ui::Image& panel = ui::CreatePanel(canvas, "ColorPicker", ui::theme::kPanel);
-  panel.rectTransform().Place({0.5f, 0}, {580, 200}, {0, 130});
-  auto& picker = panel.gameObject().AddComponent<ColorPicker>();
-  picker.rSlider = &ColourSlider(panel.gameObject(), "R", 150);
-  picker.gSlider = &ColourSlider(panel.gameObject(), "G", 100);
-  picker.bSlider = &ColourSlider(panel.gameObject(), "B", 50);
+ColorPicker& BuildColourPanel(engine::GameObject& column, const screens::ScreenArt& art, NoteSkinPickerScreen& screen) {
+  ui::Image& panel = ColumnPanel(column, "ColourPanel", art, "panel", kColourBottom, kColourHeight);
+  const engine::Color ink = InkOn(art, "panel");
+  ui::Text& caption = ui::CreateText(panel.gameObject(), "Caption", "Colour", 28, ui::TextAnchor::MiddleLeft, ink);
+  caption.fontStyle = ui::FontStyle::Bold;
+  caption.rectTransform().Place({0, 1}, {300, 40}, {40 + 150, -34});
+  ui::Text& note = ui::CreateText(panel.gameObject(), "Untintable", "This skin keeps its own colours.", 26,
+                                  ui::TextAnchor::MiddleCenter, ink);
+  note.rectTransform().Place({0.5f, 0.5f}, {kPanelWidth - 80, 60}, {0, -14});
+  note.gameObject().SetActive(false);
+  screen.untintableNote = &note.gameObject();
+
+  engine::GameObject& sliders = ui::CreateRect(panel.gameObject(), "ColorPicker").gameObject();
+  RectOf(sliders).Stretch();
+  auto& picker = sliders.AddComponent<ColorPicker>();
+  picker.rSlider = &ColourSlider(sliders, art, "R", -76, {1.0f, 0.35f, 0.35f, 1}, ink);
+  picker.gSlider = &ColourSlider(sliders, art, "G", -120, {0.35f, 0.9f, 0.45f, 1}, ink);
+  picker.bSlider = &ColourSlider(sliders, art, "B", -164, {0.4f, 0.6f, 1.0f, 1}, ink);
   return picker;
 }
 
-void BuildWorld(engine::Scene& scene, ListNoteSelect& picker) {
+void BuildWorld(engine::Scene& scene, ListNoteSelect& picker, engine::ui::RectTransform& window) {
   engine::GameObject& cam = scene.Create("Main Camera");
   cam.transform().SetLocalPosition({0, 0, -10});
   auto& camera = cam.AddComponent<engine::Camera>();
   camera.orthographicSize = 3.2f / GameConfig::minCameraAspect;
   camera.backgroundColor = engine::Color::fromHex(0x1b1d33);
+  if (engine::SpritePtr picture = screens::ScreenArt::Picture("ui/menu_background.png")) {
+    engine::GameObject& backdrop = scene.Create("Backdrop");
+    backdrop.transform().SetLocalPosition({0, 0, 5});
+    auto& sprite = backdrop.AddComponent<engine::SpriteRenderer>();
+    sprite.sprite = std::move(picture);
+    sprite.color = kBackdropTint;
+    sprite.sortingOrder = -1000;
+    backdrop.AddComponent<CoverCameraView>().camera = &camera;
+  }
   engine::GameObject& stand = scene.Create("PreviewStand");
   stand.transform().SetLocalPosition({0, -0.6f, 0});
+  auto& fit = stand.AddComponent<FitPreviewInto>();
+  fit.camera = &camera;
+  fit.window = &window;
   picker.previewParent = &stand;
 }
 
-void BuildCanvas(engine::GameObject& canvas, NoteSkinPickerScreen& screen, ListNoteSelect& picker) {
-  ui::Text& title = ui::CreateText(canvas, "Title", "Note Skins", 44, ui::TextAnchor::MiddleCenter);
-  title.rectTransform().Place({0.5f, 1}, {600, 70}, {0, -70});
-  ui::Button& back = ui::CreateButton(canvas, "Back", "Back", ui::theme::kPanelLight);
-  back.gameObject().GetComponent<ui::RectTransform>()->Place({0, 1}, {140, 64}, {90, -70});
-  back.onClick.AddListener([&screen] { screen.OnClickBack(); });
+ui::RectTransform& BuildPreviewWindow(engine::GameObject& column, const screens::ScreenArt& art) {
+  ui::Image& frame = screens::FramePanel(column, "PreviewWindow", art, "panel_dark", ui::theme::kPanel);
+  frame.rectTransform().SetAnchors({0.5f, 0}, {0.5f, 1});
+  frame.rectTransform().SetOffsetMin({-kPanelWidth / 2, kWindowBottom});
+  frame.rectTransform().SetOffsetMax({kPanelWidth / 2, -kWindowTop});
+  frame.fillCenter = false;
+  frame.raycastTarget = false;
+  if (!art.Kit("panel_dark")) frame.SetColor(engine::Color{0, 0, 0, 0});
+  ui::RectTransform& inside = ui::CreateRect(frame.gameObject(), "Inside");
+  inside.Stretch(28);
+  return inside;
+}
 
-  ui::Text& guide = ui::CreateText(canvas, "Guide", "", 26, ui::TextAnchor::MiddleCenter);
-  guide.rectTransform().Place({0.5f, 0}, {600, 50}, {0, 420});
-  picker.guideText = &guide;
+void BuildCanvas(engine::GameObject& canvas, const screens::ScreenArt& art, NoteSkinPickerScreen& screen,
+                 ListNoteSelect& picker, engine::ui::RectTransform*& window) {
+  // No backdrop on the canvas: the camera draws it, behind the preview.
+  const screens::ListScreen frame = screens::MakeListScreen(canvas, art, "Note Skins", {}, false);
+  frame.back->onClick.AddListener([&screen] { screen.OnClickBack(); });
+  engine::GameObject& column = *frame.column;
+  window = &BuildPreviewWindow(column, art);
 
-  ui::RectTransform& cells = ui::CreateRect(canvas, "Cells");
-  cells.Place({0.5f, 0}, {600, kCellSize}, {0, 330});
+  ui::Image& skins = ColumnPanel(column, "SkinsPanel", art, "panel", kSkinsBottom, kSkinsHeight);
+  ui::RectTransform& cells = ui::CreateRect(skins.gameObject(), "Cells");
+  cells.Place({0.5f, 1}, {kPanelWidth - 60, kCellHeight + 16}, {0, -12 - (kCellHeight + 16) / 2});
   auto& layout = cells.gameObject().AddComponent<ui::HorizontalLayoutGroup>();
-  layout.spacing = 24;
+  layout.spacing = 28;
   layout.childAlignment = ui::TextAnchor::MiddleCenter;
   picker.tParentIcon = &cells.gameObject();
+  ui::Text& guide = ui::CreateText(skins.gameObject(), "Guide", "", 24, ui::TextAnchor::MiddleCenter, InkOn(art, "panel"));
+  guide.fontStyle = ui::FontStyle::Bold;
+  guide.resizeTextForBestFit = true;
+  guide.resizeTextMinSize = 14;
+  guide.resizeTextMaxSize = 24;
+  guide.rectTransform().Place({0.5f, 0}, {kPanelWidth - 70, 44}, {0, 30 + kUnlockHeight / 2});
+  picker.guideText = &guide;
 
-  ui::Button& unlock = ui::CreateButton(canvas, "Unlock", "Unlock (ad)", ui::theme::kAccentDark);
-  unlock.gameObject().GetComponent<ui::RectTransform>()->Place({1, 1}, {200, 56}, {-115, -145});
+  picker.colorPicker = &BuildColourPanel(column, art, screen);
+
+  ui::Button& unlock = screens::FrameButton(skins.gameObject(), "Unlock", "Unlock (ad)", art, "button_orange", 30);
+  RectOf(unlock.gameObject()).Place({0.5f, 0}, {340, kUnlockHeight}, {0, 24 + kUnlockHeight / 2});
+  if (engine::SpritePtr ad = art.Icon("ad")) {
+    ui::Image& icon = ui::CreatePanel(unlock.gameObject(), "Icon", engine::Color::white(), 0);
+    icon.sprite = std::move(ad);
+    icon.preserveAspect = true;
+    icon.raycastTarget = false;
+    icon.rectTransform().Place({0, 0.5f}, {46, 46}, {44, 0});
+    if (ui::Text* label = screens::LabelOf(unlock)) label->rectTransform().SetOffsetMin({60, 0});
+  }
   unlock.onClick.AddListener([&picker] { picker.UnlockSelectedByAds(); });
 
-  picker.colorPicker = &BuildColourPicker(canvas);
+  ui::Image& inUse = screens::FramePanel(skins.gameObject(), "InUse", art, "plate", ui::theme::kPanel);
+  inUse.raycastTarget = false;
+  inUse.rectTransform().Place({0.5f, 0}, {200, 52}, {0, 24 + kUnlockHeight / 2});
+  if (engine::SpritePtr check = art.Icon("check")) {
+    ui::Image& mark = ui::CreatePanel(inUse.gameObject(), "Icon", engine::Color::white(), 0);
+    mark.sprite = std::move(check);
+    mark.preserveAspect = true;
+    mark.raycastTarget = false;
+    mark.rectTransform().Place({0, 0.5f}, {34, 34}, {32, 0});
+  }
+  ui::Text& inUseText = ui::CreateText(inUse.gameObject(), "Text", "In use", 26, ui::TextAnchor::MiddleCenter, screens::kCream);
+  inUseText.fontStyle = ui::FontStyle::Bold;
+  inUseText.rectTransform().SetAnchors({0, 0}, {1, 1});
+  inUseText.rectTransform().SetOffsetMin({44, 0});
+  inUseText.rectTransform().SetOffsetMax({-12, 0});
+  inUse.gameObject().SetActive(false);
+  screen.inUseNote = &inUse.gameObject();
+  unlock.gameObject().SetActive(false);
+  screen.unlockButton = &unlock.gameObject();
+  screen.picker = &picker;
   picker.noteResourcePrefab = kNoteSkinCellTemplate;
 }
 
 }  // namespace
+
+bool NoteSkinPickerScreen::OffersUnlock(const ListNoteSelect& picker) {
+  const CharacterSelectCell* cell = picker.selectedCell.get();
+  return cell && cell->canUnlockByAds && !picker.IsUnlocked(cell->characterModel);
+}
+
+void NoteSkinPickerScreen::LateUpdate() {
+  const ListNoteSelect* list = picker.get();
+  if (engine::GameObject* button = unlockButton.get()) {
+    const bool offer = list && OffersUnlock(*list);
+    if (button->activeSelf() != offer) button->SetActive(offer);
+  }
+  if (engine::GameObject* note = inUseNote.get()) {
+    const CharacterSelectCell* cell = list ? list->selectedCell.get() : nullptr;
+    const bool show = cell && list->IsUnlocked(cell->characterModel);
+    if (note->activeSelf() != show) note->SetActive(show);
+  }
+  if (engine::GameObject* note = untintableNote.get()) {
+    const ColorPicker* colours = list ? list->colorPicker.get() : nullptr;
+    const bool show = list && list->selectedCell && colours && !colours->gameObject().activeSelf();
+    if (note->activeSelf() != show) note->SetActive(show);
+  }
+}
 
 void NoteSkinPickerScreen::OnClickBack() { LoadScene(std::string(scenes::SCENE_LEVEL_SELECT)); }
 
@@ -116,8 +290,11 @@ void BuildNoteSkinPicker(engine::Scene& scene) {
   scenes::SceneBase base = scenes::BuildSceneBase<NoteSkinPickerScreen>(scene);
   auto& screen = static_cast<NoteSkinPickerScreen&>(base.controller);
   auto& picker = scene.Create("ListNoteSelect").AddComponent<ListNoteSelect>();
-  BuildWorld(scene, picker);
-  BuildCanvas(base.canvas, screen, picker);
+  const screens::ScreenArt art = screens::ScreenArt::Load();
+  layout::FitScreenCanvas(base.canvas);
+  engine::ui::RectTransform* window = nullptr;
+  BuildCanvas(base.canvas, art, screen, picker, window);
+  BuildWorld(scene, picker, *window);
 }
 
 void RegisterNoteSkinPicker(engine::SceneManager& scenes) {

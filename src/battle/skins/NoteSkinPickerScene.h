@@ -1,17 +1,23 @@
 // The note-skin picker screen "NoteSkinPicker", reached from the song list's "Notes" entry
-// until the character subsystem's picker screens take it over:
-//   Main Camera    the preview of the selected skin (tap area and two notes) in the middle
-//   Canvas         title, "Back" (to the song list), the guide line, the skin cells, the
-//                  colour picker (three sliders) and "Unlock" for a skin an ad can unlock
+// until the character subsystem's picker screens take it over, dressed in the art kit:
+//   Main Camera    the menu backdrop, and the preview of the selected skin (tap area and two
+//                  notes) fitted into the preview window of the canvas
+//   Canvas         the header (back to the song list, the title), the framed preview window,
+//                  the skins panel (the cells, a locked one with a lock badge under its
+//                  icon, then one slot for the guide line, "Unlock (ad)" (only while the
+//                  selected skin is locked and an ad can unlock it) or "In use" (an owned
+//                  skin), and the colour panel (three sliders)
 // The picker (ListNoteSelect) sits on the canvas; its cells come from the "NoteSkinCell"
 // template (registered here). Main thread only.
 #pragma once
 
 #include <string_view>
 
+#include "engine/core/Handle.h"
 #include "frame/scenes/SceneController.h"
 
 namespace engine {
+class GameObject;
 class Scene;
 class SceneManager;
 }  // namespace engine
@@ -21,9 +27,21 @@ namespace game {
 inline constexpr std::string_view kNoteSkinPickerScene = "NoteSkinPicker";
 inline constexpr const char* kNoteSkinCellTemplate = "NoteSkinCell";
 
+class ListNoteSelect;
+
 class NoteSkinPickerScreen : public SceneController {
  public:
+  engine::Handle<ListNoteSelect> picker;
+  engine::Handle<engine::GameObject> unlockButton;
+  /// Shown in the colour panel while the selected skin cannot be tinted.
+  engine::Handle<engine::GameObject> untintableNote;
+  /// Shown under the cells while the selected skin is owned (and so the one in use).
+  engine::Handle<engine::GameObject> inUseNote;
+
   void OnClickBack();
+  void LateUpdate() override;
+  /// Whether "Unlock (ad)" applies to the selected skin: locked, and ads can unlock it.
+  static bool OffersUnlock(const ListNoteSelect& picker);
 };
 
 /// Builds the screen into `scene`.

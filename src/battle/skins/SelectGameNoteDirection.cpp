@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/Image.h"
+#include "frame/widgets/TabLook.h"
 #include "frame/ui/popups/ToastManager.h"
 #include "frame/views/AdsManager.h"
 #include "frame/views/AnalyticsTrackers.h"
@@ -11,9 +12,13 @@ namespace game {
 namespace {
 
 void ShowTab(const engine::Handle<engine::GameObject>& tab, bool on) {
-  if (engine::GameObject* o = tab.get())
-    if (auto* image = o->GetComponent<engine::ui::Image>())
-      image->SetColor(on ? engine::ui::theme::kAccent : engine::ui::theme::kPanel);
+  engine::GameObject* o = tab.get();
+  if (!o) return;
+  if (auto* look = o->GetComponent<TabLook>()) {
+    look->Show(on);
+  } else if (auto* image = o->GetComponent<engine::ui::Image>()) {
+    image->SetColor(on ? engine::ui::theme::kAccent : engine::ui::theme::kPanel);
+  }
 }
 
 void Toast(const char* text) {

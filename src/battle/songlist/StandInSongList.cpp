@@ -14,6 +14,12 @@
 #include "engine/ui/Text.h"
 #include "frame/scenes/SceneBuilder.h"
 #include "frame/scenes/SceneNames.h"
+#include "frame/screens/ListScreen.h"
+#include "frame/screens/ScreenArt.h"
+#include "frame/screens/SelectMode.h"
+#include "frame/screens/SongRow.h"
+#include "frame/ui/layout/ScreenCanvasLayout.h"
+#include "frame/widgets/TabLook.h"
 #include "frame/views/LevelController.h"
 #include "battle/skins/NoteSkinPickerScene.h"
 #include "battle/skins/SelectGameNoteDirection.h"
@@ -23,60 +29,60 @@ namespace {
 
 namespace ui = engine::ui;
 
-constexpr float kRowHeight = 92;
-constexpr engine::Color kChosen = ui::theme::kAccent;
-constexpr engine::Color kOther = ui::theme::kPanelLight;
+// The row's band for the direction selector: "Down" over "Up".
+constexpr float kControlsWidth = 128;
+constexpr float kDifficultyTop = screens::kListHeaderHeight + 6, kDifficultyHeight = 84;
 
-std::string RowLabel(const Song& song) {
-  const std::string& name = song.songName.empty() ? song.id : song.songName;
-  return song.singer.empty() ? name : name + "  -  " + song.singer;
-}
+void BuildHeader(const screens::ListScreen& frame, const screens::ScreenArt& art, StandInSongList& list) {
+  frame.back->onClick.AddListener([&list] { list.OnClickBack(); });
+  frame.action->onClick.AddListener([&list] { list.OnClickNotes(); });
 
-void BuildHeader(engine::GameObject& canvas, StandInSongList& list) {
-  ui::Text& title = ui::CreateText(canvas, "Title", "Free Play", 44, ui::TextAnchor::MiddleCenter);
-  title.rectTransform().Place({0.5f, 1}, {600, 70}, {0, -70});
-  ui::Button& back = ui::CreateButton(canvas, "Back", "Back", ui::theme::kPanelLight);
-  back.gameObject().GetComponent<ui::RectTransform>()->Place({0, 1}, {140, 64}, {90, -70});
-  back.onClick.AddListener([&list] { list.OnClickBack(); });
-  ui::Button& notes = ui::CreateButton(canvas, "Notes", "Notes", ui::theme::kPanelLight);
-  notes.gameObject().GetComponent<ui::RectTransform>()->Place({1, 1}, {140, 64}, {-90, -70});
-  notes.onClick.AddListener([&list] { list.OnClickNotes(); });
-
-  ui::RectTransform& row = ui::CreateRect(canvas, "Difficulty");
-  row.Place({0.5f, 1}, {560, 70}, {0, -160});
-  auto& layout = row.gameObject().AddComponent<ui::HorizontalLayoutGroup>();
-  layout.spacing = 16;
-  layout.childControlWidth = layout.childControlHeight = true;
-  const char* names[] = {"Easy", "Normal", "Hard"};
+  ui::Image& bar = screens::FramePanel(*frame.column, "Difficulty", art, "plate", ui::theme::kPanel);
+  bar.rectTransform().Place({0.5f, 1}, {520, kDifficultyHeight}, {0, -kDifficultyTop - kDifficultyHeight / 2});
+  constexpr float kInset = 12, kGap = 10;
+  const float width = (520 - 2 * kInset - 2 * kGap) / 3;
   for (int i = 0; i < 3; ++i) {
-    ui::Button& b = ui::CreateButton(row.gameObject(), names[i], names[i], kOther);
+    const std::string name = DifficultyLabel(static_cast<DifficultMode>(i));
+    ui::Button& b = screens::TabButton(bar.gameObject(), name, name, art, 28);
+    ui::RectOf(b.gameObject()).Place({0, 0.5f}, {width, kDifficultyHeight - 22},
+                                     {kInset + width / 2 + static_cast<float>(i) * (width + kGap), 0});
     b.onClick.AddListener([&list, i] { list.SelectDifficulty(static_cast<DifficultMode>(i)); });
     list.difficultyButtons.push_back(&b);
   }
 }
 
-constexpr float kTabWidth = 90;
-
-ui::Button& DirectionTab(engine::GameObject& parent, const char* name, float x) {
-  ui::Button& tab = ui::CreateButton(parent, name, name, ui::theme::kPanel);
-  tab.gameObject().GetComponent<ui::RectTransform>()->Place({0, 0.5f}, {kTabWidth, 60}, {x, 0});
-  if (engine::GameObject* label = tab.gameObject().Find("Text"))
-    if (auto* text = label->GetComponent<ui::Text>()) text->fontSize = 22;
-  return tab;
-}
-
-/// The row's direction selector at its right end: "Down", "Up" and the up tab's lock.
-void AddDirectionSelector(ui::Button& row, const SongPtr& song, StandInSongList& list) {
-  if (auto* label = row.gameObject().Find("Text"))
-    if (auto* rect = label->GetComponent<ui::RectTransform>()) rect->SetOffsetMax({-2 * kTabWidth - 30, 0});
-  ui::RectTransform& box = ui::CreateRect(row.gameObject(), "Direction");
-  box.Place({1, 0.5f}, {2 * kTabWidth + 10, 60}, {-kTabWidth - 15, 0});
+/// The row's direction selector in its band: "Down" over "Up", the up tab's ad mark inside it.
+void AddDirectionSelector(screens::SongRow& row, const SongPtr& song, const screens::ScreenArt& art,
+                          StandInSongList& list) {
+  ui::RectTransform& box = *row.controls.get();
   auto& selector = box.gameObject().AddComponent<SelectGameNoteDirection>();
-  ui::Button& down = DirectionTab(box.gameObject(), "Down", kTabWidth * 0.5f);
-  ui::Button& up = DirectionTab(box.gameObject(), "Up", kTabWidth * 1.5f + 10);
+  ui::Button& down = screens::TabButton(box.gameObject(), "Down", "Down", art, 24);
+  ui::RectTransform& downRect = ui::RectOf(down.gameObject());
+  downRect.SetAnchors({0, 0.5f}, {1, 1});
+  downRect.SetOffsetMin({0, 3});
+  downRect.SetOffsetMax({0, 0});
+  ui::Button& up = screens::TabButton(box.gameObject(), "Up", "Up", art, 24);
+  ui::RectTransform& upRect = ui::RectOf(up.gameObject());
+  upRect.SetAnchors({0, 0}, {1, 0.5f});
+  upRect.SetOffsetMin({0, 0});
+  upRect.SetOffsetMax({0, -3});
+  // The ad mark: inside the tab, at its right end, with the label moved left of it.
   ui::Image& lock = ui::CreatePanel(up.gameObject(), "Lock", ui::theme::kAccentDark, 8);
-  lock.rectTransform().Place({1, 1}, {44, 26}, {-6, -4});
-  ui::CreateText(lock.gameObject(), "Text", "AD", 18, ui::TextAnchor::MiddleCenter).rectTransform().Stretch();
+  lock.raycastTarget = false;
+  lock.rectTransform().SetAnchors({1, 0}, {1, 1});
+  lock.rectTransform().SetPivot({1, 0.5f});
+  lock.rectTransform().SetOffsetMin({-46, 8});
+  lock.rectTransform().SetOffsetMax({-8, -8});
+  if (engine::SpritePtr ad = art.Icon("ad")) {
+    lock.sprite = std::move(ad);
+    lock.preserveAspect = true;
+    lock.SetColor(engine::Color::white());
+  } else {
+    ui::CreateText(lock.gameObject(), "Text", "AD", 16, ui::TextAnchor::MiddleCenter).rectTransform().Stretch();
+  }
+  if (ui::Text* label = screens::LabelOf(up)) {
+    label->rectTransform().SetOffsetMax({-44, 0});
+  }
   selector.tabNoteDown = &down.gameObject();
   selector.tabNoteUp = &up.gameObject();
   selector.iconNoteUpLock = &lock.gameObject();
@@ -87,29 +93,41 @@ void AddDirectionSelector(ui::Button& row, const SongPtr& song, StandInSongList&
   list.directions.emplace_back(&selector);
 }
 
-void BuildRows(engine::GameObject& canvas, StandInSongList& list) {
-  ui::ScrollRect& scroll = ui::CreateScrollView(canvas, "Songs");
+void BuildRows(const screens::ListScreen& frame, const screens::ScreenArt& art, StandInSongList& list) {
+  ui::ScrollRect& scroll = ui::CreateScrollView(*frame.column, "Songs");
   auto* box = scroll.gameObject().GetComponent<ui::RectTransform>();
   box->SetAnchors({0, 0}, {1, 1});
-  box->SetOffsetMin({30, 40});
-  box->SetOffsetMax({-30, -210});
+  box->SetOffsetMin({16, 24});
+  box->SetOffsetMax({-16, -(kDifficultyTop + kDifficultyHeight + 14)});
+  if (engine::SpritePtr panel = art.Kit("panel_dark")) {
+    auto* image = scroll.gameObject().GetComponent<ui::Image>();
+    image->sprite = std::move(panel);
+    image->type = ui::ImageType::Sliced;
+    image->pixelsPerUnitMultiplier = 2;
+    image->SetColor(engine::Color{1, 1, 1, 0.92f});
+    scroll.viewport->Stretch(16);
+  }
   ui::RectTransform* content = scroll.content.get();
   auto& layout = content->gameObject().AddComponent<ui::VerticalLayoutGroup>();
-  layout.spacing = 12;
-  layout.padding = {12, 12, 12, 12};
+  layout.spacing = 10;
+  layout.padding = {4, 4, 6, 6};
   layout.childControlWidth = layout.childControlHeight = true;
   layout.childForceExpandHeight = false;
   auto& fit = content->gameObject().AddComponent<ui::ContentSizeFitter>();
   fit.verticalFit = ui::FitMode::PreferredSize;
+  const GameMode scoreMode = GameMode::FreePlay;
   for (std::size_t i = 0; i < list.songs.size(); ++i) {
-    ui::Button& b = ui::CreateButton(content->gameObject(), "Song" + std::to_string(i), RowLabel(*list.songs[i]),
-                                     ui::theme::kPanelLight);
-    b.gameObject().AddComponent<ui::LayoutElement>().preferredHeight = kRowHeight;
+    const SongPtr& song = list.songs[i];
+    screens::SongRow& row = screens::MakeSongRow(content->gameObject(), "Song" + std::to_string(i), art, kControlsWidth);
+    row.gameObject().AddComponent<ui::LayoutElement>().preferredHeight = screens::kSongRowHeight;
+    row.Show(screens::SongRowInfo::For(*song, std::to_string(i + 1), scoreMode), song->id, scoreMode);
+    auto& button = row.gameObject().AddComponent<ui::Button>();
+    button.targetGraphic = row.background.get();
     const int index = static_cast<int>(i);
-    b.onClick.AddListener([&list, index] { list.OnClickSong(index); });
-    list.rows.push_back(&b);
-    if (list.songs[i]->hasNoteUpMode)
-      AddDirectionSelector(b, list.songs[i], list);
+    button.onClick.AddListener([&list, index] { list.OnClickSong(index); });
+    list.rows.push_back(&button);
+    if (song->hasNoteUpMode)
+      AddDirectionSelector(row, song, art, list);
     else
       list.directions.emplace_back();
   }
@@ -121,8 +139,7 @@ void StandInSongList::SelectDifficulty(DifficultMode mode) {
   difficulty = mode;
   for (std::size_t i = 0; i < difficultyButtons.size(); ++i)
     if (ui::Button* b = difficultyButtons[i].get())
-      if (auto* image = b->gameObject().GetComponent<ui::Image>())
-        image->SetColor(static_cast<int>(i) == static_cast<int>(mode) ? kChosen : kOther);
+      if (auto* look = b->gameObject().GetComponent<TabLook>()) look->Show(static_cast<int>(i) == static_cast<int>(mode));
 }
 
 void StandInSongList::OnClickSong(int index) {
@@ -151,7 +168,9 @@ void StandInSongList::OnClickNotes() { LoadScene(std::string(kNoteSkinPickerScen
 void BuildStandInSongList(engine::Scene& scene) {
   scenes::SceneBase base = scenes::BuildSceneBase<StandInSongList>(scene);
   auto& list = static_cast<StandInSongList&>(base.controller);
-  ui::CreatePanel(base.canvas, "Backdrop", ui::theme::kBackground, 0).rectTransform().Stretch();
+  const screens::ScreenArt art = screens::ScreenArt::Load();
+  layout::FitScreenCanvas(base.canvas);
+  const screens::ListScreen frame = screens::MakeListScreen(base.canvas, art, "Free Play", "Notes");
   if (LevelController* level = LevelController::ins.get()) {
     if (level->listSong.empty()) level->UpdateListSong();
     for (const SongPtr& s : level->listSong)
@@ -160,8 +179,8 @@ void BuildStandInSongList(engine::Scene& scene) {
   } else {
     engine::Log().warn("Song list: no level state; the list is empty");
   }
-  BuildHeader(base.canvas, list);
-  BuildRows(base.canvas, list);
+  BuildHeader(frame, art, list);
+  BuildRows(frame, art, list);
   list.SelectDifficulty(list.difficulty);
 }
 

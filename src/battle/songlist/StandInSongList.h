@@ -4,7 +4,8 @@
 // the note-skin picker (until the character subsystem's picker screens exist). A row enters
 // its song through the scene controller's song entry (pack check, loading overlay, game
 // scene of the mode); a song with a note-up mode has a direction selector on its row (down,
-// or up once unlocked by an ad). A finished song comes back here. Main thread only.
+// or up once unlocked by an ad). A finished song comes back here. It is dressed in the art
+// kit's list frame and song rows (frame/screens/ListScreen.h, SongRow.h). Main thread only.
 #pragma once
 
 #include <vector>

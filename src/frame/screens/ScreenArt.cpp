@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "frame/widgets/ButtonController.h"
+#include "frame/widgets/TabLook.h"
 
 namespace game::screens {
 namespace {
@@ -122,6 +123,16 @@ engine::ui::Button& RoundButton(engine::GameObject& parent, const std::string& n
     image->SetColor(engine::Color::white());
   }
   button.gameObject().AddComponent<ButtonController>();
+  return button;
+}
+
+engine::ui::Button& TabButton(engine::GameObject& parent, const std::string& name, const std::string& label,
+                              const ScreenArt& art, int fontSize) {
+  engine::ui::Button& button = FrameButton(parent, name, label, art, "tab_off", fontSize);
+  auto& look = button.gameObject().AddComponent<TabLook>();
+  look.onSprite = art.Kit("tab_on");
+  look.offSprite = art.Kit("tab_off");
+  look.Show(false);
   return button;
 }
 

@@ -74,6 +74,9 @@ engine::ui::Button& FrameButton(engine::GameObject& parent, const std::string& n
 /// A square round button showing a kit frame (`frame`) or, without it, the label `fallback`.
 engine::ui::Button& RoundButton(engine::GameObject& parent, const std::string& name, const ScreenArt& art,
                                 std::string_view frame, const std::string& fallback);
+/// A kit tab ("tab_on" / "tab_off" frames, switched by its TabLook), shown off.
+engine::ui::Button& TabButton(engine::GameObject& parent, const std::string& name, const std::string& label,
+                              const ScreenArt& art, int fontSize = 28);
 /// The label of a button made above.
 engine::ui::Text* LabelOf(engine::ui::Button& button);
 
