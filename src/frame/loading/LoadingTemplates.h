@@ -1,7 +1,8 @@
 // The code-built templates of the two loading overlays: "SceneLoadingCanvas" (a full-screen
-// opaque background, the loading picture, the percent, and a spinner when there is no picture:
-// the pictures bring their own) and "AlphaLoadingCanvas" (a dimmed background with a spinner
-// and the percent). Both canvases sort above every screen.
+// opaque background, the loading picture as large as the window holds, and on it a turning
+// spinner with the percent under it) and "AlphaLoadingCanvas" (a dimmed background with a
+// turning spinner and the percent under it). Both canvases sort above every screen and keep
+// the screens' scale matching, so the spinner and the percent never meet on any window shape.
 #pragma once
 
 #include <vector>
