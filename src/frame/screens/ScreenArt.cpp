@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/TextureCache.h"
+#include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/Image.h"
@@ -47,6 +48,10 @@ engine::SpritePtr ScreenArt::Picture(const std::string& path) {
   return texture ? engine::Sprite::WholeTexture(texture) : nullptr;
 }
 
+namespace {
+constexpr engine::Color kBackdropDim{0.55f, 0.55f, 0.62f, 1};
+}  // namespace
+
 void CoverParent::LateUpdate() {
   auto& rect = engine::ui::RectOf(gameObject());
   const engine::ui::RectTransform* parent = rect.parentRect();
@@ -74,6 +79,18 @@ engine::ui::Image& Backdrop(engine::GameObject& parent, const std::string& path,
   image.raycastTarget = false;
   if (engine::SpritePtr picture = ScreenArt::Picture(path)) {
     const engine::Rect r = picture->rect;
+    if (maxCrop < 1 && r.height > 0) {
+      // The bands beside a fitted picture: the picture again, covering, dimmed into the fallback.
+      engine::ui::Image& wide = engine::ui::CreatePanel(fill.gameObject(), "Wide", kBackdropDim, 0);
+      wide.sprite = picture;
+      wide.raycastTarget = false;
+      auto& cover = wide.gameObject().AddComponent<CoverParent>();
+      cover.aspect = r.width / r.height;
+      cover.maxCrop = 1;
+      engine::ui::Image& veil = engine::ui::CreatePanel(fill.gameObject(), "Veil", fallback.withAlpha(0.45f), 0);
+      veil.rectTransform().Stretch();
+      veil.raycastTarget = false;
+    }
     image.sprite = std::move(picture);
     image.SetColor(engine::Color::white());
     if (r.height > 0) {
@@ -83,6 +100,14 @@ engine::ui::Image& Backdrop(engine::GameObject& parent, const std::string& path,
     }
   }
   return image;
+}
+
+engine::ui::RectTransform& ArtColumn(engine::GameObject& parent, const std::string& name) {
+  engine::ui::RectTransform& column = engine::ui::CreateRect(parent, name);
+  auto& fitter = column.gameObject().AddComponent<engine::ui::AspectRatioFitter>();
+  fitter.aspectMode = engine::ui::AspectMode::ColumnInParent;
+  fitter.aspectRatio = kArtColumnAspect;
+  return column;
 }
 
 engine::ui::Image& FramePanel(engine::GameObject& parent, const std::string& name, const ScreenArt& art,
