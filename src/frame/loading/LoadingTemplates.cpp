@@ -23,7 +23,8 @@ namespace {
 
 namespace ui = engine::ui;
 
-constexpr engine::Color kSceneBackground{0.07f, 0.06f, 0.13f, 1};
+// A shade under the pictures' navy, beside them on a wide window.
+constexpr engine::Color kSceneBackground{0.12f, 0.12f, 0.29f, 1};
 constexpr engine::Color kFadeBackground{0, 0, 0, 0.72f};
 constexpr engine::Color kSpinnerPlate{0.09f, 0.08f, 0.16f, 1};
 constexpr float kSpinDegreesPerSecond = -360;
@@ -84,11 +85,9 @@ ui::Text& MakePercent(engine::GameObject& parent, engine::Vec2 anchor, engine::V
   return text;
 }
 
-/// A loading canvas keeps the screens' scale: the reference width on tall windows, the
-/// reference height on wide ones, so the picture and what sits on it keep their proportions.
 void MakeLoadingCanvas(engine::GameObject& root, int sortingOrder) {
   ui::MakeCanvas(root, sortingOrder);
-  root.AddComponent<CanvasScaleMatchModifier>();
+  FitLoadingCanvas(root);
 }
 
 void BuildSceneLoading(engine::GameObject& root, const std::vector<engine::SpritePtr>& pictures) {
@@ -97,35 +96,15 @@ void BuildSceneLoading(engine::GameObject& root, const std::vector<engine::Sprit
   bg.rectTransform().Stretch();
   ui::RectTransform& content = ui::CreateRect(root, "Content");
   content.Stretch();
-  // The picture's own frame, as large as the window holds: the spinner and the percent are
-  // placed on it, so they land on the same spot of the picture on every window shape.
-  ui::RectTransform& frame = ui::CreateRect(content.gameObject(), "Frame");
-  auto& fitter = frame.gameObject().AddComponent<ui::AspectRatioFitter>();
-  fitter.aspectRatio = kPictureAspect;
-  ui::Image& picture = ui::CreatePanel(frame.gameObject(), "LoadingImage", engine::Color::white(), 0);
-  picture.preserveAspect = true;
-  picture.raycastTarget = false;
-  picture.rectTransform().Stretch();
-  // An opaque plate under the spinner: a picture painted with a still spinner of its own
-  // does not show through the turning one.
-  ui::Image& plate = ui::CreatePanel(frame.gameObject(), "SpinnerPlate", kSpinnerPlate, kSpinnerPlateSize / 2);
-  plate.raycastTarget = false;
-  plate.rectTransform().Place({0.5f, 0}, {kSpinnerPlateSize, kSpinnerPlateSize}, kSpinnerAt);
-  MakeSpinner(frame.gameObject(), {0.5f, 0}, kSpinnerAt, kSpinnerSize);
-  ui::Text& percent = MakePercent(frame.gameObject(), {0.5f, 0}, kPercentAt);
+  const LoadingFrame frame = MakeLoadingFrame(content.gameObject(), pictures.empty() ? nullptr : pictures.front());
+  ui::Text& percent = MakePercent(frame.frame->gameObject(), {0.5f, 0}, kPercentAt);
 
   auto& overlay = root.AddComponent<SceneLoading>();
   overlay.bg = &bg.gameObject();
   overlay.content = &content.gameObject();
   overlay.loadingText = &percent;
   overlay.loadingSprites = pictures;
-  if (pictures.empty()) {
-    picture.gameObject().SetActive(false);  // no picture: the overlay shows without one
-    plate.gameObject().SetActive(false);
-  } else {
-    overlay.loadingImage = &picture;
-    picture.sprite = pictures.front();
-  }
+  if (!pictures.empty()) overlay.loadingImage = frame.picture;
   bg.gameObject().SetActive(false);
   content.gameObject().SetActive(false);
 }
@@ -144,6 +123,32 @@ void BuildAlphaLoading(engine::GameObject& root) {
 }
 
 }  // namespace
+
+void FitLoadingCanvas(engine::GameObject& canvas) {
+  if (!canvas.GetComponent<CanvasScaleMatchModifier>()) canvas.AddComponent<CanvasScaleMatchModifier>();
+}
+
+LoadingFrame MakeLoadingFrame(engine::GameObject& parent, const engine::SpritePtr& picture) {
+  // The spinner and the texts are placed on the picture's own frame, so they land on the same
+  // spot of it on every window shape.
+  ui::RectTransform& frame = ui::CreateRect(parent, "Frame");
+  auto& fitter = frame.gameObject().AddComponent<ui::AspectRatioFitter>();
+  fitter.aspectRatio = kPictureAspect;
+  ui::Image& image = ui::CreatePanel(frame.gameObject(), "LoadingImage", engine::Color::white(), 0);
+  image.preserveAspect = true;
+  image.raycastTarget = false;
+  image.rectTransform().Stretch();
+  image.sprite = picture;
+  ui::Image& plate = ui::CreatePanel(frame.gameObject(), "SpinnerPlate", kSpinnerPlate, kSpinnerPlateSize / 2);
+  plate.raycastTarget = false;
+  plate.rectTransform().Place({0.5f, 0}, {kSpinnerPlateSize, kSpinnerPlateSize}, kSpinnerAt);
+  ui::Image& spinner = MakeSpinner(frame.gameObject(), {0.5f, 0}, kSpinnerAt, kSpinnerSize);
+  if (!picture) {
+    image.gameObject().SetActive(false);  // no picture: the spinner alone
+    plate.gameObject().SetActive(false);
+  }
+  return {&frame, &image, &plate, &spinner};
+}
 
 void RegisterLoadingTemplates(engine::Templates& templates, std::vector<engine::SpritePtr> pictures) {
   templates.Register(SceneLoading::kTemplateName,

@@ -10,14 +10,37 @@
 #include "engine/render/Sprite.h"
 
 namespace engine {
+class GameObject;
 class Templates;
 class TextureCache;
+namespace ui {
+class Image;
+class RectTransform;
+}  // namespace ui
 }  // namespace engine
 
 namespace game {
 
 /// Canvas order of the overlays: above every screen canvas and popup.
 inline constexpr int kLoadingSortingOrder = 30000;
+
+/// A loading picture's frame, as large as its parent holds at the picture's shape (1080 x
+/// 1920), with the picture and, on it, a turning spinner on an opaque plate (so a spinner
+/// painted into the picture does not show through). Texts go under the spinner: from
+/// kUnderSpinner units above the frame's bottom edge downwards. Without `picture` the frame
+/// shows the spinner alone.
+struct LoadingFrame {
+  engine::ui::RectTransform* frame;
+  engine::ui::Image* picture;
+  engine::ui::Image* plate;
+  engine::ui::Image* spinner;
+};
+LoadingFrame MakeLoadingFrame(engine::GameObject& parent, const engine::SpritePtr& picture);
+inline constexpr float kUnderSpinner = 258;
+
+/// Keeps a loading canvas at the screens' scale (reference width on tall windows, height on
+/// wide ones), so a picture and what sits on it keep their proportions.
+void FitLoadingCanvas(engine::GameObject& canvas);
 
 /// Registers both templates. `pictures` are the loading pictures to choose from; none (a
 /// missing picture) shows the overlay without one.

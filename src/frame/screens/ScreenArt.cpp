@@ -49,7 +49,8 @@ engine::SpritePtr ScreenArt::Picture(const std::string& path) {
 }
 
 namespace {
-constexpr engine::Color kBackdropDim{0.55f, 0.55f, 0.62f, 1};
+constexpr engine::Color kBackdropDim{0.7f, 0.7f, 0.78f, 1};
+constexpr const char* kWidePattern = "ui/menu_background.png";
 }  // namespace
 
 void CoverParent::LateUpdate() {
@@ -79,17 +80,16 @@ engine::ui::Image& Backdrop(engine::GameObject& parent, const std::string& path,
   image.raycastTarget = false;
   if (engine::SpritePtr picture = ScreenArt::Picture(path)) {
     const engine::Rect r = picture->rect;
-    if (maxCrop < 1 && r.height > 0) {
-      // The bands beside a fitted picture: the picture again, covering, dimmed into the fallback.
+    engine::SpritePtr pattern = maxCrop < 1 ? ScreenArt::Picture(kWidePattern) : nullptr;
+    if (pattern && pattern->rect.height > 0) {
+      // The bands beside a fitted picture: the quiet menu pattern, covering, dimmed.
       engine::ui::Image& wide = engine::ui::CreatePanel(fill.gameObject(), "Wide", kBackdropDim, 0);
-      wide.sprite = picture;
+      const engine::Rect pr = pattern->rect;
+      wide.sprite = std::move(pattern);
       wide.raycastTarget = false;
       auto& cover = wide.gameObject().AddComponent<CoverParent>();
-      cover.aspect = r.width / r.height;
+      cover.aspect = pr.width / pr.height;
       cover.maxCrop = 1;
-      engine::ui::Image& veil = engine::ui::CreatePanel(fill.gameObject(), "Veil", fallback.withAlpha(0.45f), 0);
-      veil.rectTransform().Stretch();
-      veil.raycastTarget = false;
     }
     image.sprite = std::move(picture);
     image.SetColor(engine::Color::white());

@@ -63,8 +63,8 @@ class CoverParent final : public engine::Component {
 
 /// A full-screen picture behind everything, covering the screen at its own aspect ratio (a
 /// plain colour without it). `maxCrop` as for CoverParent (1: always cover, for patterns).
-/// Where the picture fits inside a window of another shape, a dimmed copy of it covering the
-/// whole window fills the bands beside it.
+/// Where the picture fits inside a window of another shape, the menu pattern
+/// ("ui/menu_background.png"), dimmed and covering the whole window, fills the bands beside it.
 engine::ui::Image& Backdrop(engine::GameObject& parent, const std::string& path, engine::Color fallback,
                             float maxCrop = 0.12f);
 /// The portrait column the screens' art is drawn for: the whole window on a portrait one, a
