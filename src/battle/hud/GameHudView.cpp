@@ -5,7 +5,9 @@
 #include "battle/controller/GameController.h"
 #include "battle/health/HealthBar.h"
 #include "battle/hud/GameUI.h"
+#include "battle/hud/HealthFaceClearance.h"
 #include "battle/hud/HudArt.h"
+#include "battle/hud/NoteFieldClip.h"
 #include "battle/hud/MusicTimeBar.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -140,12 +142,20 @@ GameUI& BuildGameHud(engine::GameObject& canvas, GameController& controller, Hea
   hud.controller = &controller;
 
   if (healthBar) hud.listStartGame.emplace_back(&healthBar->gameObject());
-  hud.listStartGame.emplace_back(&BuildTimeBar(root, art, controller));
+  engine::GameObject& timeBar = BuildTimeBar(root, art, controller);
+  hud.listStartGame.emplace_back(&timeBar);
   ui::Text& info = BuildInfoLine(root);
   hud.textInfo = &info;
   hud.listStartGame.emplace_back(&info.gameObject());
   BuildCountdown(root, art, hud);
   BuildCornerButtons(root, art, hud, controller);
+  auto& clearance = root.AddComponent<HealthFaceClearance>();
+  clearance.controller = &controller;
+  clearance.keepClearOf = {hud.buttonPause, hud.gButtonSkipTutorial};
+  // After the faces have their place: the notes stop under them.
+  auto& clip = root.AddComponent<NoteFieldClip>();
+  clip.controller = &controller;
+  clip.topBar = {&timeBar};
   BuildHudPanels(root, art, hud);
   return hud;
 }

@@ -23,6 +23,7 @@
 #include "engine/ui/Text.h"
 #include "engine/video/VideoPlayerComponent.h"
 #include "frame/ui/effects/TextAnimation.h"
+#include "frame/ui/layout/ScreenCanvasLayout.h"
 #include "frame/views/StreamingVideoPlayer.h"
 #include "frame/views/characters/StageTools.h"
 
@@ -37,7 +38,13 @@ constexpr float kPortraitFps = 4;
 constexpr int kPortraitLoops = 4;  // two frames a mood: 8 frames at 4 fps, two seconds
 constexpr int kSequenceSortingOrder = 400;
 constexpr int kDialogueCanvasOrder = 40;  // over the stage, under the HUD's skip button
-constexpr int kCaptionCanvasOrder = 30;
+// Under the HUD's canvas (order 0): the pause and revive panels, the countdown and the
+// result cards all draw over the caption.
+constexpr int kCaptionCanvasOrder = -10;
+// The caption's band: low on the screen, between the tap areas and the information line, where
+// it covers the stage's floor and no character.
+constexpr engine::Vec2 kCaptionSize{600, 86};
+constexpr float kCaptionFromBottom = 150;
 constexpr engine::Color kDialogueStrip{0.07f, 0.06f, 0.16f, 0.9f};
 constexpr engine::Color kCaptionStrip{0.05f, 0.04f, 0.12f, 0.55f};
 
@@ -119,15 +126,21 @@ void BuildVideo(engine::GameObject& root, const fs::path& file) {
 
 void BuildCaption(engine::GameObject& root) {
   ui::MakeCanvas(root, kCaptionCanvasOrder);
+  layout::FitScreenCanvas(root);  // the HUD's scale, so the band keeps its place beside it
   // A soft strip behind the line keeps it readable over any stage.
   ui::Image& strip = ui::CreatePanel(root, "Strip", kCaptionStrip, 24);
   strip.raycastTarget = false;
-  strip.rectTransform().Place({0.5f, 0.5f}, {620, 130}, {0, 150});
-  ui::Text& text = ui::CreateText(root, "Text", "", 40, ui::TextAnchor::MiddleCenter);
+  strip.rectTransform().Place({0.5f, 0}, kCaptionSize, {0, kCaptionFromBottom});
+  ui::Text& text = ui::CreateText(root, "Text", "", 32, ui::TextAnchor::MiddleCenter);
   text.fontStyle = ui::FontStyle::Bold;
   text.outlineWidth = 3;
   text.horizontalOverflow = ui::HorizontalWrapMode::Wrap;
-  text.rectTransform().Place({0.5f, 0.5f}, {600, 120}, {0, 150});
+  // A long line shrinks to stay in the band (two lines at most).
+  text.resizeTextForBestFit = true;
+  text.resizeTextMinSize = 18;
+  text.resizeTextMaxSize = 32;
+  text.raycastTarget = false;
+  text.rectTransform().Place({0.5f, 0}, kCaptionSize - engine::Vec2{24, 8}, {0, kCaptionFromBottom});
   auto& caption = root.AddComponent<TextAnimation>();
   caption.textUI = &text;
   caption.timeDisplayBeforeHide = 2;

@@ -6,7 +6,8 @@
 //                               not skippable by itself
 //   "Sequences/Video/<name>"    the local video "Video/<name>.mp4" over the camera; skippable
 //   "Sequences/StreamVideo/<name>"  the same file opened by address through the stream player
-//   "Sequences/LyricCaption"    the caption line (a TextAnimation over the stage)
+//   "Sequences/LyricCaption"    the caption line (a TextAnimation in a band low on the stage,
+//                               under the HUD and its panels)
 // Every sequence template starts hidden. Portraits exist for each portrait sheet found under
 // <assets>/portraits; a sheet that cannot be read gives no portrait (logged by the loader).
 // Main thread only.

@@ -76,6 +76,14 @@ void DrawList::SetClip(std::optional<SDL_Rect> clip) {
     currentClip_ = -1;
     return;
   }
+  // Items added in a row with the same rectangle share it, so they still batch together.
+  if (!clips_.empty()) {
+    const SDL_Rect& last = clips_.back();
+    if (last.x == clip->x && last.y == clip->y && last.w == clip->w && last.h == clip->h) {
+      currentClip_ = static_cast<int>(clips_.size()) - 1;
+      return;
+    }
+  }
   clips_.push_back(*clip);
   currentClip_ = static_cast<int>(clips_.size()) - 1;
 }

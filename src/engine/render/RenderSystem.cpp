@@ -84,8 +84,12 @@ void RenderSystem::DrawCamera(Camera& cam) {
   }
   World& world = Engine::Get().world();
   RenderContext ctx(cam, list_, device_);
-  for (Renderer* renderer : world.FindObjectsOfType<Renderer>())
-    if (Sees(cam, renderer->gameObject())) renderer->Draw(ctx);
+  for (Renderer* renderer : world.FindObjectsOfType<Renderer>()) {
+    if (!Sees(cam, renderer->gameObject())) continue;
+    list_.SetClip(renderer->clipRect);
+    renderer->Draw(ctx);
+  }
+  list_.SetClip(std::nullopt);
   std::vector<SDL_Rect> masks;
   for (SpriteMask* m : world.FindObjectsOfType<SpriteMask>())
     if (Sees(cam, m->gameObject())) masks.push_back(m->ScreenRect(cam));

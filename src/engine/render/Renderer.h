@@ -7,6 +7,8 @@
 
 #include <SDL.h>
 
+#include <optional>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/render/DrawList.h"
@@ -58,6 +60,9 @@ class Renderer : public Component {
   int sortingLayer = SortingLayer::Default;
   int sortingOrder = 0;
   MaskInteraction maskInteraction = MaskInteraction::None;
+  /// Screen pixels (of the output, whatever the camera) the renderer draws inside; none: the
+  /// whole viewport. Set by whoever owns the screen layout the renderer must keep out of.
+  std::optional<SDL_Rect> clipRect;
 
   /// Adds this frame's geometry for `ctx`'s camera.
   virtual void Draw(RenderContext& ctx) = 0;

@@ -1,5 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 
 namespace engine::ui {
@@ -62,6 +64,26 @@ Rect RectTransform::rect() const {
   const RectTransform* parent = parentRect();
   const Rect pr = parent ? parent->rect() : Rect{};
   return PlaceRect(pr, anchorMin_, anchorMax_, pivot_, anchoredPosition_, sizeDelta_).rect;
+}
+
+Affine ScreenTurnAbout(Vec2 pivot, float degrees) {
+  const float r = degrees * kDeg2Rad;
+  const float cs = std::cos(r), sn = std::sin(r);
+  // y grows downwards on screen: a positive angle goes from +x towards -y.
+  Affine t;
+  t.a = cs;
+  t.c = sn;
+  t.b = -sn;
+  t.d = cs;
+  t.tx = pivot.x - t.a * pivot.x - t.c * pivot.y;
+  t.ty = pivot.y - t.b * pivot.x - t.d * pivot.y;
+  return t;
+}
+
+Vec2 RectTransform::ScreenToUpright(Vec2 screen) const {
+  if (!turned_) return screen;
+  const Vec3 p = screenTurn_.inverse().apply({screen.x, screen.y, 0});
+  return {p.x, p.y};
 }
 
 RectTransform& RectOf(GameObject& go) {

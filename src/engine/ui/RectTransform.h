@@ -8,8 +8,11 @@
 // much larger than the anchors' box the rectangle is. `offsetMin` / `offsetMax` are the
 // distances of the lower-left / upper-right corners from the anchor corners.
 //
-// The object's Transform localScale scales the element (and its children) about the pivot;
-// the Transform's position and rotation are not used by UI elements.
+// The object's Transform localScale scales the element (and its children) about the pivot,
+// and its z euler angle turns it (and its children) about the pivot, counter-clockwise on
+// screen for positive degrees. Layout is done upright: screenRect() is the upright rectangle
+// and screenTurn() the turn to apply to it when drawing and hit-testing. Masks clip to the
+// upright rectangle. The Transform's position is not used by UI elements.
 //
 // rect() is computed on demand from the parents' rectangles; screenRect() and the screen
 // mappings are the values of the UI system's last layout pass (run before input is routed
@@ -18,6 +21,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Transform.h"
 
 namespace engine::ui {
 
@@ -79,13 +83,20 @@ class RectTransform : public Component {
   /// The rectangle on screen in pixels (origin top-left, y down).
   const Rect& screenRect() const { return screenRect_; }
   const ScreenMapping& mapping() const { return mapping_; }
-  /// Screen pixels -> local units (relative to the pivot).
-  Vec2 ScreenToLocal(Vec2 screen) const { return mapping_.ToLocal(screen); }
+  /// The turns of this element and of its parents about their pivots, from the upright
+  /// layout to the screen (pixels); identity when nothing on the way up is turned.
+  const Affine& screenTurn() const { return screenTurn_; }
+  bool turned() const { return turned_; }
+  /// Screen pixels -> local units (relative to the pivot); undoes the turns first.
+  Vec2 ScreenToLocal(Vec2 screen) const { return mapping_.ToLocal(ScreenToUpright(screen)); }
+  /// A screen point in the upright layout (where it lands once the turns are undone).
+  Vec2 ScreenToUpright(Vec2 screen) const;
 
   /// Used by the UI system's layout pass: a canvas root covering `pixels` at `scale` pixels
   /// a unit, or an element inside `parent` (the parent's local rectangle and mapping).
   void LayoutAsRoot(const Rect& pixels, float scale);
-  void LayoutInside(const Rect& parent, const ScreenMapping& parentMapping);
+  void LayoutInside(const Rect& parent, const ScreenMapping& parentMapping, const Affine& parentTurn = {},
+                    bool parentTurned = false);
 
   /// The RectTransform of the parent object, or null (a canvas root, or a plain object).
   RectTransform* parentRect() const;
@@ -100,7 +111,12 @@ class RectTransform : public Component {
   bool isRoot_ = false;
   Rect screenRect_{};
   ScreenMapping mapping_{};
+  Affine screenTurn_{};
+  bool turned_ = false;
 };
+
+/// The turn of `degrees` (counter-clockwise on screen) about `pivot`, in screen pixels (y down).
+Affine ScreenTurnAbout(Vec2 pivot, float degrees);
 
 /// The RectTransform of `go`, added when missing (every UI object has one).
 RectTransform& RectOf(GameObject& go);

@@ -10,10 +10,36 @@ SDL_Color ToSdlColor(Color c) {
   return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
 }
 
+namespace {
+
+Vec2 Turn(const UiDrawContext& ctx, Vec2 p) {
+  if (!ctx.turned) return p;
+  const Vec3 q = ctx.turn.apply({p.x, p.y, 0});
+  return {q.x, q.y};
+}
+
+void DrawTurnedQuad(UiDrawContext& ctx, SDL_Texture* texture, const Rect& dst, const Rect& uv, SDL_Color sc) {
+  const Vec2 corners[4] = {{dst.x, dst.y}, {dst.x + dst.width, dst.y}, {dst.x + dst.width, dst.y + dst.height},
+                           {dst.x, dst.y + dst.height}};
+  const Vec2 uvs[4] = {{uv.x, uv.y}, {uv.x + uv.width, uv.y}, {uv.x + uv.width, uv.y + uv.height},
+                       {uv.x, uv.y + uv.height}};
+  SDL_Vertex v[4];
+  for (int i = 0; i < 4; ++i) {
+    const Vec2 p = Turn(ctx, corners[i]);
+    v[i] = {{p.x, p.y}, sc, {uvs[i].x, uvs[i].y}};
+  }
+  static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(ctx.renderer, texture, v, 4, kIndices, 6);
+  ++ctx.drawCalls;
+}
+
+}  // namespace
+
 void DrawQuad(UiDrawContext& ctx, SDL_Texture* texture, const Rect& dst, const Rect& uv, Color color) {
   if (!ctx.renderer || dst.width <= 0 || dst.height <= 0) return;
   const Color c = color.withAlpha(color.a * ctx.alpha);
   if (c.a <= 0) return;
+  if (ctx.turned) return DrawTurnedQuad(ctx, texture, dst, uv, ToSdlColor(c));
   // Whole pixels: quads side by side meet without a seam. Upright quads are copies or fills
   // (much cheaper than triangles on the software renderer).
   const float x0 = std::round(dst.x), y0 = std::round(dst.y);
@@ -48,7 +74,10 @@ void DrawTriangles(UiDrawContext& ctx, SDL_Texture* texture, std::span<const UiV
   const SDL_Color sc = ToSdlColor(c);
   std::vector<SDL_Vertex> v;
   v.reserve(triangles.size());
-  for (const UiVertex& t : triangles) v.push_back({{t.position.x, t.position.y}, sc, {t.uv.x, t.uv.y}});
+  for (const UiVertex& t : triangles) {
+    const Vec2 p = Turn(ctx, t.position);
+    v.push_back({{p.x, p.y}, sc, {t.uv.x, t.uv.y}});
+  }
   SDL_RenderGeometry(ctx.renderer, texture, v.data(), static_cast<int>(v.size()), nullptr, 0);
   ++ctx.drawCalls;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Transform.h"
 
 namespace engine {
 class RenderDevice;
@@ -23,6 +24,10 @@ struct UiDrawContext {
   float alpha = 1;
   Rect clip{};
   bool clipped = false;
+  /// The turn of the element being drawn (RectTransform::screenTurn): quads and meshes are
+  /// laid out upright and turned by it on the way to the renderer.
+  Affine turn{};
+  bool turned = false;
   /// Quads and meshes sent to the renderer (statistics).
   int drawCalls = 0;
 };
@@ -36,6 +41,7 @@ struct UiVertex {
 SDL_Color ToSdlColor(Color c);
 
 /// `dst` in pixels; `uv` the texture part (0..1, top-left origin); texture may be null (solid).
+/// Upright quads are copies or fills; turned ones two triangles.
 void DrawQuad(UiDrawContext& ctx, SDL_Texture* texture, const Rect& dst, const Rect& uv, Color color);
 /// Triangles (three vertices each) of one colour.
 void DrawTriangles(UiDrawContext& ctx, SDL_Texture* texture, std::span<const UiVertex> triangles, Color color);

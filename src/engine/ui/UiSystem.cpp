@@ -50,16 +50,24 @@ class LayoutPass {
     if (!rt) return;
     for (auto* f : go.GetComponents<ILayoutSelfController>())
       if (dynamic_cast<Component*>(f)->enabled()) f->FitSelf(*rt);
-    rt->LayoutInside(parent, pm);
+    rt->LayoutInside(parent, pm, turn_, turned_);
     Children(go, *rt);
   }
   void Children(GameObject& go, RectTransform& rt) {
     for (auto* l : go.GetComponents<ILayoutController>())
       if (dynamic_cast<Component*>(l)->enabled()) l->LayoutChildren(rt);
     const Rect r = rt.rect();
+    const Affine savedTurn = turn_;
+    const bool savedTurned = turned_;
+    turn_ = rt.screenTurn();
+    turned_ = rt.turned();
     for (GameObject* child : go.children())
       if (child->activeSelf()) Node(*child, r, rt.mapping());
+    turn_ = savedTurn;
+    turned_ = savedTurned;
   }
+  Affine turn_{};  // the turn of the element whose children are being placed
+  bool turned_ = false;
 };
 
 struct Walk {
@@ -96,14 +104,21 @@ void RectTransform::LayoutAsRoot(const Rect& pixels, float scale) {
   rootRect_ = {-w / 2, -h / 2, w, h};
   mapping_ = {{pixels.x + pixels.width / 2, pixels.y + pixels.height / 2}, {scale, scale}};
   screenRect_ = pixels;
+  screenTurn_ = {};
+  turned_ = false;
 }
 
-void RectTransform::LayoutInside(const Rect& parent, const ScreenMapping& pm) {
+void RectTransform::LayoutInside(const Rect& parent, const ScreenMapping& pm, const Affine& parentTurn,
+                                 bool parentTurned) {
   isRoot_ = false;
   const RectPlacement p = PlaceRect(parent, anchorMin_, anchorMax_, pivot_, anchoredPosition_, sizeDelta_);
   const Vec3 s = transform().localScale();
   mapping_ = {pm.ToScreen(p.pivotPosition), {pm.scale.x * s.x, pm.scale.y * s.y}};
   screenRect_ = ScreenRectOf(mapping_, p.rect);
+  const float degrees = transform().localEulerAngles().z;
+  turned_ = parentTurned || degrees != 0;
+  if (degrees != 0) screenTurn_ = parentTurn * ScreenTurnAbout(mapping_.origin, degrees);
+  else screenTurn_ = parentTurn;
 }
 
 UiSystem::UiSystem(Engine& engine, InputSystem* input, RenderSystem* render, EventPump* pump)
@@ -206,6 +221,9 @@ void UiSystem::Draw(RenderDevice& device) {
         SDL_RenderSetClipRect(ctx.renderer, nullptr);
       }
       ctx.alpha = GroupStateOf(g.gameObject()).alpha;
+      const RectTransform& rt = g.rectTransform();
+      ctx.turn = rt.screenTurn();
+      ctx.turned = rt.turned();
       g.Draw(ctx);
     });
   }
@@ -219,7 +237,8 @@ std::vector<GameObject*> UiSystem::RaycastAll(Vec2 screen) const {
     WalkGraphics(c->gameObject(), {}, [&](Graphic& g, const Walk& w) {
       if (!g.raycastTarget || !w.blocks) return;
       if (w.clipped && !w.clip.contains(screen)) return;
-      if (!g.rectTransform().screenRect().contains(screen) || !g.HitTest(screen)) return;
+      const Vec2 upright = g.rectTransform().ScreenToUpright(screen);
+      if (!g.rectTransform().screenRect().contains(upright) || !g.HitTest(upright)) return;
       if (hits.empty() || hits.back() != &g.gameObject()) hits.push_back(&g.gameObject());
     });
   }

@@ -5,7 +5,10 @@
 #include "engine/core/Templates.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteSheet.h"
 #include "engine/render/TextureCache.h"
+#include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/Image.h"
@@ -13,15 +16,29 @@
 #include "engine/ui/Text.h"
 #include "frame/loading/AlphaLoading.h"
 #include "frame/loading/SceneLoading.h"
+#include "frame/ui/layout/CanvasScaleMatchModifier.h"
 
 namespace game {
 namespace {
 
 namespace ui = engine::ui;
 
-constexpr engine::Color kSceneBackground{0.07f, 0.06f, 0.13f, 1};
+// A shade under the pictures' navy, beside them on a wide window.
+constexpr engine::Color kSceneBackground{0.12f, 0.12f, 0.29f, 1};
 constexpr engine::Color kFadeBackground{0, 0, 0, 0.72f};
+constexpr engine::Color kSpinnerPlate{0.09f, 0.08f, 0.16f, 1};
 constexpr float kSpinDegreesPerSecond = -360;
+// The loading pictures are 1080 x 1920 screens; on the canvas (640 x 1137.78 units for that
+// shape) the spinner sits on its plate under the picture's "LOADING..." plate, the percent
+// under the spinner with a clear gap.
+constexpr float kPictureAspect = 1080.0f / 1920.0f;
+constexpr engine::Vec2 kSpinnerAt{0, 314};
+constexpr float kSpinnerSize = 84;
+constexpr float kSpinnerPlateSize = 104;
+constexpr engine::Vec2 kPercentAt{0, 218};
+// The fade overlay has no picture: the spinner above the middle, the percent under it.
+constexpr engine::Vec2 kFadeSpinnerAt{0, 80};
+constexpr engine::Vec2 kFadePercentAt{0, -10};
 
 /// Turns its object at a steady rate (the loading spinner).
 class Spinner final : public engine::Component {
@@ -33,61 +50,71 @@ class Spinner final : public engine::Component {
   }
 };
 
-ui::Image& MakeSpinner(engine::GameObject& parent, engine::Vec2 position) {
-  ui::Image& ring = ui::CreatePanel(parent, "Spinner", ui::theme::kAccent, 28);
-  ring.type = ui::ImageType::Filled;
-  ring.fillMethod = ui::FillMethod::Radial360;
-  ring.SetFillAmount(0.3f);
-  ring.rectTransform().Place({0.5f, 0}, {56, 56}, position);
-  ring.gameObject().AddComponent<Spinner>();
-  return ring;
+/// The kit's spinner ring ("spinner0000" of ui/kit); null without a renderer or the kit.
+engine::SpritePtr SpinnerSprite() {
+  if (!engine::RenderSystem::Exists()) return nullptr;
+  auto sheet = engine::SpriteSheet::Load(engine::RenderSystem::Get().textures(), "ui/kit.png", "ui/kit.xml");
+  return sheet ? sheet.value->Find("spinner0000") : nullptr;
 }
 
-ui::Text& MakePercent(engine::GameObject& parent, engine::Vec2 position) {
+/// A turning spinner centred at `position` from `anchor` of the parent: the kit's ring of
+/// dots, or a third of an accent ring without the kit.
+ui::Image& MakeSpinner(engine::GameObject& parent, engine::Vec2 anchor, engine::Vec2 position, float size) {
+  ui::Image* ring = nullptr;
+  if (engine::SpritePtr sprite = SpinnerSprite()) {
+    ring = &ui::CreatePanel(parent, "Spinner", engine::Color::white(), 0);
+    ring->sprite = sprite;
+    ring->preserveAspect = true;
+  } else {
+    ring = &ui::CreatePanel(parent, "Spinner", ui::theme::kAccent, size / 2);
+    ring->type = ui::ImageType::Filled;
+    ring->fillMethod = ui::FillMethod::Radial360;
+    ring->SetFillAmount(0.3f);
+  }
+  ring->raycastTarget = false;
+  ring->rectTransform().Place(anchor, {size, size}, position);
+  ring->gameObject().AddComponent<Spinner>();
+  return *ring;
+}
+
+ui::Text& MakePercent(engine::GameObject& parent, engine::Vec2 anchor, engine::Vec2 position) {
   ui::Text& text = ui::CreateText(parent, "LoadingText", "0%", 40, ui::TextAnchor::MiddleCenter);
   text.fontStyle = ui::FontStyle::Bold;
-  text.rectTransform().Place({0.5f, 0}, {560, 64}, position);
+  text.raycastTarget = false;
+  text.rectTransform().Place(anchor, {560, 64}, position);
   return text;
 }
 
+void MakeLoadingCanvas(engine::GameObject& root, int sortingOrder) {
+  ui::MakeCanvas(root, sortingOrder);
+  FitLoadingCanvas(root);
+}
+
 void BuildSceneLoading(engine::GameObject& root, const std::vector<engine::SpritePtr>& pictures) {
-  ui::MakeCanvas(root, kLoadingSortingOrder);
+  MakeLoadingCanvas(root, kLoadingSortingOrder);
   ui::Image& bg = ui::CreatePanel(root, "Bg", kSceneBackground, 0);
   bg.rectTransform().Stretch();
   ui::RectTransform& content = ui::CreateRect(root, "Content");
   content.Stretch();
-  ui::Image& picture = ui::CreatePanel(content.gameObject(), "LoadingImage", engine::Color::white(), 0);
-  picture.preserveAspect = true;
-  picture.raycastTarget = false;
-  picture.rectTransform().Stretch();  // the pictures are whole screens
-  ui::Image& spinner = MakeSpinner(content.gameObject(), {0, 220});
-  ui::Text& percent = MakePercent(content.gameObject(), {0, 140});
+  const LoadingFrame frame = MakeLoadingFrame(content.gameObject(), pictures.empty() ? nullptr : pictures.front());
+  ui::Text& percent = MakePercent(frame.frame->gameObject(), {0.5f, 0}, kPercentAt);
 
   auto& overlay = root.AddComponent<SceneLoading>();
   overlay.bg = &bg.gameObject();
   overlay.content = &content.gameObject();
   overlay.loadingText = &percent;
   overlay.loadingSprites = pictures;
-  if (pictures.empty()) {
-    picture.gameObject().SetActive(false);  // no picture: the overlay shows without one
-  } else {
-    overlay.loadingImage = &picture;
-    picture.sprite = pictures.front();
-    // The pictures are whole loading screens with a spinner of their own; the percent goes
-    // just under it.
-    spinner.gameObject().SetActive(false);
-    percent.rectTransform().SetAnchoredPosition({0, 200});
-  }
+  if (!pictures.empty()) overlay.loadingImage = frame.picture;
   bg.gameObject().SetActive(false);
   content.gameObject().SetActive(false);
 }
 
 void BuildAlphaLoading(engine::GameObject& root) {
-  ui::MakeCanvas(root, kLoadingSortingOrder - 1);
+  MakeLoadingCanvas(root, kLoadingSortingOrder - 1);
   ui::Image& bg = ui::CreatePanel(root, "Bg", kFadeBackground, 0);
   bg.rectTransform().Stretch();
-  MakeSpinner(bg.gameObject(), {0, 620});
-  ui::Text& percent = MakePercent(bg.gameObject(), {0, 540});
+  MakeSpinner(bg.gameObject(), {0.5f, 0.5f}, kFadeSpinnerAt, 72);
+  ui::Text& percent = MakePercent(bg.gameObject(), {0.5f, 0.5f}, kFadePercentAt);
   auto& overlay = root.AddComponent<AlphaLoading>();
   auto& group = bg.gameObject().AddComponent<ui::CanvasGroup>();
   group.SetAlpha(0);
@@ -96,6 +123,32 @@ void BuildAlphaLoading(engine::GameObject& root) {
 }
 
 }  // namespace
+
+void FitLoadingCanvas(engine::GameObject& canvas) {
+  if (!canvas.GetComponent<CanvasScaleMatchModifier>()) canvas.AddComponent<CanvasScaleMatchModifier>();
+}
+
+LoadingFrame MakeLoadingFrame(engine::GameObject& parent, const engine::SpritePtr& picture) {
+  // The spinner and the texts are placed on the picture's own frame, so they land on the same
+  // spot of it on every window shape.
+  ui::RectTransform& frame = ui::CreateRect(parent, "Frame");
+  auto& fitter = frame.gameObject().AddComponent<ui::AspectRatioFitter>();
+  fitter.aspectRatio = kPictureAspect;
+  ui::Image& image = ui::CreatePanel(frame.gameObject(), "LoadingImage", engine::Color::white(), 0);
+  image.preserveAspect = true;
+  image.raycastTarget = false;
+  image.rectTransform().Stretch();
+  image.sprite = picture;
+  ui::Image& plate = ui::CreatePanel(frame.gameObject(), "SpinnerPlate", kSpinnerPlate, kSpinnerPlateSize / 2);
+  plate.raycastTarget = false;
+  plate.rectTransform().Place({0.5f, 0}, {kSpinnerPlateSize, kSpinnerPlateSize}, kSpinnerAt);
+  ui::Image& spinner = MakeSpinner(frame.gameObject(), {0.5f, 0}, kSpinnerAt, kSpinnerSize);
+  if (!picture) {
+    image.gameObject().SetActive(false);  // no picture: the spinner alone
+    plate.gameObject().SetActive(false);
+  }
+  return {&frame, &image, &plate, &spinner};
+}
 
 void RegisterLoadingTemplates(engine::Templates& templates, std::vector<engine::SpritePtr> pictures) {
   templates.Register(SceneLoading::kTemplateName,

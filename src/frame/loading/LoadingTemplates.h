@@ -1,7 +1,8 @@
 // The code-built templates of the two loading overlays: "SceneLoadingCanvas" (a full-screen
-// opaque background, the loading picture, the percent, and a spinner when there is no picture:
-// the pictures bring their own) and "AlphaLoadingCanvas" (a dimmed background with a spinner
-// and the percent). Both canvases sort above every screen.
+// opaque background, the loading picture as large as the window holds, and on it a turning
+// spinner with the percent under it) and "AlphaLoadingCanvas" (a dimmed background with a
+// turning spinner and the percent under it). Both canvases sort above every screen and keep
+// the screens' scale matching, so the spinner and the percent never meet on any window shape.
 #pragma once
 
 #include <vector>
@@ -9,14 +10,37 @@
 #include "engine/render/Sprite.h"
 
 namespace engine {
+class GameObject;
 class Templates;
 class TextureCache;
+namespace ui {
+class Image;
+class RectTransform;
+}  // namespace ui
 }  // namespace engine
 
 namespace game {
 
 /// Canvas order of the overlays: above every screen canvas and popup.
 inline constexpr int kLoadingSortingOrder = 30000;
+
+/// A loading picture's frame, as large as its parent holds at the picture's shape (1080 x
+/// 1920), with the picture and, on it, a turning spinner on an opaque plate (so a spinner
+/// painted into the picture does not show through). Texts go under the spinner: from
+/// kUnderSpinner units above the frame's bottom edge downwards. Without `picture` the frame
+/// shows the spinner alone.
+struct LoadingFrame {
+  engine::ui::RectTransform* frame;
+  engine::ui::Image* picture;
+  engine::ui::Image* plate;
+  engine::ui::Image* spinner;
+};
+LoadingFrame MakeLoadingFrame(engine::GameObject& parent, const engine::SpritePtr& picture);
+inline constexpr float kUnderSpinner = 258;
+
+/// Keeps a loading canvas at the screens' scale (reference width on tall windows, height on
+/// wide ones), so a picture and what sits on it keep their proportions.
+void FitLoadingCanvas(engine::GameObject& canvas);
 
 /// Registers both templates. `pictures` are the loading pictures to choose from; none (a
 /// missing picture) shows the overlay without one.

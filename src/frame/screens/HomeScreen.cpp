@@ -77,7 +77,9 @@ void DressHome(engine::Scene& scene, scenes::SceneBase& base) {
     if (HomeController* h = home.get()) h->EnterGame();
   });
 
-  engine::ui::Image& title = engine::ui::CreatePanel(canvas, "Title", engine::Color{0, 0, 0, 0}, 0);
+  // The rest keeps to the portrait column of the art on a wide window.
+  GameObject& column = screens::ArtColumn(canvas).gameObject();
+  engine::ui::Image& title = engine::ui::CreatePanel(column, "Title", engine::Color{0, 0, 0, 0}, 0);
   title.raycastTarget = false;
   title.rectTransform().Place({0.5f, 1}, {600, 360}, {0, -300});
   title.gameObject().SetActive(!backdrop);
@@ -91,20 +93,20 @@ void DressHome(engine::Scene& scene, scenes::SceneBase& base) {
     name.rectTransform().Stretch();
   }
 
-  engine::ui::Text& prompt = engine::ui::CreateText(canvas, "Prompt", "Tap to start", 44, TextAnchor::MiddleCenter, screens::kCream);
+  engine::ui::Text& prompt = engine::ui::CreateText(column, "Prompt", "Tap to start", 44, TextAnchor::MiddleCenter, screens::kCream);
   prompt.fontStyle = engine::ui::FontStyle::Bold;
   prompt.outlineWidth = 3;
   prompt.outlineColor = engine::Color{0.12f, 0.05f, 0.25f, 0.9f};
   prompt.rectTransform().Place({0.5f, 0}, {560, 80}, {0, 120});
   engine::tween::Fade(prompt, 0.35f, 0.9f).SetLoops(-1, engine::LoopType::Yoyo).SetEase(engine::Ease::InOutSine);
 
-  engine::ui::Button& gear = screens::RoundButton(canvas, "Settings", art, "round_settings", "Settings");
+  engine::ui::Button& gear = screens::RoundButton(column, "Settings", art, "round_settings", "Settings");
   RectOf(gear.gameObject()).Place({1, 1}, {96, 96}, {-70, -70});
   gear.onClick.AddListener([] {
     if (engine::Engine::Exists()) OpenSettingsPanel(engine::Engine::Get().world().activeScene());
   });
 
-  engine::ui::Button& privacy = screens::FrameButton(canvas, "PrivacyPolicy", "Privacy", art, "button_steel", 24);
+  engine::ui::Button& privacy = screens::FrameButton(column, "PrivacyPolicy", "Privacy", art, "button_steel", 24);
   RectOf(privacy.gameObject()).Place({0, 0}, {170, 64}, {105, 60});
   auto& policy = privacy.gameObject().AddComponent<PrivacyPolicyUI>();
   engine::Handle<PrivacyPolicyUI> policyHandle(&policy);
@@ -112,7 +114,7 @@ void DressHome(engine::Scene& scene, scenes::SceneBase& base) {
     if (auto* p = policyHandle.get()) p->OnClick();
   });
 
-  engine::ui::Text& version = engine::ui::CreateText(canvas, "Version", "", 24, TextAnchor::MiddleRight, screens::kCream);
+  engine::ui::Text& version = engine::ui::CreateText(column, "Version", "", 24, TextAnchor::MiddleRight, screens::kCream);
   version.outlineWidth = 2;
   version.outlineColor = engine::Color{0, 0, 0, 0.5f};
   version.rectTransform().Place({1, 0}, {300, 40}, {-170, 50});

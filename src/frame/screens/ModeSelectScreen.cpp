@@ -46,6 +46,9 @@ struct ModeTile {
   Handler handler;
 };
 
+// The difficulty chooser's centre above the bottom edge: its 110 units clear the banner ad.
+constexpr float kDifficultyFromBottom = 158;
+
 const std::array<ModeTile, 10> kTiles{{
     {"Story", "Story", "mode_story", "button_purple", RemoteSwitch::DEFAULT, &ModeSelectController::OnClickStoryMode},
     {"FreePlay", "Free Play", "mode_freeplay", "button_sky", RemoteSwitch::DEFAULT, &ModeSelectController::OnClickFreePlay},
@@ -100,7 +103,8 @@ void MakeTile(GameObject& grid, const screens::ScreenArt& art, const ModeTile& t
 
 SelectMode& MakeDifficulty(GameObject& canvas, const screens::ScreenArt& art, engine::Handle<ModeSelectController> c) {
   engine::ui::Image& bar = screens::FramePanel(canvas, "Difficulty", art, "plate", engine::ui::theme::kPanel);
-  bar.rectTransform().Place({0.5f, 0}, {560, 110}, {0, 110});
+  // Clear of the banner ad at the bottom (at most 8 % of the window's height).
+  bar.rectTransform().Place({0.5f, 0}, {560, 110}, {0, kDifficultyFromBottom});
   auto& chooser = bar.gameObject().AddComponent<SelectMode>();
   engine::Handle<SelectMode> h(&chooser);
   Button& prev = screens::FrameButton(bar.gameObject(), "Previous", "<", art, "button_steel", 40);
@@ -140,12 +144,13 @@ WeekListPanel& MakeWeekList(GameObject& canvas, const screens::ScreenArt& art, e
   GameObject& b = box.gameObject();
   const engine::Color ink = art.Kit("popup") ? screens::kInk : engine::ui::theme::kText;
 
-  Text& title = engine::ui::CreateText(b, "Title", "Week 1", 48, TextAnchor::MiddleCenter, ink);
+  Text& title = engine::ui::CreateText(b, "Title", "Week 1", 44, TextAnchor::MiddleCenter, ink);
   title.fontStyle = engine::ui::FontStyle::Bold;
-  title.rectTransform().Place({0.5f, 1}, {300, 70}, {0, -70});
+  title.rectTransform().Place({0.5f, 1}, {230, 70}, {0, -70});
   panel.weekTitle = &title;
+  // Between the title and the next-week button, a clear gap to either side.
   engine::ui::Image& lock = engine::ui::CreatePanel(b, "Lock", engine::Color{0.9f, 0.3f, 0.3f, 1}, 20);
-  lock.rectTransform().Place({0.5f, 1}, {60, 60}, {130, -70});
+  lock.rectTransform().Place({0.5f, 1}, {48, 48}, {143, -70});
   if (auto s = art.Icon("lock")) {
     lock.sprite = s;
     lock.preserveAspect = true;
@@ -189,6 +194,12 @@ WeekListPanel& MakeWeekList(GameObject& canvas, const screens::ScreenArt& art, e
     icon.preserveAspect = true;
     icon.raycastTarget = false;
     icon.rectTransform().Place({0, 0.5f}, {52, 52}, {42, 0});
+    // The label takes the rest of the button, right of the icon.
+    if (Text* label = screens::LabelOf(tryAd)) {
+      label->rectTransform().Stretch();
+      label->rectTransform().SetOffsetMin({76, 0});
+      label->rectTransform().SetOffsetMax({-14, 0});
+    }
   }
 
   Button& close = screens::RoundButton(root, "Close", art, "round_close", "X");
@@ -210,8 +221,10 @@ void DressModeSelect(scenes::SceneBase& base) {
   engine::Handle<ModeSelectController> c(&controller);
 
   screens::Backdrop(canvas, "ui/menu_background.png", engine::ui::theme::kBackground, 1.0f);
+  // The screen's content keeps to the portrait column of its art on a wide window.
+  GameObject& column = screens::ArtColumn(canvas).gameObject();
 
-  engine::ui::Image& header = screens::FramePanel(canvas, "Header", art, "header", engine::ui::theme::kPanel);
+  engine::ui::Image& header = screens::FramePanel(column, "Header", art, "header", engine::ui::theme::kPanel);
   header.rectTransform().Place({0.5f, 1}, {620, 110}, {0, -75});
   Text& title = engine::ui::CreateText(header.gameObject(), "Title", "Select Mode", 46, TextAnchor::MiddleCenter,
                                        screens::kCream);
@@ -219,29 +232,29 @@ void DressModeSelect(scenes::SceneBase& base) {
   title.outlineWidth = 3;
   title.outlineColor = engine::Color{0.1f, 0.05f, 0.2f, 0.9f};
   title.rectTransform().Stretch();
-  Button& home = screens::RoundButton(canvas, "Home", art, "round_home", "Home");
+  Button& home = screens::RoundButton(column, "Home", art, "round_home", "Home");
   RectOf(home.gameObject()).Place({0, 1}, {88, 88}, {62, -75});
   OnClick(home, c, [](ModeSelectController& m) { m.OnClickHome(); });
-  Button& gear = screens::RoundButton(canvas, "Settings", art, "round_settings", "Settings");
+  Button& gear = screens::RoundButton(column, "Settings", art, "round_settings", "Settings");
   RectOf(gear.gameObject()).Place({1, 1}, {88, 88}, {-62, -75});
   gear.onClick.AddListener([] {
     if (engine::Engine::Exists()) OpenSettingsPanel(engine::Engine::Get().world().activeScene());
   });
 
-  GameObject& grid = engine::ui::CreateRect(canvas, "Modes").gameObject();
+  GameObject& grid = engine::ui::CreateRect(column, "Modes").gameObject();
   RectOf(grid).SetAnchors({0, 0}, {1, 1});
-  RectOf(grid).SetOffsetMin({10, 180});
+  RectOf(grid).SetOffsetMin({10, kDifficultyFromBottom + 64});
   RectOf(grid).SetOffsetMax({-10, -140});
   auto& layout = grid.AddComponent<engine::ui::GridLayoutGroup>();
   layout.cellSize = {292, 150};
-  layout.spacing = {14, 12};
+  layout.spacing = {14, 6};
   layout.constraint = engine::ui::GridConstraint::FixedColumnCount;
   layout.constraintCount = 2;
   layout.childAlignment = TextAnchor::UpperCenter;
   for (const ModeTile& tile : kTiles) MakeTile(grid, art, tile, c);
 
   scene.Create("NetworkConnectionStatus").AddComponent<NetworkConnectionStatus>();
-  controller.selectMode = &MakeDifficulty(canvas, art, c);
+  controller.selectMode = &MakeDifficulty(column, art, c);
   controller.weekSelect = &MakeWeekList(canvas, art, c);
   screens::MakeExitGamePopup(canvas, art);
   controller.ratePopup = &CreateRatePopup();

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/TextureCache.h"
+#include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/Image.h"
@@ -48,6 +49,11 @@ engine::SpritePtr ScreenArt::Picture(const std::string& path) {
   return texture ? engine::Sprite::WholeTexture(texture) : nullptr;
 }
 
+namespace {
+constexpr engine::Color kBackdropDim{0.7f, 0.7f, 0.78f, 1};
+constexpr const char* kWidePattern = "ui/menu_background.png";
+}  // namespace
+
 void CoverParent::LateUpdate() {
   auto& rect = engine::ui::RectOf(gameObject());
   const engine::ui::RectTransform* parent = rect.parentRect();
@@ -75,6 +81,17 @@ engine::ui::Image& Backdrop(engine::GameObject& parent, const std::string& path,
   image.raycastTarget = false;
   if (engine::SpritePtr picture = ScreenArt::Picture(path)) {
     const engine::Rect r = picture->rect;
+    engine::SpritePtr pattern = maxCrop < 1 ? ScreenArt::Picture(kWidePattern) : nullptr;
+    if (pattern && pattern->rect.height > 0) {
+      // The bands beside a fitted picture: the quiet menu pattern, covering, dimmed.
+      engine::ui::Image& wide = engine::ui::CreatePanel(fill.gameObject(), "Wide", kBackdropDim, 0);
+      const engine::Rect pr = pattern->rect;
+      wide.sprite = std::move(pattern);
+      wide.raycastTarget = false;
+      auto& cover = wide.gameObject().AddComponent<CoverParent>();
+      cover.aspect = pr.width / pr.height;
+      cover.maxCrop = 1;
+    }
     image.sprite = std::move(picture);
     image.SetColor(engine::Color::white());
     if (r.height > 0) {
@@ -84,6 +101,14 @@ engine::ui::Image& Backdrop(engine::GameObject& parent, const std::string& path,
     }
   }
   return image;
+}
+
+engine::ui::RectTransform& ArtColumn(engine::GameObject& parent, const std::string& name) {
+  engine::ui::RectTransform& column = engine::ui::CreateRect(parent, name);
+  auto& fitter = column.gameObject().AddComponent<engine::ui::AspectRatioFitter>();
+  fitter.aspectMode = engine::ui::AspectMode::ColumnInParent;
+  fitter.aspectRatio = kArtColumnAspect;
+  return column;
 }
 
 engine::ui::Image& FramePanel(engine::GameObject& parent, const std::string& name, const ScreenArt& art,

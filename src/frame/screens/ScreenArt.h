@@ -19,6 +19,7 @@ class GameObject;
 namespace ui {
 class Button;
 class Image;
+class RectTransform;
 class Text;
 }  // namespace ui
 }  // namespace engine
@@ -61,10 +62,18 @@ class CoverParent final : public engine::Component {
 };
 
 /// A full-screen picture behind everything, covering the screen at its own aspect ratio (a
-/// plain colour without it).
-/// `maxCrop` as for CoverParent (1: always cover, for patterns).
+/// plain colour without it). `maxCrop` as for CoverParent (1: always cover, for patterns).
+/// Where the picture fits inside a window of another shape, the menu pattern
+/// ("ui/menu_background.png"), dimmed and covering the whole window, fills the bands beside it.
 engine::ui::Image& Backdrop(engine::GameObject& parent, const std::string& path, engine::Color fallback,
                             float maxCrop = 0.12f);
+/// The portrait column the screens' art is drawn for: the whole window on a portrait one, a
+/// 640 x 1137.78 column at the window's full height on a wider one. Corner buttons and
+/// content anchor to it, so on a wide window they stay on the art, not at the far edges.
+engine::ui::RectTransform& ArtColumn(engine::GameObject& parent, const std::string& name = "ArtColumn");
+/// The shape of that column (width over height).
+inline constexpr float kArtColumnAspect = 640.0f / 1137.7778f;
+
 /// A sliced kit frame (a rounded panel of `fallback` without it).
 engine::ui::Image& FramePanel(engine::GameObject& parent, const std::string& name, const ScreenArt& art,
                               std::string_view frame, engine::Color fallback);

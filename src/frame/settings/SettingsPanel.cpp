@@ -30,6 +30,10 @@ using engine::Vec2;
 constexpr float kWidth = 600;
 constexpr float kRowHeight = 56;
 constexpr float kFirstRow = 120;
+// The title plate: its centre this far under the panel's top edge, clear of the close button.
+constexpr float kHeaderWidth = 380;
+constexpr float kHeaderHeight = 76;
+constexpr float kHeaderFromTop = 30;
 // Labels sit on the kit's light panel, so they are dark.
 constexpr engine::Color kLabel{0.24f, 0.16f, 0.36f, 1};
 
@@ -123,9 +127,21 @@ SettingController& OpenSettingsPanel(engine::Scene& scene) {
     panel.SetColor(engine::Color{1, 1, 1, 1});
   }
   GameObject& p = panel.gameObject();
-  Text& title = CreateText(p, "Title", "Settings", 40, TextAnchor::MiddleCenter);
+  // The title on its own plate across the panel's top border (on the border itself it was cut
+  // in half by the panel's light inside).
+  Image& header = CreatePanel(p, "Header", theme::kAccentDark);
+  header.rectTransform().Place({0.5f, 1}, {kHeaderWidth, kHeaderHeight}, {0, -kHeaderFromTop});
+  if (auto s = kit.Find("header")) {
+    header.sprite = s;
+    header.type = ImageType::Sliced;
+    header.pixelsPerUnitMultiplier = 2;
+    header.SetColor(engine::Color{1, 1, 1, 1});
+  }
+  Text& title = CreateText(header.gameObject(), "Title", "Settings", 38, TextAnchor::MiddleCenter);
   title.fontStyle = FontStyle::Bold;
-  At(title.rectTransform(), 0, 28, {kWidth, 60});
+  title.outlineWidth = 3;
+  title.outlineColor = engine::Color{0.1f, 0.05f, 0.2f, 0.9f};
+  title.rectTransform().Stretch(0);
 
   auto& c = root.AddComponent<SettingController>();
   engine::Handle<SettingController> h(&c);

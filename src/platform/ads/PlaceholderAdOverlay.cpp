@@ -1,5 +1,6 @@
 #include "platform/ads/PlaceholderAdOverlay.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -11,6 +12,8 @@ namespace platform {
 namespace {
 
 constexpr const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+// The banner's greatest height, as a share of the window's.
+constexpr double kBannerMaxHeight = 0.08;
 
 bool Inside(const SDL_Rect& r, int x, int y) { return r.w > 0 && x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h; }
 
@@ -80,12 +83,14 @@ void PlaceholderAdOverlay::Draw() {
 
 void PlaceholderAdOverlay::DrawBanner(PlaceholderAdNetwork& net, int w, int h, int slot) {
   const auto [bw, bh] = net.bannerSize();
-  const double scale = std::min(1.0, static_cast<double>(w) / bw) * std::max(1.0, w / 360.0);
+  // Phone banners grow with the width of the screen, but never past a slim strip of its height.
+  const double scale = std::min({static_cast<double>(w) / bw, std::max(1.0, w / 360.0), kBannerMaxHeight * h / bh});
   const int sw = std::min(w, static_cast<int>(bw * scale)), sh = static_cast<int>(bh * scale);
   const SDL_Rect strip{(w - sw) / 2, h - sh * (slot + 1), sw, sh};
   Fill(renderer_, strip, {250, 250, 245, 255});
   Fill(renderer_, {strip.x, strip.y, strip.w, 2}, {40, 40, 40, 255});
-  Text(small_, "AD  banner (" + net.name() + ")", strip.x + strip.w / 2, strip.y + strip.h / 2, {30, 30, 30, 255});
+  Text(small_, "AD  banner (" + net.name() + ")", strip.x + strip.w / 2, strip.y + strip.h / 2, {30, 30, 30, 255},
+       strip.w - 16);
 }
 
 void PlaceholderAdOverlay::DrawCard(PlaceholderAdNetwork& net, int w, int h) {
@@ -93,32 +98,42 @@ void PlaceholderAdOverlay::DrawCard(PlaceholderAdNetwork& net, int w, int h) {
   const int cw = w * 8 / 10, ch = h * 6 / 10;
   const SDL_Rect card{(w - cw) / 2, (h - ch) / 2, cw, ch};
   Fill(renderer_, card, {245, 196, 64, 255});
-  Text(big_, "AD", w / 2, card.y + ch / 3, {20, 20, 20, 255});
+  const int textWidth = cw - 24;
+  Text(big_, "AD", w / 2, card.y + ch / 3, {20, 20, 20, 255}, textWidth);
   const auto kind = net.showingKind();
-  Text(small_, std::string(kind ? ToString(*kind) : "") + " - " + net.name(), w / 2, card.y + ch / 2, {20, 20, 20, 255});
+  Text(small_, std::string(kind ? ToString(*kind) : "") + " - " + net.name(), w / 2, card.y + ch / 2, {20, 20, 20, 255},
+       textWidth);
 
   const int bs = std::max(44, w / 10);
   close_ = {card.x + cw - bs - 12, card.y + 12, bs, bs};
   const double left = net.secondsLeft();
   Fill(renderer_, close_, left > 0 ? SDL_Color{120, 120, 120, 255} : SDL_Color{200, 40, 40, 255});
   Text(small_, left > 0 ? std::to_string(static_cast<int>(std::ceil(left))) : "X", close_.x + bs / 2, close_.y + bs / 2,
-       {255, 255, 255, 255});
+       {255, 255, 255, 255}, bs - 6);
   if (left > 0) Text(small_, "Close in " + std::to_string(static_cast<int>(std::ceil(left))) + " s", w / 2,
-                     card.y + ch * 2 / 3, {40, 40, 40, 255});
+                     card.y + ch * 2 / 3, {40, 40, 40, 255}, textWidth);
   if (net.skipAvailable()) {
-    skip_ = {card.x + cw / 4, card.y + ch - bs - 24, cw / 2, bs};
+    const int sw = std::max(cw / 2, std::min(cw - 24, 260));
+    skip_ = {card.x + (cw - sw) / 2, card.y + ch - bs - 24, sw, bs};
     Fill(renderer_, skip_, {40, 40, 40, 255});
-    Text(small_, "Skip (no reward)", skip_.x + skip_.w / 2, skip_.y + bs / 2, {255, 255, 255, 255});
+    Text(small_, "Skip (no reward)", skip_.x + skip_.w / 2, skip_.y + bs / 2, {255, 255, 255, 255}, skip_.w - 12);
   }
 }
 
-void PlaceholderAdOverlay::Text(TTF_Font* font, const std::string& text, int cx, int cy, SDL_Color color) {
+void PlaceholderAdOverlay::Text(TTF_Font* font, const std::string& text, int cx, int cy, SDL_Color color,
+                                int maxWidth) {
   if (!font || text.empty()) return;
   SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), color);
   if (!s) return;
   SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
   if (t) {
-    const SDL_Rect dst{cx - s->w / 2, cy - s->h / 2, s->w, s->h};
+    int tw = s->w, th = s->h;
+    if (maxWidth > 0 && tw > maxWidth) {
+      th = th * maxWidth / tw;
+      tw = maxWidth;
+      SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    }
+    const SDL_Rect dst{cx - tw / 2, cy - th / 2, tw, th};
     SDL_RenderCopy(renderer_, t, nullptr, &dst);
     SDL_DestroyTexture(t);
   }

@@ -38,7 +38,8 @@ class PlaceholderAdOverlay {
  private:
   void DrawCard(PlaceholderAdNetwork& net, int w, int h);
   void DrawBanner(PlaceholderAdNetwork& net, int w, int h, int slot);
-  void Text(TTF_Font* font, const std::string& text, int cx, int cy, SDL_Color color);
+  /// `text` centred on (cx, cy), shrunk to `maxWidth` pixels when wider (0: any width).
+  void Text(TTF_Font* font, const std::string& text, int cx, int cy, SDL_Color color, int maxWidth = 0);
   void OnEvent(const SDL_Event& e);
 
   SDL_Renderer* renderer_;

@@ -8,6 +8,7 @@
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "frame/loading/LoadingTemplates.h"
 #include "platform/files/DataFolders.h"
 #include "songdata/assets/AssetDevScene.h"
 #include "songdata/assets/LoadingSceneTransition.h"
@@ -32,22 +33,22 @@ namespace {
 void Build(engine::Scene& scene, const std::string& next) {
   engine::GameObject& root = scene.Create("LoadingCanvas");
   ui::MakeCanvas(root, 0);
-  ui::Image& bg = ui::CreatePanel(root, "Bg", engine::Color{0.06f, 0.05f, 0.12f, 1}, 0);
+  FitLoadingCanvas(root);
+  ui::Image& bg = ui::CreatePanel(root, "Bg", engine::Color{0.12f, 0.12f, 0.29f, 1}, 0);  // the pictures' navy, a shade under
   bg.rectTransform().Stretch();
+  engine::SpritePtr picture;
   if (engine::RenderSystem::Exists())
-    if (auto texture = engine::RenderSystem::Get().textures().Find("ui/loading.png")) {
-      ui::Image& picture = ui::CreatePanel(root, "Picture", engine::Color::white(), 0);
-      picture.sprite = engine::Sprite::WholeTexture(texture);
-      picture.preserveAspect = true;
-      picture.rectTransform().Stretch();
-    }
-  ui::Text& header = ui::CreateText(root, "Header", "", 40, ui::TextAnchor::MiddleCenter);
-  header.rectTransform().Place({0.5f, 0}, {600, 64}, {0, 260});
-  ui::Slider& slider = ui::CreateSlider(root, "Bar", 0, 1, 0);
-  ui::RectOf(slider.gameObject()).Place({0.5f, 0}, {520, 32}, {0, 190});
+    if (auto texture = engine::RenderSystem::Get().textures().Find("ui/loading.png"))
+      picture = engine::Sprite::WholeTexture(texture);
+  // On the picture: the turning spinner, then the header, the bar and the percent under it.
+  engine::GameObject& frame = MakeLoadingFrame(root, picture).frame->gameObject();
+  ui::Text& header = ui::CreateText(frame, "Header", "", 34, ui::TextAnchor::MiddleCenter);
+  header.rectTransform().Place({0.5f, 0}, {600, 48}, {0, kUnderSpinner - 34});
+  ui::Slider& slider = ui::CreateSlider(frame, "Bar", 0, 1, 0);
+  ui::RectOf(slider.gameObject()).Place({0.5f, 0}, {480, 28}, {0, kUnderSpinner - 90});
   slider.SetInteractable(false);
-  ui::Text& percent = ui::CreateText(root, "Percent", "0.0%", 32, ui::TextAnchor::MiddleCenter);
-  percent.rectTransform().Place({0.5f, 0}, {600, 48}, {0, 140});
+  ui::Text& percent = ui::CreateText(frame, "Percent", "0.0%", 28, ui::TextAnchor::MiddleCenter);
+  percent.rectTransform().Place({0.5f, 0}, {600, 40}, {0, kUnderSpinner - 136});
 
   auto& bar = root.AddComponent<ProgressBar>();
   bar.slider = &slider;

@@ -1,5 +1,5 @@
-// What the canvases put on screen: fills, masks (nested), group alpha, canvas order, and text
-// textures that are rebuilt only when the text's pixels change.
+// What the canvases put on screen: fills, masks (nested), group alpha, canvas order, turned
+// elements, and text textures that are rebuilt only when the text's pixels change.
 #include <gtest/gtest.h>
 
 #include "UiTestSupport.h"
@@ -31,6 +31,11 @@ class DrawingTest : public uitest::UiTest {
     const Vec2 p = Screen(canvas);
     const Rgba8 px = img.at(static_cast<int>(p.x), static_cast<int>(p.y));
     return px.r > 128 || px.g > 128 || px.b > 128;
+  }
+  static bool Red(const engine::Image& img, Vec2 canvas) {
+    const Vec2 p = Screen(canvas);
+    const Rgba8 px = img.at(static_cast<int>(p.x), static_cast<int>(p.y));
+    return px.r > 200 && px.g < 60 && px.b < 60;
   }
   engine::SurfaceCanvas surface_;
 };
@@ -97,6 +102,40 @@ TEST_F(DrawingTest, GroupAlphaAndCanvasOrder) {
   top.sortingOrder = -3;
   img = Draw();
   EXPECT_NEAR(img.at(static_cast<int>(p.x), static_cast<int>(p.y)).g, 128, 2);
+}
+
+TEST_F(DrawingTest, TurnedElementsDrawAndTakeTouchesWhereTheyAreTurnedTo) {
+  // A long bar standing upright, with a marker at its top end.
+  Image& bar = Solid(root(), {0, 0}, {40, 300}, Color::white());
+  Image& tip = Solid(bar.gameObject(), {0, 130}, {40, 40}, Color{1, 0, 0, 1});
+  Button& button = tip.gameObject().AddComponent<Button>();
+  int clicks = 0;
+  button.onClick.AddListener([&] { ++clicks; });
+  engine::Image img = Draw();
+  EXPECT_TRUE(Lit(img, {0, 100}));
+  EXPECT_FALSE(Lit(img, {100, 0}));
+  // A quarter turn clockwise (negative degrees) lays it along x, the marker on the right.
+  bar.transform().SetLocalEulerAngles({0, 0, -90});
+  img = Draw();
+  EXPECT_FALSE(Lit(img, {0, 100}));
+  EXPECT_FALSE(Lit(img, {0, -100}));
+  EXPECT_TRUE(Lit(img, {100, 0}));
+  EXPECT_TRUE(Lit(img, {-100, 0}));
+  EXPECT_TRUE(Red(img, {130, 0})) << "children turn with their parent";
+  Tap(1, Screen({0, 130}));
+  EXPECT_EQ(clicks, 0) << "the marker has left the top";
+  Tap(1, Screen({130, 0}));
+  EXPECT_EQ(clicks, 1);
+  // Counter-clockwise for positive degrees, about the element's own pivot, and a child's
+  // turn adds to its parent's: the marker turned back upright draws the same square.
+  bar.transform().SetLocalEulerAngles({0, 0, 90});
+  tip.transform().SetLocalEulerAngles({0, 0, 45});
+  img = Draw();
+  EXPECT_TRUE(Red(img, {-130, 0}));
+  EXPECT_FALSE(Red(img, {-130 + 17, 17})) << "the marker is turned a further 45 degrees: its corner is gone";
+  EXPECT_TRUE(Lit(img, {-130 + 17, 17})) << "the bar under it shows there";
+  EXPECT_TRUE(Red(img, {-130 + 26, 0})) << "the diamond's point reaches 28 units out";
+  EXPECT_TRUE(Red(img, {-130, -26}));
 }
 
 TEST_F(DrawingTest, TextTexturesRebuildOnlyWhenThePixelsChange) {

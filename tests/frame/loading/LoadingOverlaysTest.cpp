@@ -3,6 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 
 #include <set>
 #include "frame/loading/AlphaLoading.h"
@@ -196,6 +199,57 @@ TEST_F(LoadingOverlaysTest, MissingTemplateIsLoggedNotACrash) {
   testsupport::LogCapture logs;
   EXPECT_EQ(game::SceneLoading::Instance(), nullptr);
   EXPECT_TRUE(logs.Contains("SceneLoading"));
+}
+
+}  // namespace
+
+namespace {
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// The picture and the dimmed overlay on the window shapes we ship for: the spinner shows and
+// turns, inside the window, and the percent (even a long download line) stays clear of it.
+TEST(LoadingLayoutTest, TheSpinnerTurnsAndThePercentNeverOverlapsIt) {
+  engine::Engine eng(testsupport::EngineTest::MakeConfig());
+  engine::TweenManager tweens(eng);
+  engine::ui::UiSystem ui(eng, nullptr, nullptr, nullptr);
+  auto picture = std::make_shared<engine::Sprite>();
+  picture->rect = {0, 0, 1080, 1920};
+  game::RegisterLoadingTemplates(eng.templates(), {picture});
+  game::SceneLoading* scene = game::SceneLoading::Instance();
+  game::AlphaLoading* alpha = game::AlphaLoading::Instance();
+  ASSERT_NE(scene, nullptr);
+  ASSERT_NE(alpha, nullptr);
+  scene->StartLoading();
+  alpha->StartLoading(0.2f);
+  for (engine::Vec2 window : {engine::Vec2{540, 960}, engine::Vec2{1280, 720}, engine::Vec2{270, 480}}) {
+    ui.SetScreenSizeOverride(window);
+    for (engine::GameObject* root : {&scene->gameObject(), &alpha->gameObject()}) {
+      for (const char* text : {"100%", "Downloading data...45%"}) {
+        (root == &scene->gameObject() ? static_cast<void>(scene->ShowCustomLoadingText(text))
+                                      : static_cast<void>(alpha->ShowCustomLoadingText(text)));
+        for (int i = 0; i < 3; ++i) eng.Frame();
+        ui.Layout();  // no renderer here to lay out before drawing
+        engine::GameObject* spinner = root->Find(root == &scene->gameObject() ? "Content/Frame/Spinner" : "Bg/Spinner");
+        auto* percent = root->GetComponentInChildren<engine::ui::Text>();
+        ASSERT_NE(spinner, nullptr);
+        ASSERT_NE(percent, nullptr);
+        const std::string where = std::to_string(static_cast<int>(window.x)) + "x" +
+                                  std::to_string(static_cast<int>(window.y)) + " " + root->name() + " " + text;
+        ASSERT_TRUE(spinner->activeInHierarchy()) << where << ": a picture does not hide the spinner";
+        const engine::Rect s = spinner->GetComponent<engine::ui::RectTransform>()->screenRect();
+        EXPECT_FALSE(Overlap(s, percent->rectTransform().screenRect())) << where << ": the percent's whole box";
+        EXPECT_GE(s.y, 0) << where;
+        EXPECT_LE(s.y + s.height, window.y) << where;
+        EXPECT_GT(s.width, 20) << where;
+        const float before = spinner->transform().localEulerAngles().z;
+        eng.Frame();
+        EXPECT_NE(spinner->transform().localEulerAngles().z, before) << where << ": the spinner turns";
+      }
+    }
+  }
 }
 
 }  // namespace
