@@ -95,8 +95,11 @@ TEST(MapDataUnitTestTest, ReportsMissingAndMisnamedClipsByTheirMapsName) {
   testsupport::LogCapture log;
   EXPECT_EQ(checker.TestAllMusicFileInMapData(), 3);
   EXPECT_TRUE(log.Contains("TestAllMusicFileInMapData"));
-  for (const Row& r : rows)
-    if (*r.error) EXPECT_TRUE(log.Contains(r.error)) << r.map;
+  for (const Row& r : rows) {
+    if (*r.error) {
+      EXPECT_TRUE(log.Contains(r.error)) << r.map;
+    }
+  }
   EXPECT_FALSE(log.Contains("Song_Abc"));
 }
 
