@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "battle/music/BeatLength.h"
+#include "frame/views/BeatLength.h"
 #include "engine/core/Log.h"
 
 namespace game {

@@ -55,6 +55,7 @@
 #include "frame/scenes/SceneController.h"
 #include "frame/views/GameModes.h"
 #include "frame/core/DataTransaction.h"
+#include "frame/views/BattleView.h"
 #include "frame/views/PlaySession.h"
 #include "frame/views/Song.h"
 #include "songdata/maps/MapBattleHooks.h"
@@ -92,11 +93,24 @@ struct TextKeyHash {
 };
 
 class GameController : public SceneController, public HealthBattle, public NoteHost, public MusicOwner,
-                       public MultiMapHost, public MapBattleHooks {
+                       public MultiMapHost, public MapBattleHooks, public BattleView {
  public:
   // What the map asks when a character is replaced during play (GameControllerHealth.cpp).
   void AddBeatObject(engine::GameObject& object) override;
   void RedrawHealthBar() override;
+  // The frame's view of the battle (GameControllerDevTools.cpp): touch blockers of the UI
+  // over the playfield, the developers' character swap. `notDie` is BattleView's.
+  void PushObjectPreventTouchDown(engine::GameObject& object) override;
+  void PushObjectPreventTouchUp(engine::GameObject& object) override;
+  /// Flips the level state's isSwapCharacter and swaps the map's player and opponent
+  /// (MapData::SwapCharacter); only the flag without a level state or a map.
+  void DebugSwapCharacter() override;
+  /// Kept for the developer tools; does nothing.
+  void loadOldGame() {}
+  /// At the song's start: swapped characters when the level state asks for them and the song
+  /// allows it (MapData::SwapCharacter), else the level state's isSwapCharacter is cleared.
+  virtual void ApplySwapCharacter(const Song& song);
+
   // The stage-switching loader's view of the battle (GameControllerMultiMap.cpp).
   double MultiMapSongTime() const override;
   MapData* MultiMapData() override;
@@ -112,7 +126,6 @@ class GameController : public SceneController, public HealthBattle, public NoteH
   static constexpr int kMusicOrder = -80;
 
   // Class values ------------------------------------------------------------------------------
-  static inline bool notDie = false;
   static constexpr int SCORE_NOTE_SINGLE = 1;
   static constexpr int SCORE_NOTE_BONUS = 5;
   static inline int SCORE_TOUCHED_PERFECT = 3;
@@ -582,8 +595,8 @@ class GameController : public SceneController, public HealthBattle, public NoteH
   void OnReloadAdClosed();
   /// Analytics "song_index_<n>" completed with the score (at the start of NextLevel).
   virtual void TrackSongComplete();
-  /// --dev runs, Ctrl held: P pause/play, N or Right next, Left previous, R reload, E end
-  /// of song, B banner.
+  /// --dev runs, Ctrl held: P pause/play, N or Right next, Left previous, R reload, S swap
+  /// the characters, E end of song, B banner.
   void HandleNavigationDevKeys();
   /// Drops a held load that has not activated (nothing when none).
   void DiscardNextLevelLoad();

@@ -248,6 +248,8 @@ void GameController::HandleNavigationDevKeys() {
     stateBeforeNavigation_ = gameState;
     StartLoadNextLevel();
     StartRoutine(ReloadLevelRoutine());
+  } else if (input->GetKeyDown(SDLK_s)) {
+    DebugSwapCharacter();
   } else if (input->GetKeyDown(SDLK_e)) {
     EndSong();
   } else if (input->GetKeyDown(SDLK_b)) {

@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "frame/devtools/DevWidgets.h"
 
 namespace game {
 namespace {
@@ -131,6 +132,12 @@ void BuildCornerButtons(engine::GameObject& root, const HudArt& art, GameUI& hud
   hud.btnSkipTutorial = &skipTutorial;
 }
 
+/// The frame-rate counter in the top-left corner, shown by the player's frame-rate option.
+void BuildFpsCounter(engine::GameObject& root) {
+  ui::Text& text = hud::Label(root, "FpsText", "FPS: --", 20, {0, 1}, {120, 30}, {66, -28});
+  root.AddComponent<FpsCounter>()._fpsText = &text;
+}
+
 }  // namespace
 
 GameUI& BuildGameHud(engine::GameObject& canvas, GameController& controller, HealthBar* healthBar) {
@@ -156,6 +163,7 @@ GameUI& BuildGameHud(engine::GameObject& canvas, GameController& controller, Hea
   auto& clip = root.AddComponent<NoteFieldClip>();
   clip.controller = &controller;
   clip.topBar = {&timeBar};
+  BuildFpsCounter(root);
   BuildHudPanels(root, art, hud);
   return hud;
 }

@@ -1,7 +1,8 @@
 // The battle HUD's layout on the game canvas (reference 640 x 1137.78), dressed in the
 // generated interface art ("ui/kit", "ui/icons", "ui/ratings"):
 //   top        the time bar (slider and time left) above the health bar; the pause button in
-//              the top-right corner; the skip-tutorial button in the top-left one
+//              the top-right corner; the skip-tutorial button in the top-left one, with the
+//              frame-rate counter above it (shown by the player's frame-rate option)
 //   middle     the countdown ("3", "2", "1", "GO!": listCountDown is {GO!, 1, 2, 3}; the digits
 //              are the count-in digits of "ui/ratings")
 //   bottom     the information line on a dark plate; the skip button at the lower right

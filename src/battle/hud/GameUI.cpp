@@ -78,7 +78,7 @@ void GameUI::ApplyHudSettings() {
 
 void GameUI::ApplySetting() {
   ApplyHudSettings();
-  if (FpsCounter* fps = FpsCounter::ins.get()) fps->ShowFPS(SettingOptions::IsShowFPS());
+  if (FpsCounter* fps = FpsCounter::ins.get()) fps->ShowFPS(SettingOptions::IsShowFPSStatus());
 }
 
 void GameUI::HideSkipButton() { SetActive(gButtonSkip, false); }

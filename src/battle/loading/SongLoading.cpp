@@ -8,7 +8,7 @@
 #include "battle/controller/GameController.h"
 #include "battle/events/ChartEventDriver.h"
 #include "battle/health/HealthBar.h"
-#include "battle/music/BeatLength.h"
+#include "frame/views/BeatLength.h"
 #include "battle/music/MusicController.h"
 #include "songdata/maps/MultiMapLoader.h"
 #include "engine/core/Engine.h"
@@ -27,6 +27,7 @@
 #include "frame/views/AssetDelivery.h"
 #include "frame/views/LevelController.h"
 #include "platform/prefs/Prefs.h"
+#include "songdata/devtools/TestMap.h"
 #include "songdata/maps/MapData.h"
 
 namespace game {
@@ -40,9 +41,11 @@ DifficultMode CurrentDifficulty() {
   return level ? level->gameDifficultMode : DifficultMode::normal;
 }
 
-/// The map object of `song`: the level state's preloaded map (normal difficulty, id ending
-/// with the song id), else the map template of the song after its pack check. Null when none.
+/// The map object of `song`: the developers' test map when one is held, else the level
+/// state's preloaded map (normal difficulty, id ending with the song id), else the map
+/// template of the song after its pack check. Null when none.
 engine::GameObject* MakeSongMap(const Song& song, bool allowPreload) {
+  if (MapData* test = TestMap::HeldMap()) return &test->gameObject();
   LevelController* level = LevelController::ins.get();
   const std::string& id = level ? level->mapPreloadId : std::string();
   const bool preloaded = allowPreload && level && level->mapPreload && CurrentDifficulty() == DifficultMode::normal &&
@@ -146,6 +149,7 @@ engine::Routine GameController::LoadSongRoutine(SongPtr song) {
   ShowMapCharacter(map->myPlayer, true);
   ShowMapCharacter(map->opPlayer, true);
   ShowMapCharacter(map->partnerPlayer, true);
+  ApplySwapCharacter(*song);
   // The tap areas and note templates of the map and the note skin in use.
   engine::Routine tapAreas = LoadTapArea();
   co_await std::move(tapAreas);

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "battle/music/BeatLength.h"
+#include "frame/views/BeatLength.h"
 #include "battle/music/MusicOwner.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"

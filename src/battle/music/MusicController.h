@@ -15,7 +15,7 @@
 
 #include <string>
 
-#include "battle/music/BPMTick.h"
+#include "frame/views/BPMTick.h"
 #include "battle/music/MusicPlayer.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "battle/music/ITickListener.h"
+#include "frame/views/ITickListener.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 

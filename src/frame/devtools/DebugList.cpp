@@ -6,7 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "frame/storage/StorageHub.h"
-#include "frame/views/AssetDelivery.h"
+#include "frame/views/BattleView.h"
 #include "frame/views/LevelController.h"
 
 namespace game {
@@ -76,8 +76,8 @@ void DebugList::RegisterCommands() {
 }
 
 std::string DebugList::NotDie(int n) {
-  BattleTouchBlock::notDie = n >= 0;
-  return BattleTouchBlock::notDie ? "kc: no death on" : "kc: no death off";
+  BattleView::notDie = n >= 0;
+  return BattleView::notDie ? "kc: no death on" : "kc: no death off";
 }
 
 std::string DebugList::UnlockStoryModeWeek(int week) {
@@ -93,8 +93,9 @@ std::string DebugList::UnlockNoteUpModeWeek(int week) {
 std::string DebugList::SwapCharacter() {
   LevelController* level = LevelController::ins.get();
   if (!level) return "sc: no level state";
-  level->isSwapCharacter = !level->isSwapCharacter;
-  // Swapping the characters of a running battle's map comes with the map data.
+  // A running battle flips the flag itself and swaps its map's player and opponent with it.
+  if (BattleView* battle = BattleView::Running()) battle->DebugSwapCharacter();
+  else level->isSwapCharacter = !level->isSwapCharacter;
   return level->isSwapCharacter ? "sc: characters swapped" : "sc: characters back";
 }
 

@@ -1,9 +1,10 @@
 // DebugList: the developers' cheats. When it starts it hides its test objects and registers
 // the console commands:
-//   "kc" <n>      Khong chet            the battle's no-death switch = n >= 0
+//   "kc" <n>      Khong chet            the battle's no-death switch (BattleView::notDie) = n >= 0
 //   "uw" <week>   Unlock Story Mode     stores the unlocked story week
 //   "un" <week>   Unlock Note Up Mode   stores the unlocked note-up week
-//   "sc"          Swap Character        flips the level state's character swap
+//   "sc"          Swap Character        flips the level state's character swap; in a running
+//                                       battle also swaps its map's player and opponent
 //   "uac"         Unlock all Challenge  stores "UnlockAllChallengeKey" = 1
 //   "dct" <when>  Debug Change Time     the game clock reads `when` ("dd/MM/yyyy HH:mm:ss",
 //                                       local time, strictly) from now on

@@ -12,7 +12,7 @@ namespace game {
 
 void FpsCounter::Start() {
   ins = engine::Handle<FpsCounter>(this);
-  ShowFPS(SettingOptions::IsShowFPS());
+  ShowFPS(SettingOptions::IsShowFPSStatus());
 }
 
 void FpsCounter::OnDestroy() {

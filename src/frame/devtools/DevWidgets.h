@@ -1,6 +1,7 @@
 // Small developer widgets:
 //  - FpsCounter: "FPS: " + whole frames a second of real time, refreshed at most once every
-//    `_hudRefreshRate` seconds; shown by the stored frame-rate option when it starts.
+//    `_hudRefreshRate` seconds; shown when it starts while the stored frame-rate option and
+//    the HUD option are both on (IsShowFPSStatus). The battle HUD carries one.
 //  - ColorPicker: three sliders for red, green and blue; every slider change reports the
 //    colour with alpha 1 (SetDefaultColor ignores the alpha it is given).
 //  - AnimalCellView: the sample cell of the recycling list (one name).

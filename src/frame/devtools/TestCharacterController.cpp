@@ -5,13 +5,15 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
+#include "frame/views/BPMTick.h"
 #include "frame/views/characters/Character.h"
 
 namespace game {
 
 namespace {
 constexpr SDL_Keycode kArrows[] = {SDLK_LEFT, SDLK_DOWN, SDLK_UP, SDLK_RIGHT};
-}
+constexpr int kTestBpm = 100;
+}  // namespace
 
 void TestCharacterController::Start() {
   if (!character) character = engine::Engine::Get().world().FindObjectOfType<Character>();
@@ -37,6 +39,11 @@ void TestCharacterController::Press(int lane) {
     case Mode::Sing: c->Sing(lane); break;
     case Mode::Miss: c->MissNote(lane); break;
     case Mode::LongSing: c->SingLongStart(lane); break;
+  }
+  if (!gameObject().GetComponent<BPMTick>()) {
+    auto& ticker = gameObject().AddComponent<BPMTick>();
+    ticker.bpm = kTestBpm;
+    ticker.Add(&c->gameObject());
   }
 }
 

@@ -1,8 +1,9 @@
 // TestCharacterController: a keyboard test of a stage character. Keys 0, 1 and 2 choose the
 // long-sing, sing and miss modes; the arrow keys (left 0, down 1, up 2, right 3) make the
 // character sing, miss or start a long note on that lane, and releasing one ends a long note
-// in the long-sing mode. The beat ticker that would keep the character on the beat comes with
-// the battle's music clock. Main thread only.
+// in the long-sing mode. The first press gives the tester's object a beat ticker at 100 bpm
+// (unless it has one) with the character listed, so the character keeps its idle on the beat
+// between the tests. Main thread only.
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"

@@ -33,7 +33,9 @@ struct SongFiles {
 
   /// Built-in chart (any letter case) or a downloaded "<id>.json"; false for a refused id.
   bool HasSongData(std::string_view songId) const;
-  /// The downloaded instrumental exists; false for a refused base name.
+  /// The downloaded instrumental exists ("MusicData/" + GetInstFileName() + ".mp3": a song with
+  /// voices has no "<base>.mp3", only "<base>_Inst.mp3" and "<base>_Voices.mp3", the files the
+  /// music player loads); false for a refused base name.
   bool HasSongAudioFile(const Song& song) const;
   /// The shipped instrumental of the song; empty for a refused base name.
   std::filesystem::path BuiltInAudioPath(const Song& song) const;

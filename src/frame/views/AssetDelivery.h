@@ -12,7 +12,6 @@
 // Main thread only.
 #pragma once
 
-#include <set>
 #include <string>
 #include <string_view>
 
@@ -63,21 +62,6 @@ class InTreeAssetDelivery final : public AssetDeliveryDownload {
   engine::ObjectTemplatePtr GetMap(const Song& song) override;
   /// The installed pack store's answer; false without one.
   bool IsDownloaded(const Song& song) const override;
-};
-
-/// The battle's touch block: while any object is pushed, the playfield ignores touches
-/// (dialogs over the battle push themselves). And the no-death switch of developer runs.
-struct BattleTouchBlock {
-  static void PushObjectPreventTouchDown(const void* object) { blockers().insert(object); }
-  static void PushObjectPreventTouchUp(const void* object) { blockers().erase(object); }
-  static bool blocked() { return !blockers().empty(); }
-  static inline bool notDie = false;
-
- private:
-  static std::set<const void*>& blockers() {
-    static std::set<const void*> set;
-    return set;
-  }
 };
 
 }  // namespace game

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "battle/camera/CameraRules.h"
-#include "battle/music/BeatLength.h"
+#include "frame/views/BeatLength.h"
 
 namespace {
 

@@ -9,6 +9,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/DefaultControls.h"
+#include "engine/ui/Text.h"
+#include "frame/devtools/DevWidgets.h"
+#include "frame/settings/SettingOptions.h"
 
 namespace {
 
@@ -60,6 +63,25 @@ TEST_F(HudLayoutTest, CountInShowsTheHudCountdown) {
   gc->startGame(1);
   Step(2);
   EXPECT_TRUE(hud->gStartGameCountDown->activeSelf()) << "the controller's count-in starts the HUD's";
+}
+
+TEST_F(HudLayoutTest, FrameRateCounterFollowsTheFrameRateAndHudOptions) {
+  game::FpsCounter* fps = game::FpsCounter::ins.get();
+  ASSERT_TRUE(fps) << "the HUD carries the counter";
+  ASSERT_TRUE(fps->_fpsText);
+  engine::GameObject& text = fps->_fpsText->gameObject();
+  EXPECT_TRUE(text.activeSelf()) << "on in a fresh install";
+  Step(70);
+  EXPECT_EQ(fps->_fpsText->text().rfind("FPS: ", 0), 0u) << fps->_fpsText->text();
+  struct Case {
+    bool fpsOn, hudOn, shown;
+  } cases[] = {{true, true, true}, {true, false, false}, {false, true, false}, {true, true, true}};
+  for (const Case& c : cases) {
+    game::SettingOptions::setIsShowFPS(c.fpsOn);
+    game::SettingOptions::setIsShowHUD(c.hudOn);
+    hud->ApplySetting();
+    EXPECT_EQ(text.activeSelf(), c.shown) << "fps " << c.fpsOn << " hud " << c.hudOn;
+  }
 }
 
 }  // namespace

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "MusicFixture.h"
-#include "battle/music/BPMTick.h"
-#include "battle/music/BeatLength.h"
-#include "battle/music/ITickListener.h"
+#include "frame/views/BPMTick.h"
+#include "frame/views/BeatLength.h"
+#include "frame/views/ITickListener.h"
 #include "battle/music/MusicController.h"
 #include "frame/config/GameConfig.h"
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "MusicFixture.h"
-#include "battle/music/BeatLength.h"
-#include "battle/music/ITickListener.h"
+#include "frame/views/BeatLength.h"
+#include "frame/views/ITickListener.h"
 #include "battle/music/MusicController.h"
 #include "engine/audio/RhythmAnalysis.h"
 #include "platform/files/DataFolders.h"

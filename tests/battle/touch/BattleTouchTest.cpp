@@ -10,9 +10,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Physics2DWorld.h"
 #include "engine/render/Camera.h"
 #include "frame/settings/HapticFeedback.h"
 #include "platform/device/DeviceAccess.h"
+#include "frame/state/GameStatic.h"
+#include "frame/ui/effects/OnTapSprite.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
 
@@ -205,6 +208,50 @@ TEST_F(BattleTouchTest, PressInTheUpperHalfOrOnABlockerCountsNothing) {
   Frame();
   EXPECT_FALSE(n.isTouched);
   EXPECT_TRUE(gc->wrongLanes.empty());
+}
+
+// Runs the controller's touch step at the controller's place in the frame.
+class TouchStepper final : public engine::Component {
+ public:
+  game::GameController* gc = nullptr;
+  void Awake() override { SetUpdateOrder(game::GameController::kUpdateOrder); }
+  void Update() override { gc->HandleTouch(); }
+};
+
+TEST_F(BattleTouchTest, ATappableSpriteOverTheLanesKeepsItsTouchesFromTheNotes) {
+  engine::Physics2DWorld physics(eng(), &input_);
+  scene().Create("GameStatic").AddComponent<game::GameStatic>().gameController = gc;
+  scene().Create("Stepper").AddComponent<TouchStepper>().gc = gc;
+  engine::GameObject& button = scene().Create("Tap button");
+  button.transform().SetPosition({-0.5f, kLine, 0});  // over lane 1 at the perfect line
+  button.AddComponent<engine::BoxCollider2D>().size = {1, 1};
+  auto& sprite = button.AddComponent<game::OnTapSprite>();
+  int taps = 0;
+  engine::Connection tapped = sprite.onTap.Subscribe([&taps] { ++taps; });
+  BoxBase& n = Note(false, 1, kLine, 0.5f);
+  Settle();
+  const engine::Vec3 p = camera->WorldToScreenPoint({-0.5f, kLine, 0});
+  input_.Inject(InputAction::TouchDown(3, {p.x, p.y}));
+  Step();
+  EXPECT_EQ(taps, 1);
+  EXPECT_FALSE(n.isTouched) << "the press is the sprite's, in the frame it begins";
+  EXPECT_TRUE(gc->wrongLanes.empty());
+  input_.Inject(InputAction::TouchUp(3));
+  Step(2);
+  EXPECT_FALSE(sprite.pressed());
+  EXPECT_FALSE(n.isTouched);
+
+  // A lift the blockers do not cover empties the battle's lists; then a sprite that lets
+  // its touches through leaves the note to the press.
+  input_.Inject(InputAction::TouchDown(5, {200, 100}));
+  Step();
+  input_.Inject(InputAction::TouchUp(5));
+  Step();
+  sprite.isPreventTouchNoteBehide = false;
+  input_.Inject(InputAction::TouchDown(4, {p.x, p.y}));
+  Step();
+  EXPECT_EQ(taps, 2);
+  EXPECT_TRUE(n.isTouched);
 }
 
 TEST_F(BattleTouchTest, MouseReleaseEndsBothNotesPressedTogether) {

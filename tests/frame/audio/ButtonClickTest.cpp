@@ -7,6 +7,8 @@
 #include "frame/audio/AudioManager2.h"
 #include "frame/audio/ButtonSound.h"
 #include "frame/storage/AudioPrefsKeys.h"
+#include "frame/ui/popups/PopupViews.h"
+#include "frame/ui/popups/SomethingWentWrong.h"
 
 namespace {
 
@@ -45,6 +47,20 @@ TEST_F(ButtonClickTest, ATappedOkButtonPutsItsSoundInTheMixAtTheStoredEffectVolu
   ASSERT_EQ(audio->sfxPool().size(), 1u);
   EXPECT_NE(audio->sfxPool().front().clip()->name().find("se_bt_ok"), std::string::npos);
   EXPECT_NEAR(Level(), 0.5f * 0.6f, 1e-4f);
+}
+
+TEST_F(ButtonClickTest, ADialogsOkButtonSoundsAsAConfirmation) {
+  game::SomethingWentWrong& warning = game::CreateSomethingWentWrong();
+  warning.ShowWarning("The song could not be loaded");
+  Step();
+  engine::ui::Button* ok = warning.gameObject().GetComponentInChildren<engine::ui::Button>();
+  ASSERT_TRUE(ok);
+  ASSERT_EQ(ok->gameObject().name(), "OK");
+  ok->Press();
+  auto* audio = game::AudioManager2::Instance();
+  ASSERT_EQ(audio->sfxPool().size(), 1u) << "one sound for one click";
+  EXPECT_NE(audio->sfxPool().front().clip()->name().find("se_bt_ok"), std::string::npos)
+      << audio->sfxPool().front().clip()->name();
 }
 
 }  // namespace

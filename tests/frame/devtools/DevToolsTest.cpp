@@ -13,8 +13,11 @@
 #include "frame/devtools/DebugList.h"
 #include "frame/devtools/DevConsole.h"
 #include "frame/devtools/DevWidgets.h"
+#include "frame/devtools/TestCharacterController.h"
+#include "frame/settings/SettingOptions.h"
 #include "frame/storage/StorageHub.h"
-#include "frame/views/AssetDelivery.h"
+#include "frame/views/BPMTick.h"
+#include "frame/views/BattleView.h"
 #include "frame/views/GameClock.h"
 #include "frame/views/characters/Character.h"
 #include "platform/prefs/CachedPreferences.h"
@@ -27,9 +30,9 @@ namespace {
 
 class DevToolsTest : public testsupport::EngineTest {
  protected:
-  DevToolsTest() : install_(prefs_) { BattleTouchBlock::notDie = false; }
+  DevToolsTest() : install_(prefs_) { BattleView::notDie = false; }
   ~DevToolsTest() override {
-    BattleTouchBlock::notDie = false;
+    BattleView::notDie = false;
     GameClock::ResetOffset();
   }
   const DevCommands& commands() { return DebugList::Instance()->commands(); }
@@ -53,7 +56,7 @@ TEST_F(DevToolsTest, NoDeathFollowsTheSignAndBadArgumentsChangeNothing) {
                {"kc", false, true},   {"kc 5", true, false}, {"kc 1 2", true, true}};
   for (const Case& c : cases) {
     const std::string answer = commands().Execute(c.line);
-    EXPECT_EQ(BattleTouchBlock::notDie, c.notDie) << c.line;
+    EXPECT_EQ(BattleView::notDie, c.notDie) << c.line;
     EXPECT_EQ(answer.rfind("usage:", 0) == 0, c.usage) << c.line << " -> " << answer;
   }
 }
@@ -226,6 +229,49 @@ TEST_F(DevToolsTest, FrameRateTextChangesAtMostOncePerSecond) {
   EXPECT_GE(shownFps, 59) << "whole frames a second at 60 frames a second";
   EXPECT_LE(shownFps, 60);
   EXPECT_LE(shown.size(), 5u) << "the text changed at most once a second";
+}
+
+TEST_F(DevToolsTest, FrameRateCounterStartsHiddenWhenTheHudIsOff) {
+  SettingOptions::setIsShowHUD(false);
+  auto& canvas = engine::ui::CreateCanvas("Canvas").gameObject();
+  auto& text = engine::ui::CreateText(canvas, "Fps", "");
+  canvas.AddComponent<FpsCounter>()._fpsText = &text;
+  Step();
+  EXPECT_FALSE(text.gameObject().activeSelf()) << "its own option is on, the HUD's is off";
+}
+
+// A stage character that counts its beats and lane calls.
+class CountingCharacter final : public Character {
+ public:
+  void Tick(int bpm) override { beats.push_back(bpm); }
+  void Sing(int lane) override { calls.push_back("sing " + std::to_string(lane)); }
+  void MissNote(int lane) override { calls.push_back("miss " + std::to_string(lane)); }
+  void SingLongStart(int lane) override { calls.push_back("long " + std::to_string(lane)); }
+  void SingLongEnd(int lane) override { calls.push_back("end " + std::to_string(lane)); }
+  std::vector<int> beats;
+  std::vector<std::string> calls;
+};
+
+TEST_F(DevToolsTest, CharacterTesterPlaysEachModeAndKeepsTheCharacterOnA100BpmBeat) {
+  auto& character = scene().Create("Hero").AddComponent<CountingCharacter>();
+  auto& tester = scene().Create("Tester").AddComponent<TestCharacterController>();
+  Step();
+  ASSERT_EQ(tester.character.get(), &character) << "found in the scene";
+  EXPECT_EQ(tester.gameObject().GetComponent<BPMTick>(), nullptr) << "no beat before the first press";
+  tester.Press(2);
+  tester.Release(2);
+  tester.mode = TestCharacterController::Mode::Sing;
+  tester.Press(0);
+  tester.mode = TestCharacterController::Mode::Miss;
+  tester.Press(3);
+  tester.Release(3);
+  EXPECT_EQ(character.calls, (std::vector<std::string>{"long 2", "end 2", "sing 0", "miss 3"}));
+  EXPECT_EQ(tester.gameObject().GetComponents<BPMTick>().size(), 1u) << "one ticker for all presses";
+  const BPMTick* ticker = tester.gameObject().GetComponent<BPMTick>();
+  ASSERT_TRUE(ticker);
+  EXPECT_EQ(ticker->bpm, 100);
+  Step(170);  // about 2.8 s at 100 bpm: beats at 0, 0.6, 1.2, 1.8 and 2.4
+  EXPECT_EQ(character.beats, std::vector<int>(5, 100));
 }
 
 TEST_F(DevToolsTest, AnimalCellShowsItsName) {

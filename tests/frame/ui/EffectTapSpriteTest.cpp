@@ -13,7 +13,7 @@
 #include "frame/settings/SettingOptions.h"
 #include "frame/state/GameStatic.h"
 #include "frame/ui/effects/OnTapSprite.h"
-#include "frame/views/AssetDelivery.h"
+#include "frame/views/BattleView.h"
 #include "platform/device/DeviceAccess.h"
 #include "platform/prefs/CachedPreferences.h"
 #include "platform/prefs/Prefs.h"
@@ -21,8 +21,15 @@
 
 namespace game {
 
-// The battle's controller lives in a later layer; here a bare component stands for it.
-class GameController : public engine::Component {};
+// The battle's controller lives in a later layer; here a component that records what the
+// frame asks of it stands for it.
+class GameController : public engine::Component, public BattleView {
+ public:
+  void PushObjectPreventTouchDown(engine::GameObject& o) override { pushes.push_back("down " + o.name()); }
+  void PushObjectPreventTouchUp(engine::GameObject& o) override { pushes.push_back("up " + o.name()); }
+  void DebugSwapCharacter() override {}
+  std::vector<std::string> pushes;
+};
 
 namespace {
 
@@ -71,8 +78,10 @@ class TapSpriteTest : public testsupport::EngineTest {
 
   void WithBattle() {
     auto& gs = scene().Create("GameStatic").AddComponent<GameStatic>();
-    gs.gameController = &scene().Create("GameController").AddComponent<GameController>();
+    battle = &scene().Create("GameController").AddComponent<GameController>();
+    gs.gameController = battle;
   }
+  std::vector<std::string> pushes() const { return battle ? battle->pushes : std::vector<std::string>{}; }
   void Touch(const engine::InputAction& a) {
     input_.Inject(a);
     Step();
@@ -88,6 +97,7 @@ class TapSpriteTest : public testsupport::EngineTest {
   engine::Physics2DWorld physics_;
   OnTapSprite* sprite = nullptr;
   MessageLog* messages = nullptr;
+  GameController* battle = nullptr;
   engine::Connection taps, ups;
   int down = 0, up = 0;
 };
@@ -97,7 +107,7 @@ TEST_F(TapSpriteTest, HoldingThreeFramesThenLiftingTapsOnceAndReleasesOnce) {
   Step();
   Touch(engine::InputAction::TouchDown(1, kOn));
   EXPECT_EQ(down, 1);
-  EXPECT_TRUE(BattleTouchBlock::blocked()) << "the notes behind are blocked while pressed";
+  EXPECT_EQ(pushes(), std::vector<std::string>{"down Button sprite"}) << "the press is blocked for the notes behind";
   Step(3);
   EXPECT_EQ(down, 1);
   EXPECT_EQ(up, 0) << "held: not released";
@@ -106,7 +116,8 @@ TEST_F(TapSpriteTest, HoldingThreeFramesThenLiftingTapsOnceAndReleasesOnce) {
   Step(2);
   EXPECT_EQ(down, 1);
   EXPECT_EQ(up, 1);
-  EXPECT_FALSE(BattleTouchBlock::blocked());
+  EXPECT_EQ(pushes(), (std::vector<std::string>{"down Button sprite", "up Button sprite"}))
+      << "and so is its lift";
   EXPECT_EQ(messages->messages, (std::vector<std::string>{"OnTapSpriteDown", "OnTapSpriteUp"}));
   EXPECT_TRUE(messages->fromSprite);
   EXPECT_EQ(haptics_.kinds, std::vector<platform::HapticKind>{platform::HapticKind::Medium});
@@ -151,27 +162,32 @@ TEST_F(TapSpriteTest, NoBlockWithoutABattleOrWhenTheSwitchIsOffAndNoHapticWhenVi
   SettingOptions::setIsVibration(false);
   Touch(engine::InputAction::TouchDown(1, kOn));
   EXPECT_EQ(down, 1);
-  EXPECT_FALSE(BattleTouchBlock::blocked()) << "no battle controller";
+  EXPECT_TRUE(pushes().empty()) << "no battle controller";
   Touch(engine::InputAction::TouchUp(1));
   Step();
   WithBattle();
   sprite->isPreventTouchNoteBehide = false;
   Touch(engine::InputAction::TouchDown(2, kOn));
   EXPECT_EQ(down, 2);
-  EXPECT_FALSE(BattleTouchBlock::blocked()) << "switched off";
+  EXPECT_TRUE(pushes().empty()) << "switched off";
   Touch(engine::InputAction::TouchUp(2));
   Step();
   EXPECT_EQ(up, 2);
   EXPECT_TRUE(haptics_.kinds.empty());
 }
 
-TEST_F(TapSpriteTest, DisablingAPressedSpriteReleasesItAndLiftsTheBlock) {
+TEST_F(TapSpriteTest, DisablingAPressedSpriteReleasesItAndBlocksTheLift) {
   WithBattle();
   Touch(engine::InputAction::TouchDown(1, kOn));
-  ASSERT_TRUE(BattleTouchBlock::blocked());
+  ASSERT_EQ(pushes().size(), 1u);
   sprite->SetEnabled(false);
   EXPECT_EQ(up, 1);
-  EXPECT_FALSE(BattleTouchBlock::blocked());
+  EXPECT_EQ(pushes(), (std::vector<std::string>{"down Button sprite", "up Button sprite"}));
+}
+
+TEST_F(TapSpriteTest, TheSpriteRunsBeforeTheBattlesController) {
+  EXPECT_LT(sprite->updateOrder(), 0) << "blockers are pushed before the battle handles the touches";
+  EXPECT_EQ(sprite->updateOrder(), BattleView::kTouchBlockerOrder);
 }
 
 }  // namespace

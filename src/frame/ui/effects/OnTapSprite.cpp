@@ -10,15 +10,11 @@
 #include "engine/render/Camera.h"
 #include "frame/settings/HapticFeedback.h"
 #include "frame/settings/SettingOptions.h"
-#include "frame/state/GameStatic.h"
-#include "frame/views/AssetDelivery.h"
+#include "frame/views/BattleView.h"
 
 namespace game {
 
-bool OnTapSprite::BattleRunning() {
-  const GameStatic* gs = GameStatic::ins.get();
-  return gs && engine::ResolveHandle(gs->gameController.id()) != nullptr;
-}
+void OnTapSprite::Awake() { SetUpdateOrder(BattleView::kTouchBlockerOrder); }
 
 bool OnTapSprite::OverThis(engine::Vec2 screen) const {
   const auto hit = engine::Physics2D().RaycastScreen(screen);
@@ -57,10 +53,8 @@ void OnTapSprite::Press(int finger) {
   finger_ = finger;
   onTap.Invoke();
   if (engine::GameObject* target = messageObject.get()) target->SendMessage(kDownMessage, std::any(this));
-  if (BattleRunning() && isPreventTouchNoteBehide) {
-    BattleTouchBlock::PushObjectPreventTouchDown(&gameObject());
-    blocked_ = true;
-  }
+  if (isPreventTouchNoteBehide)
+    if (BattleView* battle = BattleView::Running()) battle->PushObjectPreventTouchDown(gameObject());
   if (SettingOptions::isVibration()) HapticFeedback::Play(platform::HapticKind::Medium);
 }
 
@@ -69,8 +63,8 @@ void OnTapSprite::Release() {
   finger_ = -1;
   onTapUp.Invoke();
   if (engine::GameObject* target = messageObject.get()) target->SendMessage(kUpMessage, std::any(this));
-  if (blocked_) BattleTouchBlock::PushObjectPreventTouchUp(&gameObject());
-  blocked_ = false;
+  if (isPreventTouchNoteBehide)
+    if (BattleView* battle = BattleView::Running()) battle->PushObjectPreventTouchUp(gameObject());
 }
 
 }  // namespace game

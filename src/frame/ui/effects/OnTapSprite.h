@@ -1,11 +1,13 @@
 // OnTapSprite: a sprite with a 2D box that reacts to touches through the main camera. A touch
 // that begins on the box (top-most under the touch) presses it: onTap, the message
-// "OnTapSpriteDown" to `messageObject`, the battle's touch block (while a battle controller
-// exists and isPreventTouchNoteBehide, so the notes behind it are not hit) and a medium
-// haptic when vibration is on. The press is released once, when the touch that pressed ends,
-// is cancelled or leaves the box: onTapUp, "OnTapSpriteUp" and the block lifted. A touch that
-// begins elsewhere and slides onto the box does nothing. Without a box or a camera nothing
-// happens (logged once). Main thread only; reads the touches in Update.
+// "OnTapSpriteDown" to `messageObject`, the object pushed as a press blocker of the running
+// battle (while isPreventTouchNoteBehide, so the notes behind it are not hit; see BattleView.h)
+// and a medium haptic when vibration is on. The press is released once, when the touch that
+// pressed ends, is cancelled or leaves the box: onTapUp, "OnTapSpriteUp" and the object pushed
+// as a lift blocker (the battle empties both lists at the next lift it does not block). A
+// touch that begins elsewhere and slides onto the box does nothing. Without a box or a camera
+// nothing happens (logged once). Main thread only; reads the touches in Update, before the
+// battle's controller.
 #pragma once
 #include <string_view>
 #include "engine/core/Component.h"
@@ -30,13 +32,11 @@ class OnTapSprite final : public engine::Component {
   engine::Handle<engine::GameObject> messageObject;
   bool isPreventTouchNoteBehide = true;
 
+  void Awake() override;
   void Update() override;
   void OnDisable() override;
 
   bool pressed() const { return pressed_; }
-
-  /// True while the battle's controller exists (the battle registers it on GameStatic).
-  static bool BattleRunning();
 
  private:
   bool OverThis(engine::Vec2 screen) const;
@@ -44,7 +44,6 @@ class OnTapSprite final : public engine::Component {
   void Release();
 
   bool pressed_ = false;
-  bool blocked_ = false;
   int finger_ = -1;
   bool warned_ = false;
 };

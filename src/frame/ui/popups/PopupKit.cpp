@@ -12,7 +12,6 @@
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "frame/widgets/ButtonController.h"
 
 namespace game::popups {
 namespace {
@@ -70,7 +69,7 @@ engine::ui::Image& KitPanel(engine::GameObject& parent, const std::string& name,
 }
 
 engine::ui::Button& KitButton(engine::GameObject& parent, const std::string& name, const std::string& label,
-                              const PopupKit& kit, std::string_view frame) {
+                              const PopupKit& kit, std::string_view frame, ButtonSoundType sound) {
   engine::ui::Button& button = engine::ui::CreateButton(parent, name, label);
   if (engine::SpritePtr sprite = kit.Find(frame)) {
     auto* image = button.gameObject().GetComponent<engine::ui::Image>();
@@ -83,7 +82,7 @@ engine::ui::Button& KitButton(engine::GameObject& parent, const std::string& nam
       text->outlineColor = engine::Color{0.1f, 0.08f, 0.2f, 1};
     }
   }
-  button.gameObject().AddComponent<ButtonController>();
+  button.gameObject().AddComponent<ButtonSound>(sound);
   return button;
 }
 

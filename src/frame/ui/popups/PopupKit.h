@@ -11,6 +11,7 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteSheet.h"
+#include "frame/audio/ButtonSound.h"
 
 namespace engine {
 class GameObject;
@@ -40,10 +41,12 @@ class PopupKit {
 /// their pixel size), or a rounded panel of `fallback`.
 engine::ui::Image& KitPanel(engine::GameObject& parent, const std::string& name, const PopupKit& kit,
                             std::string_view frame, engine::Color fallback, float cornerScale = 1);
-/// A button with a centred bold label on the kit frame `frame` (tinted while pressed, with
-/// the game's click feedback), or an accent button without the kit.
+/// A button with a centred bold label on the kit frame `frame` (tinted while pressed), or an
+/// accent button without the kit. It clicks with the dialog button sound `sound`
+/// (ButtonSound: "se_bt", "se_bt_ok" for a confirmation, "se_bt_cancel" for a refusal).
 engine::ui::Button& KitButton(engine::GameObject& parent, const std::string& name, const std::string& label,
-                              const PopupKit& kit, std::string_view frame);
+                              const PopupKit& kit, std::string_view frame,
+                              ButtonSoundType sound = ButtonSoundType::se_bt);
 
 /// Dark text for the kit's light dialog panels.
 inline constexpr engine::Color kDialogText{0.24f, 0.16f, 0.36f, 1};

@@ -55,6 +55,7 @@ CommonPopup& CreateCommonPopup() {
   ui::Button& touchOut = ui::CreateButton(container.gameObject(), "TouchOut", "", kDim);
   ui::RectOf(touchOut.gameObject()).Stretch();
   touchOut.gameObject().GetComponent<ui::Image>()->SetColor(kDim);
+  touchOut.gameObject().AddComponent<ButtonSound>(ButtonSoundType::se_bt_cancel);
 
   const float buttonsHeight = CommonPopup::kButtonCount * (kButtonHeight + kButtonGap);
   const float height = 80 + 200 + buttonsHeight + 30;
@@ -92,7 +93,7 @@ SomethingWentWrong& CreateSomethingWentWrong() {
   panel.rectTransform().Place({0.5f, 0.5f}, {kDialogWidth, 380});
   DialogText(panel.gameObject(), "Title", 34, 30, 56, true).SetText("Something went wrong");
   warning.txtContent = &DialogText(panel.gameObject(), "Content", 26, 96, 150, false);
-  ui::Button& ok = KitButton(panel.gameObject(), "OK", "OK", kit, "button_sky");
+  ui::Button& ok = KitButton(panel.gameObject(), "OK", "OK", kit, "button_sky", ButtonSoundType::se_bt_ok);
   ui::RectOf(ok.gameObject()).Place({0.5f, 0}, {240, kButtonHeight}, {0, 40}, {0.5f, 0});
   engine::Handle<SomethingWentWrong> h(&warning);
   ok.onClick.AddListener([h] {
@@ -115,9 +116,9 @@ RatePopup& CreateRatePopup() {
   panel.rectTransform().Place({0.5f, 0.5f}, {kDialogWidth, 420}, hidden.anchoredPosition());
   auto& rate = panel.gameObject().AddComponent<RatePopup>();
   rate.status = &DialogText(panel.gameObject(), "Status", 28, 40, 190, true);
-  ui::Button& yes = KitButton(panel.gameObject(), "Yes", "", kit, "button_mint");
+  ui::Button& yes = KitButton(panel.gameObject(), "Yes", "", kit, "button_mint", ButtonSoundType::se_bt_ok);
   ui::RectOf(yes.gameObject()).Place({0.5f, 0}, {230, kButtonHeight}, {-125, 50}, {0.5f, 0});
-  ui::Button& no = KitButton(panel.gameObject(), "No", "", kit, "button_red");
+  ui::Button& no = KitButton(panel.gameObject(), "No", "", kit, "button_red", ButtonSoundType::se_bt_cancel);
   ui::RectOf(no.gameObject()).Place({0.5f, 0}, {230, kButtonHeight}, {125, 50}, {0.5f, 0});
   rate.btnYes = &yes;
   rate.btnNo = &no;

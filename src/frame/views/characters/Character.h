@@ -24,6 +24,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
 #include "engine/render/Sprite.h"
+#include "frame/views/ITickListener.h"
 
 namespace engine {
 class Animator;
@@ -43,7 +44,7 @@ struct ZorbColor {
   engine::Color color() const { return {r, g, b, a}; }
 };
 
-class Character : public engine::Component {
+class Character : public engine::Component, public ITickListener {
  public:
   // Set by the character's template.
   engine::Handle<engine::Animator> animator;
@@ -88,7 +89,7 @@ class Character : public engine::Component {
   /// Sets "Idle", then SetBeatSpeed(bpm), then restores the normal tint.
   virtual void Idle(int bpm);
   /// Beat ticker entry point: Idle(bpm).
-  virtual void Tick(int bpm) { Idle(bpm); }
+  void Tick(int bpm) override { Idle(bpm); }
   /// Plays idle and long-note clips once a beat at this tempo. A bpm of 0 or less (or one
   /// equal to the last) changes nothing.
   virtual void SetBeatSpeed(float bpm);

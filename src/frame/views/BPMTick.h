@@ -1,6 +1,7 @@
 // BPMTick: a beat ticker. Scene objects that carry an ITickListener component are listed in
-// listTick and told of every beat. Alone (a menu screen) it counts beats on its own elapsed
-// game time; the music controller derives from it and counts on the music clock instead.
+// listTick and told of every beat (stage characters are listeners). Alone (a menu screen, the
+// character bench) it counts beats on its own elapsed game time; the battle's music
+// controller derives from it and counts on the music clock instead.
 //
 // Listeners are held by handle: a destroyed object is dropped, an inactive one skipped.
 // Main thread only.

@@ -1,9 +1,9 @@
-#include "battle/music/BPMTick.h"
+#include "frame/views/BPMTick.h"
 
 #include <algorithm>
 
-#include "battle/music/BeatLength.h"
-#include "battle/music/ITickListener.h"
+#include "frame/views/BeatLength.h"
+#include "frame/views/ITickListener.h"
 #include "engine/core/Engine.h"
 
 namespace game {
