@@ -7,7 +7,7 @@
 #include <string>
 
 #include "battle/controller/GameController.h"
-#include "battle/music/ITickListener.h"
+#include "frame/views/ITickListener.h"
 #include "battle/music/MusicController.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
