@@ -112,6 +112,11 @@ void BuildScreenMock(JobContext& ctx) {
   // the lanes: tap areas on the hit line, notes falling towards it, one long note
   const double hitY = 1560, lane = W / 4.0;
   const char* lanes[] = {"Left", "Down", "Up", "Right"};
+  {
+    // the lanes' dark strip, as the tap area draws it
+    Painter p(screen.get(), ctx.palette);
+    p.Flat({RoundRect(30, -60, W - 60, H + 120, 40)}, "ink", 0.58);
+  }
   for (double y = hitY - 64; y > 1130; y -= 64) PutCentred(c, notes, "holdUp", lane * 2.5, y);
   PutCentred(c, notes, "holdEndUp", lane * 2.5, 1110);
   for (int i = 0; i < 4; ++i) {
