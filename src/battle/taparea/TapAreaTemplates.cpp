@@ -22,7 +22,7 @@ constexpr std::array<const char*, 4> kLanes{"Left", "Down", "Up", "Right"};
 constexpr float kFramePixels = 180;  // a tap frame's untrimmed size in the skin
 constexpr int kTargetOrder = 10;     // below the lane effects (12) and the notes (20)
 constexpr int kBackingOrder = 9;
-constexpr int kLaneBackingOrder = 8;  // the dark strip behind the whole lane group
+constexpr int kLaneBackingOrder = 4;  // the dark strip: over the stage's floor, under the cast
 // The strip spans the lanes with a little margin and runs the notes' whole way on both sides
 // of the line, so it reaches past the window's edges whichever way the notes scroll.
 constexpr float kLaneBackingMargin = 0.7f;

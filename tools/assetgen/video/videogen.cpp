@@ -88,6 +88,7 @@ void LaneArrow(art::Painter& p, int lane, double cx, double cy, double k) {
   std::vector<std::pair<double, double>> pts;
   const double a = kAngle[lane];
   for (auto [x, y] : up) pts.push_back({cx + (x * std::cos(a) - y * std::sin(a)) * k, cy + (x * std::sin(a) + y * std::cos(a)) * k});
+  if (k < 0.05) return;
   p.SetOutline(5);
   art::Shape s = art::RoundPolygon(pts, 12 * k);
   p.Shaded({s}, kColors[lane]);
@@ -97,6 +98,7 @@ void LaneArrow(art::Painter& p, int lane, double cx, double cy, double k) {
 // A name on a rounded plate, the house lettering.
 void Plate(art::Painter& p, const art::Font& font, const std::string& text, double cx, double cy, double w,
            const char* plate, const char* fill, double size) {
+  if (w < size * 1.2) return;  // still popping in: too small to carry its text
   p.SetOutline(5);
   p.Shaded({art::RoundRect(cx - w / 2, cy - size * 0.85, w, size * 1.7, size * 0.5)}, plate);
   art::TextStyle st;
@@ -127,14 +129,13 @@ void ShotEntrance(art::Painter& p, const Cast& cast, const art::Font& font, doub
 
 void ShotCloseUp(art::Painter& p, const Cast& cast, const art::Font& font, double t) {
   Backdrop(p, kShots[1]);
-  // sunburst behind the head
+  // a round sunburst behind the head (its radius keeps it off the top-left corner)
   for (int i = 0; i < 12; ++i) {
     const double a0 = i * std::numbers::pi / 6 + t * 0.8, a1 = a0 + std::numbers::pi / 12;
-    const double cx = 180, cy = 300, r = 420;
+    const double cx = 180, cy = 300, r = 320;
     p.Flat({art::Polygon({{cx, cy}, {cx + std::cos(a0) * r, cy + std::sin(a0) * r}, {cx + std::cos(a1) * r, cy + std::sin(a1) * r}})},
            "crimson", 0.55);
   }
-  p.Flat({Rect(0, 0, kClearCorner, kClearCorner)}, kShots[1]);
   if (cast.duke) {
     art::Face face = art::ExpressionFace("smug", std::fmod(t * 4, 1.0) < 0.5);
     art::DrawHead(p, *cast.duke, face, 180, 300 + 12 * (1 - Ease(t * 3)), 1.15 * (0.9 + 0.1 * Pop(t * 2.5)), -4);
@@ -143,8 +144,8 @@ void ShotCloseUp(art::Painter& p, const Cast& cast, const art::Font& font, doubl
   const double glint = std::clamp(1 - std::fabs(t - 0.55) * 8, 0.0, 1.0);
   if (glint > 0) {
     p.Line([](cairo_t* c) {
-      cairo_move_to(c, 128, 262); cairo_line_to(c, 160, 262);
-      cairo_move_to(c, 144, 246); cairo_line_to(c, 144, 278);
+      cairo_move_to(c, 134, 300); cairo_line_to(c, 166, 300);
+      cairo_move_to(c, 150, 284); cairo_line_to(c, 150, 316);
     }, "white", 5, glint);
   }
   Plate(p, font, "DUKE MARROW", kWidth / 2.0, 540, 290 * Pop(t * 2), "yellow", "white", 36);
@@ -173,7 +174,7 @@ void ShotFaceOff(art::Painter& p, const Cast& cast, const art::Font& font, doubl
     st.outlineWidth = 7;
     if (st.size >= art::kMinTextSize) art::DrawText(p, font, "VS", 180, 252, st);
   }
-  Plate(p, font, "RICO  vs  DUKE", kWidth / 2.0, 560, 280, "navy", "yellow", 32);
+  Plate(p, font, "RICO  vs  DUKE", kWidth / 2.0, 560, 280, "purple", "yellow", 32);
 }
 
 void ShotLanes(art::Painter& p, const Cast&, const art::Font& font, double t) {
@@ -255,6 +256,8 @@ int main(int argc, char** argv) {
   app.add_option("--out", out, "output .mp4 or .webm")->required();
   app.add_option("--source", source, "the art sources (palette.json, characters.json)");
   app.add_option("--font", fontPath, "the lettering's font file");
+  std::filesystem::path stills;
+  app.add_option("--stills", stills, "also write the middle frame of each shot here as shot<N>.png, for review");
   CLI11_PARSE(app, argc, argv);
   Cast cast;
   std::string error;
@@ -278,6 +281,16 @@ int main(int argc, char** argv) {
   }
   std::error_code ec;
   std::filesystem::create_directories(out.parent_path(), ec);
+  if (!stills.empty()) {
+    std::filesystem::create_directories(stills, ec);
+    for (int shot = 0; shot < kSeconds; ++shot) {
+      const auto file = stills / ("shot" + std::to_string(shot) + ".png");
+      if (!DrawFrame(cast, font, shot * kFps + kFps / 2).SavePng(file)) {
+        std::fprintf(stderr, "videogen: cannot write %s\n", file.c_str());
+        return 1;
+      }
+    }
+  }
   engine::VideoWriterConfig config;
   config.width = kWidth;
   config.height = kHeight;

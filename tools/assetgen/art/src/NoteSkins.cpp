@@ -82,7 +82,6 @@ void DrawNoteShape(Painter& p, Style style, int lane, double cx, double cy, doub
       if (opp) {
         Shape core = RoundPolygon(Rotated(ArrowInset(kOpponentRim), a, cx, cy, k), 6 * k);
         p.Outlined({core}, kOpponentCore);
-        p.Flat({Circle(cx, cy + 0, 9 * k)}, color);  // a lane-coloured eye in the core
       }
       if (glossy) p.Highlight({s}, opp ? 0.35 : 0.6);
       break;

@@ -104,9 +104,10 @@ void BuildScreenMock(JobContext& ctx) {
     return;
   }
   const double ax = anim["anchor"][0], ay = anim["anchor"][1], pk = stage.value("partnerScale", 1.0);
+  const double ck = stage.value("characterScale", 1.0);
   Put(c, partner, "idle0002", pos["partner"][0].get<double>() + ox - ax * pk, pos["partner"][1].get<double>() - ay * pk, pk);
-  Put(c, op, "singRight0001", pos["opponent"][0].get<double>() + ox - ax, pos["opponent"][1].get<double>() - ay);
-  Put(c, hero, "singUp0001", pos["hero"][0].get<double>() + ox - ax, pos["hero"][1].get<double>() - ay);
+  Put(c, op, "singRight0001", pos["opponent"][0].get<double>() + ox - ax * ck, pos["opponent"][1].get<double>() - ay * ck, ck);
+  Put(c, hero, "singUp0001", pos["hero"][0].get<double>() + ox - ax * ck, pos["hero"][1].get<double>() - ay * ck, ck);
   layer("front");
 
   // the lanes: tap areas on the hit line, notes falling towards it, one long note

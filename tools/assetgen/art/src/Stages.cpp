@@ -18,9 +18,14 @@ namespace {
 constexpr int kW = 2560, kH = 1920;
 constexpr double kCore = (kW - 1440) / 2.0;  // x of the 1440-wide core's left edge
 constexpr double kFloorY = 1180;  // where the characters' feet are
-// The characters' feet, either side of the stage's middle.
-constexpr double kOpponentX = kW / 2.0 - 330, kHeroX = kW / 2.0 + 330, kPartnerX = kW / 2.0, kPartnerY = 1040;
-constexpr double kPartnerScale = 0.85;
+// The characters' feet, either side of the stage's middle: close enough that both stand whole
+// in a portrait window (the battle camera shows about 640 of the stage's pixels across) before
+// the camera follows a singer, with the partner on the raised spot between and behind them.
+constexpr double kOpponentX = kW / 2.0 - 190, kHeroX = kW / 2.0 + 190, kPartnerX = kW / 2.0, kPartnerY = 1040;
+// The cast stands a little smaller than drawn so that two singers fit a portrait window side
+// by side with room for their arms; the partner, further back, smaller again.
+constexpr double kCharacterScale = 0.9;
+constexpr double kPartnerScale = 0.85 * kCharacterScale;
 
 struct Layer {
   std::string name;
@@ -178,8 +183,6 @@ void DrawRooftop(const JobContext& ctx, std::vector<Layer>& layers) {
     StringLights(p, 140, 140, {"yellow", "pink", "mint", "sky"});
     Speaker(p, kCore - 30, 980, 180, 300);
     Speaker(p, kCore + 1440 - 150, 980, 180, 300);
-    // railing at the roof edge, in front of everything
-    p.Shaded({Rect(-20, 1290, kW + 40, 18)}, "ink");
   }
   layers.push_back(std::move(sky));
   layers.push_back(std::move(far));
@@ -414,9 +417,9 @@ void DrawConcertHall(const JobContext& ctx, std::vector<Layer>& layers) {
   }
   {
     Painter p(front.image.get(), ctx.palette);
-    // the crowd's heads and hands
+    // the crowd's heads and hands, low enough to stay under the lanes' receptors
     for (int i = 0; i < kW / 85 + 1; ++i) {
-      double x = i * 85 + rng.Range(-20, 20), y = 1360 + rng.Range(-20, 30);
+      double x = i * 85 + rng.Range(-20, 20), y = 1590 + rng.Range(-20, 30);
       p.Flat({Circle(x, y, 55), Capsule(x + 30, y - 20, x + 60, y - 130, 14)}, "navy");
       p.Flat({Circle(x + 60, y - 135, 14)}, "navy");
     }
@@ -454,8 +457,8 @@ Surface StagePreview(const JobContext& ctx, const std::vector<Layer>& layers, bo
   Pose pose = IdleFrames()[2];
   const double sx = -(kW - 1080) / 2.0;  // layer x to screen x
   if (auto* d = FirstOfRole(cs, "partner")) DrawCharacter(p, *d, pose, (kPartnerX + sx) * k, kPartnerY * k, k * kPartnerScale);
-  if (auto* d = FirstOfRole(cs, "opponent")) DrawCharacter(p, *d, SingFrames(3)[1], (kOpponentX + sx) * k, kFloorY * k, k);
-  if (auto* d = FirstOfRole(cs, "hero")) DrawCharacter(p, *d, SingFrames(0)[1], (kHeroX + sx) * k, kFloorY * k, k);
+  if (auto* d = FirstOfRole(cs, "opponent")) DrawCharacter(p, *d, SingFrames(3)[1], (kOpponentX + sx) * k, kFloorY * k, k * kCharacterScale);
+  if (auto* d = FirstOfRole(cs, "hero")) DrawCharacter(p, *d, SingFrames(0)[1], (kHeroX + sx) * k, kFloorY * k, k * kCharacterScale);
   }
   for (const auto& l : layers) {
     if (l.name == "front") Blit(s.get(), l.image.get(), ox, 0, k);
@@ -488,7 +491,7 @@ void BuildStage(JobContext& ctx, const StageDef& def, Surface* preview) {
                       {"frontLayersDrawOverCharacters", {"front"}},
                       {"positions", {{"opponent", {kOpponentX, kFloorY}}, {"hero", {kHeroX, kFloorY}},
                                      {"partner", {kPartnerX, kPartnerY}}}},
-                      {"partnerScale", kPartnerScale}};
+                      {"partnerScale", kPartnerScale}, {"characterScale", kCharacterScale}};
   if (!WriteText(dir + "/stage.json", j.dump(2) + "\n")) {
     ctx.Fail("cannot write " + dir + "/stage.json");
     return;
