@@ -149,7 +149,7 @@ TEST_F(NoteRenderTest, OpponentHeadsDifferFromThePlayersInEveryLane) {
   auto close = [](engine::Rgba8 a, engine::Rgba8 b, int tol) {
     return std::abs(a.r - b.r) <= tol && std::abs(a.g - b.g) <= tol && std::abs(a.b - b.b) <= tol;
   };
-  const int half = 18;  // pixels: most of the 0.8-unit head at 50 pixels a unit
+  const int half = 11;  // pixels: the 0.5-unit head at 50 pixels a unit
   for (int lane = 0; lane < 4; ++lane) {
     const engine::Vec2 op = Pixel(LaneX(true, lane), kY), me = Pixel(LaneX(false, lane), kY);
     int differing = 0, opLane = 0, meLane = 0, total = 0;

@@ -21,7 +21,7 @@ constexpr double kFloorY = 1180;  // where the characters' feet are
 // The characters' feet, either side of the stage's middle: close enough that both stand whole
 // in a portrait window (the battle camera shows about 640 of the stage's pixels across) before
 // the camera follows a singer, with the partner on the raised spot between and behind them.
-constexpr double kOpponentX = kW / 2.0 - 190, kHeroX = kW / 2.0 + 190, kPartnerX = kW / 2.0, kPartnerY = 1040;
+constexpr double kOpponentX = kW / 2.0 - 170, kHeroX = kW / 2.0 + 170, kPartnerX = kW / 2.0, kPartnerY = 1040;
 // The cast stands a little smaller than drawn so that two singers fit a portrait window side
 // by side with room for their arms; the partner, further back, smaller again.
 constexpr double kCharacterScale = 0.9;
