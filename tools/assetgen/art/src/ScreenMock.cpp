@@ -96,6 +96,11 @@ void BuildScreenMock(JobContext& ctx) {
   for (const auto& l : stage["layers"]) {
     if (l["name"] != "front") layer(l["name"]);
   }
+  {
+    // the lanes' dark strip, as the tap area draws it: over the floor, under the cast
+    Painter p(screen.get(), ctx.palette);
+    p.Flat({RoundRect(30, -60, W - 60, H + 120, 40)}, "ink", 0.58);
+  }
   const auto& pos = stage["positions"];
   std::ifstream animIn(out + "/chars/" + heroD->id + ".json");
   const nlohmann::json anim = nlohmann::json::parse(animIn, nullptr, false);
@@ -113,11 +118,6 @@ void BuildScreenMock(JobContext& ctx) {
   // the lanes: tap areas on the hit line, notes falling towards it, one long note
   const double hitY = 1560, lane = W / 4.0;
   const char* lanes[] = {"Left", "Down", "Up", "Right"};
-  {
-    // the lanes' dark strip, as the tap area draws it
-    Painter p(screen.get(), ctx.palette);
-    p.Flat({RoundRect(30, -60, W - 60, H + 120, 40)}, "ink", 0.58);
-  }
   for (double y = hitY - 64; y > 1130; y -= 64) PutCentred(c, notes, "holdUp", lane * 2.5, y);
   PutCentred(c, notes, "holdEndUp", lane * 2.5, 1110);
   for (int i = 0; i < 4; ++i) {
@@ -125,7 +125,7 @@ void BuildScreenMock(JobContext& ctx) {
   }
   PutCentred(c, notes, "noteUp", lane * 2.5, hitY);
   PutCentred(c, notes, "noteLeft", lane * 0.5, 1330);
-  PutCentred(c, notes, "noteRight", lane * 3.5, 1200);
+  PutCentred(c, notes, "noteRightOpponent", lane * 3.5, 1200);  // the opponent's, in the shared lanes
   PutCentred(c, notes, "noteDown", lane * 1.5, 1450);
   PutCentred(c, notes, "splashDown0001", lane * 1.5, hitY);
 
