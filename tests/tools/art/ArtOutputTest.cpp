@@ -5,6 +5,7 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -345,6 +346,25 @@ TEST_F(ArtOutput, StageLayersExistAtTheDeclaredSize) {
       EXPECT_EQ(cairo_image_surface_get_height(png.get()), stage["size"][1].get<int>());
     }
     for (const char* who : {"hero", "opponent", "partner"}) EXPECT_TRUE(stage["positions"].contains(who)) << s["id"];
+  }
+}
+
+// The battle camera shows 6.4 units across a portrait window and 10.67 units down a 16:9 one
+// (100 stage pixels a unit). A stage is wide enough to fill 16:9 with room to follow a singer,
+// and the hero and the opponent (about 120 px from the feet to the side of an idle body at full
+// size) both stand whole in a portrait window centred on the stage.
+TEST_F(ArtOutput, StagesFillAWideWindowAndKeepBothSingersInAPortraitOne) {
+  constexpr double kPortraitHalfWidth = 320, kWideWidth = 1067 * 16.0 / 9, kFollowRoom = 300, kHalfBody = 120;
+  for (const auto& s : Sheets("stage")) {
+    std::ifstream in(root_ / s["data"].get<std::string>());
+    const json stage = json::parse(in, nullptr, false);
+    ASSERT_TRUE(stage.is_object()) << s["id"];
+    const double width = stage["size"][0].get<double>(), scale = stage.value("characterScale", 1.0);
+    EXPECT_GE(width, kWideWidth + 2 * kFollowRoom) << s["id"];
+    for (const char* who : {"hero", "opponent"}) {
+      const double fromMiddle = std::abs(stage["positions"][who][0].get<double>() - width / 2);
+      EXPECT_LE(fromMiddle + kHalfBody * scale, kPortraitHalfWidth) << s["id"] << " " << who;
+    }
   }
 }
 
