@@ -37,6 +37,8 @@ constexpr int kRate = 48000;
 const char* const kShots[kSeconds] = {"navy", "plum", "violet", "crimson"};
 // Nothing is drawn above this line on the left (the backdrop stays readable there).
 constexpr double kClearCorner = 40;
+// Name plates sit above the bottom 110 pixels, where the player's skip button is drawn.
+constexpr double kPlateY = 470;
 
 struct Cast {
   art::Palette palette;
@@ -111,7 +113,7 @@ void Plate(art::Painter& p, const art::Font& font, const std::string& text, doub
 void ShotEntrance(art::Painter& p, const Cast& cast, const art::Font& font, double t) {
   Backdrop(p, kShots[0]);
   Beams(p, t, 0.12 + 0.1 * Ease(t * 2));
-  Floor(p, 470);
+  Floor(p, 410);
   // the hall's big screen, an equaliser bouncing on the beat
   p.SetOutline(5);
   p.Shaded({art::RoundRect(70, 70, 250, 150, 16)}, "ink");
@@ -122,9 +124,9 @@ void ShotEntrance(art::Painter& p, const Cast& cast, const art::Font& font, doub
   if (cast.duke) {
     const double x = 420 - 230 * Ease(t * 1.6);
     art::Pose pose = art::IdleFrames()[static_cast<std::size_t>(t * 8) % 4];
-    art::DrawCharacter(p, *cast.duke, pose, x, 480, 0.5);
+    art::DrawCharacter(p, *cast.duke, pose, x, 420, 0.5);
   }
-  Plate(p, font, "WEEK 3", kWidth / 2.0, 570, 200 * Pop(t * 2.2), "yellow", "white", 40);
+  Plate(p, font, "WEEK 3", kWidth / 2.0, kPlateY + 20, 200 * Pop(t * 2.2), "yellow", "white", 40);
 }
 
 void ShotCloseUp(art::Painter& p, const Cast& cast, const art::Font& font, double t) {
@@ -148,7 +150,7 @@ void ShotCloseUp(art::Painter& p, const Cast& cast, const art::Font& font, doubl
       cairo_move_to(c, 150, 284); cairo_line_to(c, 150, 316);
     }, "white", 5, glint);
   }
-  Plate(p, font, "DUKE MARROW", kWidth / 2.0, 540, 290 * Pop(t * 2), "yellow", "white", 36);
+  Plate(p, font, "DUKE MARROW", kWidth / 2.0, kPlateY, 290 * Pop(t * 2), "yellow", "white", 36);
 }
 
 void ShotFaceOff(art::Painter& p, const Cast& cast, const art::Font& font, double t) {
@@ -174,7 +176,7 @@ void ShotFaceOff(art::Painter& p, const Cast& cast, const art::Font& font, doubl
     st.outlineWidth = 7;
     if (st.size >= art::kMinTextSize) art::DrawText(p, font, "VS", 180, 252, st);
   }
-  Plate(p, font, "RICO  vs  DUKE", kWidth / 2.0, 560, 280, "purple", "yellow", 32);
+  Plate(p, font, "RICO  vs  DUKE", kWidth / 2.0, kPlateY + 25, 280, "purple", "yellow", 32);
 }
 
 void ShotLanes(art::Painter& p, const Cast&, const art::Font& font, double t) {
@@ -198,7 +200,7 @@ void ShotLanes(art::Painter& p, const Cast&, const art::Font& font, double t) {
   st.shade = "orange";
   st.outlineWidth = 9;
   if (st.size >= art::kMinTextSize) art::DrawTextFit(p, font, "FUNK NIGHT!", kWidth / 2.0, 190, 320, st);
-  Plate(p, font, "GET READY", kWidth / 2.0, 520, 220 * Pop((t - 0.4) * 3), "mint", "white", 36);
+  Plate(p, font, "GET READY", kWidth / 2.0, kPlateY, 220 * Pop((t - 0.4) * 3), "mint", "white", 36);
 }
 
 // Copies a cairo ARGB32 (premultiplied) surface into an opaque RGBA image.
