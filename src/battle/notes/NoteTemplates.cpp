@@ -68,7 +68,8 @@ void CopySides(BoxBase& note, const NoteSkinSprites& player, const NoteSkinSprit
 
 }  // namespace
 
-NoteSkinSprites LoadNoteSkin(engine::TextureCache& textures, const std::string& skinId, NoteLayout layout) {
+NoteSkinSprites LoadNoteSkin(engine::TextureCache& textures, const std::string& skinId, NoteLayout layout,
+                             NoteSide side) {
   const std::string base = "notes/" + skinId;
   engine::SheetOptions options;
   options.pivot = {0.5f, 0.5f};
@@ -80,7 +81,8 @@ NoteSkinSprites LoadNoteSkin(engine::TextureCache& textures, const std::string& 
   bool warned = false;
   for (const char* lane : kLanes) {
     auto find = [&](const std::string& frame) -> engine::SpritePtr {
-      engine::SpritePtr s = sheet ? sheet->Find(frame) : nullptr;
+      engine::SpritePtr s = sheet && side == NoteSide::Opponent ? sheet->Find(frame + "Opponent") : nullptr;
+      if (!s && sheet) s = sheet->Find(frame);
       if (!s && sheet && !warned) {
         warned = true;
         engine::Log().warn("Note skin {}.xml has no frame {}; placeholder used", base, frame);
@@ -143,7 +145,8 @@ void RegisterNoteTemplates(engine::Templates& templates, const std::string& skin
     if (!cached->has_value()) {
       if (engine::RenderSystem::Exists()) {
         auto& textures = engine::RenderSystem::Get().textures();
-        *cached = Skins{LoadNoteSkin(textures, skinId), LoadNoteSkin(textures, opponentSkinId)};
+        *cached = Skins{LoadNoteSkin(textures, skinId),
+                        LoadNoteSkin(textures, opponentSkinId, {}, NoteSide::Opponent)};
       } else {
         engine::Log().warn("Notes built without a render system: no sprites");
         *cached = Skins{};

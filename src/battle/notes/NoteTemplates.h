@@ -1,6 +1,7 @@
 // Note templates: the objects a note pool makes, built in code from a generated note skin
 // ("notes/<skin>.png" + ".xml": frames note<Lane>, hold<Lane>, holdEnd<Lane> for the lanes
-// Left, Down, Up, Right).
+// Left, Down, Up, Right; the opponent's side reads the same names with "Opponent" after them
+// and falls back to the player's frames where a skin has none).
 //
 //   short note  the BoxBase and its head renderer on one object (scaled by the note size)
 //   long note   the BoxBase on the object, children "icon" (head, scaled by the note size),
@@ -38,8 +39,12 @@ struct NoteLayout {
   int sortingOrder = 20;  // the head; body and caps draw just below it
 };
 
+/// Which side's frames of a skin to read.
+enum class NoteSide { Player, Opponent };
+
 /// Reads "notes/<skinId>.*" through `textures` (see the top for the fallback).
-NoteSkinSprites LoadNoteSkin(engine::TextureCache& textures, const std::string& skinId, NoteLayout layout = {});
+NoteSkinSprites LoadNoteSkin(engine::TextureCache& textures, const std::string& skinId, NoteLayout layout = {},
+                             NoteSide side = NoteSide::Player);
 
 /// Fills `object` as a short note; returns its BoxBase.
 BoxBase& BuildShortNote(engine::GameObject& object, const NoteSkinSprites& player, const NoteSkinSprites& opponent,

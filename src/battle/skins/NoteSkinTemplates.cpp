@@ -49,6 +49,9 @@ void BuildNoteSkin(engine::GameObject& root, const std::string& tapArea, const s
   theme.shortNote = shortNote;
   theme.longNote = longNote;
   theme.tapAreaShown = Part(root, tapArea, "TapArea");
+  // the battle's lane strip would cover the picker's preview
+  if (engine::GameObject* strip = theme.tapAreaShown ? theme.tapAreaShown->Find("LaneBacking") : nullptr)
+    strip->SetActive(false);
   engine::GameObject* shortPart = Part(root, shortNote, "ShortNote");
   ShowNote(shortPart, 1, GameConfig::defaultNoteSize);
   theme.shortNoteShown = shortPart;
@@ -60,14 +63,27 @@ void BuildNoteSkin(engine::GameObject& root, const std::string& tapArea, const s
 void RegisterNoteSkin(engine::Templates& templates, const std::string& id) {
   const std::string base = "notes/" + id;
   RegisterTapAreaTemplate(templates, base + "/TapArea", id);
-  auto cached = std::make_shared<std::optional<NoteSkinSprites>>();
-  auto sprites = [cached, id]() -> const NoteSkinSprites& {
-    if (!cached->has_value())
-      *cached = engine::RenderSystem::Exists() ? LoadNoteSkin(engine::RenderSystem::Get().textures(), id) : NoteSkinSprites{};
+  struct Sides {
+    NoteSkinSprites player, opponent;
+  };
+  auto cached = std::make_shared<std::optional<Sides>>();
+  auto sprites = [cached, id]() -> const Sides& {
+    if (!cached->has_value()) {
+      if (engine::RenderSystem::Exists()) {
+        auto& textures = engine::RenderSystem::Get().textures();
+        *cached = Sides{LoadNoteSkin(textures, id), LoadNoteSkin(textures, id, {}, NoteSide::Opponent)};
+      } else {
+        *cached = Sides{};
+      }
+    }
     return **cached;
   };
-  templates.Register(base + "/Short", [sprites](engine::GameObject& o) { BuildShortNote(o, sprites(), sprites()); });
-  templates.Register(base + "/Long", [sprites](engine::GameObject& o) { BuildLongNote(o, sprites(), sprites()); });
+  templates.Register(base + "/Short", [sprites](engine::GameObject& o) {
+    BuildShortNote(o, sprites().player, sprites().opponent);
+  });
+  templates.Register(base + "/Long", [sprites](engine::GameObject& o) {
+    BuildLongNote(o, sprites().player, sprites().opponent);
+  });
   templates.Register(base, [base](engine::GameObject& root) {
     BuildNoteSkin(root, base + "/TapArea", base + "/Short", base + "/Long");
   });

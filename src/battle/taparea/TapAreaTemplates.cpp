@@ -22,6 +22,11 @@ constexpr std::array<const char*, 4> kLanes{"Left", "Down", "Up", "Right"};
 constexpr float kFramePixels = 180;  // a tap frame's untrimmed size in the skin
 constexpr int kTargetOrder = 10;     // below the lane effects (12) and the notes (20)
 constexpr int kBackingOrder = 9;
+constexpr int kLaneBackingOrder = 4;  // the dark strip: over the stage's floor, under the cast
+// The strip spans the lanes with a little margin and runs the notes' whole way on both sides
+// of the line, so it reaches past the window's edges whichever way the notes scroll.
+constexpr float kLaneBackingMargin = 0.7f;
+constexpr float kLaneBackingBorderPixels = 48;  // the art's nine-slice border
 
 engine::SpriteRenderer& AddLaneSprite(engine::GameObject& root, const std::string& name, int lane,
                                       const engine::SpritePtr& sprite, int order) {
@@ -61,6 +66,10 @@ TapAreaSprites LoadTapAreaSprites(engine::TextureCache* textures, const std::str
       engine::Log().warn("Tap area {}.xml lacks {} or {}Pressed", base, name, name);
     }
   }
+  if (engine::SpritePtr strip = sheet->Find("laneBacking")) {
+    const float b = kLaneBackingBorderPixels;
+    out.laneBacking = engine::Sprite::WithBorder(*strip, {b, b, b, b});
+  }
   return out;
 }
 
@@ -68,6 +77,13 @@ void BuildTapArea(engine::GameObject& root, engine::TextureCache* textures, cons
   auto& tap = root.AddComponent<TapAreaController>();
   const TapAreaSprites sprites = LoadTapAreaSprites(textures, skinId);
   std::vector<float> laneX;
+  if (sprites.laneBacking) {
+    auto& strip = root.scene().Create("LaneBacking", &root).AddComponent<engine::SpriteRenderer>(sprites.laneBacking);
+    strip.drawMode = engine::SpriteDrawMode::Sliced;
+    const float width = BattleLayout::LaneX(BattleLayout::kLanes - 1) - BattleLayout::LaneX(0) + 2 * kLaneBackingMargin;
+    strip.size = {width, 2 * (BattleLayout::kTravel + 2)};
+    strip.sortingOrder = kLaneBackingOrder;
+  }
   for (int lane = 0; lane < BattleLayout::kLanes; ++lane) {
     laneX.push_back(BattleLayout::LaneX(lane));
     engine::SpriteRenderer& backing = AddLaneSprite(root, "Backing", lane, sprites.backings[lane], kBackingOrder);

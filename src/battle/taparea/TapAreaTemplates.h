@@ -3,6 +3,7 @@
 // Down, Up, Right):
 //
 //   TapArea        the root, with a TapAreaController
+//     LaneBacking  a dark translucent strip behind the four lanes (laneBacking, nine-sliced)
 //     Target<n>    layer 1: lane n's target (tap<Lane>), scaled to the note size
 //     Backing<n>   layer 2: the same lane's pressed picture, faint, glowing on each beat
 //     LaneEffect<n> the lane's flash (see battle/effects/LaneEffects.h)
@@ -30,6 +31,7 @@ inline constexpr const char* kDefaultTapAreaTemplate = "TapArea/Default";
 /// One skin's tap-area pictures by lane (four entries each; null where a frame is missing).
 struct TapAreaSprites {
   std::vector<engine::SpritePtr> targets, backings;
+  engine::SpritePtr laneBacking;  // null when the skin has none
 };
 
 /// Reads "notes/<skinId>.*" through `textures` (null: four empty lanes).

@@ -3,6 +3,7 @@
 // picture for a look. Skipped when the content has not been generated.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -129,6 +130,42 @@ TEST_F(NoteRenderTest, GeneratedSkinDrawsEveryLaneOfBothSides) {
   const float hx = LaneX(false, 2);
   EXPECT_FALSE(IsBackground(At(shot, hx, kLine + 1.0f)));
   EXPECT_TRUE(IsBackground(At(shot, hx, kLine + 2.5f)));
+}
+
+// Each side reads its own frames: the opponent's head of a lane is a different picture from
+// the player's (a dark core in a lane-coloured rim) yet keeps the lane's colour.
+TEST_F(NoteRenderTest, OpponentHeadsDifferFromThePlayersInEveryLane) {
+  if (!fs::exists(kGenerated / "notes" / "default-note.xml")) GTEST_SKIP() << "note skins not generated (art_assets)";
+  player = game::LoadNoteSkin(rs_.textures(), "default-note");
+  opponent = game::LoadNoteSkin(rs_.textures(), "default-note", {}, game::NoteSide::Opponent);
+  constexpr float kY = 2.0f;
+  for (bool side : {true, false})
+    for (int lane = 0; lane < 4; ++lane) Put(false, side, lane, kY, 0.5f);
+  Settle();
+  const engine::Image shot = rs_.Capture();
+
+  constexpr engine::Rgba8 kLaneColors[4] = {{0xa0, 0x5e, 0xe8, 255}, {0x4c, 0xcb, 0xf2, 255},
+                                             {0x46, 0xe2, 0xa4, 255}, {0xff, 0x8a, 0x2a, 255}};
+  auto close = [](engine::Rgba8 a, engine::Rgba8 b, int tol) {
+    return std::abs(a.r - b.r) <= tol && std::abs(a.g - b.g) <= tol && std::abs(a.b - b.b) <= tol;
+  };
+  const int half = 11;  // pixels: the 0.5-unit head at 50 pixels a unit
+  for (int lane = 0; lane < 4; ++lane) {
+    const engine::Vec2 op = Pixel(LaneX(true, lane), kY), me = Pixel(LaneX(false, lane), kY);
+    int differing = 0, opLane = 0, meLane = 0, total = 0;
+    for (int dy = -half; dy <= half; ++dy)
+      for (int dx = -half; dx <= half; ++dx) {
+        const engine::Rgba8 a = shot.at(static_cast<int>(op.x) + dx, static_cast<int>(op.y) + dy);
+        const engine::Rgba8 b = shot.at(static_cast<int>(me.x) + dx, static_cast<int>(me.y) + dy);
+        ++total;
+        differing += !close(a, b, 40);
+        opLane += close(a, kLaneColors[lane], 30);
+        meLane += close(b, kLaneColors[lane], 30);
+      }
+    EXPECT_GT(differing, total / 5) << "lane " << lane << ": the two sides' heads look alike";
+    EXPECT_GT(opLane, total / 20) << "lane " << lane << ": the opponent's head lost its lane colour";
+    EXPECT_GT(meLane, opLane) << "lane " << lane << ": the player's head is the brighter one";
+  }
 }
 
 }  // namespace

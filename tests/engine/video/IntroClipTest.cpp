@@ -12,8 +12,9 @@
 namespace {
 
 const std::filesystem::path kIntro = std::filesystem::path(GAME_ASSETS_DIR) / "Video" / "intro.mp4";
-// What the generator paints in each second (its top-left corner is never covered).
-constexpr engine::Rgba8 kSecondColors[4] = {{20, 40, 160, 255}, {170, 30, 120, 255}, {20, 150, 140, 255}, {220, 120, 20, 255}};
+// The backdrop of each second's shot (the palette's navy, plum, violet and crimson; its
+// top-left corner is never covered).
+constexpr engine::Rgba8 kSecondColors[4] = {{42, 42, 98, 255}, {90, 30, 78, 255}, {92, 62, 168, 255}, {165, 31, 82, 255}};
 
 TEST(IntroClip, FourSecondsWithAColourPerSecond) {
   if (!std::filesystem::exists(kIntro)) GTEST_SKIP() << "content not generated in this build";

@@ -5,6 +5,7 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -288,14 +289,28 @@ TEST_F(ArtOutput, NoteSkinsHaveEveryLanePiece) {
     for (const char* l : {"Left", "Down", "Up", "Right"}) {
       const std::string n = l;
       for (const std::string& f : {"note" + n, "hold" + n, "holdEnd" + n, "tap" + n, "tap" + n + "Pressed",
-                                  "tap" + n + "Confirm0000", "splash" + n + "0000"}) {
+                                  "tap" + n + "Confirm0000", "splash" + n + "0000", "note" + n + "Opponent",
+                                  "hold" + n + "Opponent", "holdEnd" + n + "Opponent"}) {
         EXPECT_TRUE(frames.count(f)) << s["id"] << " " << f;
       }
-      // the long-note body is packed untrimmed so that it tiles at its full size
-      const Frame& body = frames.at("hold" + n);
-      EXPECT_EQ(body.w, body.fw) << s["id"];
-      EXPECT_EQ(body.h, body.fh) << s["id"];
+      // the long-note bodies are packed untrimmed so that they tile at their full size
+      for (const std::string& b : {"hold" + n, "hold" + n + "Opponent"}) {
+        if (!frames.count(b)) continue;
+        const Frame& body = frames.at(b);
+        EXPECT_EQ(body.w, body.fw) << s["id"] << " " << b;
+        EXPECT_EQ(body.h, body.fh) << s["id"] << " " << b;
+      }
     }
+    // the lanes' strip darkens the stage behind the notes without hiding it
+    ASSERT_TRUE(frames.count("laneBacking")) << s["id"] << ": the lanes' strip";
+    const Frame& strip = frames.at("laneBacking");
+    Png png = LoadPng(root_ / s["png"].get<std::string>());
+    ASSERT_TRUE(png);
+    const auto* row = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(png.get()) +
+                                                        (strip.y + strip.h / 2) * cairo_image_surface_get_stride(png.get()));
+    const unsigned alpha = row[strip.x + strip.w / 2] >> 24;
+    EXPECT_GT(alpha, 80u) << s["id"];
+    EXPECT_LT(alpha, 220u) << s["id"];
   }
 }
 
@@ -306,8 +321,10 @@ TEST_F(ArtOutput, LongNoteBodiesTileWithoutASeam) {
     ASSERT_TRUE(png);
     const unsigned char* data = cairo_image_surface_get_data(png.get());
     const int stride = cairo_image_surface_get_stride(png.get());
-    for (const char* l : {"Left", "Down", "Up", "Right"}) {
-      const Frame& f = frames.at(std::string("hold") + l);
+    for (const std::string l : {"Left", "Down", "Up", "Right", "LeftOpponent", "DownOpponent", "UpOpponent",
+                                "RightOpponent"}) {
+      if (!frames.count("hold" + l)) continue;  // reported by the lane-piece check
+      const Frame& f = frames.at("hold" + l);
       const auto* top = reinterpret_cast<const uint32_t*>(data + f.y * stride) + f.x;
       const auto* bottom = reinterpret_cast<const uint32_t*>(data + (f.y + f.h - 1) * stride) + f.x;
       for (int x = 0; x < f.w; ++x) EXPECT_EQ(top[x], bottom[x]) << s["id"] << " " << l << " x=" << x;
@@ -329,6 +346,25 @@ TEST_F(ArtOutput, StageLayersExistAtTheDeclaredSize) {
       EXPECT_EQ(cairo_image_surface_get_height(png.get()), stage["size"][1].get<int>());
     }
     for (const char* who : {"hero", "opponent", "partner"}) EXPECT_TRUE(stage["positions"].contains(who)) << s["id"];
+  }
+}
+
+// The battle camera shows 6.4 units across a portrait window and 10.67 units down a 16:9 one
+// (100 stage pixels a unit). A stage is wide enough to fill 16:9 with room to follow a singer,
+// and the hero and the opponent (about 120 px from the feet to the side of an idle body at full
+// size) both stand whole in a portrait window centred on the stage.
+TEST_F(ArtOutput, StagesFillAWideWindowAndKeepBothSingersInAPortraitOne) {
+  constexpr double kPortraitHalfWidth = 320, kWideWidth = 1067 * 16.0 / 9, kFollowRoom = 300, kHalfBody = 120;
+  for (const auto& s : Sheets("stage")) {
+    std::ifstream in(root_ / s["data"].get<std::string>());
+    const json stage = json::parse(in, nullptr, false);
+    ASSERT_TRUE(stage.is_object()) << s["id"];
+    const double width = stage["size"][0].get<double>(), scale = stage.value("characterScale", 1.0);
+    EXPECT_GE(width, kWideWidth + 2 * kFollowRoom) << s["id"];
+    for (const char* who : {"hero", "opponent"}) {
+      const double fromMiddle = std::abs(stage["positions"][who][0].get<double>() - width / 2);
+      EXPECT_LE(fromMiddle + kHalfBody * scale, kPortraitHalfWidth) << s["id"] << " " << who;
+    }
   }
 }
 

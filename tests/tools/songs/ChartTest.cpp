@@ -3,6 +3,8 @@
 // ones, and both chart formats and the events file read back as the game's loaders read them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -231,6 +233,7 @@ TEST(Events, ZoomsComeBackABeatLaterAndGuestsLeaveAfterTheBridge) {
   auto cast = LoadCast(std::string(GAME_SONG_SCORES_DIR) + "/singers.json", err);
   ASSERT_TRUE(cast) << err;
   int guests = 0, lyrics = 0;
+  std::map<std::string, std::string> songOfLine;  // every caption line belongs to one song
   for (const Score& score : LoadScores(GAME_SONG_SCORES_DIR, errors)) {
     auto s = Prepare(score, *cast, err);
     ASSERT_TRUE(s) << err;
@@ -242,7 +245,11 @@ TEST(Events, ZoomsComeBackABeatLaterAndGuestsLeaveAfterTheBridge) {
       if (e.name == "Lyric") {
         ++lyrics;
         EXPECT_TRUE(e.value1.empty()) << score.id;
-        EXPECT_FALSE(e.value2.empty()) << score.id;
+        EXPECT_FALSE(score.lyrics.empty()) << score.id << " has lines of its own";
+        EXPECT_NE(std::find(score.lyrics.begin(), score.lyrics.end(), e.value2), score.lyrics.end())
+            << score.id << ": " << e.value2;
+        auto [it, fresh] = songOfLine.emplace(e.value2, score.id);
+        EXPECT_TRUE(fresh || it->second == score.id) << "\"" << e.value2 << "\" in " << it->second << " and " << score.id;
       }
     }
     ASSERT_EQ(in.size(), back.size()) << score.id << ": every pulse returns";

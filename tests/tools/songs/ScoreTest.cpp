@@ -46,6 +46,8 @@ TEST(Score, RefusesBadScoresNamingTheFault) {
       {R"({"bar": 2, "bpm": 60})", R"({"bar": 9, "bpm": 60})", "past the last bar"},
       {R"("bpm": 60)", R"("bpm": 900)", "40..300 bpm"},
       {R"("mode": "minor")", R"("mode": "lydianish")", "unknown \"mode\""},
+      {R"("mode": "minor")", R"("mode": "minor", "lyrics": "la la la")", "\"lyrics\" must be a list"},
+      {R"("mode": "minor")", R"("mode": "minor", "lyrics": ["la", ""])", "non-empty text"},
       {R"("id": "fixture")", R"("id": "Fixture 1")", "lower-case letters"},
       {R"("sing": "trade")", R"("sing": "both")", "\"sing\" must be"},
       {R"("bars": 4)", R"("bars": "four")", "wrong type"},

@@ -122,9 +122,10 @@ void AddSequences(Json& map, const WeekPlace& place, const std::string& weekId, 
 
 Json MapOf(const Json& song, const Json& details, const std::string& stageId, const Json& stage) {
   const std::string id = song.at("id");
+  const double scale = stage.value("characterScale", 1.0);
   Json map{{"stage", stageId},
-           {"myPlayer", Character(details.value("heroId", "rico"), stage, "hero", 1.0, 11)},
-           {"opPlayer", Character(details.value("opponentId", "vela"), stage, "opponent", 1.0, 10)},
+           {"myPlayer", Character(details.value("heroId", "rico"), stage, "hero", scale, 11)},
+           {"opPlayer", Character(details.value("opponentId", "vela"), stage, "opponent", scale, 10)},
            {"partnerPlayer", Character(kPartner, stage, "partner", stage.value("partnerScale", 1.0), 5)},
            {"musicInst", "MusicData/" + id + "_Inst"},
            {"isAllowChangeCharacter", true},
@@ -252,7 +253,7 @@ int main(int argc, char** argv) {
     AddSequences(map, places[id], song.value("weekId", ""), opponent);
     Json guests = Json::array();
     for (const std::string& guest : GuestsOf(assets, id, opponent)) {
-      Json entry = Character(guest, stage, "opponent", 1.0, 10);
+      Json entry = Character(guest, stage, "opponent", stage.value("characterScale", 1.0), 10);
       entry["active"] = false;
       guests.push_back(entry);
     }

@@ -1,15 +1,25 @@
-// videogen: the intro clip. 4 seconds of 360x640 at 30 frames a second: each second has its
-// own background colour (kBackgrounds, solid in the top-left corner, which the shapes never
-// cross), a ball bouncing across, a bar turning and four lane pads lit one per beat; the
-// sound is a short beep at every whole second over a soft low hum.
+// videogen: the intro clip of the funk week. 4 seconds of 360x640 at 30 frames a second, drawn
+// with the game's own art library (palette, characters, lettering), one shot a second:
+//   0  the concert hall lights up and Duke Marrow slides in from the right
+//   1  Duke up close, shades flashing, his name on a plate
+//   2  Rico and Duke face each other around a "VS" badge
+//   3  the four lane arrows drop in on the beat under "FUNK NIGHT!"
+// Each shot has its own flat backdrop colour (kShots), solid in the top-left corner, which no
+// shape crosses. The sound is a count tone at every whole second over a soft low hum.
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <numbers>
+#include <string>
 #include <vector>
 
+#include "Canvas.h"
+#include "Character.h"
+#include "Palette.h"
+#include "Text.h"
 #include "engine/render/Image.h"
 #include "engine/video/VideoWriter.h"
 
@@ -23,43 +33,209 @@ constexpr int kHeight = 640;
 constexpr int kFps = 30;
 constexpr int kSeconds = 4;
 constexpr int kRate = 48000;
-constexpr Rgba8 kBackgrounds[kSeconds] = {{20, 40, 160, 255}, {170, 30, 120, 255}, {20, 150, 140, 255}, {220, 120, 20, 255}};
-constexpr Rgba8 kPads[4] = {{194, 75, 153, 255}, {0, 200, 220, 255}, {18, 250, 5, 255}, {249, 57, 63, 255}};
+// The backdrop of each shot, from the palette.
+const char* const kShots[kSeconds] = {"navy", "plum", "violet", "crimson"};
+// Nothing is drawn above this line on the left (the backdrop stays readable there).
+constexpr double kClearCorner = 40;
+// Name plates sit above the bottom 110 pixels, where the player's skip button is drawn.
+constexpr double kPlateY = 470;
 
-void Disc(Image& img, float cx, float cy, float r, Rgba8 c) {
-  for (int y = static_cast<int>(cy - r); y <= static_cast<int>(cy + r); ++y)
-    for (int x = static_cast<int>(cx - r); x <= static_cast<int>(cx + r); ++x)
-      if ((x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r) img.set(x, y, c);
+struct Cast {
+  art::Palette palette;
+  std::vector<art::CharacterDesign> designs;
+  const art::CharacterDesign* hero = nullptr;
+  const art::CharacterDesign* duke = nullptr;
+  std::string fontPath;
+};
+
+double Ease(double t) {
+  t = std::clamp(t, 0.0, 1.0);
+  return 1 - (1 - t) * (1 - t) * (1 - t);
 }
 
-// A bar of half-length `len` turned by `angle` around (cx, cy).
-void Bar(Image& img, float cx, float cy, float len, float angle, Rgba8 c) {
-  const float dx = std::cos(angle), dy = std::sin(angle);
-  for (float t = -len; t <= len; t += 0.5f) Disc(img, cx + dx * t, cy + dy * t, 6, c);
+// A springy pop: overshoots a little, then settles at 1.
+double Pop(double t) {
+  t = std::clamp(t, 0.0, 1.0);
+  return 1 + 2.2 * std::pow(t - 1, 3) + 1.2 * std::pow(t - 1, 2);
 }
 
-Image DrawFrame(int index) {
-  const float t = static_cast<float>(index) / kFps;
-  const int second = std::min(index / kFps, kSeconds - 1);
-  Image img(kWidth, kHeight, kBackgrounds[second]);
-  // Ball: crosses the middle band and back once a second.
-  const float phase = std::fmod(t, 1.0f);
-  const float x = 60 + 240 * (phase < 0.5f ? phase * 2 : 2 - phase * 2);
-  const float bounce = std::abs(std::sin(t * std::numbers::pi_v<float> * 2));
-  Disc(img, x, 260 - 80 * bounce, 34, {255, 240, 120, 255});
-  // Turning bar.
-  Bar(img, 180, 420, 90, t * 2.0f, {255, 255, 255, 255});
-  // Lane pads: the one of the current beat (two beats a second) lit.
-  const int lit = static_cast<int>(t * 2) % 4;
+art::Shape Rect(double x, double y, double w, double h) {
+  return [=](cairo_t* c) { cairo_rectangle(c, x, y, w, h); };
+}
+
+void Backdrop(art::Painter& p, const char* color) { p.Flat({Rect(0, 0, kWidth, kHeight)}, color); }
+
+// Spotlight beams from the top, starting right of the clear corner.
+void Beams(art::Painter& p, double t, double alpha) {
   for (int i = 0; i < 4; ++i) {
-    Rgba8 c = kPads[i];
-    if (i != lit) c = {static_cast<uint8_t>(c.r / 3), static_cast<uint8_t>(c.g / 3), static_cast<uint8_t>(c.b / 3), 255};
-    img.FillRect(30 + i * 78, 540, 66, 66, c);
+    const double x = 90 + i * 80, swing = std::sin(t * 3 + i) * 60;
+    p.Flat({art::Polygon({{x - 10, 0}, {x + 10, 0}, {x + 70 + swing, kHeight}, {x - 70 + swing, kHeight}})},
+           i % 2 ? "pink" : "yellow", alpha);
+  }
+}
+
+// The stage floor with its wooden front edge.
+void Floor(art::Painter& p, double y) {
+  p.SetOutline(4);
+  p.Shaded({Rect(-10, y, kWidth + 20, 40)}, "brown");
+  p.Flat({Rect(0, y + 6, kWidth, 6)}, "tan");
+  p.Shaded({Rect(-10, y + 40, kWidth + 20, kHeight)}, "ink");
+}
+
+// An arrow of the lanes (0 left .. 3 right) in its lane colour.
+void LaneArrow(art::Painter& p, int lane, double cx, double cy, double k) {
+  static const char* kColors[4] = {"purple", "sky", "mint", "orange"};
+  static const double kAngle[4] = {-std::numbers::pi / 2, std::numbers::pi, 0, std::numbers::pi / 2};
+  const std::vector<std::pair<double, double>> up = {{0, -66}, {66, 2}, {28, 2}, {28, 60}, {-28, 60}, {-28, 2}, {-66, 2}};
+  std::vector<std::pair<double, double>> pts;
+  const double a = kAngle[lane];
+  for (auto [x, y] : up) pts.push_back({cx + (x * std::cos(a) - y * std::sin(a)) * k, cy + (x * std::sin(a) + y * std::cos(a)) * k});
+  if (k < 0.05) return;
+  p.SetOutline(5);
+  art::Shape s = art::RoundPolygon(pts, 12 * k);
+  p.Shaded({s}, kColors[lane]);
+  p.Highlight({s}, 0.6);
+}
+
+// A name on a rounded plate, the house lettering.
+void Plate(art::Painter& p, const art::Font& font, const std::string& text, double cx, double cy, double w,
+           const char* plate, const char* fill, double size) {
+  if (w < size * 1.2) return;  // still popping in: too small to carry its text
+  p.SetOutline(5);
+  p.Shaded({art::RoundRect(cx - w / 2, cy - size * 0.85, w, size * 1.7, size * 0.5)}, plate);
+  art::TextStyle st;
+  st.size = size;
+  st.fill = fill;
+  st.outlineWidth = 6;
+  art::DrawTextFit(p, font, text, cx, cy, w - 24, st);
+}
+
+void ShotEntrance(art::Painter& p, const Cast& cast, const art::Font& font, double t) {
+  Backdrop(p, kShots[0]);
+  Beams(p, t, 0.12 + 0.1 * Ease(t * 2));
+  Floor(p, 410);
+  // the hall's big screen, an equaliser bouncing on the beat
+  p.SetOutline(5);
+  p.Shaded({art::RoundRect(70, 70, 250, 150, 16)}, "ink");
+  for (int i = 0; i < 8; ++i) {
+    const double h = 30 + 80 * std::fabs(std::sin(t * 6.3 + i * 0.9));
+    p.Flat({art::RoundRect(86 + i * 29, 205 - h, 20, h, 5)}, i % 3 == 0 ? "pink" : i % 3 == 1 ? "sky" : "mint");
+  }
+  if (cast.duke) {
+    const double x = 420 - 230 * Ease(t * 1.6);
+    art::Pose pose = art::IdleFrames()[static_cast<std::size_t>(t * 8) % 4];
+    art::DrawCharacter(p, *cast.duke, pose, x, 420, 0.5);
+  }
+  Plate(p, font, "WEEK 3", kWidth / 2.0, kPlateY + 20, 200 * Pop(t * 2.2), "yellow", "white", 40);
+}
+
+void ShotCloseUp(art::Painter& p, const Cast& cast, const art::Font& font, double t) {
+  Backdrop(p, kShots[1]);
+  // a round sunburst behind the head (its radius keeps it off the top-left corner)
+  for (int i = 0; i < 12; ++i) {
+    const double a0 = i * std::numbers::pi / 6 + t * 0.8, a1 = a0 + std::numbers::pi / 12;
+    const double cx = 180, cy = 300, r = 320;
+    p.Flat({art::Polygon({{cx, cy}, {cx + std::cos(a0) * r, cy + std::sin(a0) * r}, {cx + std::cos(a1) * r, cy + std::sin(a1) * r}})},
+           "crimson", 0.55);
+  }
+  if (cast.duke) {
+    art::Face face = art::ExpressionFace("smug", std::fmod(t * 4, 1.0) < 0.5);
+    art::DrawHead(p, *cast.duke, face, 180, 300 + 12 * (1 - Ease(t * 3)), 1.15 * (0.9 + 0.1 * Pop(t * 2.5)), -4);
+  }
+  // the shades flash once
+  const double glint = std::clamp(1 - std::fabs(t - 0.55) * 8, 0.0, 1.0);
+  if (glint > 0) {
+    p.Line([](cairo_t* c) {
+      cairo_move_to(c, 134, 300); cairo_line_to(c, 166, 300);
+      cairo_move_to(c, 150, 284); cairo_line_to(c, 150, 316);
+    }, "white", 5, glint);
+  }
+  Plate(p, font, "DUKE MARROW", kWidth / 2.0, kPlateY, 290 * Pop(t * 2), "yellow", "white", 36);
+}
+
+void ShotFaceOff(art::Painter& p, const Cast& cast, const art::Font& font, double t) {
+  Backdrop(p, kShots[2]);
+  Beams(p, t + 1, 0.14);
+  Floor(p, 450);
+  const double in = Ease(t * 2);
+  if (cast.duke) art::DrawCharacter(p, *cast.duke, art::SingFrames(3)[1], -60 + 160 * in, 460, 0.42);
+  if (cast.hero) art::DrawCharacter(p, *cast.hero, art::SingFrames(0)[1], 420 - 160 * in, 460, 0.42);
+  // the badge between them, with a jagged burst
+  const double k = Pop(std::max(0.0, t - 0.25) * 2.5);
+  if (k > 0.01) {
+    std::vector<std::pair<double, double>> burst;
+    for (int i = 0; i < 16; ++i) {
+      const double a = i * std::numbers::pi / 8, r = (i % 2 ? 52 : 78) * k;
+      burst.push_back({180 + std::cos(a) * r, 250 + std::sin(a) * r});
+    }
+    p.SetOutline(5);
+    p.Shaded({art::Polygon(burst)}, "yellow");
+    art::TextStyle st;
+    st.size = 54 * k;
+    st.fill = "red";
+    st.outlineWidth = 7;
+    if (st.size >= art::kMinTextSize) art::DrawText(p, font, "VS", 180, 252, st);
+  }
+  Plate(p, font, "RICO  vs  DUKE", kWidth / 2.0, kPlateY + 25, 280, "purple", "yellow", 32);
+}
+
+void ShotLanes(art::Painter& p, const Cast&, const art::Font& font, double t) {
+  Backdrop(p, kShots[3]);
+  // stripes sliding down, a beat's worth a second
+  for (int i = -1; i < 9; ++i) {
+    const double y = 120 + i * 70 + std::fmod(t * 140, 70);
+    p.Flat({art::Polygon({{0, y}, {kWidth, y - 60}, {kWidth, y - 30}, {0, y + 30}})}, "red", 0.35);
+  }
+  p.Flat({Rect(0, 0, kClearCorner, kClearCorner)}, kShots[3]);
+  // the lane arrows drop in one per beat (two beats a second), the last lands on the button
+  for (int lane = 0; lane < 4; ++lane) {
+    const double start = lane * 0.18, k = Ease((t - start) * 4);
+    if (t < start) continue;
+    const double x = 60 + lane * 80, y = 330 - 160 * (1 - k);
+    LaneArrow(p, lane, x, y, 0.45 * Pop((t - start) * 4));
+  }
+  art::TextStyle st;
+  st.size = 58 * Pop(t * 2);
+  st.fill = "yellow";
+  st.shade = "orange";
+  st.outlineWidth = 9;
+  if (st.size >= art::kMinTextSize) art::DrawTextFit(p, font, "FUNK NIGHT!", kWidth / 2.0, 190, 320, st);
+  Plate(p, font, "GET READY", kWidth / 2.0, kPlateY, 220 * Pop((t - 0.4) * 3), "mint", "white", 36);
+}
+
+// Copies a cairo ARGB32 (premultiplied) surface into an opaque RGBA image.
+Image ToImage(cairo_surface_t* s) {
+  cairo_surface_flush(s);
+  Image img(kWidth, kHeight);
+  const unsigned char* data = cairo_image_surface_get_data(s);
+  const int stride = cairo_image_surface_get_stride(s);
+  for (int y = 0; y < kHeight; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
+    for (int x = 0; x < kWidth; ++x) {
+      const uint32_t v = row[x];
+      img.set(x, y, {static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v), 255});
+    }
   }
   return img;
 }
 
-// Interleaved stereo: a 880 Hz beep of 0.12 s at each whole second, a quiet 110 Hz hum.
+Image DrawFrame(const Cast& cast, const art::Font& font, int index) {
+  const int shot = std::min(index / kFps, kSeconds - 1);
+  const double t = static_cast<double>(index - shot * kFps) / kFps;  // 0..1 within the shot
+  art::Surface surface = art::MakeSurface(kWidth, kHeight);
+  {
+    art::Painter p(surface.get(), cast.palette);
+    switch (shot) {
+      case 0: ShotEntrance(p, cast, font, t); break;
+      case 1: ShotCloseUp(p, cast, font, t); break;
+      case 2: ShotFaceOff(p, cast, font, t); break;
+      default: ShotLanes(p, cast, font, t); break;
+    }
+  }
+  return ToImage(surface.get());
+}
+
+// Interleaved stereo: a 880 Hz count tone of 0.12 s at each whole second, a quiet 110 Hz hum.
 std::vector<float> MakeSound() {
   const int frames = kRate * kSeconds;
   std::vector<float> pcm(static_cast<std::size_t>(frames) * 2);
@@ -78,16 +254,50 @@ std::vector<float> MakeSound() {
 int main(int argc, char** argv) {
   CLI::App app{"Generates the intro video"};
   std::filesystem::path out;
+  std::string source = ART_SOURCE_DIR, fontPath = ART_FONT;
   app.add_option("--out", out, "output .mp4 or .webm")->required();
+  app.add_option("--source", source, "the art sources (palette.json, characters.json)");
+  app.add_option("--font", fontPath, "the lettering's font file");
+  std::filesystem::path stills;
+  app.add_option("--stills", stills, "also write the middle frame of each shot here as shot<N>.png, for review");
   CLI11_PARSE(app, argc, argv);
+  Cast cast;
+  std::string error;
+  if (!cast.palette.Load(source + "/palette.json", &error) ||
+      !art::LoadCharacterDesigns(source + "/characters.json", &cast.designs, &error)) {
+    std::fprintf(stderr, "videogen: %s\n", error.c_str());
+    return 1;
+  }
+  for (const auto& d : cast.designs) {
+    if (d.id == "duke") cast.duke = &d;
+    if (d.id == "rico") cast.hero = &d;
+  }
+  if (!cast.duke || !cast.hero) {
+    std::fprintf(stderr, "videogen: %s/characters.json lacks rico or duke\n", source.c_str());
+    return 1;
+  }
+  art::Font font(fontPath);
+  if (!font.ok()) {
+    std::fprintf(stderr, "videogen: cannot open the font %s\n", fontPath.c_str());
+    return 1;
+  }
   std::error_code ec;
   std::filesystem::create_directories(out.parent_path(), ec);
+  if (!stills.empty()) {
+    std::filesystem::create_directories(stills, ec);
+    for (int shot = 0; shot < kSeconds; ++shot) {
+      const auto file = stills / ("shot" + std::to_string(shot) + ".png");
+      if (!DrawFrame(cast, font, shot * kFps + kFps / 2).SavePng(file)) {
+        std::fprintf(stderr, "videogen: cannot write %s\n", file.c_str());
+        return 1;
+      }
+    }
+  }
   engine::VideoWriterConfig config;
   config.width = kWidth;
   config.height = kHeight;
   config.framesPerSecond = kFps;
   config.sampleRate = kRate;
-  std::string error;
   auto writer = engine::VideoWriter::Create(out, config, error);
   if (!writer) {
     std::fprintf(stderr, "videogen: %s\n", error.c_str());
@@ -96,7 +306,7 @@ int main(int argc, char** argv) {
   const auto sound = MakeSound();
   const std::size_t perFrame = kRate / kFps * 2;
   for (int f = 0; f < kFps * kSeconds; ++f) {
-    if (!writer->AddFrame(DrawFrame(f)) ||
+    if (!writer->AddFrame(DrawFrame(cast, font, f)) ||
         !writer->AddAudio(std::span<const float>(sound).subspan(static_cast<std::size_t>(f) * perFrame, perFrame))) {
       std::fprintf(stderr, "videogen: %s\n", writer->error().c_str());
       return 1;

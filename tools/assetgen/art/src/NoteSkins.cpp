@@ -17,6 +17,15 @@ const double kLaneAngle[4] = {-M_PI / 2, M_PI, 0, M_PI / 2};
 
 enum class Style { Arrow, Gem, Block };
 
+// Whose notes a piece draws. The player's are solid lane colour; the opponent's are the same
+// lane shape and colour as a rim around a dark core, so both sides read at a glance while
+// sharing the four lanes.
+enum class Side { Player, Opponent };
+
+// The opponent's core colour and rim width (pixels at full note size).
+constexpr const char* kOpponentCore = "navy";
+constexpr double kOpponentRim = 15;
+
 struct SkinDef {
   std::string id;
   Style style;
@@ -52,27 +61,42 @@ const std::vector<std::pair<int, int>>& BlockCells() {
 }
 
 // Draws the lane's note in the skin's style centred at (cx, cy), k = size factor.
+// The arrow outline shrunk towards its own middle by `inset` pixels (at k = 1): the core of
+// the opponent's hollow arrow.
+Pts ArrowInset(double inset) {
+  // the arrow's edges are axis-aligned or at 45 degrees, so moving every corner inwards along
+  // its bisector keeps the rim even
+  const double d = inset * std::sqrt(2.0), t = inset * (1 + std::sqrt(2.0));
+  return {{0, -66 + d}, {66 - t, 2 - inset}, {28 - inset, 2 - inset}, {28 - inset, 60 - inset},
+          {-28 + inset, 60 - inset}, {-28 + inset, 2 - inset}, {-66 + t, 2 - inset}};
+}
+
 void DrawNoteShape(Painter& p, Style style, int lane, double cx, double cy, double k,
-                   const std::string& color, bool glossy = true) {
+                   const std::string& color, bool glossy = true, Side side = Side::Player) {
   const double a = kLaneAngle[lane];
+  const bool opp = side == Side::Opponent;
   switch (style) {
     case Style::Arrow: {
       Shape s = RoundPolygon(Rotated(ArrowUp(), a, cx, cy, k), 14 * k);
       p.Shaded({s}, color);
-      if (glossy) p.Highlight({s}, 0.6);
+      if (opp) {
+        Shape core = RoundPolygon(Rotated(ArrowInset(kOpponentRim), a, cx, cy, k), 6 * k);
+        p.Outlined({core}, kOpponentCore);
+      }
+      if (glossy) p.Highlight({s}, opp ? 0.35 : 0.6);
       break;
     }
     case Style::Gem: {
       Shape outer = Circle(cx, cy, 70 * k);
       p.Shaded({outer}, color);
-      p.ShadedNoOutline({Circle(cx, cy, 50 * k)}, p.palette().ShadeName(color));
+      p.ShadedNoOutline({Circle(cx, cy, 50 * k)}, opp ? kOpponentCore : p.palette().ShadeName(color));
       Shape arrow = RoundPolygon(Rotated({{0, -38}, {36, 6}, {14, 6}, {14, 34}, {-14, 34},
                                           {-14, 6}, {-36, 6}}, a, cx, cy, k), 7 * k);
       double o = p.outline();
       p.SetOutline(o * 0.7);
-      p.Outlined({arrow}, "white");
+      p.Outlined({arrow}, opp ? color : "white");
       p.SetOutline(o);
-      if (glossy) p.Highlight({outer}, 0.7);
+      if (glossy) p.Highlight({outer}, opp ? 0.35 : 0.7);
       break;
     }
     case Style::Block: {
@@ -84,29 +108,34 @@ void DrawNoteShape(Painter& p, Style style, int lane, double cx, double cy, doub
         cells.push_back(RoundRect(cx + rx - cell / 2 - 0.5, cy + ry - cell / 2 - 0.5, cell + 1,
                                   cell + 1, 2 * k));
       }
-      p.Shaded(cells, color);
+      p.Shaded(cells, opp ? kOpponentCore : color);
       for (auto [gx, gy] : BlockCells()) {
         double x = gx * cell, y = gy * cell;
         double rx = x * std::cos(a) - y * std::sin(a), ry = x * std::sin(a) + y * std::cos(a);
-        p.Flat({RoundRect(cx + rx - cell / 2 + 3 * k, cy + ry - cell / 2 + 3 * k, cell * 0.3,
-                          cell * 0.3, 1)}, "white", glossy ? 0.7 : 0.3);
+        if (opp) {
+          // the opponent's pixels are lit from inside: a lane-coloured square in each dark cell
+          p.Flat({RoundRect(cx + rx - cell * 0.3, cy + ry - cell * 0.3, cell * 0.6, cell * 0.6, 2 * k)}, color);
+        } else {
+          p.Flat({RoundRect(cx + rx - cell / 2 + 3 * k, cy + ry - cell / 2 + 3 * k, cell * 0.3,
+                            cell * 0.3, 1)}, "white", glossy ? 0.7 : 0.3);
+        }
       }
       break;
     }
   }
 }
 
-Surface Note(const JobContext& ctx, Style style, int lane) {
+Surface Note(const JobContext& ctx, Style style, int lane, Side side = Side::Player) {
   Surface s = MakeSurface(kNote, kNote);
   Painter p(s.get(), ctx.palette);
   p.SetOutline(7);
   p.SetShadeOffset(9);
-  DrawNoteShape(p, style, lane, kNote / 2.0, kNote / 2.0, 1.0, kLaneColors[lane]);
+  DrawNoteShape(p, style, lane, kNote / 2.0, kNote / 2.0, 1.0, kLaneColors[lane], true, side);
   return s;
 }
 
 // The long-note body: vertical bands only, so tiles stack without a seam.
-Surface HoldTile(const JobContext& ctx, Style style, int lane) {
+Surface HoldTile(const JobContext& ctx, Style style, int lane, Side side = Side::Player) {
   Surface s = MakeSurface(kTileW, kTileH);
   Painter p(s.get(), ctx.palette);
   const std::string col = kLaneColors[lane];
@@ -115,6 +144,14 @@ Surface HoldTile(const JobContext& ctx, Style style, int lane) {
     p.Flat({[=](cairo_t* cr) { cairo_rectangle(cr, x, 0, bw, kTileH); }}, c, alpha);
   };
   band(x0, w, "ink");
+  if (side == Side::Opponent) {
+    // the hollow trail: lane-coloured rails around the dark core of the opponent's notes
+    band(x0 + 6, w - 12, col);
+    band(x0 + 14, w - 28, kOpponentCore);
+    band(x0 + 14, w - 28, "ink", 0.25);
+    if (style == Style::Block) p.Flat({RoundRect(kTileW / 2.0 - 5, kTileH / 2.0 - 5, 10, 10, 2)}, col);
+    return s;
+  }
   band(x0 + 6, w - 12, p.palette().ShadeName(col));
   band(x0 + 6, w - 20, col);
   band(x0 + 12, style == Style::Gem ? 6 : 8, "white", 0.6);
@@ -126,7 +163,7 @@ Surface HoldTile(const JobContext& ctx, Style style, int lane) {
 }
 
 // The end of a long note: the same bands closing in a round (or stepped) cap at the top.
-Surface HoldEnd(const JobContext& ctx, Style style, int lane) {
+Surface HoldEnd(const JobContext& ctx, Style style, int lane, Side side = Side::Player) {
   Surface s = MakeSurface(kTileW, 56);
   Painter p(s.get(), ctx.palette);
   const std::string col = kLaneColors[lane];
@@ -143,6 +180,12 @@ Surface HoldEnd(const JobContext& ctx, Style style, int lane) {
     }}, c, alpha);
   };
   cap(0, "ink");
+  if (side == Side::Opponent) {
+    cap(6, col);
+    cap(14, kOpponentCore);
+    cap(14, "ink", 0.25);
+    return s;
+  }
   cap(6, p.palette().ShadeName(col));
   p.Flat({[&](cairo_t* cr) {
     double ww = w - 20, r = style == Style::Block ? 3 : ww / 2;
@@ -177,6 +220,24 @@ Surface TapArea(const JobContext& ctx, Style style, int lane, int state) {
     DrawNoteShape(p, style, lane, c, c, 1.06 - f * 0.03, kLaneColors[lane]);
     p.Flat({Circle(c, c, 60)}, "white", 0.35 - f * 0.1);
   }
+  return s;
+}
+
+// The lane backing: a dark translucent strip behind one side's four lanes, so notes and
+// receptors read on any stage. Drawn nine-sliced (kBackingBorder on every side) to the lanes'
+// width and the screen's height; the stage still shows through it.
+constexpr int kBacking = 160, kBackingBorder = 48;
+
+Surface LaneBacking(const JobContext& ctx) {
+  Surface s = MakeSurface(kBacking, kBacking);
+  Painter p(s.get(), ctx.palette);
+  const double r = 40;
+  p.Flat({RoundRect(0, 0, kBacking, kBacking, r)}, "ink", 0.58);
+  // a thin lit rim along the edges keeps the strip's shape against dark stages
+  p.Line([&](cairo_t* cr) {
+    cairo_new_sub_path(cr);
+    RoundRect(3, 3, kBacking - 6, kBacking - 6, r - 3)(cr);
+  }, "steel", 3, 0.35);
   return s;
 }
 
@@ -225,39 +286,54 @@ Surface SkinIcon(const JobContext& ctx, Style style) {
   return s;
 }
 
-// A mock of the lanes in play (receptors, notes, a long note, a splash) beside the sheet.
+// A mock of the lanes in play beside the sheet: the opponent's lanes (left) and the player's
+// (right) on their backings over a busy backdrop, each with notes, a long note and a splash.
 Surface Playfield(const JobContext& ctx, Style style, cairo_surface_t* sheet) {
-  const int lane = 220, h = 900, sw = cairo_image_surface_get_width(sheet);
-  const int sh = cairo_image_surface_get_height(sheet);
-  const double k = std::min(1.0, double(h) / sh);
-  Surface s = MakeSurface(lane * 4 + 40 + int(sw * k), h);
+  const double z = 0.6;                 // the mock's scale of the art
+  const double lane = 220 * z, group = lane * 4, gap = 40, h = 900;
+  const int sw = cairo_image_surface_get_width(sheet), sh = cairo_image_surface_get_height(sheet);
+  const double k = std::min(1.0, h / sh);
+  const int fieldW = int(group * 2 + gap * 3);
+  Surface s = MakeSurface(fieldW + 40 + int(sw * k), int(h));
   Painter p(s.get(), ctx.palette);
-  p.Flat({[&](cairo_t* c) { cairo_rectangle(c, 0, 0, lane * 4, h); }}, "navy");
+  // a loud backdrop, as a stage would be: warm and cool bands with a fire-coloured blob
+  p.Flat({[&](cairo_t* c) { cairo_rectangle(c, 0, 0, fieldW, h); }}, "violet");
+  for (int i = 0; i < 8; ++i)
+    p.Flat({[&](cairo_t* c) { cairo_rectangle(c, i * fieldW / 8.0, 0, fieldW / 16.0, h); }}, i % 2 ? "orange" : "pink");
+  p.Flat({Circle(fieldW * 0.85, h - 170, 150)}, "yellow");
   const double hitY = h - 150;
-  // long note in lane 2 from the hit line up
-  for (double y = hitY - 64; y > 260; y -= 64) {
-    Surface t = HoldTile(ctx, style, 2);
-    Blit(s.get(), t.get(), lane * 2.5 - kTileW / 2.0, y);
-  }
-  Surface end = HoldEnd(ctx, style, 2);
-  Blit(s.get(), end.get(), lane * 2.5 - kTileW / 2.0, 210);
-  for (int i = 0; i < 4; ++i) {
-    Surface t = TapArea(ctx, style, i, i == 1 ? 1 : i == 2 ? 2 : 0);
-    Blit(s.get(), t.get(), lane * (i + 0.5) - (kNote + 40) / 2.0, hitY - (kNote + 40) / 2.0);
-  }
-  const double noteY[4][2] = {{380, 620}, {150, 520}, {0, 0}, {260, 700}};
-  for (int i = 0; i < 4; ++i) {
-    for (double y : noteY[i]) {
-      if (y <= 0) continue;
-      Surface n = Note(ctx, style, i);
-      Blit(s.get(), n.get(), lane * (i + 0.5) - kNote / 2.0, y - kNote / 2.0);
+  for (int g = 0; g < 2; ++g) {
+    const Side side = g == 0 ? Side::Opponent : Side::Player;
+    const double x0 = gap + g * (group + gap);
+    p.Flat({RoundRect(x0, -40, group, h + 80, 40 * z)}, "ink", 0.58);
+    auto laneX = [&](int i) { return x0 + lane * (i + 0.5); };
+    for (int i = 0; i < 4; ++i) {
+      Surface t = TapArea(ctx, style, i, g == 1 && i == 1 ? 1 : g == 1 && i == 2 ? 2 : 0);
+      Blit(s.get(), t.get(), laneX(i) - (kNote + 40) * z / 2, hitY - (kNote + 40) * z / 2, z);
+    }
+    const int longLane = g == 0 ? 1 : 2;
+    for (double y = hitY - 64 * z; y > 300; y -= 64 * z) {
+      Surface t = HoldTile(ctx, style, longLane, side);
+      Blit(s.get(), t.get(), laneX(longLane) - kTileW * z / 2, y, z);
+    }
+    Surface end = HoldEnd(ctx, style, longLane, side);
+    Blit(s.get(), end.get(), laneX(longLane) - kTileW * z / 2, 300 - 56 * z + 1, z);
+    const double noteY[4][2] = {{380, 620}, {150, 520}, {0, 0}, {260, 700}};
+    for (int i = 0; i < 4; ++i) {
+      for (double y : noteY[i]) {
+        if (y <= 0 || i == longLane) continue;
+        Surface n = Note(ctx, style, i, side);
+        Blit(s.get(), n.get(), laneX(i) - kNote * z / 2, y - kNote * z / 2, z);
+      }
+    }
+    Surface n = Note(ctx, style, longLane, side);
+    Blit(s.get(), n.get(), laneX(longLane) - kNote * z / 2, hitY - kNote * z / 2 - 6, z);
+    if (g == 1) {
+      Surface sp = Splash(ctx, 0, 1);
+      Blit(s.get(), sp.get(), laneX(0) - kSplash * z / 2, hitY - kSplash * z / 2, z);
     }
   }
-  Surface n = Note(ctx, style, 2);
-  Blit(s.get(), n.get(), lane * 2.5 - kNote / 2.0, hitY - kNote / 2.0 - 10);
-  Surface sp = Splash(ctx, 0, 1);
-  Blit(s.get(), sp.get(), lane * 0.5 - kSplash / 2.0, hitY - kSplash / 2.0);
-  Blit(s.get(), sheet, lane * 4 + 40, 0, k);
+  Blit(s.get(), sheet, fieldW + 40, 0, k);
   return s;
 }
 
@@ -268,6 +344,9 @@ void BuildSkin(JobContext& ctx, const SkinDef& skin) {
     atlas.Add("note" + n, Note(ctx, skin.style, lane));
     atlas.Add("hold" + n, HoldTile(ctx, skin.style, lane), false, true);
     atlas.Add("holdEnd" + n, HoldEnd(ctx, skin.style, lane), false, true);
+    atlas.Add("note" + n + "Opponent", Note(ctx, skin.style, lane, Side::Opponent));
+    atlas.Add("hold" + n + "Opponent", HoldTile(ctx, skin.style, lane, Side::Opponent), false, true);
+    atlas.Add("holdEnd" + n + "Opponent", HoldEnd(ctx, skin.style, lane, Side::Opponent), false, true);
     atlas.Add("tap" + n, TapArea(ctx, skin.style, lane, 0));
     atlas.Add("tap" + n + "Pressed", TapArea(ctx, skin.style, lane, 1));
     for (int f = 0; f < 3; ++f) {
@@ -277,6 +356,7 @@ void BuildSkin(JobContext& ctx, const SkinDef& skin) {
       atlas.Add(FrameName("splash" + n, f), Splash(ctx, lane, f));
     }
   }
+  atlas.Add("laneBacking", LaneBacking(ctx), false);
   atlas.Add("icon", SkinIcon(ctx, skin.style));
   const std::string dir = ctx.outDir + "/notes";
   std::string error;
@@ -291,6 +371,8 @@ void BuildSkin(JobContext& ctx, const SkinDef& skin) {
                       {"noteSize", kNote},
                       {"holdTile", {{"width", kTileW}, {"height", kTileH}}},
                       {"holdEndRoundSide", "top"},
+                      {"opponentSuffix", "Opponent"},
+                      {"laneBacking", {{"frame", "laneBacking"}, {"nineSlice", kBackingBorder}}},
                       {"confirmFps", 24},
                       {"splashFps", 24}};
   if (!WriteText(dir + "/" + skin.id + ".json", j.dump(2) + "\n")) {

@@ -96,6 +96,11 @@ void BuildScreenMock(JobContext& ctx) {
   for (const auto& l : stage["layers"]) {
     if (l["name"] != "front") layer(l["name"]);
   }
+  {
+    // the lanes' dark strip, as the tap area draws it: over the floor, under the cast
+    Painter p(screen.get(), ctx.palette);
+    p.Flat({RoundRect(30, -60, W - 60, H + 120, 40)}, "ink", 0.58);
+  }
   const auto& pos = stage["positions"];
   std::ifstream animIn(out + "/chars/" + heroD->id + ".json");
   const nlohmann::json anim = nlohmann::json::parse(animIn, nullptr, false);
@@ -104,9 +109,10 @@ void BuildScreenMock(JobContext& ctx) {
     return;
   }
   const double ax = anim["anchor"][0], ay = anim["anchor"][1], pk = stage.value("partnerScale", 1.0);
+  const double ck = stage.value("characterScale", 1.0);
   Put(c, partner, "idle0002", pos["partner"][0].get<double>() + ox - ax * pk, pos["partner"][1].get<double>() - ay * pk, pk);
-  Put(c, op, "singRight0001", pos["opponent"][0].get<double>() + ox - ax, pos["opponent"][1].get<double>() - ay);
-  Put(c, hero, "singUp0001", pos["hero"][0].get<double>() + ox - ax, pos["hero"][1].get<double>() - ay);
+  Put(c, op, "singRight0001", pos["opponent"][0].get<double>() + ox - ax * ck, pos["opponent"][1].get<double>() - ay * ck, ck);
+  Put(c, hero, "singUp0001", pos["hero"][0].get<double>() + ox - ax * ck, pos["hero"][1].get<double>() - ay * ck, ck);
   layer("front");
 
   // the lanes: tap areas on the hit line, notes falling towards it, one long note
@@ -119,7 +125,7 @@ void BuildScreenMock(JobContext& ctx) {
   }
   PutCentred(c, notes, "noteUp", lane * 2.5, hitY);
   PutCentred(c, notes, "noteLeft", lane * 0.5, 1330);
-  PutCentred(c, notes, "noteRight", lane * 3.5, 1200);
+  PutCentred(c, notes, "noteRightOpponent", lane * 3.5, 1200);  // the opponent's, in the shared lanes
   PutCentred(c, notes, "noteDown", lane * 1.5, 1450);
   PutCentred(c, notes, "splashDown0001", lane * 1.5, hitY);
 

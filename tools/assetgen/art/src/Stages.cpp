@@ -1,6 +1,8 @@
-// Stages: each is a few parallax layers (sky, far, mid, floor, front) of 1440x1920 for the
-// 1080x1920 portrait screen (the extra width lets the camera pan and zoom), plus stage.json
-// with the layer order, parallax factors and where the three characters stand.
+// Stages: each is a few parallax layers (sky, far, mid, floor, front) of 2560x1920, wide enough
+// for a 16:9 window with room for the camera to pan (the 1080x1920 portrait screen shows the
+// middle), plus stage.json with the layer order, parallax factors and where the three
+// characters stand. The scenery is laid out around a 1440-wide core (kCore) in the middle;
+// what fills the whole width (sky, skylines, floors, rows of trees or heads) spans all of it.
 #include "Stages.h"
 
 #include <cmath>
@@ -13,10 +15,17 @@
 namespace art {
 namespace {
 
-constexpr int kW = 1440, kH = 1920;
+constexpr int kW = 2560, kH = 1920;
+constexpr double kCore = (kW - 1440) / 2.0;  // x of the 1440-wide core's left edge
 constexpr double kFloorY = 1180;  // where the characters' feet are
-constexpr double kOpponentX = 390, kHeroX = 1050, kPartnerX = 720, kPartnerY = 1040;
-constexpr double kPartnerScale = 0.85;
+// The characters' feet, either side of the stage's middle: close enough that both stand whole
+// in a portrait window (the battle camera shows about 640 of the stage's pixels across) before
+// the camera follows a singer, with the partner on the raised spot between and behind them.
+constexpr double kOpponentX = kW / 2.0 - 170, kHeroX = kW / 2.0 + 170, kPartnerX = kW / 2.0, kPartnerY = 1040;
+// The cast stands a little smaller than drawn so that two singers fit a portrait window side
+// by side with room for their arms; the partner, further back, smaller again.
+constexpr double kCharacterScale = 0.9;
+constexpr double kPartnerScale = 0.85 * kCharacterScale;
 
 struct Layer {
   std::string name;
@@ -119,14 +128,18 @@ void DrawRooftop(const JobContext& ctx, std::vector<Layer>& layers) {
   {
     Painter p(sky.image.get(), ctx.palette);
     SkyBands(p, {"violet", "purple", "pink", "orange", "yellow"}, 120, 980);
-    p.Flat({Circle(kW * 0.62, 860, 230)}, "yellow");
-    p.Flat({Circle(kW * 0.62, 860, 190)}, "cream");
-    for (int i = 0; i < 4; ++i) p.Flat({Rect(kW * 0.62 - 240, 800 + i * 42, 480, 10 + i * 3)}, "yellow");
+    const double sunX = kCore + 1440 * 0.62;
+    p.Flat({Circle(sunX, 860, 230)}, "yellow");
+    p.Flat({Circle(sunX, 860, 190)}, "cream");
+    for (int i = 0; i < 4; ++i) p.Flat({Rect(sunX - 240, 800 + i * 42, 480, 10 + i * 3)}, "yellow");
     p.SetOutline(5);
-    Cloud(p, 160, 420, 1.3, "pink");
-    Cloud(p, 980, 300, 1.0, "pink");
-    Cloud(p, 600, 560, 0.8, "cream");
-    Cloud(p, 1200, 640, 1.1, "cream");
+    Cloud(p, kCore + 160, 420, 1.3, "pink");
+    Cloud(p, kCore + 980, 300, 1.0, "pink");
+    Cloud(p, kCore + 600, 560, 0.8, "cream");
+    Cloud(p, kCore + 1200, 640, 1.1, "cream");
+    Cloud(p, 140, 520, 1.2, "cream");
+    Cloud(p, kW - 300, 380, 1.15, "pink");
+    Cloud(p, kW - 520, 700, 0.8, "cream");
   }
   {
     Painter p(far.image.get(), ctx.palette);
@@ -141,11 +154,15 @@ void DrawRooftop(const JobContext& ctx, std::vector<Layer>& layers) {
     Painter p(floor.image.get(), ctx.palette);
     p.SetOutline(6);
     // water tank and vents behind the stage
-    p.Shaded({RoundRect(90, 820, 220, 200, 30)}, "brown");
-    p.Shaded({Polygon({{70, 830}, {200, 740}, {330, 830}})}, "crimson");
-    for (int i = 0; i < 3; ++i) p.Line([&](cairo_t* c) { cairo_move_to(c, 110 + i * 90, 1020); cairo_line_to(c, 110 + i * 90, 1110); }, "ink", 10);
-    p.Shaded({RoundRect(1160, 960, 200, 120, 16)}, "steel");
-    for (int i = 0; i < 4; ++i) p.Flat({RoundRect(1180, 980 + i * 24, 160, 10, 4)}, "slate");
+    for (double tx : {kCore + 90, 260.0}) {
+      p.Shaded({RoundRect(tx, 820, 220, 200, 30)}, "brown");
+      p.Shaded({Polygon({{tx - 20, 830}, {tx + 110, 740}, {tx + 240, 830}})}, "crimson");
+      for (int i = 0; i < 3; ++i) p.Line([&](cairo_t* c) { cairo_move_to(c, tx + 20 + i * 90, 1020); cairo_line_to(c, tx + 20 + i * 90, 1110); }, "ink", 10);
+    }
+    for (double vx : {kCore + 1160, kW - 360.0}) {
+      p.Shaded({RoundRect(vx, 960, 200, 120, 16)}, "steel");
+      for (int i = 0; i < 4; ++i) p.Flat({RoundRect(vx + 20, 980 + i * 24, 160, 10, 4)}, "slate");
+    }
     // the roof
     p.Shaded({Rect(-20, 1100, kW + 40, kH - 1100 + 20)}, "slate");
     p.Flat({Rect(0, 1100, kW, 26)}, "steel");
@@ -153,7 +170,7 @@ void DrawRooftop(const JobContext& ctx, std::vector<Layer>& layers) {
       double y = 1160 + r * 80 + r * r * 4;
       p.Line([&](cairo_t* c) { cairo_move_to(c, 0, y); cairo_line_to(c, kW, y); }, "navy", 4, 0.6);
     }
-    for (int i = -6; i <= 6; ++i) {
+    for (int i = -14; i <= 14; ++i) {
       p.Line([&](cairo_t* c) { cairo_move_to(c, kW / 2 + i * 70, 1126); cairo_line_to(c, kW / 2 + i * 260, kH); }, "navy", 4, 0.6);
     }
     // a raised platform for the partner
@@ -164,10 +181,8 @@ void DrawRooftop(const JobContext& ctx, std::vector<Layer>& layers) {
     Painter p(front.image.get(), ctx.palette);
     p.SetOutline(6);
     StringLights(p, 140, 140, {"yellow", "pink", "mint", "sky"});
-    Speaker(p, -30, 980, 180, 300);
-    Speaker(p, kW - 150, 980, 180, 300);
-    // railing at the roof edge, in front of everything
-    p.Shaded({Rect(-20, 1290, kW + 40, 18)}, "ink");
+    Speaker(p, kCore - 30, 980, 180, 300);
+    Speaker(p, kCore + 1440 - 150, 980, 180, 300);
   }
   layers.push_back(std::move(sky));
   layers.push_back(std::move(far));
@@ -184,9 +199,9 @@ void DrawNeonStreet(const JobContext& ctx, std::vector<Layer>& layers) {
   {
     Painter p(sky.image.get(), ctx.palette);
     SkyBands(p, {"ink", "navy", "violet"}, 200, 1000);
-    Stars(p, rng, 90, 800);
-    p.Flat({Circle(300, 330, 110)}, "cream");
-    p.Flat({Circle(340, 300, 100)}, "navy");  // a crescent
+    Stars(p, rng, 90 * kW / 1440, 800);
+    p.Flat({Circle(kCore + 300, 330, 110)}, "cream");
+    p.Flat({Circle(kCore + 340, 300, 100)}, "navy");  // a crescent
   }
   {
     Painter p(far.image.get(), ctx.palette);
@@ -198,8 +213,9 @@ void DrawNeonStreet(const JobContext& ctx, std::vector<Layer>& layers) {
     Skyline(p, rng, 1110, 300, 520, "navy", "sky", 0.2, true);
     // neon signs with their own glow
     struct Sign { double x, y, w, h; const char* text; const char* color; };
-    const Sign signs[] = {{160, 700, 300, 110, "BEAT", "pink"}, {900, 620, 380, 120, "ARCADE", "mint"},
-                          {560, 470, 300, 90, "24 HRS", "yellow"}};
+    const Sign signs[] = {{kCore + 160, 700, 300, 110, "BEAT", "pink"}, {kCore + 900, 620, 380, 120, "ARCADE", "mint"},
+                          {kCore + 560, 470, 300, 90, "24 HRS", "yellow"}, {120, 560, 340, 110, "NOODLES", "sky"},
+                          {kW - 440, 520, 320, 110, "KARAOKE", "pink"}};
     for (const auto& s : signs) {
       p.Flat({RoundRect(s.x - 18, s.y - 18, s.w + 36, s.h + 36, 30)}, s.color, 0.22);
       p.Shaded({RoundRect(s.x, s.y, s.w, s.h, 20)}, "ink");
@@ -221,12 +237,12 @@ void DrawNeonStreet(const JobContext& ctx, std::vector<Layer>& layers) {
     p.SetOutline(6);
     p.Shaded({Rect(-20, 1100, kW + 40, 60)}, "steel");  // pavement kerb
     p.Shaded({Rect(-20, 1150, kW + 40, kH)}, "navy");
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; i < kW / 150; ++i) {
       double x = 80 + i * 150;
       p.Flat({Polygon({{x, 1200}, {x + 80, 1200}, {x + 40 + (x + 40 - kW / 2) * 0.5 + 40, 1500}, {x + (x - kW / 2) * 0.5, 1500}})}, "white", 0.16);
     }
     // a street lamp on each side
-    for (double x : {140.0, kW - 140.0}) {
+    for (double x : {140.0, kCore + 140, kCore + 1300, kW - 140.0}) {
       p.Shaded({RoundRect(x - 10, 560, 20, 560, 8)}, "slate");
       p.Shaded({RoundRect(x - 50, 540, 100, 40, 16)}, "slate");
       p.Flat({Polygon({{x - 40, 580}, {x + 40, 580}, {x + 160, 1140}, {x - 160, 1140}})}, "yellow", 0.12);
@@ -236,7 +252,7 @@ void DrawNeonStreet(const JobContext& ctx, std::vector<Layer>& layers) {
   {
     Painter p(front.image.get(), ctx.palette);
     p.SetOutline(6);
-    for (double x : {70.0, kW - 190.0}) {
+    for (double x : {kCore + 70, kCore + 1440 - 190, 200.0, kW - 320.0}) {
       p.Shaded({Polygon({{x, 1300}, {x + 120, 1300}, {x + 80, 1150}, {x + 40, 1150}})}, "orange");
       p.Flat({Polygon({{x + 22, 1230}, {x + 98, 1230}, {x + 90, 1205}, {x + 30, 1205}})}, "white");
       p.Shaded({RoundRect(x - 10, 1290, 140, 24, 6)}, "ink");
@@ -267,24 +283,29 @@ void DrawPineCamp(const JobContext& ctx, std::vector<Layer>& layers) {
   {
     Painter p(sky.image.get(), ctx.palette);
     SkyBands(p, {"navy", "violet", "purple"}, 150, 1000);
-    Stars(p, rng, 110, 900);
-    p.Flat({Circle(1050, 380, 190)}, "cream", 0.25);
-    p.Outlined({Circle(1050, 380, 140)}, "cream");
+    Stars(p, rng, 110 * kW / 1440, 900);
+    p.Flat({Circle(kCore + 1050, 380, 190)}, "cream", 0.25);
+    p.Outlined({Circle(kCore + 1050, 380, 140)}, "cream");
     for (auto [cx, cy, r] : {std::tuple{1000.0, 340.0, 26.0}, {1100.0, 420.0, 18.0}, {1080.0, 320.0, 12.0}})
-      p.Flat({Circle(cx, cy, r)}, "peach", 0.6);
+      p.Flat({Circle(kCore + cx, cy, r)}, "peach", 0.6);
   }
   {
     Painter p(far.image.get(), ctx.palette);
-    p.Flat({Polygon({{-50, 1080}, {200, 700}, {420, 900}, {650, 620}, {900, 880}, {1150, 680}, {1500, 1080}})}, "violet");
-    p.Flat({Polygon({{200, 700}, {260, 790}, {180, 780}})}, "steel");
-    p.Flat({Polygon({{650, 620}, {720, 720}, {640, 700}, {590, 710}})}, "steel");
-    p.Flat({Polygon({{1150, 680}, {1210, 760}, {1120, 750}})}, "steel");
+    // the same ridge repeated across the width, each a little shifted in height
+    for (int r = 0; r < 3; ++r) {
+      const double ox = kCore - 1400 + r * 1400, dy = r == 1 ? 0 : 50;
+      p.Flat({Polygon({{ox - 50, 1080}, {ox + 200, 700 + dy}, {ox + 420, 900}, {ox + 650, 620 + dy}, {ox + 900, 880},
+                       {ox + 1150, 680 + dy}, {ox + 1450, 1080}})}, "violet");
+      p.Flat({Polygon({{ox + 200, 700 + dy}, {ox + 260, 790 + dy}, {ox + 180, 780 + dy}})}, "steel");
+      p.Flat({Polygon({{ox + 650, 620 + dy}, {ox + 720, 720 + dy}, {ox + 640, 700 + dy}, {ox + 590, 710 + dy}})}, "steel");
+      p.Flat({Polygon({{ox + 1150, 680 + dy}, {ox + 1210, 760 + dy}, {ox + 1120, 750 + dy}})}, "steel");
+    }
   }
   {
     Painter p(mid.image.get(), ctx.palette);
     p.SetOutline(5);
-    for (int i = 0; i < 14; ++i) Pine(p, i * 110 + rng.Range(-30, 30), 1120, rng.Range(260, 420), "navy", false);
-    for (int i = 0; i < 9; ++i) Pine(p, i * 170 + rng.Range(-40, 40), 1150, rng.Range(340, 520), "green", true);
+    for (int i = 0; i < kW / 110 + 1; ++i) Pine(p, i * 110 + rng.Range(-30, 30), 1120, rng.Range(260, 420), "navy", false);
+    for (int i = 0; i < kW / 170 + 1; ++i) Pine(p, i * 170 + rng.Range(-40, 40), 1150, rng.Range(340, 520), "green", true);
   }
   {
     Painter p(floor.image.get(), ctx.palette);
@@ -301,7 +322,7 @@ void DrawPineCamp(const JobContext& ctx, std::vector<Layer>& layers) {
     p.Flat({Ellipse(fx, fy - 50, 150, 110)}, "yellow", 0.18);
     p.Shaded({RoundPolygon({{fx - 60, fy}, {fx - 40, fy - 90}, {fx - 10, fy - 60}, {fx + 5, fy - 150}, {fx + 30, fy - 70}, {fx + 50, fy - 100}, {fx + 60, fy}}, 12)}, "orange");
     p.ShadedNoOutline({RoundPolygon({{fx - 30, fy}, {fx - 15, fy - 50}, {fx + 5, fy - 90}, {fx + 25, fy - 45}, {fx + 32, fy}}, 8)}, "yellow");
-    for (int i = 0; i < 40; ++i) {
+    for (int i = 0; i < 40 * kW / 1440; ++i) {
       double x = rng.Range(0, kW), y = rng.Range(1420, kH - 40);
       p.Line([&](cairo_t* c) {
         cairo_move_to(c, x - 14, y); cairo_line_to(c, x - 20, y - 26);
@@ -310,19 +331,27 @@ void DrawPineCamp(const JobContext& ctx, std::vector<Layer>& layers) {
       }, "navy", 6, 0.5);
     }
     // logs to sit on
-    p.Shaded({Capsule(120, 1150, 380, 1150, 30)}, "brown");
-    p.Shaded({Capsule(kW - 380, 1150, kW - 120, 1150, 30)}, "brown");
-    p.Outlined({Circle(120, 1150, 26), Circle(kW - 120, 1150, 26)}, "tan");
+    for (double lx : {kCore + 120, 300.0}) {
+      p.Shaded({Capsule(lx, 1150, lx + 260, 1150, 30)}, "brown");
+      p.Outlined({Circle(lx, 1150, 26)}, "tan");
+    }
+    for (double rx : {kCore + 1440 - 120, kW - 300.0}) {
+      p.Shaded({Capsule(rx - 260, 1150, rx, 1150, 30)}, "brown");
+      p.Outlined({Circle(rx, 1150, 26)}, "tan");
+    }
   }
   {
     Painter p(front.image.get(), ctx.palette);
     p.SetOutline(6);
-    for (int i = 0; i < 30; ++i) {
+    for (int i = 0; i < 30 * kW / 1440; ++i) {
       double x = rng.Range(0, kW), y = rng.Range(300, 1100);
       p.Flat({Circle(x, y, 14)}, "yellow", 0.25);
       p.Flat({Circle(x, y, 5)}, "yellow");
     }
-    p.Shaded({Circle(-20, 1300, 120), Circle(100, 1340, 90), Circle(kW + 20, 1290, 130), Circle(kW - 110, 1350, 80)}, "green");
+    for (double bx : {kCore, 0.0})
+      p.Shaded({Circle(bx - 20, 1300, 120), Circle(bx + 100, 1340, 90)}, "green");
+    for (double bx : {kCore + 1440, double(kW)})
+      p.Shaded({Circle(bx + 20, 1290, 130), Circle(bx - 110, 1350, 80)}, "green");
   }
   layers.push_back(std::move(sky));
   layers.push_back(std::move(far));
@@ -340,24 +369,35 @@ void DrawConcertHall(const JobContext& ctx, std::vector<Layer>& layers) {
     SkyBands(p, {"ink", "plum", "crimson"}, 100, 1100);
     // a huge screen with an equaliser
     p.SetOutline(8);
-    p.Shaded({RoundRect(220, 260, 1000, 560, 30)}, "ink");
+    p.Shaded({RoundRect(kCore + 220, 260, 1000, 560, 30)}, "ink");
     for (int i = 0; i < 16; ++i) {
       double h = 80 + 340 * std::fabs(std::sin(i * 0.7 + 0.3)) * rng.Range(0.6, 1);
       const char* col = i % 3 == 0 ? "pink" : i % 3 == 1 ? "sky" : "mint";
-      p.Flat({RoundRect(260 + i * 60, 780 - h, 44, h, 8)}, col);
+      p.Flat({RoundRect(kCore + 260 + i * 60, 780 - h, 44, h, 8)}, col);
+    }
+    // side screens with the hall's star
+    for (double sx : {kCore - 420, kCore + 1440 + 80}) {
+      p.Shaded({RoundRect(sx, 340, 340, 400, 26)}, "ink");
+      p.Flat({RoundRect(sx + 24, 364, 292, 352, 16)}, "violet");
+      std::vector<std::pair<double, double>> star;
+      for (int i = 0; i < 10; ++i) {
+        const double a = -M_PI / 2 + i * M_PI / 5, r = i % 2 ? 55 : 130;
+        star.push_back({sx + 170 + std::cos(a) * r, 540 + std::sin(a) * r});
+      }
+      p.Shaded({RoundPolygon(star, 8)}, "yellow");
     }
   }
   {
     Painter p(mid.image.get(), ctx.palette);
     // spotlight beams
     for (int i = 0; i < 5; ++i) {
-      double x = 120 + i * 300;
+      double x = kCore + 120 + i * 300;
       p.Flat({Polygon({{x - 30, 0}, {x + 30, 0}, {x + 240 - i * 120, 1150}, {x - 100 - i * 60, 1150}})},
              i % 2 ? "pink" : "yellow", 0.16);
     }
     p.SetOutline(5);
     p.Shaded({Rect(-20, 40, kW + 40, 60)}, "slate");
-    for (int i = 0; i < 5; ++i) p.Shaded({RoundRect(90 + i * 300, 80, 60, 70, 12)}, "ink");
+    for (int i = 0; i < kW / 300 + 1; ++i) p.Shaded({RoundRect(kCore + 90 + (i - 2) * 300, 80, 60, 70, 12)}, "ink");
   }
   {
     Painter p(floor.image.get(), ctx.palette);
@@ -365,19 +405,21 @@ void DrawConcertHall(const JobContext& ctx, std::vector<Layer>& layers) {
     p.Shaded({RoundRect(-40, 1100, kW + 80, 200, 20)}, "brown");
     p.Flat({Rect(0, 1110, kW, 16)}, "tan");
     p.Shaded({Rect(-20, 1290, kW + 40, kH)}, "ink");
-    for (int i = 0; i < 12; ++i) {  // light stripes on the dark floor
+    for (int i = 0; i < kW / 140 + 3; ++i) {  // light stripes on the dark floor
       const double x = i * 140 - 200;
       p.Flat({Polygon({{x, 1300}, {x + 60, 1300}, {x + 260, kH}, {x + 140, kH}})}, "plum", 0.35);
     }
-    Speaker(p, 30, 900, 200, 210);
-    Speaker(p, kW - 230, 900, 200, 210);
+    Speaker(p, kCore + 30, 900, 200, 210);
+    Speaker(p, kCore + 1440 - 230, 900, 200, 210);
+    Speaker(p, 120, 820, 240, 290);
+    Speaker(p, kW - 360, 820, 240, 290);
     p.Shaded({RoundRect(kW / 2 - 170, 1030, 340, 76, 14)}, "slate");
   }
   {
     Painter p(front.image.get(), ctx.palette);
-    // the crowd's heads and hands
-    for (int i = 0; i < 18; ++i) {
-      double x = i * 85 + rng.Range(-20, 20), y = 1360 + rng.Range(-20, 30);
+    // the crowd's heads and hands, low enough to stay under the lanes' receptors
+    for (int i = 0; i < kW / 85 + 1; ++i) {
+      double x = i * 85 + rng.Range(-20, 20), y = 1590 + rng.Range(-20, 30);
       p.Flat({Circle(x, y, 55), Capsule(x + 30, y - 20, x + 60, y - 130, 14)}, "navy");
       p.Flat({Circle(x + 60, y - 135, 14)}, "navy");
     }
@@ -415,8 +457,8 @@ Surface StagePreview(const JobContext& ctx, const std::vector<Layer>& layers, bo
   Pose pose = IdleFrames()[2];
   const double sx = -(kW - 1080) / 2.0;  // layer x to screen x
   if (auto* d = FirstOfRole(cs, "partner")) DrawCharacter(p, *d, pose, (kPartnerX + sx) * k, kPartnerY * k, k * kPartnerScale);
-  if (auto* d = FirstOfRole(cs, "opponent")) DrawCharacter(p, *d, SingFrames(3)[1], (kOpponentX + sx) * k, kFloorY * k, k);
-  if (auto* d = FirstOfRole(cs, "hero")) DrawCharacter(p, *d, SingFrames(0)[1], (kHeroX + sx) * k, kFloorY * k, k);
+  if (auto* d = FirstOfRole(cs, "opponent")) DrawCharacter(p, *d, SingFrames(3)[1], (kOpponentX + sx) * k, kFloorY * k, k * kCharacterScale);
+  if (auto* d = FirstOfRole(cs, "hero")) DrawCharacter(p, *d, SingFrames(0)[1], (kHeroX + sx) * k, kFloorY * k, k * kCharacterScale);
   }
   for (const auto& l : layers) {
     if (l.name == "front") Blit(s.get(), l.image.get(), ox, 0, k);
@@ -449,7 +491,7 @@ void BuildStage(JobContext& ctx, const StageDef& def, Surface* preview) {
                       {"frontLayersDrawOverCharacters", {"front"}},
                       {"positions", {{"opponent", {kOpponentX, kFloorY}}, {"hero", {kHeroX, kFloorY}},
                                      {"partner", {kPartnerX, kPartnerY}}}},
-                      {"partnerScale", kPartnerScale}};
+                      {"partnerScale", kPartnerScale}, {"characterScale", kCharacterScale}};
   if (!WriteText(dir + "/stage.json", j.dump(2) + "\n")) {
     ctx.Fail("cannot write " + dir + "/stage.json");
     return;

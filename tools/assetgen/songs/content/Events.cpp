@@ -20,8 +20,9 @@ bool IsChorus(const std::string& name) { return name.find("chorus") != std::stri
 bool IsCalm(const std::string& name) { return name == "bridge" || name == "break"; }
 bool IsVerse(const std::string& name) { return name.find("verse") != std::string::npos; }
 
-// Caption lines of our own, shown one at a time at the start of each verse phrase.
-constexpr const char* kLyrics[] = {
+// Caption lines for a score that brings none of its own, shown one at a time at the start of
+// each verse phrase.
+constexpr const char* kStockLyrics[] = {
     "Lights up, feet down, here we go",
     "Every beat a little brighter",
     "Hold the line and keep it steady",
@@ -70,7 +71,9 @@ std::vector<SongEvent> MakeEvents(const Score& score, const Arrangement& arr, co
       ev.push_back({std::round(tempo.Seconds(bar * 16.0 + 4) * 1000.0), "Add Camera Zoom", "0", "0"});
     }
     if (IsVerse(sec.name) && info.singer != Singer::None && (bar - firstBarOf(info.section)) % std::max(1, sec.phrase) == 0)
-      ev.push_back({t, "Lyric", "", kLyrics[lyric++ % std::size(kLyrics)]});
+      ev.push_back({t, "Lyric", "",
+                    score.lyrics.empty() ? kStockLyrics[lyric++ % std::size(kStockLyrics)]
+                                         : score.lyrics[lyric++ % score.lyrics.size()]});
     if (info.sectionStart && sec.name == "bridge") {
       ev.push_back({t, "Change Character", "op", kCharacterObject + guest});
       guestOn = true;

@@ -2,8 +2,9 @@
 // The in-song events of a song, from its form: a camera zoom pulse on every chorus bar (in on
 // the downbeat, back a beat later), a screen shake where the last chorus lands, slower
 // scrolling through a bridge or break, faster scrolling after a tempo rise, a "hey" animation
-// for the singer who ends a chorus, a caption line at each sung verse phrase, and a guest who
-// stands in for the opponent through a bridge ("Change Character", back at the next section).
+// for the singer who ends a chorus, a caption line at each sung verse phrase (the score's own
+// lines in turn), and a guest who stands in for the opponent through a bridge ("Change
+// Character", back at the next section).
 // Written in the events layout {"song": {"events": [[ms, [[name, v1, v2]]], ...]}}.
 #include <string>
 #include <vector>

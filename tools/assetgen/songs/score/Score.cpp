@@ -125,6 +125,13 @@ Score ParseRoot(const json& j) {
     if (s.tempo.empty() ? c.bar != 0 : c.bar <= s.tempo.back().bar) Fail("tempo bars must start at 0 and rise");
     s.tempo.push_back(c);
   }
+  if (j.contains("lyrics")) {
+    if (!j["lyrics"].is_array()) Fail("\"lyrics\" must be a list of lines");
+    for (const auto& line : j["lyrics"]) {
+      if (!line.is_string() || line.get<std::string>().empty()) Fail("a lyric line must be non-empty text");
+      s.lyrics.push_back(line.get<std::string>());
+    }
+  }
   if (!j.contains("sections") || !j["sections"].is_array() || j["sections"].empty()) Fail("\"sections\" is empty");
   for (const auto& sec : j["sections"]) s.sections.push_back(ParseSection(sec));
   if (s.tempo.back().bar >= s.TotalBars()) Fail("a tempo change lies past the last bar");

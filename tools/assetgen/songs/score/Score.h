@@ -9,6 +9,7 @@
 //   "week", "weekId", "freePlayOnly", "hasVocal", "pack" catalogue facts
 //   "trackFormat"                                       also write track-format charts
 //   "key" (pitch class name), "mode" (scale name), "swing" (0..0.3, delay of odd sixteenths)
+//   "lyrics": ["line", ...]                              the song's caption lines, in order
 //   "tempo": [{"bar": n, "bpm": b}, ...]                  first entry at bar 0
 //   "sections": [{"name", "bars", "chords", "drums", "sing", "phrase", "first", "rhythm",
 //                 "bass", "pad", "lead"}]
@@ -61,6 +62,7 @@ struct Score {
   int keyTonic = 0;
   std::string mode = "minor";
   double swing = 0;
+  std::vector<std::string> lyrics;  // caption lines, shown in turn; empty: the stock lines
   std::vector<TempoChange> tempo;
   std::vector<SectionDesc> sections;
 
