@@ -258,7 +258,7 @@ TEST_F(ResultScreenTest, TheResultLinesNeverBreakInsideAnItem) {
   Step(60 * 6);
   ASSERT_TRUE(panel->isResultShown);
   const auto& block = panel->txtResult->block();
-  ASSERT_GE(block.lines.size(), 4u);
+  ASSERT_GT(block.lines.size(), 4u) << "the long lines wrap at this width";
   for (const auto& line : block.lines) {
     std::string text;
     for (const auto& piece : line.pieces) text += piece.text;
