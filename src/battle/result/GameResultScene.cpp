@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
@@ -163,15 +164,16 @@ void ArrangeResult(engine::GameObject& root, const ResultPieces& p) {
   auto& layout = root.AddComponent<ResultLayout>();
   using Place = ResultLayout::Place;
   const float rowWidth = 3 * kButtonSize.x + 2 * kButtonGap;
+  // Wide windows keep the row clear of a banner as tall as a quarter of the window.
   layout.pieces = {
-      {p.header, Place{{0, 470}, {540, 120}}, Place{{0, 470}, {600, 130}}},
-      {p.opponent, Place{{-150, 258}, {250, 290}}, Place{{-640, 10}, {420, 490}}},
-      {p.hero, Place{{150, 258}, {250, 290}}, Place{{640, 10}, {420, 490}}},
-      {p.versus, Place{{0, 278}, {120, 90}}, Place{{0, 0}, {0, 0}, false}},
-      {p.panel, Place{{0, -130}, {600, 450}}, Place{{0, 40}, {700, 580}}},
-      {p.buttons, Place{{0, -430}, {rowWidth, kButtonSize.y}}, Place{{0, -350}, {rowWidth, kButtonSize.y}}},
+      {p.header, Place{{0, 482}, {540, 110}}, Place{{0, 480}, {600, 120}}},
+      {p.opponent, Place{{-150, 275}, {250, 285}}, Place{{0, 115}, {400, 456}}, -1},
+      {p.hero, Place{{150, 275}, {250, 285}}, Place{{0, 115}, {400, 456}}, 1},
+      {p.versus, Place{{0, 292}, {120, 90}}, Place{{0, 0}, {0, 0}, false}},
+      {p.panel, Place{{0, -105}, {600, 430}}, Place{{0, 115}, {700, 470}}},
+      {p.buttons, Place{{0, -395}, {rowWidth, kButtonSize.y}}, Place{{0, -215}, {rowWidth, kButtonSize.y}}},
   };
-  layout.Arrange(false);
+  layout.Arrange(engine::ui::CanvasScaler::kReferenceResolution);
 }
 
 engine::GameObject& BuildResultScreen(engine::GameObject& canvas, const hud::HudArt& art,
