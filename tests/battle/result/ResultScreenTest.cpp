@@ -14,6 +14,7 @@
 #include "battle/result/GameResultSceneController.h"
 #include "battle/result/ItemListText.h"
 #include "battle/result/ResultCast.h"
+#include "battle/result/ResultLayout.h"
 #include "battle/result/ResultPanels.h"
 #include "battle/result/ZorbGameResult.h"
 #include "engine/anim/Animator.h"
@@ -29,6 +30,7 @@
 #include "frame/views/LevelController.h"
 #include "platform/prefs/CachedPreferences.h"
 #include "platform/prefs/Prefs.h"
+#include "support/EngineFixture.h"
 
 namespace {
 
@@ -271,6 +273,47 @@ TEST_F(ResultScreenTest, TheResultLinesNeverBreakInsideAnItem) {
     }
   }
   EXPECT_EQ(panel->txtResult->text().find("\xC2\xA0"), std::string::npos) << "the text itself is kept as written";
+}
+
+}  // namespace
+
+namespace {
+
+class ResultLayoutTest : public testsupport::EngineTest {};
+
+TEST_F(ResultLayoutTest, PortraitsStandAboveInTallWindowsAndFlankThePanelInWideOnes) {
+  engine::GameObject& root = engine::ui::CreateRect(engine::ui::CreateCanvas("Canvas").gameObject(), "Root").gameObject();
+  auto& layout = root.AddComponent<game::result::ResultLayout>();
+  engine::GameObject& left = engine::ui::CreateRect(root, "Left").gameObject();
+  engine::GameObject& right = engine::ui::CreateRect(root, "Right").gameObject();
+  engine::GameObject& versus = engine::ui::CreateRect(root, "Versus").gameObject();
+  using Place = game::result::ResultLayout::Place;
+  layout.pieces = {{&left, Place{{-150, 275}, {250, 285}}, Place{{0, 115}, {400, 456}}, -1},
+                   {&right, Place{{150, 275}, {250, 285}}, Place{{0, 115}, {400, 456}}, 1},
+                   {&versus, Place{{0, 290}, {120, 90}}, Place{{0, 0}, {0, 0}, false}}};
+  struct Row {
+    const char* what;
+    engine::Vec2 area;
+    bool wide;
+    float x, width;  // of the right portrait
+  };
+  const Row rows[] = {
+      {"phone", {640, 1137.8f}, false, 150, 250},
+      {"a square window is still tall", {1137.8f, 1137.8f}, false, 150, 250},
+      {"16:9 landscape", {2022.7f, 1137.8f}, true, (350 + 1011.35f) / 2, 400},
+      {"4:3 landscape: shrunk to its room", {1517, 1137.8f}, true, (350 + 758.5f) / 2, 758.5f - 350 - 48},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    layout.Arrange(r.area);
+    EXPECT_EQ(layout.wide(), r.wide);
+    const auto& rect = *right.GetComponent<engine::ui::RectTransform>();
+    EXPECT_NEAR(rect.anchoredPosition().x, r.x, 0.5f);
+    EXPECT_NEAR(rect.sizeDelta().x, r.width, 0.5f);
+    EXPECT_NEAR(left.GetComponent<engine::ui::RectTransform>()->anchoredPosition().x, -r.x, 0.5f);
+    EXPECT_LE(r.x + r.width / 2, r.area.x / 2) << "inside the window";
+    EXPECT_EQ(versus.activeSelf(), !r.wide);
+  }
 }
 
 }  // namespace
