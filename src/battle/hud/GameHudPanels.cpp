@@ -136,6 +136,8 @@ void BuildReplayAuto(engine::GameObject& root, const HudArt& art, GameUI& hud) {
 void BuildGameOver(engine::GameObject& root, const HudArt& art, GameUI& hud) {
   // Top to bottom: the word, the player's face, the message, Next, then Replay and Home.
   Card c = MakeCard(root, art, "GameOver", "GAME OVER", {520, 660});
+  // Raised a little: the banner shown with this panel takes a quarter of a landscape window.
+  ui::RectOf(c.card).Place({0.5f, 0.5f}, {520, 660}, {0, 45});
   engine::GameObject& failed = hud::RatingPicture(c.card, "Failed", art, "failed", "FAILED", {360, 100}, {0, 200});
   hud.gameOverPictures.emplace_back(&failed);
   ui::RectTransform& character = ui::CreateRect(c.card, "Character");

@@ -49,20 +49,23 @@ ui::Text& AddUnlockButton(engine::GameObject& row, const hud::HudArt& art, const
                           engine::Handle<engine::GameObject>& slot, Fn onClick) {
   engine::GameObject& button = AddButton(row, art, name, label, "button_orange", onClick);
   slot = &button;
+  // Icon, label and counter side by side: the label never wraps.
   if (ui::Text* text = screens::LabelOf(*button.GetComponent<ui::Button>())) {
-    text->fontSize = 28;
-    text->rectTransform().Place({0.5f, 0.5f}, {100, 60}, {4, 4});
+    text->fontSize = 23;
+    text->horizontalOverflow = ui::HorizontalWrapMode::Overflow;
+    text->rectTransform().Place({0.5f, 0.5f}, {92, 60}, {2, 4});
   }
   ui::Image& icon = ui::CreatePanel(button, "AdIcon", engine::Color::white(), 0);
   icon.raycastTarget = false;
   icon.preserveAspect = true;
-  icon.rectTransform().Place({0, 0.5f}, {44, 44}, {30, 4});
+  icon.rectTransform().Place({0, 0.5f}, {36, 36}, {25, 4});
   if (engine::SpritePtr ad = art.screen().Icon("ad")) {
     icon.sprite = std::move(ad);
   } else {
     icon.gameObject().SetActive(false);
   }
-  ui::Text& count = hud::Label(button, "Ads", "", 24, {1, 0.5f}, {50, 40}, {-30, 4});
+  ui::Text& count = hud::Label(button, "Ads", "", 21, {1, 0.5f}, {40, 40}, {-25, 4});
+  count.horizontalOverflow = ui::HorizontalWrapMode::Overflow;
   return count;
 }
 

@@ -21,6 +21,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "frame/screens/ScreenArt.h"
+#include "frame/ui/popups/PopupKit.h"
 
 namespace game::result {
 namespace {
@@ -48,8 +49,10 @@ Card MakeCard(engine::GameObject& canvas, const hud::HudArt& art, const char* na
 }
 
 ui::Text& Message(engine::GameObject& card, const std::string& text, float y, float width, float height = 110) {
-  ui::Text& message = hud::Label(card, "Message", text, 28, {0.5f, 0.5f}, {width, height}, {0, y});
+  ui::Text& message = ui::CreateText(card, "Message", text, 28, ui::TextAnchor::MiddleCenter, popups::kDialogText);
+  message.fontStyle = ui::FontStyle::Bold;
   message.lineSpacing = 1.15f;
+  message.rectTransform().Place({0.5f, 0.5f}, {width, height}, {0, y});
   return message;
 }
 
