@@ -340,6 +340,25 @@ TEST_F(HudTest, GameOverPanelHidesTheSkipButtonAndShowsThePlayersFace) {
   EXPECT_FALSE(hud->gButtonSkip->activeSelf()) << "hidden also when the revive offer comes at once";
 }
 
+TEST_F(HudTest, GameOverButtonsConfirmTheAnimatorThePanelWasHanded) {
+  hud->gGameOver->AddComponent<game::GameOverController>();
+  for (const bool replay : {false, true}) {
+    SCOPED_TRACE(replay ? "replay" : "home");
+    engine::GameObject& custom = scene().Create("MapGameOver");  // outside the panel, as a map's is
+    auto& animator = custom.AddComponent<engine::Animator>();
+    auto data = std::make_shared<engine::AnimatorController>();
+    data->AddParameter("Confirm", engine::ParameterType::Trigger);
+    animator.SetController(data);
+    ASSERT_TRUE(hud->ShowGameOverScreen(&custom));
+    if (replay)
+      hud->OnBtnReplayClick();
+    else
+      hud->OnBtnHomeClick();
+    EXPECT_TRUE(animator.IsTriggerSet("Confirm"));
+    Step(90);  // the button's second passes
+  }
+}
+
 TEST_F(HudTest, ResultAndWeekClearPanels) {
   hud->gButtonSkip->SetActive(true);
   hud->ShowResultScreen();
