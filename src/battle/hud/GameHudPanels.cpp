@@ -134,18 +134,22 @@ void BuildReplayAuto(engine::GameObject& root, const HudArt& art, GameUI& hud) {
 }
 
 void BuildGameOver(engine::GameObject& root, const HudArt& art, GameUI& hud) {
-  Card c = MakeCard(root, art, "GameOver", "GAME OVER", {520, 600});
-  engine::GameObject& failed = hud::RatingPicture(c.card, "Failed", art, "failed", "FAILED", {400, 130}, {0, 150});
+  // Top to bottom: the word, the player's face, the message, Next, then Replay and Home.
+  Card c = MakeCard(root, art, "GameOver", "GAME OVER", {520, 660});
+  // Raised a little: the banner shown with this panel takes a quarter of a landscape window.
+  ui::RectOf(c.card).Place({0.5f, 0.5f}, {520, 660}, {0, 45});
+  engine::GameObject& failed = hud::RatingPicture(c.card, "Failed", art, "failed", "FAILED", {360, 100}, {0, 200});
   hud.gameOverPictures.emplace_back(&failed);
-  ui::Text& message = Message(c.card, "The song got away this time.", 55, 440);
-  hud.gameOverPictures.emplace_back(&message.gameObject());
   ui::RectTransform& character = ui::CreateRect(c.card, "Character");
-  character.Place({0.5f, 0.5f}, {140, 140}, {0, 150});
+  character.Place({0.5f, 0.5f}, {140, 140}, {0, 75});
   hud.gameOverCharacter = &character.gameObject();
-  hud.btnGameOverNext = &hud::Button(c.card, "Next", "CONTINUE", art, "button_mint", {320, 100}, {0, -60}, 36);
-  hud.btnGameOverReplay = &hud::RoundButton(c.card, "Replay", art, "round_replay", "R", 96, {0.5f, 0.5f}, {-70, -185});
+  ui::Text& message = Message(c.card, "The song got away this time.", -25, 440);
+  message.rectTransform().Place({0.5f, 0.5f}, {440, 50}, {0, -25});
+  hud.gameOverPictures.emplace_back(&message.gameObject());
+  hud.btnGameOverNext = &hud::Button(c.card, "Next", "CONTINUE", art, "button_mint", {320, 100}, {0, -115}, 36);
+  hud.btnGameOverReplay = &hud::RoundButton(c.card, "Replay", art, "round_replay", "R", 96, {0.5f, 0.5f}, {-70, -235});
   hud.btnGameOverReplay->onClick.AddListener(Call(hud, &GameUI::OnBtnReplayClick));
-  hud.btnGameOverHome = &hud::RoundButton(c.card, "Home", art, "round_home", "H", 96, {0.5f, 0.5f}, {70, -185});
+  hud.btnGameOverHome = &hud::RoundButton(c.card, "Home", art, "round_home", "H", 96, {0.5f, 0.5f}, {70, -235});
   hud.btnGameOverHome->onClick.AddListener(Call(hud, &GameUI::OnBtnHomeClick));
   hud.gGameOver = &c.screen;
 }

@@ -1,6 +1,7 @@
 // GameUI: the game-over panel's Home and Replay buttons.
 #include "battle/controller/GameController.h"
 #include "battle/hud/GameUI.h"
+#include "battle/lose/GameOverController.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "frame/audio/AudioManager2.h"
@@ -21,8 +22,14 @@ void GameUI::OnBtnReplayClick() {
 engine::Routine GameUI::GameOverButtonRoutine(bool replay) {
   if (auto* audio = SceneSingleton<AudioManager2>::Instance()) audio->StopBGM();
   PlayHudSound("gameOverEnd");
-  if (engine::GameObject* panel = gGameOver.get())
-    if (auto* animator = panel->GetComponentInChildren<engine::Animator>(true)) animator->SetTrigger("Confirm");
+  // The panel's animator is the one its controller was handed (a map's own game-over
+  // animation lives outside the panel), else one of the panel's own.
+  if (engine::GameObject* panel = gGameOver.get()) {
+    const auto* over = panel->GetComponentInChildren<GameOverController>(true);
+    engine::Animator* animator = over ? over->animator.get() : nullptr;
+    if (!animator) animator = panel->GetComponentInChildren<engine::Animator>(true);
+    if (animator) animator->SetTrigger("Confirm");
+  }
   if (replay)
     if (GameController* battle = Battle()) battle->StartLoadNextLevel();
   // Real seconds: the lose flow may leave the game's time scale slowed.

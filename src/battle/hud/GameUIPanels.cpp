@@ -4,6 +4,8 @@
 #include "battle/lose/GameOverController.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Transform.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -14,6 +16,32 @@
 #include "songdata/maps/MapData.h"
 
 namespace game {
+namespace {
+
+/// What the game-over panel shows of the player's character: its losing face, else its
+/// health-bar face, else the pose it is in.
+engine::SpritePtr PlayerPicture(const Character& player) {
+  if (player.iconDie) return player.iconDie;
+  if (player.icon) return player.icon;
+  const engine::SpriteRenderer* body = player.spriteRenderer.get();
+  return body ? body->sprite : nullptr;
+}
+
+/// The panel's character picture shows `player` (an empty picture stays hidden).
+void FillCharacterPicture(engine::GameObject& picture, const Character* player) {
+  engine::SpritePtr sprite = player ? PlayerPicture(*player) : nullptr;
+  auto* image = picture.GetComponent<engine::ui::Image>();
+  if (!image && sprite) image = &picture.AddComponent<engine::ui::Image>();
+  if (image) {
+    image->sprite = sprite;
+    image->preserveAspect = true;
+    image->raycastTarget = false;
+    image->SetColor(engine::Color::white());
+  }
+  picture.SetActive(sprite != nullptr);
+}
+
+}  // namespace
 
 void GameUI::ShowResultScreen() {
   SetActive(gGameResult, true);
@@ -50,17 +78,24 @@ bool GameUI::ShowReplayScreen() {
 }
 
 bool GameUI::ShowGameOverScreen(engine::GameObject* customAnimator) {
+  // The lose sequence is over: nothing is left to skip, under this panel or the revive
+  // panels after it.
+  SetActive(gButtonSkip, false);
   engine::GameObject* panel = gGameOver.get();
   if (!panel) return false;
+  const GameController* battle = Battle();
+  const MapData* map = battle ? battle->mapData.get() : nullptr;
+  const Character* player = map ? map->myPlayer.get() : nullptr;
   if (auto* over = panel->GetComponentInChildren<GameOverController>(true)) {
     if (customAnimator) {
       over->animator = customAnimator->GetComponentInChildren<engine::Animator>(true);
-    } else if (const GameController* battle = Battle()) {
-      const MapData* map = battle->mapData.get();
-      if (const Character* player = map ? map->myPlayer.get() : nullptr)
-        over->charPosStart = player->transform().position();
+    } else if (player) {
+      over->charPosStart = player->transform().position();
     }
   }
+  // A map's own animation replaces the panel's pictures, the character's as well.
+  if (engine::GameObject* picture = gameOverCharacter.get())
+    FillCharacterPicture(*picture, customAnimator ? nullptr : player);
   if (customAnimator) customAnimator->SetActive(true);
   SetActive(gReplayScreen, false);
   SetActive(gReplayAutoScreen, false);

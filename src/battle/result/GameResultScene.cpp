@@ -2,113 +2,191 @@
 
 #include <string>
 
-#include "battle/result/BoostOffer.h"
+#include "battle/hud/HudArt.h"
 #include "battle/result/GameResultSceneController.h"
+#include "battle/result/ItemListText.h"
+#include "battle/result/ResultCast.h"
+#include "battle/result/ResultLayout.h"
+#include "battle/result/ResultPanels.h"
 #include "battle/result/ZorbGameResult.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "frame/core/DataTransaction.h"
 #include "frame/scenes/SceneBuilder.h"
 #include "frame/scenes/SceneNames.h"
+#include "frame/screens/ScreenArt.h"
+#include "frame/ui/layout/ScreenCanvasLayout.h"
 
 namespace game {
 namespace {
 
 namespace ui = engine::ui;
+using result::ResultLayout;
 
-constexpr engine::Color kReplay{0.30f, 0.72f, 0.42f, 1};
-constexpr engine::Color kUnlock{0.93f, 0.62f, 0.18f, 1};
+constexpr engine::Vec2 kButtonSize{190, 96};
+constexpr float kButtonGap = 14;
 
 template <typename Fn>
-engine::GameObject& AddButton(engine::GameObject& parent, const char* name, const char* label, engine::Color color,
-                              engine::Vec2 position, Fn onClick) {
-  ui::Button& b = ui::CreateButton(parent, name, label, color);
-  b.gameObject().GetComponent<ui::RectTransform>()->Place({0.5f, 0}, {250, 84}, position);
+engine::GameObject& AddButton(engine::GameObject& row, const hud::HudArt& art, const char* name, const char* label,
+                              std::string_view frame, Fn onClick) {
+  ui::Button& b = screens::FrameButton(row, name, label, art.screen(), frame, 32);
+  b.gameObject().GetComponent<ui::RectTransform>()->Place({0.5f, 0.5f}, kButtonSize);
   b.onClick.AddListener(onClick);
   return b.gameObject();
 }
 
-ui::Text& AddAdCounter(engine::GameObject& button) {
-  ui::Text& t = ui::CreateText(button, "Ads", "", 24, ui::TextAnchor::MiddleRight);
-  t.rectTransform().Place({1, 0.5f}, {80, 40}, {-50, 0});
-  return t;
+/// An unlock button: the ad icon at its left, the label, and the ads still needed at its
+/// right (the returned counter).
+template <typename Fn>
+ui::Text& AddUnlockButton(engine::GameObject& row, const hud::HudArt& art, const char* name, const char* label,
+                          engine::Handle<engine::GameObject>& slot, Fn onClick) {
+  engine::GameObject& button = AddButton(row, art, name, label, "button_orange", onClick);
+  slot = &button;
+  // Icon, label and counter side by side: the label never wraps.
+  if (ui::Text* text = screens::LabelOf(*button.GetComponent<ui::Button>())) {
+    text->fontSize = 23;
+    text->horizontalOverflow = ui::HorizontalWrapMode::Overflow;
+    text->rectTransform().Place({0.5f, 0.5f}, {92, 60}, {2, 4});
+  }
+  ui::Image& icon = ui::CreatePanel(button, "AdIcon", engine::Color::white(), 0);
+  icon.raycastTarget = false;
+  icon.preserveAspect = true;
+  icon.rectTransform().Place({0, 0.5f}, {36, 36}, {25, 4});
+  if (engine::SpritePtr ad = art.screen().Icon("ad")) {
+    icon.sprite = std::move(ad);
+  } else {
+    icon.gameObject().SetActive(false);
+  }
+  ui::Text& count = hud::Label(button, "Ads", "", 21, {1, 0.5f}, {40, 40}, {-25, 4});
+  count.horizontalOverflow = ui::HorizontalWrapMode::Overflow;
+  return count;
 }
 
-void BuildButtons(engine::GameObject& panel, ZorbGameResult& z) {
-  const engine::Vec2 left{-135, 150}, right{135, 150}, low{0, 50};
-  z.btnHome = &AddButton(panel, "Home", "Home", ui::theme::kPanelLight, low, [&z] { z.OnClickBtnHome(); });
-  z.btnReplay = &AddButton(panel, "Replay", "Replay", kReplay, left, [&z] { z.OnClickBtnReplay(); });
-  engine::GameObject& unlockReplay =
-      AddButton(panel, "UnlockAndReplay", "Replay  ", kUnlock, left, [&z] { z.OnClickBtnUnlockAndReplay(); });
-  z.btnUnlockAndReplay = &unlockReplay;
-  z.txtNumAdsRemainCurrentSong = &AddAdCounter(unlockReplay);
-  z.btnNext = &AddButton(panel, "Next", "Next", ui::theme::kAccent, right, [&z] { z.OnClickBtnNext(); });
-  engine::GameObject& unlockNext =
-      AddButton(panel, "UnlockAndNext", "Next  ", kUnlock, right, [&z] { z.OnClickBtnUnlockAndNext(); });
-  z.btnUnlockAndNext = &unlockNext;
-  z.txtNumAdsRemainNextSong = &AddAdCounter(unlockNext);
+void BuildButtons(engine::GameObject& row, const hud::HudArt& art, ZorbGameResult& z) {
+  // One centred row: whichever buttons the outcome hides, the others close up.
+  auto& layout = row.AddComponent<ui::HorizontalLayoutGroup>();
+  layout.spacing = kButtonGap;
+  layout.childAlignment = ui::TextAnchor::MiddleCenter;
+  layout.childControlWidth = layout.childControlHeight = false;
+  layout.childForceExpandWidth = layout.childForceExpandHeight = false;
+  z.btnHome = &AddButton(row, art, "Home", "Home", "button_steel", [&z] { z.OnClickBtnHome(); });
+  z.btnReplay = &AddButton(row, art, "Replay", "Replay", "button_mint", [&z] { z.OnClickBtnReplay(); });
+  z.txtNumAdsRemainCurrentSong = &AddUnlockButton(row, art, "UnlockAndReplay", "Replay", z.btnUnlockAndReplay,
+                                                  [&z] { z.OnClickBtnUnlockAndReplay(); });
+  z.btnNext = &AddButton(row, art, "Next", "Next", "button_sky", [&z] { z.OnClickBtnNext(); });
+  z.txtNumAdsRemainNextSong = &AddUnlockButton(row, art, "UnlockAndNext", "Next", z.btnUnlockAndNext,
+                                               [&z] { z.OnClickBtnUnlockAndNext(); });
 }
 
-engine::GameObject& BuildResultPanel(engine::GameObject& canvas, GameResultSceneController& controller) {
-  ui::Image& panel = ui::CreatePanel(canvas, "GameResult", ui::theme::kPanel);
-  panel.rectTransform().Place({0.5f, 0.5f}, {600, 760}, {0, 0});
-  auto& z = panel.gameObject().AddComponent<ZorbGameResult>();
-  z.controller = &controller;
-  ui::Text& word = ui::CreateText(panel.gameObject(), "Outcome", "", 72, ui::TextAnchor::MiddleCenter);
-  word.fontStyle = ui::FontStyle::Bold;
-  word.rectTransform().Place({0.5f, 1}, {560, 110}, {0, -90});
+/// A portrait on its plate with the character's name below; the returned object is placed
+/// by the layout.
+engine::GameObject& BuildPortrait(engine::GameObject& parent, const hud::HudArt& art, const char* name,
+                                  const result::CastMember& who) {
+  ui::RectTransform& root = ui::CreateRect(parent, name);
+  ui::Image& frame = screens::FramePanel(root.gameObject(), "Frame", art.screen(), "panel", ui::theme::kPanel);
+  frame.raycastTarget = false;
+  frame.rectTransform().SetAnchors({0, 0.16f}, {1, 1});
+  frame.rectTransform().SetOffsetMin({0, 0});
+  frame.rectTransform().SetOffsetMax({0, 0});
+  ui::Image& face = ui::CreatePanel(frame.gameObject(), "Face", engine::Color::white(), 0);
+  face.raycastTarget = false;
+  face.preserveAspect = true;
+  face.rectTransform().Stretch(18);
+  if (engine::SpritePtr portrait = result::Portrait(who.artId, who.mood)) {
+    face.sprite = std::move(portrait);
+  } else {
+    face.gameObject().SetActive(false);
+  }
+  ui::Image& plate = screens::FramePanel(root.gameObject(), "NamePlate", art.screen(), "plate", ui::theme::kPanelLight);
+  plate.raycastTarget = false;
+  plate.rectTransform().SetAnchors({0.04f, 0}, {0.96f, 0.2f});
+  plate.rectTransform().SetOffsetMin({0, 0});
+  plate.rectTransform().SetOffsetMax({0, 0});
+  ui::Text& label = hud::Label(plate.gameObject(), "Name", who.name, 26, {0.5f, 0.5f}, {0, 0}, {0, 2});
+  label.rectTransform().Stretch(6);
+  label.resizeTextForBestFit = true;
+  label.resizeTextMinSize = 14;
+  label.resizeTextMaxSize = 26;
+  return root.gameObject();
+}
+
+struct ResultPieces {
+  engine::GameObject* header;
+  engine::GameObject* opponent;
+  engine::GameObject* hero;
+  engine::GameObject* versus;
+  engine::GameObject* panel;
+  engine::GameObject* buttons;
+};
+
+ResultPieces BuildResultContent(engine::GameObject& root, const hud::HudArt& art, ZorbGameResult& z) {
+  ResultPieces p{};
+  ui::Image& header = screens::FramePanel(root, "Header", art.screen(), "header", ui::theme::kAccentDark);
+  header.raycastTarget = false;
+  ui::Text& word = hud::Label(header.gameObject(), "Outcome", "", 64, {0.5f, 0.5f}, {0, 0}, {0, 4});
+  word.rectTransform().Stretch(8);
   z.gameResultText = &word;
-  ui::Text& text = ui::CreateText(panel.gameObject(), "Result", "", 26, ui::TextAnchor::UpperCenter);
-  text.rectTransform().Place({0.5f, 1}, {560, 380}, {0, -360});
-  text.lineSpacing = 1.35f;
+  p.header = &header.gameObject();
+
+  const result::ResultCast cast = result::CurrentCast(DataTransaction::Instance()->IsWin());
+  p.opponent = &BuildPortrait(root, art, "Opponent", cast.opponent);
+  p.hero = &BuildPortrait(root, art, "Player", cast.hero);
+  p.versus = &hud::Label(root, "Versus", "VS", 54, {0.5f, 0.5f}, {120, 90}, {0, 0}, hud::kCream).gameObject();
+
+  ui::Image& panel = screens::FramePanel(root, "GameResult", art.screen(), "panel", ui::theme::kPanel);
+  ui::Image& sheet = screens::FramePanel(panel.gameObject(), "Sheet", art.screen(), "panel_dark", ui::theme::kBackground);
+  sheet.raycastTarget = false;
+  sheet.rectTransform().Stretch(22);
+  auto& text = ui::CreateRect(sheet.gameObject(), "Result").gameObject().AddComponent<result::ItemListText>();
+  text.fontSize = 27;
+  text.fontStyle = ui::FontStyle::Bold;
+  text.alignment = ui::TextAnchor::MiddleCenter;
+  text.SetColor(hud::kCream);
+  text.outlineWidth = 2;
+  text.outlineColor = hud::kInk;
+  text.lineSpacing = 1.3f;
+  text.rectTransform().Stretch(22);
   z.txtResult = &text;
-  BuildButtons(panel.gameObject(), z);
-  return panel.gameObject();
+  p.panel = &panel.gameObject();
+
+  ui::RectTransform& buttons = ui::CreateRect(root, "Buttons");
+  BuildButtons(buttons.gameObject(), art, z);
+  p.buttons = &buttons.gameObject();
+  return p;
 }
 
-engine::GameObject& BuildWeekClear(engine::GameObject& canvas, GameResultSceneController& controller) {
-  ui::Image& panel = ui::CreatePanel(canvas, "WeekClear", ui::theme::kPanel);
-  panel.rectTransform().Place({0.5f, 0.5f}, {600, 420}, {0, 0});
-  ui::Text& title = ui::CreateText(panel.gameObject(), "Title", "Week cleared!", 48, ui::TextAnchor::MiddleCenter);
-  title.rectTransform().Place({0.5f, 1}, {560, 100}, {0, -110});
-  engine::Handle<GameResultSceneController> c = &controller;
-  AddButton(panel.gameObject(), "Continue", "Continue", ui::theme::kAccent, {0, 80}, [c] {
-    if (GameResultSceneController* live = c.get()) live->OnBtnClearWeekClick();
-  });
-  panel.gameObject().SetActive(false);
-  return panel.gameObject();
+/// Where each piece sits in a tall window (phone) and a wide one (landscape).
+void ArrangeResult(engine::GameObject& root, const ResultPieces& p) {
+  auto& layout = root.AddComponent<ResultLayout>();
+  using Place = ResultLayout::Place;
+  const float rowWidth = 3 * kButtonSize.x + 2 * kButtonGap;
+  // Wide windows keep the row clear of a banner as tall as a quarter of the window.
+  layout.pieces = {
+      {p.header, Place{{0, 482}, {540, 110}}, Place{{0, 480}, {600, 120}}},
+      {p.opponent, Place{{-150, 275}, {250, 285}}, Place{{0, 115}, {400, 456}}, -1},
+      {p.hero, Place{{150, 275}, {250, 285}}, Place{{0, 115}, {400, 456}}, 1},
+      {p.versus, Place{{0, 292}, {120, 90}}, Place{{0, 0}, {0, 0}, false}},
+      {p.panel, Place{{0, -105}, {600, 430}}, Place{{0, 115}, {700, 470}}},
+      {p.buttons, Place{{0, -395}, {rowWidth, kButtonSize.y}}, Place{{0, -215}, {rowWidth, kButtonSize.y}}},
+  };
+  layout.Arrange(engine::ui::CanvasScaler::kReferenceResolution);
 }
 
-struct OfferText {
-  result::BoostType boost;
-  const char* name;
-  const char* text;
-};
-
-constexpr OfferText kOffers[] = {
-    {result::BoostType::Health, "ItemBoostUseAuto", "Try again with double health?"},
-    {result::BoostType::GhostTap, "ItemGhostTappingBoostUseAuto", "Try again with ghost tapping?\nWrong presses cost nothing."},
-    {result::BoostType::LuckyStar, "ItemLuckyStarBoostUseAuto", "Try again with a lucky star?"},
-};
-
-// The offer before a lost song's replay, closed until the controller opens it.
-engine::GameObject& BuildBoostOffer(engine::GameObject& canvas, GameResultSceneController& controller,
-                                    const OfferText& offer) {
-  ui::Image& panel = ui::CreatePanel(canvas, offer.name, ui::theme::kPanel);
-  panel.rectTransform().Place({0.5f, 0.5f}, {560, 400}, {0, 0});
-  auto& popup = panel.gameObject().AddComponent<BoostOfferPopup>();
-  popup.boost = offer.boost;
-  popup.controller = &controller;
-  ui::Text& text = ui::CreateText(panel.gameObject(), "Text", offer.text, 34, ui::TextAnchor::MiddleCenter);
-  text.rectTransform().Place({0.5f, 1}, {500, 180}, {0, -130});
-  AddButton(panel.gameObject(), "Use", "Use it", kReplay, {-135, 60}, [&popup] { popup.OnBtnUseClick(); });
-  AddButton(panel.gameObject(), "Skip", "No thanks", ui::theme::kPanelLight, {135, 60}, [&popup] { popup.OnBtnSkipClick(); });
-  panel.gameObject().SetActive(false);
-  return panel.gameObject();
+engine::GameObject& BuildResultScreen(engine::GameObject& canvas, const hud::HudArt& art,
+                                      GameResultSceneController& controller) {
+  ui::RectTransform& root = ui::CreateRect(canvas, "ResultScreen");
+  root.Stretch();
+  auto& z = root.gameObject().AddComponent<ZorbGameResult>();
+  z.controller = &controller;
+  ArrangeResult(root.gameObject(), BuildResultContent(root.gameObject(), art, z));
+  return root.gameObject();
 }
 
 }  // namespace
@@ -116,12 +194,13 @@ engine::GameObject& BuildBoostOffer(engine::GameObject& canvas, GameResultSceneC
 void BuildGameResultScene(engine::Scene& scene) {
   scenes::SceneBase base = scenes::BuildSceneBase<GameResultSceneController>(scene, ScreenKind::MAIN_MENU_SCREEN);
   auto& controller = static_cast<GameResultSceneController&>(base.controller);
-  ui::CreatePanel(base.canvas, "Backdrop", ui::theme::kBackground, 0).rectTransform().Stretch();
-  controller.gGameResult = &BuildResultPanel(base.canvas, controller);
-  controller.gWeekClear = &BuildWeekClear(base.canvas, controller);
-  controller.itemBoostUseAutoPopup = &BuildBoostOffer(base.canvas, controller, kOffers[0]);
-  controller.itemGhostTappingBoostUseAutoPopup = &BuildBoostOffer(base.canvas, controller, kOffers[1]);
-  controller.itemLuckyStarBoostUseAutoPopup = &BuildBoostOffer(base.canvas, controller, kOffers[2]);
+  layout::FitScreenCanvas(base.canvas);
+  const hud::HudArt art = hud::HudArt::Load();
+  screens::Backdrop(base.canvas, "ui/menu_background.png", ui::theme::kBackground, 1.0f);
+  controller.gGameResult = &BuildResultScreen(base.canvas, art, controller);
+  controller.gWeekClear = &result::BuildWeekClearPanel(base.canvas, art, controller);
+  controller.gGameOver = &result::BuildGameOverPanel(base.canvas, art, controller);
+  result::BuildBoostOffers(base.canvas, art, controller);
 }
 
 void RegisterGameResultScene(engine::SceneManager& scenes) {

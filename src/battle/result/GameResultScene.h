@@ -1,5 +1,7 @@
-// The "GameResult" scene: its controller, the result panel with the outcome word, the result
-// text and the navigation buttons, and the ad counters of the unlock buttons. Main thread only.
+// The "GameResult" scene, dressed in the menus' art kit: its controller, the outcome word on
+// a title plate, the opponent's and the player's portraits, the result text on the menu frame,
+// one centred row of navigation buttons (the unlock buttons with their ad counters), and the
+// week-clear, game-over and boost-offer panels, built closed. Main thread only.
 #pragma once
 
 namespace engine {

@@ -3,7 +3,9 @@
 #include <memory>
 #include <vector>
 
+#include "battle/lose/GameOverController.h"
 #include "battle/result/ResultRules.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -62,6 +64,28 @@ void GameResultSceneController::ShowWeekClearScreen() {
   if (engine::GameObject* panel = gGameResult.get()) panel->SetActive(false);
 }
 
+void GameResultSceneController::ShowGameOverScreen(engine::Animator* animator) {
+  engine::GameObject* panel = gGameOver.get();
+  if (!panel) {
+    engine::Log().warn("GameResult: no game-over panel to show");
+    return;
+  }
+  if (animator) {
+    if (auto* over = panel->GetComponentInChildren<GameOverController>(true)) over->animator = animator;
+    animator->gameObject().SetActive(true);
+  }
+  panel->SetActive(true);
+}
+
+void GameResultSceneController::ConfirmGameOverPanel() {
+  engine::GameObject* panel = gGameOver.get();
+  if (!panel) return;
+  const auto* over = panel->GetComponentInChildren<GameOverController>(true);
+  engine::Animator* a = over ? over->animator.get() : nullptr;
+  if (!a) a = panel->GetComponentInChildren<engine::Animator>(true);
+  if (a) a->SetTrigger("Confirm");
+}
+
 void GameResultSceneController::OnBtnHomeClick() { StartRoutine(HomeCor()); }
 
 void GameResultSceneController::OnBtnNextClick() {
@@ -81,6 +105,7 @@ void GameResultSceneController::OnBtnClearWeekClick() {
 engine::Routine GameResultSceneController::HomeCor() {
   if (auto* audio = SceneSingleton<AudioManager2>::Instance()) audio->StopBGM();
   PlaySfx("gameOverEnd");
+  ConfirmGameOverPanel();
   engine::Seconds wait{1.0};
   co_await wait;
   LevelController* level = LevelController::ins.get();
@@ -222,6 +247,7 @@ void GameResultSceneController::OnBtnReplayClick() {
 engine::Routine GameResultSceneController::ReplayRoutine() {
   if (auto* audio = SceneSingleton<AudioManager2>::Instance()) audio->StopBGM();
   PlaySfx("gameOverEnd");
+  ConfirmGameOverPanel();
   StartLoadNextLevel();
   engine::Seconds wait{1.0};
   co_await wait;

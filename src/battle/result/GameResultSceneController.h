@@ -14,6 +14,10 @@
 #include "battle/result/BoostOffer.h"
 #include "frame/scenes/SceneController.h"
 
+namespace engine {
+class Animator;
+}
+
 namespace game {
 
 class GameResultSceneController : public SceneController {
@@ -43,6 +47,9 @@ class GameResultSceneController : public SceneController {
   virtual void ShowResultAndPushActivity();
   void ShowResultScreen();
   void ShowWeekClearScreen();
+  /// Shows the game-over panel; a given animator becomes the panel's animator (the one that
+  /// receives "Confirm") and its object is shown too. Without a panel nothing happens (logged).
+  void ShowGameOverScreen(engine::Animator* animator);
 
   void OnBtnHomeClick();
   /// The week clear screen after the last song of a week, else NextLevel.
@@ -88,6 +95,8 @@ class GameResultSceneController : public SceneController {
 
  private:
   void StartSong(SongPtr song, GameMode mode);
+  /// "Confirm" on the game-over panel's animator, when there is a panel with one.
+  void ConfirmGameOverPanel();
   void DiscardReplayLoad();
   /// sceneLoadOperation is this scene's own replay load (not a song entry's).
   bool holdsReplayLoad_ = false;

@@ -8,6 +8,8 @@
 #include "battle/music/MusicController.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
 #include "frame/config/GameConfig.h"
 #include "frame/settings/SettingOptions.h"
 #include "frame/views/AdsManager.h"
@@ -289,6 +291,72 @@ TEST_F(HudTest, GameOverPanelHandsItsControllerTheAnimationOrThePlayersPlace) {
   EXPECT_TRUE(hud->ShowGameOverScreen(&custom));
   EXPECT_EQ(over.animator.get(), &animator);
   EXPECT_TRUE(custom.activeSelf());
+}
+
+TEST_F(HudTest, GameOverPanelHidesTheSkipButtonAndShowsThePlayersFace) {
+  auto sprite = [](float w) {
+    auto s = std::make_shared<engine::Sprite>();
+    s->rect = {0, 0, w, w};
+    return s;
+  };
+  const engine::SpritePtr die = sprite(64), face = sprite(32);
+  auto& map = scene().Create("Map").AddComponent<game::MapData>();
+  auto& player = scene().Create("Player").AddComponent<game::Character>();
+  map.myPlayer = &player;
+  gc->mapData = &map;
+  engine::GameObject& picture = Child(*hud->gGameOver, "Character");
+  hud->gameOverCharacter = &picture;
+  struct Row {
+    const char* what;
+    engine::SpritePtr iconDie, icon;
+    bool custom;
+    engine::SpritePtr shown;  // null: the picture is hidden
+  };
+  const Row rows[] = {
+      {"the losing face", die, face, false, die},
+      {"the health-bar face without a losing one", nullptr, face, false, face},
+      {"no picture at all", nullptr, nullptr, false, nullptr},
+      {"a map's own animation replaces the picture", die, face, true, nullptr},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    player.iconDie = r.iconDie;
+    player.icon = r.icon;
+    hud->gGameOver->SetActive(false);
+    hud->gButtonSkip->SetActive(true);
+    engine::GameObject& custom = scene().Create("MapGameOver");
+    EXPECT_TRUE(hud->ShowGameOverScreen(r.custom ? &custom : nullptr));
+    EXPECT_FALSE(hud->gButtonSkip->activeSelf()) << "nothing is left to skip";
+    EXPECT_EQ(picture.activeSelf(), r.shown != nullptr);
+    if (r.shown) {
+      auto* image = picture.GetComponent<engine::ui::Image>();
+      ASSERT_NE(image, nullptr);
+      EXPECT_EQ(image->sprite, r.shown);
+    }
+  }
+  hud->gButtonSkip->SetActive(true);
+  hud->gGameOver = {};
+  EXPECT_FALSE(hud->ShowGameOverScreen(nullptr));
+  EXPECT_FALSE(hud->gButtonSkip->activeSelf()) << "hidden also when the revive offer comes at once";
+}
+
+TEST_F(HudTest, GameOverButtonsConfirmTheAnimatorThePanelWasHanded) {
+  hud->gGameOver->AddComponent<game::GameOverController>();
+  for (const bool replay : {false, true}) {
+    SCOPED_TRACE(replay ? "replay" : "home");
+    engine::GameObject& custom = scene().Create("MapGameOver");  // outside the panel, as a map's is
+    auto& animator = custom.AddComponent<engine::Animator>();
+    auto data = std::make_shared<engine::AnimatorController>();
+    data->AddParameter("Confirm", engine::ParameterType::Trigger);
+    animator.SetController(data);
+    ASSERT_TRUE(hud->ShowGameOverScreen(&custom));
+    if (replay)
+      hud->OnBtnReplayClick();
+    else
+      hud->OnBtnHomeClick();
+    EXPECT_TRUE(animator.IsTriggerSet("Confirm"));
+    Step(90);  // the button's second passes
+  }
 }
 
 TEST_F(HudTest, ResultAndWeekClearPanels) {

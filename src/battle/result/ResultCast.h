@@ -1,0 +1,38 @@
+// Who the result screen shows: the player's character and the song's opponent, with the
+// portrait each wears for the outcome (the winner happy, the loser sad, a winning opponent
+// smug). The player's pick counts first; otherwise the default hero and the opponent that
+// sings the song (its singer's name, as the catalogue spells it). Main thread only.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/render/Sprite.h"
+#include "frame/views/characters/CharacterResource.h"
+
+namespace game::result {
+
+struct CastMember {
+  std::string artId;  ///< the generated art ("portraits/<artId>"); empty when unknown
+  std::string name;   ///< shown under the portrait
+  std::string mood;   ///< the portrait's expression
+};
+
+struct ResultCast {
+  CastMember hero;
+  CastMember opponent;
+};
+
+/// The cast for a song sung by `singer`, chosen from `registry`; `pickedHero` and
+/// `pickedOpponent` are the player's picks (empty or a default slot id: none).
+ResultCast CastFor(const ResourceManager& registry, std::string_view singer, const CharacterResource& pickedHero,
+                   const CharacterResource& pickedOpponent, bool win);
+
+/// The cast of the current song from the generated registry and the player's picks.
+ResultCast CurrentCast(bool win);
+
+/// The first frame of `mood` (else "normal") of the portrait sheet of `artId`; null without
+/// a renderer or the files.
+engine::SpritePtr Portrait(const std::string& artId, const std::string& mood);
+
+}  // namespace game::result
