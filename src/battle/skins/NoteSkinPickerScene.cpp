@@ -108,6 +108,11 @@ void BuildCanvas(engine::GameObject& canvas, NoteSkinPickerScreen& screen, ListN
 
 }  // namespace
 
+void NoteSkinPickerScreen::Start() {
+  SceneController::Start();
+  EndSceneLoading();
+}
+
 void NoteSkinPickerScreen::OnClickBack() { LoadScene(std::string(scenes::SCENE_LEVEL_SELECT)); }
 
 void BuildNoteSkinPicker(engine::Scene& scene) {

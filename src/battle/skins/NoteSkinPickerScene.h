@@ -23,6 +23,8 @@ inline constexpr const char* kNoteSkinCellTemplate = "NoteSkinCell";
 
 class NoteSkinPickerScreen : public SceneController {
  public:
+  /// Ends the loading overlay of the scene change.
+  void Start() override;
   void OnClickBack();
 };
 

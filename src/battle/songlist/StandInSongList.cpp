@@ -117,6 +117,11 @@ void BuildRows(engine::GameObject& canvas, StandInSongList& list) {
 
 }  // namespace
 
+void StandInSongList::Start() {
+  SceneController::Start();
+  EndSceneLoading();
+}
+
 void StandInSongList::SelectDifficulty(DifficultMode mode) {
   difficulty = mode;
   for (std::size_t i = 0; i < difficultyButtons.size(); ++i)
