@@ -354,6 +354,9 @@ class GameController : public SceneController, public HealthBattle, public NoteH
   virtual void onSizeChange(float oldSize, float newSize);
   /// "Load assets fail..." with "Home" (GoToHome at once without a popup), logged.
   void ShowLoadAssetsFailPopup(const Song& song);
+  /// The song's audio cannot be played: logged with `why` (the file), then the same popup
+  /// and way back as a missing map. Nothing of the player's progress is written.
+  void OnSongAudioLoadFailed(const std::string& why) override;
   void OnLoadFailGoHome() { GoToHome(); }
   /// Fits the camera (size 3.2 / min(aspect, 0.6)); returns the size it had.
   float FitCamera(const MapData& map);

@@ -87,6 +87,7 @@ GameController& BuildGameScene(engine::Scene& scene, const GameSceneOptions& opt
   c.healthBar = &bar;
   c.gameUI = &BuildGameHud(base.canvas, c, &bar);
   BuildLoseFlow(c, dynamic_cast<GameUI*>(c.gameUI.get()));
+  scenes::AddCommonPopup(base);  // load failures, the revive offer without an ad
 
   AutoPlayer* autoPlayer = nullptr;
   if (options.autoplay) {

@@ -36,7 +36,7 @@ void CollectStepTouches(const engine::InputSystem& input, const engine::Camera& 
     if (!Finite(world)) continue;
     out.push_back({index++, t.phase, world});
   }
-  if (!input.laneKeysEnabled()) return;
+  if (!input.laneKeysActive()) return;  // off, or an input field takes the keys as text
   for (const engine::LaneKeyBinding& b : input.laneKeyBindings()) {
     if (b.lane < 0 || static_cast<std::size_t>(b.lane) >= lanes.anchorX.size()) continue;
     engine::TouchPhase phase;

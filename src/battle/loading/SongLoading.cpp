@@ -235,13 +235,30 @@ void GameController::onSizeChange(float oldSize, float newSize) {
   }
 }
 
-void GameController::ShowLoadAssetsFailPopup(const Song& song) {
-  engine::Log().error("Map is not found from downloaded asset {}", song.weekId);
+namespace {
+
+/// The load-failure popup, whose "Home" goes back to the menu; without a popup, back at once.
+void ShowLoadFailPopup(GameController& battle) {
   if (CommonPopup* popup = CommonPopup::ins.get()) {
-    popup->Show("ERROR", "Load assets fail, please back to home and try again!", "Home", [this] { OnLoadFailGoHome(); }, false);
+    engine::Handle<GameController> self = &battle;
+    popup->Show("ERROR", "Load assets fail, please back to home and try again!", "Home",
+                [self] { if (GameController* c = self.get()) c->OnLoadFailGoHome(); }, false);
     return;
   }
-  GoToHome();
+  battle.OnLoadFailGoHome();
+}
+
+}  // namespace
+
+void GameController::ShowLoadAssetsFailPopup(const Song& song) {
+  engine::Log().error("Map is not found from downloaded asset {}", song.weekId);
+  ShowLoadFailPopup(*this);
+}
+
+void GameController::OnSongAudioLoadFailed(const std::string& why) {
+  engine::Log().error("Game: the audio of song '{}' cannot be played ({}); back to the menu", songID,
+                      why.empty() ? std::string("no reason given") : why);
+  ShowLoadFailPopup(*this);
 }
 
 std::string GameController::HomeSceneName() const {

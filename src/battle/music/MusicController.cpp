@@ -111,7 +111,11 @@ void MusicController::OnSongAudioLoaded() {
   levelBeatIndex = 0;
 }
 
-void MusicController::OnSongAudioLoadError() { engine::Log().error("SongAudioLoadError"); }
+void MusicController::OnSongAudioLoadError() {
+  engine::Log().error("SongAudioLoadError");
+  const MusicPlayer* player = musicPlayer.get();
+  if (MusicOwner* o = owner()) o->OnSongAudioLoadFailed(player ? player->loadError : std::string());
+}
 
 void MusicController::Dispose() {
   loadedConnection_.disconnect();

@@ -91,6 +91,7 @@ class MusicController : public BPMTick {
   const BoxBaseData* GetNoteByTime(double time, int side) const;
   /// The first note after the next note of `side` that belongs to the other side.
   const BoxBaseData* GetNextNoteSwap(double time, int side) const;
+  /// Logs "SongAudioLoadError" and tells the battle, which cannot start.
   void OnSongAudioLoadError();
   /// Unsubscribes from the player and lets it unload its clips.
   void Dispose();

@@ -2,6 +2,8 @@
 // controller). Main thread only.
 #pragma once
 
+#include <string>
+
 #include "battle/music/MusicPlayer.h"
 
 namespace game {
@@ -19,6 +21,8 @@ class MusicOwner {
   virtual const MapData* GetMapData() const = 0;
   /// The song clips the map brings (both null when it brings none).
   virtual MapClips GetMapClips() const = 0;
+  /// The song's audio cannot be played (`why` names the file): the battle cannot start.
+  virtual void OnSongAudioLoadFailed(const std::string& /*why*/) {}
 };
 
 }  // namespace game

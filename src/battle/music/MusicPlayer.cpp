@@ -72,8 +72,10 @@ void MusicPlayer::LoadSongAudio(SongPtr songToPlay, engine::AudioClipPtr clip) {
   song = std::move(songToPlay);
   voiceFailed_ = false;
   isLoadedFromFile = false;
+  loadError.clear();
   if (song) song->hasVocal = false;
   if (!clip || clip->samples() == 0) {
+    loadError = "the chosen clip has no samples";
     engine::Log().error("music: the chosen clip has no samples; nothing to play");
     onLoadMusicError.Invoke();
     return;
@@ -90,7 +92,9 @@ void MusicPlayer::LoadSongAudio(SongPtr songToPlay, const MapClips* map) {
   isLoaded = false;
   isLoadedFromFile = false;
   voiceFailed_ = false;
+  loadError.clear();
   if (!song) {
+    loadError = "no song to load";
     engine::Log().error("music: no song to load");
     onLoadMusicError.Invoke();
     return;

@@ -46,6 +46,8 @@ class MusicPlayer : public engine::Component {
   SongPtr song;                   // the song being played (shared record)
   bool isLoaded = false;          // completion was reported for this load
   bool isLoadedFromFile = false;  // the clips came from files and belong to the player
+  /// Why the last load raised onLoadMusicError (names the file); empty while none did.
+  std::string loadError;
 
   /// Where file loads look: the data folder (empty: the save files' folder when the load
   /// starts) and the packaged assets (empty: the installed assets).

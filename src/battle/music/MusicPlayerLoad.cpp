@@ -33,6 +33,7 @@ void MusicPlayer::OnFileFailed(Track track, const std::string& what) {
     return;
   }
   engine::Log().error("music: {}; the song cannot start", what);
+  loadError = what;
   onLoadMusicError.Invoke();
 }
 

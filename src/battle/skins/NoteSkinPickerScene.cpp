@@ -282,6 +282,11 @@ void NoteSkinPickerScreen::LateUpdate() {
   }
 }
 
+void NoteSkinPickerScreen::Start() {
+  SceneController::Start();
+  EndSceneLoading();
+}
+
 void NoteSkinPickerScreen::OnClickBack() { LoadScene(std::string(scenes::SCENE_LEVEL_SELECT)); }
 
 void BuildNoteSkinPicker(engine::Scene& scene) {

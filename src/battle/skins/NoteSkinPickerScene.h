@@ -38,6 +38,8 @@ class NoteSkinPickerScreen : public SceneController {
   /// Shown under the cells while the selected skin is owned (and so the one in use).
   engine::Handle<engine::GameObject> inUseNote;
 
+  /// Ends the loading overlay of the scene change.
+  void Start() override;
   void OnClickBack();
   void LateUpdate() override;
   /// Whether "Unlock (ad)" applies to the selected skin: locked, and ads can unlock it.

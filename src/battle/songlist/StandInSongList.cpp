@@ -135,6 +135,11 @@ void BuildRows(const screens::ListScreen& frame, const screens::ScreenArt& art, 
 
 }  // namespace
 
+void StandInSongList::Start() {
+  SceneController::Start();
+  EndSceneLoading();
+}
+
 void StandInSongList::SelectDifficulty(DifficultMode mode) {
   difficulty = mode;
   for (std::size_t i = 0; i < difficultyButtons.size(); ++i)

@@ -41,6 +41,8 @@ class StandInSongList : public SceneController {
   /// The direction selector of each row (empty where a song has no note-up mode).
   std::vector<engine::Handle<SelectGameNoteDirection>> directions;
 
+  /// Ends the loading overlay of the scene change.
+  void Start() override;
   void SelectDifficulty(DifficultMode mode);
   /// Enters the song of row `index` (ignored outside the list).
   void OnClickSong(int index);

@@ -1,6 +1,7 @@
 // Drains SDL's event queue once a frame (Phase::Input) and hands every event to the
 // listeners; turns window close, focus changes, the back key and dropped files into AppEvents
-// (a dropped file's path is freed here once every listener has seen the event).
+// (a dropped file's path is freed here once every listener has seen the event). Scripted and
+// injected keys come through Deliver, so they reach the same handling as the keyboard's.
 #pragma once
 
 #include <SDL.h>
@@ -20,6 +21,8 @@ class EventPump {
 
   /// Drains the queue now (the Input hook calls this).
   void Pump();
+  /// Handles `e` as if it had come from SDL's queue: app events, then the listeners.
+  void Deliver(const SDL_Event& e) { Dispatch(e); }
 
  private:
   void Dispatch(const SDL_Event& e);

@@ -80,7 +80,7 @@ void SceneManager::Activate(std::string name) {  // by value: the old scene (and
   world_.BeginBuild();
   detail::SafeCall("scene builder", [&] { it->second(scene); });
   world_.EndBuild(scene);
-  Log().info("scene '{}' loaded", name);
+  Log().info("scene '{}' loaded at frame {}", name, time_.frameCount);
   sceneLoaded.Invoke(name);
 }
 

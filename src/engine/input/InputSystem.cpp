@@ -24,7 +24,7 @@ int MouseButtonIndex(uint8_t sdlButton) {
 
 }  // namespace
 
-InputSystem::InputSystem(Engine& engine, EventPump* pump) : engine_(engine) {
+InputSystem::InputSystem(Engine& engine, EventPump* pump) : engine_(engine), pump_(pump) {
   assert(!g_input && "only one InputSystem at a time");
   g_input = this;
   hook_ = engine.AddHook(Phase::Input, [this] { OnFrame(); });
@@ -76,9 +76,22 @@ Vec2 InputSystem::LanePosition(int lane) const {
 void InputSystem::SetLaneKeysEnabled(bool on) {
   if (laneKeysEnabled_ == on) return;
   laneKeysEnabled_ = on;
-  if (on) return;
+  if (!on) EndKeyTouches();
+}
+
+void InputSystem::EndKeyTouches() {
   for (const auto& [key, finger] : keyFingers_) endNextFrame_.push_back(finger);
   keyFingers_.clear();
+}
+
+void InputSystem::BeginTextEntry(const void* owner) {
+  if (!owner) return;
+  textEntryOwner_ = owner;
+  EndKeyTouches();
+}
+
+void InputSystem::EndTextEntry(const void* owner) {
+  if (owner && textEntryOwner_ == owner) textEntryOwner_ = nullptr;
 }
 
 // Collecting ---------------------------------------------------------------------------------
@@ -101,8 +114,8 @@ InputSystem::Raw InputSystem::Translate(const InputAction& a) const {
     case T::TouchMove: r.source = {SourceKind::Injected, a.id}; r.change = Change::Move; break;
     case T::TouchUp: r.source = {SourceKind::Injected, a.id}; r.change = Change::Release; r.hasPosition = false; break;
     case T::TouchCancel: r.source = {SourceKind::Injected, a.id}; r.change = Change::Cancel; r.hasPosition = false; break;
-    case T::KeyDown: r.source = {SourceKind::Key, a.key}; r.change = Change::Press; r.hasPosition = false; break;
-    case T::KeyUp: r.source = {SourceKind::Key, a.key}; r.change = Change::Release; r.hasPosition = false; break;
+    case T::KeyDown: r.source = {SourceKind::Key, a.key}; r.change = Change::Press; r.hasPosition = false; r.echo = true; break;
+    case T::KeyUp: r.source = {SourceKind::Key, a.key}; r.change = Change::Release; r.hasPosition = false; r.echo = true; break;
     case T::MouseDown: r.source = {SourceKind::MouseButton, a.id}; r.change = Change::Press; break;
     case T::MouseMove: r.source = {SourceKind::MouseButton, 0}; r.change = Change::Move; break;
     case T::MouseUp: r.source = {SourceKind::MouseButton, a.id}; r.change = Change::Release; r.hasPosition = false; break;
@@ -119,6 +132,7 @@ Vec2 InputSystem::MouseToPixels(int x, int y) const {
 }
 
 void InputSystem::OnSdlEvent(const SDL_Event& e) {
+  if (echoing_) return;  // our own injected key, applied already
   Raw r;
   r.ticks = e.common.timestamp;
   switch (e.type) {
@@ -218,6 +232,20 @@ void InputSystem::Feed(const Raw& r) {
     return;
   }
   if (change) changedThisFrame_.insert(r.source);
+  if (r.echo) Echo(r);
+}
+
+void InputSystem::Echo(const Raw& r) {
+  if (!pump_ || r.source.kind != SourceKind::Key) return;
+  SDL_Event e{};
+  e.type = r.change == Change::Press ? SDL_KEYDOWN : SDL_KEYUP;
+  e.key.state = r.change == Change::Press ? SDL_PRESSED : SDL_RELEASED;
+  e.key.repeat = 0;
+  e.key.keysym.sym = static_cast<SDL_Keycode>(r.source.a);
+  e.key.timestamp = r.ticks;
+  echoing_ = true;
+  pump_->Deliver(e);
+  echoing_ = false;
 }
 
 TouchTable::Stamp InputSystem::StampFor(uint32_t ticks) const {
@@ -247,7 +275,7 @@ bool InputSystem::ApplyKey(const Raw& r, const TouchTable::Stamp& s) {
     }
     return true;
   }
-  if (r.change != Change::Press || !keys_.Press(key) || !laneKeysEnabled_) return true;
+  if (r.change != Change::Press || !keys_.Press(key) || !laneKeysActive()) return true;
   const auto binding = std::find_if(bindings_.begin(), bindings_.end(), [&](const LaneKeyBinding& b) { return b.key == key; });
   if (binding == bindings_.end()) return true;
   const int finger = touches_.FreeId(kFirstKeyFingerId);

@@ -6,7 +6,9 @@
 //  - The mouse: its left button is also finger 0 (down / drag / up = Began / Moved / Ended);
 //    the buttons themselves stay readable through GetMouseButton*.
 //  - Lane keys (LaneKeys.h): each bound key held down is a touch on its lane's point.
-//  - Injected actions and scripts (InputScript.h), for tests and scripted runs.
+//  - Injected actions and scripts (InputScript.h), for tests and scripted runs. Their keys
+//    are also handed to the event pump as SDL key events, when they are applied, so the back
+//    key (Escape), the window's keys and the focused input field see them as typed keys.
 //  - Window focus loss cancels every touch and forgets held keys and buttons (no ups).
 //
 // Frame rules (all sources alike): events are collected while the frame runs and applied in
@@ -105,6 +107,16 @@ class InputSystem {
   /// Off: bound keys are plain keys (no touches). Turning it off ends held key touches.
   void SetLaneKeysEnabled(bool on);
   bool laneKeysEnabled() const { return laneKeysEnabled_; }
+  /// Whether bound keys tap lanes now: enabled, and no input field is taking typed text.
+  bool laneKeysActive() const { return laneKeysEnabled_ && !textEntryOwner_; }
+
+  // Text entry (an input field editing) ------------------------------------------------------
+  /// While an input field edits, the keys are its text: bound keys make no lane touches (held
+  /// key touches end). `owner` identifies the field; a later owner replaces an earlier one.
+  void BeginTextEntry(const void* owner);
+  /// Ends the text entry of `owner` (nothing when another owner took it over).
+  void EndTextEntry(const void* owner);
+  bool textEntryActive() const { return textEntryOwner_ != nullptr; }
 
   // Injection (applied in the next Input phase, through the same rules as real events) ------
   void Inject(const InputAction& action);
@@ -131,6 +143,8 @@ class InputSystem {
     Vec2 position{};
     bool hasPosition = false;
     uint32_t ticks = 0;
+    /// An injected or scripted key: handed to the pump once applied.
+    bool echo = false;
   };
 
   void OnSdlEvent(const SDL_Event& e);
@@ -144,11 +158,17 @@ class InputSystem {
   bool ApplyFinger(const Raw& r, const TouchTable::Stamp& s);
   void ApplyFocusLost(const TouchTable::Stamp& s);
   void RunScript();
+  /// Hands an applied injected key to the pump as an SDL key event.
+  void Echo(const Raw& r);
+  void EndKeyTouches();
   Raw Translate(const InputAction& a) const;
   TouchTable::Stamp StampFor(uint32_t ticks) const;
   Vec2 MouseToPixels(int x, int y) const;
 
   Engine& engine_;
+  EventPump* pump_ = nullptr;
+  bool echoing_ = false;
+  const void* textEntryOwner_ = nullptr;
   Connection hook_, events_, focus_;
   TouchTable touches_;
   ButtonStates keys_, mouse_;

@@ -7,6 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/InputSystem.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine::ui {
@@ -105,12 +106,14 @@ void InputField::ActivateInputField() {
   if (focused_ || !IsInteractable()) return;
   focused_ = true;
   caret_ = Utf8Length(text_);
+  if (InputSystem* input = InputSystem::Current()) input->BeginTextEntry(this);  // keys are text now
   if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_StartTextInput();
 }
 
 void InputField::DeactivateInputField() {
   if (!focused_) return;
   focused_ = false;
+  if (InputSystem* input = InputSystem::Current()) input->EndTextEntry(this);
   if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_StopTextInput();
   onEndEdit.Invoke(text_);
 }

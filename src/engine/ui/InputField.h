@@ -8,7 +8,8 @@
 // typed: Standard (any printable text), IntegerNumber (digits, a leading minus),
 // DecimalNumber (also one point), EmailAddress (ASCII letters, digits and the address
 // symbols), Password (any text, shown as asterisks). SetText applies the limit and the filter
-// too. The caret is drawn by an InputCaret graphic on a child object. Main thread only.
+// too. While it edits, the input system takes keys as text (bound lane keys tap no lanes).
+// The caret is drawn by an InputCaret graphic on a child object. Main thread only.
 #pragma once
 
 #include <string>

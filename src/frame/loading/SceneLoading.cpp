@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
+#include "engine/core/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -50,6 +51,26 @@ SceneLoading* SceneLoading::Instance() {
 
 void SceneLoading::Awake() {
   if (!Registered().get()) Registered() = engine::Handle<SceneLoading>(this);
+  Watch();
+}
+
+void SceneLoading::Watch() {
+  engine::SceneManager& scenes = engine::Engine::Get().scenes();
+  unloading_ = scenes.sceneUnloading.Subscribe([this](const std::string&) { OnSceneActivating(); });
+  loaded_ = scenes.sceneLoaded.Subscribe([this](const std::string& scene) { OnSceneLoaded(scene); });
+}
+
+// The old scene goes: what shows now was left up by the scene change (a loading the new
+// scene starts while it is built is its own).
+void SceneLoading::OnSceneActivating() {
+  activatingWhileShown_ = showing();
+  watchedGeneration_ = generation_;
+}
+
+void SceneLoading::OnSceneLoaded(const std::string& scene) {
+  watchedScene_ = activatingWhileShown_ ? scene : std::string();
+  watchedFor_ = 0;
+  activatingWhileShown_ = false;
 }
 
 void SceneLoading::OnDestroy() {
@@ -57,6 +78,7 @@ void SceneLoading::OnDestroy() {
 }
 
 void SceneLoading::StartLoading() {
+  ++generation_;
   StopRoutine(hide_);  // a hide still pending from the last loading must not hide this one
   progress_.percent = 0;
   progress_.isCustomText = false;
@@ -69,6 +91,7 @@ void SceneLoading::StartLoading() {
 }
 
 void SceneLoading::EndLoading() {
+  ++generation_;
   progress_.percent = 100;
   if (!progress_.isCustomText) SetText(progress_.Text());
   StopRoutine(hide_);
@@ -76,11 +99,21 @@ void SceneLoading::EndLoading() {
 }
 
 void SceneLoading::ShowCustomLoadingText(const std::string& text) {
+  ++generation_;  // someone is reporting on this wait (a download): not left over
   progress_.isCustomText = true;
   SetText(text);
 }
 
 void SceneLoading::Update() {
+  if (!watchedScene_.empty()) {
+    if (generation_ != watchedGeneration_ || !showing()) {
+      watchedScene_.clear();
+    } else if ((watchedFor_ += engine::Engine::Get().time().unscaledDeltaTime) >= kSceneEndTimeout) {
+      engine::Log().warn("loading overlay: scene '{}' never ended the loading screen; ending it", watchedScene_);
+      watchedScene_.clear();
+      EndLoading();
+    }
+  }
   progress_.Advance(engine::Engine::Get().random());
   if (!progress_.isCustomText) SetText(progress_.Text());
 }

@@ -48,8 +48,13 @@ std::vector<std::string> AllSceneNames() {
   return unique;
 }
 
+void PlaceholderScreen::Start() {
+  SceneController::Start();
+  EndSceneLoading();
+}
+
 void BuildPlaceholderScene(engine::Scene& scene, const std::string& name) {
-  SceneBase base = BuildSceneBase<SceneController>(scene);
+  SceneBase base = BuildSceneBase<PlaceholderScreen>(scene);
   engine::ui::Image& bg = engine::ui::CreatePanel(base.canvas, "Background", engine::ui::theme::kPanel, 0);
   bg.rectTransform().Stretch();
   engine::ui::Text& title =

@@ -76,6 +76,12 @@ std::vector<std::string> AllSceneNames();
 /// Returns how many it registered.
 int RegisterPlaceholderScenes(engine::SceneManager& scenes);
 
+/// The controller of a placeholder screen: it ends the loading overlay when it starts.
+class PlaceholderScreen : public SceneController {
+ public:
+  void Start() override;
+};
+
 /// The placeholder screen: title `name`, a button "Back" that changes scene to "ModeSelect2".
 void BuildPlaceholderScene(engine::Scene& scene, const std::string& name);
 

@@ -199,6 +199,10 @@ void SceneController::ShowToast(const std::string& text) {
   if (ToastManager* toasts = ToastManager::Instance()) toasts->showToast(text);
 }
 
+void SceneController::EndSceneLoading() {
+  if (SceneLoading* overlay = SceneLoading::Existing()) overlay->EndLoading();
+}
+
 void SceneController::ShowToastOnNextScreen(const std::string& text) {
   engine::Log().info("toast after the reload: {}", text);
   if (ToastManager* toasts = ToastManager::Instance()) toasts->ShowToastOnNextScreen(text);

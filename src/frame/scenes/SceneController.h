@@ -97,6 +97,8 @@ class SceneController : public engine::Component {
   virtual void ShowToast(const std::string& text);
   /// Keeps a toast for the screen that replaces this one (shown once when it starts).
   virtual void ShowToastOnNextScreen(const std::string& text);
+  /// Ends the loading overlay the scene change left up (a screen calls it once it is ready).
+  static void EndSceneLoading();
 
  private:
   engine::Routine LoadSceneRoutine(std::string scene);

@@ -6,6 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/DefaultControls.h"
+#include "engine/ui/InputField.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -63,6 +65,33 @@ TEST_F(TouchInputTest, LaneKeyTouchesItsLaneAtTheLineThroughDownHeldAndUp) {
     Step();
     EXPECT_TRUE(Collect().empty());
   }
+}
+
+TEST_F(TouchInputTest, LaneKeysTapNoLaneWhileAnInputFieldTakesTheKeys) {
+  auto& canvas = scene().Create("Canvas");
+  engine::ui::MakeCanvas(canvas);
+  engine::ui::InputField& field = engine::ui::CreateInputField(canvas, "Field", "type");
+  input_.Inject(InputAction::KeyDown(SDLK_f));  // held before the field takes the keys
+  Step();
+  ASSERT_EQ(Collect().size(), 1u);
+  field.ActivateInputField();
+  ASSERT_TRUE(field.isFocused());
+  input_.Inject(InputAction::KeyDown(SDLK_d));
+  Step();
+  EXPECT_TRUE(Collect().empty()) << "typing 'd' is text, not a tap on lane 0";
+  EXPECT_FALSE(input_.laneKeysActive());
+  for (const engine::Touch& t : input_.touches())
+    EXPECT_FALSE(t.source == engine::TouchSource::LaneKey && t.down()) << "held keys let go of their lanes too";
+  input_.Inject(InputAction::KeyUp(SDLK_d));
+  input_.Inject(InputAction::KeyUp(SDLK_f));
+  Step();
+  field.DeactivateInputField();
+  input_.Inject(InputAction::KeyDown(SDLK_j));
+  Step();
+  const auto touches = Collect();
+  ASSERT_EQ(touches.size(), 1u) << "the keys tap lanes again once the edit ends";
+  EXPECT_EQ(touches[0].world.x, anchors[2]);
+  EXPECT_EQ(touches[0].phase, TouchPhase::Began);
 }
 
 TEST_F(TouchInputTest, InputSystemPlacesKeyTouchesOnTheLaneThroughTheCamera) {
