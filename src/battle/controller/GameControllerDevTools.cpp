@@ -24,6 +24,7 @@ void GameController::DebugSwapCharacter() {
   if (!level) return;
   level->isSwapCharacter = !level->isSwapCharacter;
   if (MapData* map = mapData.get()) map->SwapCharacter();
+  RedrawHealthBar();  // the bar's faces follow the sides
   engine::Log().info("Characters {}", level->isSwapCharacter ? "swapped" : "back in their places");
 }
 
@@ -35,6 +36,7 @@ void GameController::ApplySwapCharacter(const Song& song) {
     return;
   }
   if (MapData* map = mapData.get()) map->SwapCharacter();
+  RedrawHealthBar();
 }
 
 }  // namespace game

@@ -72,6 +72,8 @@ TEST_F(DevCheatsTest, SwapCommandSwapsTheRunningMapsCharactersWithTheFlag) {
   EXPECT_TRUE(level->isSwapCharacter);
   EXPECT_EQ(map->myPlayer.get(), rival);
   EXPECT_EQ(map->opPlayer.get(), hero);
+  EXPECT_EQ(bar->map.myPlayer.get(), rival) << "the health bar's faces follow the swap";
+  EXPECT_EQ(bar->map.opPlayer.get(), hero);
   EXPECT_EQ(Run("sc"), "sc: characters back");
   EXPECT_FALSE(level->isSwapCharacter);
   EXPECT_EQ(map->myPlayer.get(), hero);

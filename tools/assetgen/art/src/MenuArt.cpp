@@ -151,8 +151,7 @@ void BuildPictures(JobContext& ctx) {
     st.size = 56;
     st.outlineWidth = 10;
     DrawText(p, font, "LOADING...", 540, 1215, st);
-    Surface sp = Spinner(ctx, 0);
-    Blit(load.get(), sp.get(), 470, 1320);
+    // The spinner is not painted in: the loading screen turns its own over this spot.
   }
   cairo_surface_write_to_png(load.get(), (dir + "/loading.png").c_str());
   ctx.Record({"ui", "loading", "ui/loading.png", "", ""});
