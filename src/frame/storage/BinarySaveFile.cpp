@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "platform/files/DataFile.h"
 #include "platform/json/JsonParse.h"
 
 namespace game {
@@ -45,24 +46,16 @@ std::optional<std::vector<std::string>> BinarySaveFile::LoadObject(std::string_v
     engine::Log().warn("load refused: {}", file.error());
     return std::nullopt;
   }
-  const platform::Files files(ops_);
-  if (!files.Exists(file.value())) return std::nullopt;
-  std::error_code ec;
-  if (!fs::is_regular_file(file.value(), ec)) {  // the standard streams throw on a folder
-    engine::Log().warn("save {} is not a regular file; loading none", file.value().string());
-    return std::nullopt;
-  }
-  auto text = files.ReadText(file.value());
-  if (!text) {
-    engine::Log().warn("cannot read save {}: {}", file.value().string(), text.error());
-    return std::nullopt;
-  }
-  auto tree = platform::ParseJson(text.value());
-  if (!tree || !tree.value().is_array()) {
-    engine::Log().warn("save {} is damaged ({}); loading none", file.value().string(),
-                       tree ? "not a list" : tree.error());
-    return std::nullopt;
-  }
+  // A folder or FIFO in its place, or text that is not a list, is moved aside (kept, out of
+  // the way of the next save); an unreadable file is left alone.
+  const platform::FileRead read = platform::ReadDataFile(file.value());
+  auto tree = read.ok() ? platform::ParseJson(read.bytes) : platform::Result<nlohmann::json>(platform::Fail(read.error));
+  if (read.ok() && (!tree || !tree.value().is_array()))
+    platform::ReportDataFile("save", file.value(), platform::Malformed(file.value(), tree ? "not a list" : tree.error()),
+                             "loading none", platform::FileOwner::Game);
+  else
+    platform::ReportDataFile("save", file.value(), read, "loading none", platform::FileOwner::Game);
+  if (!read.ok() || !tree || !tree.value().is_array()) return std::nullopt;
   std::vector<std::string> out;
   for (const auto& entry : tree.value()) {
     if (!entry.is_string()) {
