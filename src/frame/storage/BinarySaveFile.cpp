@@ -46,23 +46,29 @@ std::optional<std::vector<std::string>> BinarySaveFile::LoadObject(std::string_v
     engine::Log().warn("load refused: {}", file.error());
     return std::nullopt;
   }
-  // A folder or FIFO in its place, or text that is not a list, is moved aside (kept, out of
-  // the way of the next save); an unreadable file is left alone.
-  const platform::FileRead read = platform::ReadDataFile(file.value());
-  auto tree = read.ok() ? platform::ParseJson(read.bytes) : platform::Result<nlohmann::json>(platform::Fail(read.error));
-  if (read.ok() && (!tree || !tree.value().is_array()))
-    platform::ReportDataFile("save", file.value(), platform::Malformed(file.value(), tree ? "not a list" : tree.error()),
-                             "loading none", platform::FileOwner::Game);
-  else
-    platform::ReportDataFile("save", file.value(), read, "loading none", platform::FileOwner::Game);
-  if (!read.ok() || !tree || !tree.value().is_array()) return std::nullopt;
+  // A folder or FIFO in its place, or text that is not a list of texts, is moved aside (kept,
+  // out of the way of the next save); an unreadable file is left alone.
+  platform::FileRead read = platform::ReadDataFile(file.value());
   std::vector<std::string> out;
-  for (const auto& entry : tree.value()) {
-    if (!entry.is_string()) {
-      engine::Log().warn("save {} is damaged (an entry is not a text); loading none", file.value().string());
-      return std::nullopt;
+  if (read.ok()) {
+    auto tree = platform::ParseJson(read.bytes);
+    if (!tree) {
+      read = platform::Malformed(file.value(), tree.error());
+    } else if (!tree.value().is_array()) {
+      read = platform::Malformed(file.value(), "not a list");
+    } else {
+      for (const auto& entry : tree.value()) {
+        if (!entry.is_string()) {
+          read = platform::Malformed(file.value(), "an entry is not a text");
+          break;
+        }
+        out.push_back(entry.get<std::string>());
+      }
     }
-    out.push_back(entry.get<std::string>());
+  }
+  if (!read.ok()) {
+    platform::ReportDataFile("save", file.value(), read, "loading none", platform::FileOwner::Game);
+    return std::nullopt;
   }
   return out;
 }
