@@ -1,4 +1,5 @@
 // Tempo Clash: command line, data folder, window, engine and the first scene.
+#include <csignal>
 #include <cstdio>
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -75,6 +76,9 @@ engine::AudioConfig MakeAudioConfig(const app::Options& opt, const platform::Dat
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Past a file-size limit (ulimit -f) a write fails with EFBIG and takes the write-failure
+  // paths (kept in memory, retried, said once) instead of the signal killing the game.
+  std::signal(SIGXFSZ, SIG_IGN);
   app::Options opt;
   if (auto code = app::ParseOptions(argc, argv, opt)) return *code;
   if (opt.headless) PrepareHeadless();

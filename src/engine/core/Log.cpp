@@ -3,6 +3,8 @@
 #include <spdlog/sinks/basic_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 namespace engine {
@@ -36,6 +38,15 @@ spdlog::logger& Debug() { return *Get().debug; }
 void OpenLogFile(const std::filesystem::path& path) {
   try {
     std::filesystem::create_directories(path.parent_path());
+    // A FIFO would block the open until someone reads it, a folder cannot be written: only a
+    // regular file (or none yet) becomes the log.
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (std::filesystem::exists(status) ? !std::filesystem::is_regular_file(status)
+                                        : ec && ec != std::errc::no_such_file_or_directory) {
+      Log().warn("cannot open log file {}: not a regular file; logging to the console only", path.string());
+      return;
+    }
     auto file = std::make_shared<spdlog::sinks::basic_file_sink_mt>(path.string(), true);
     file->set_pattern("[%Y-%m-%d %H:%M:%S.%e] [%l] %v");
     Get().main->sinks().push_back(file);

@@ -90,6 +90,13 @@ LoadResult<SpriteSheet> SpriteSheet::FromXml(TexturePtr texture, std::string_vie
   const float ppu = options.pixelsPerUnit > 0 ? options.pixelsPerUnit : 100;
   std::map<std::string, SpritePtr> byPosition;
   for (const SheetEntry& e : *entries) {
+    // Whole-number keys only for positions a texture can have: larger ones (1e30) are outside
+    // every texture, and converting them would be undefined.
+    constexpr float kFarthest = 1 << 24;
+    if (!(std::fabs(e.x) <= kFarthest && std::fabs(e.y) <= kFarthest)) {
+      Log().warn("{}: frame '{}' lies outside the texture; skipped", sheet.name_, e.name);
+      continue;
+    }
     const std::string key =
         std::to_string(static_cast<long>(std::trunc(e.x))) + "-" + std::to_string(static_cast<long>(std::trunc(e.y)));
     SpritePtr sprite;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "platform/files/DataFile.h"
 #include "platform/json/JsonParse.h"
 
 namespace game {
@@ -45,31 +46,29 @@ std::optional<std::vector<std::string>> BinarySaveFile::LoadObject(std::string_v
     engine::Log().warn("load refused: {}", file.error());
     return std::nullopt;
   }
-  const platform::Files files(ops_);
-  if (!files.Exists(file.value())) return std::nullopt;
-  std::error_code ec;
-  if (!fs::is_regular_file(file.value(), ec)) {  // the standard streams throw on a folder
-    engine::Log().warn("save {} is not a regular file; loading none", file.value().string());
-    return std::nullopt;
-  }
-  auto text = files.ReadText(file.value());
-  if (!text) {
-    engine::Log().warn("cannot read save {}: {}", file.value().string(), text.error());
-    return std::nullopt;
-  }
-  auto tree = platform::ParseJson(text.value());
-  if (!tree || !tree.value().is_array()) {
-    engine::Log().warn("save {} is damaged ({}); loading none", file.value().string(),
-                       tree ? "not a list" : tree.error());
-    return std::nullopt;
-  }
+  // A folder or FIFO in its place, or text that is not a list of texts, is moved aside (kept,
+  // out of the way of the next save); an unreadable file is left alone.
+  platform::FileRead read = platform::ReadDataFile(file.value());
   std::vector<std::string> out;
-  for (const auto& entry : tree.value()) {
-    if (!entry.is_string()) {
-      engine::Log().warn("save {} is damaged (an entry is not a text); loading none", file.value().string());
-      return std::nullopt;
+  if (read.ok()) {
+    auto tree = platform::ParseJson(read.bytes);
+    if (!tree) {
+      read = platform::Malformed(file.value(), tree.error());
+    } else if (!tree.value().is_array()) {
+      read = platform::Malformed(file.value(), "not a list");
+    } else {
+      for (const auto& entry : tree.value()) {
+        if (!entry.is_string()) {
+          read = platform::Malformed(file.value(), "an entry is not a text");
+          break;
+        }
+        out.push_back(entry.get<std::string>());
+      }
     }
-    out.push_back(entry.get<std::string>());
+  }
+  if (!read.ok()) {
+    platform::ReportDataFile("save", file.value(), read, "loading none", platform::FileOwner::Game);
+    return std::nullopt;
   }
   return out;
 }

@@ -1,10 +1,12 @@
 #include "platform/ads/PlaceholderAdSettings.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/core/Log.h"
 #include "platform/files/Files.h"
-#include "platform/json/JsonParse.h"
+#include "platform/json/JsonFile.h"
+#include "platform/json/JsonGet.h"
 
 namespace platform {
 namespace {
@@ -27,17 +29,13 @@ PlaceholderAdKindSettings ReadKind(const nlohmann::json& j, PlaceholderAdKindSet
 
 PlaceholderAdSettings PlaceholderAdSettings::Load(const std::filesystem::path& file, const std::string& network) {
   PlaceholderAdSettings s;
-  Files files;
-  if (!files.Exists(file)) return s;
-  auto text = files.ReadText(file);
-  auto json = text ? ParseJson(text.value()) : Result<nlohmann::json>(Fail(text.error()));
-  if (!json || !json.value().is_object()) {
-    engine::Log().warn("ad settings {}: {}; using the defaults", file.string(), json ? "not an object" : json.error());
-    return s;
-  }
+  const auto json = LoadJsonObjectFile("ad settings", file, "using the defaults", FileOwner::Person);
+  if (!json) return s;
   try {
-    const auto& root = json.value();
-    s.seed = root.value("seed", s.seed);
+    const auto& root = *json;
+    // A seed past 32 bits (or not a whole number) is refused rather than converted.
+    if (const auto seed = GetInt64(root, "seed", -1); seed >= 0 && seed <= int64_t{UINT32_MAX})
+      s.seed = static_cast<uint32_t>(seed);
     const auto net = root.find(network);
     if (net == root.end() || !net->is_object()) return s;
     const PlaceholderAdKindSettings common = ReadKind(*net, {});

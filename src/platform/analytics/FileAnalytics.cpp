@@ -1,25 +1,81 @@
 #include "platform/analytics/FileAnalytics.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
 #include "engine/core/Engine.h"
+#include "platform/files/DataFile.h"
+#include "platform/json/JsonParse.h"
 #include "engine/core/Log.h"
 #include "platform/text/Dates.h"
 #include "platform/text/Uuid.h"
 
 namespace platform {
+namespace {
+
+/// Opens the events file for appending: non-blocking (a FIFO in its place must not hang the
+/// start), a regular file only, and with a torn last line (no final newline) ended first.
+int OpenForAppend(const std::filesystem::path& file) {
+  const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0644);
+  if (fd < 0) return -1;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return -1;
+  }
+  if (st.st_size > 0) {
+    char last = '\n';
+    const int reader = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (reader >= 0) {
+      if (::pread(reader, &last, 1, st.st_size - 1) != 1) last = '\n';
+      ::close(reader);
+    }
+    if (last != '\n' && ::write(fd, "\n", 1) != 1) {
+      ::close(fd);
+      return -1;
+    }
+  }
+  return fd;
+}
+
+/// Writes the whole line in one call; a write cut short is cut back off the file, so no torn
+/// line stays. Returns why it failed, or "".
+std::string AppendWhole(int fd, const std::string& line) {
+  ssize_t n = -1;
+  do {
+    n = ::write(fd, line.data(), line.size());
+  } while (n < 0 && errno == EINTR);
+  if (n == static_cast<ssize_t>(line.size())) return {};
+  if (n < 0) return std::strerror(errno);
+  const int err = errno;
+  const off_t end = ::lseek(fd, 0, SEEK_END);
+  if (end >= n) (void)::ftruncate(fd, end - n);
+  return n == 0 ? "no room" : std::string("cut short: ") + std::strerror(err);
+}
+
+}  // namespace
 
 FileAnalytics::FileAnalytics(AnalyticsConfig config, HttpClient* http)
     : config_(std::move(config)), http_(http), session_(NewUuid()) {
   if (!config_.file.empty()) {
     std::error_code ec;
     std::filesystem::create_directories(config_.file.parent_path(), ec);
-    out_.open(config_.file, std::ios::app | std::ios::binary);
-    if (!out_) {
+    fd_ = OpenForAppend(config_.file);
+    if (fd_ < 0) {
       engine::Log().warn("analytics: cannot open {}; events are not written to a file", config_.file.string());
       fileWarned_ = true;
     }
   }
   if (!config_.collectorUrl.empty() && !http_)
     engine::Log().warn("analytics: a collector is set but there is no HTTP client; events stay local");
+}
+
+FileAnalytics::~FileAnalytics() {
+  if (fd_ >= 0) ::close(fd_);
 }
 
 void FileAnalytics::DesignEvent(std::string_view id, std::optional<float> value) { Record(DesignRecord(id, value)); }
@@ -40,12 +96,12 @@ void FileAnalytics::Record(nlohmann::json record) {
   record["time"] = NowIsoUtc();
   record["session"] = session_;
   record["seq"] = ++seq_;
-  const std::string line = record.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-  if (out_.is_open()) {
-    out_ << line << '\n';
-    out_.flush();
-    if (!out_ && !fileWarned_) {
-      engine::Log().warn("analytics: writing {} failed; later events may be lost from the file", config_.file.string());
+  const std::string line = record.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
+  if (fd_ >= 0) {
+    const std::string why = AppendWhole(fd_, line);
+    if (!why.empty() && !fileWarned_) {
+      engine::Log().warn("analytics: writing {} failed ({}); later events may be lost from the file",
+                         config_.file.string(), why);
       fileWarned_ = true;
     }
   }
@@ -94,6 +150,31 @@ void FileAnalytics::BatchEnded(const HttpResult& result, std::size_t count, uint
     while (!pending_.empty() && pending_.front().value("seq", uint64_t{0}) <= lastSeq) pending_.pop_front();
     if (pending_.size() >= config_.batchSize) SendBatch();
   }
+}
+
+std::vector<nlohmann::json> ReadEventLines(const std::filesystem::path& file) {
+  std::vector<nlohmann::json> events;
+  const FileRead read = ReadDataFile(file);
+  if (!read.ok()) {
+    if (read.problem != FileProblem::Missing) engine::Log().warn("analytics: {}; no events read", read.error);
+    return events;
+  }
+  std::string_view rest = read.bytes;
+  for (int number = 1; !rest.empty(); ++number) {
+    const std::size_t end = rest.find('\n');
+    const std::string_view line = rest.substr(0, end);
+    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+    if (line.empty()) continue;
+    auto record = ParseJson(line);
+    if (!record || !record.value().is_object()) {
+      const bool last = rest.empty();
+      engine::Log().warn("analytics: {} line {} is {}; skipped", file.string(), number,
+                         last ? "torn (cut short)" : "not an event");
+      continue;
+    }
+    events.push_back(std::move(record).value());
+  }
+  return events;
 }
 
 }  // namespace platform

@@ -5,13 +5,17 @@
 // that fails stays queued and is tried again at the next interval (at most maxPending events
 // are kept; the oldest go first). A 4xx answer other than 408/429 drops the batch, since
 // sending it again would fail the same way. Main thread only.
+//
+// Each line reaches the file in one write of the whole line (a write cut short by a full disk
+// is cut back off), so a kill leaves whole lines; a line torn anyway (a power cut) is ended at
+// the next start, so it never glues onto the next event, and ReadEventLines skips it.
 #pragma once
 
 #include <cstdint>
 #include <deque>
 #include <filesystem>
-#include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "platform/analytics/Analytics.h"
@@ -37,6 +41,9 @@ class FileAnalytics final : public IAnalytics {
  public:
   /// `http` may be null (no collector then); it must outlive this service.
   explicit FileAnalytics(AnalyticsConfig config, HttpClient* http = nullptr);
+  ~FileAnalytics() override;
+  FileAnalytics(const FileAnalytics&) = delete;
+  FileAnalytics& operator=(const FileAnalytics&) = delete;
 
   void DesignEvent(std::string_view id, std::optional<float> value = std::nullopt) override;
   void ProgressionEvent(ProgressionStatus status, std::string_view key, std::optional<int> score = std::nullopt) override;
@@ -62,7 +69,7 @@ class FileAnalytics final : public IAnalytics {
   AnalyticsConfig config_;
   HttpClient* http_;
   std::string session_;
-  std::ofstream out_;
+  int fd_ = -1;  // the events file, opened for appending; -1: none
   bool fileWarned_ = false;
   uint64_t seq_ = 0;
   std::deque<nlohmann::json> pending_;
@@ -71,5 +78,10 @@ class FileAnalytics final : public IAnalytics {
   double now_ = 0;
   engine::Connection hook_;
 };
+
+/// The events of an events file, in order. A line that is not a JSON object (one torn by a
+/// power cut, usually the last) is skipped with a warning naming the file and the line; the
+/// others are kept. A file that cannot be read gives none, with a warning.
+std::vector<nlohmann::json> ReadEventLines(const std::filesystem::path& file);
 
 }  // namespace platform

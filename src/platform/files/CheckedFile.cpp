@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/core/Log.h"
+#include "platform/files/DataFile.h"
 
 namespace platform {
 namespace {
@@ -69,10 +70,18 @@ Status WriteChecked(Files& files, const std::filesystem::path& path, std::string
 }
 
 CheckedRead ReadChecked(const Files& files, const std::filesystem::path& path) {
-  if (!files.Exists(path)) return {CheckedState::Missing, {}, "missing " + path.string()};
-  auto text = files.ReadText(path);
-  if (!text) return {CheckedState::Unreadable, {}, text.error()};
-  auto payload = Verify(text.value());
+  (void)files;  // the read goes through ReadDataFile, which never blocks or throws
+  FileRead read = ReadDataFile(path);
+  switch (read.problem) {
+    case FileProblem::None:
+    case FileProblem::Malformed: break;
+    case FileProblem::Missing: return {CheckedState::Missing, {}, "missing " + path.string()};
+    // A folder or a FIFO where the save belongs: damaged, so it is moved out of the way of the next save.
+    case FileProblem::NotAFile: return {CheckedState::Damaged, {}, read.reason};
+    case FileProblem::Unreadable:
+    case FileProblem::TooLarge: return {CheckedState::Unreadable, {}, read.error};
+  }
+  auto payload = Verify(read.bytes);
   if (!payload) return {CheckedState::Damaged, {}, payload.error()};
   return {CheckedState::Ok, std::move(payload).value(), {}};
 }

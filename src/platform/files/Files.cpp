@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <ctime>
 #include <fstream>
-#include <iterator>
 
 #include "engine/core/Log.h"
+#include "platform/files/DataFile.h"
 
 namespace platform {
 namespace fs = std::filesystem;
@@ -25,15 +25,6 @@ fs::path FolderOf(const fs::path& path) {
   return parent.empty() ? fs::path(".") : parent;
 }
 
-template <typename Container>
-Result<Container> ReadWhole(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return Fail("cannot open " + path.string());
-  Container out((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return Fail("cannot read " + path.string());
-  return out;
-}
-
 std::string UtcStamp() {
   const std::time_t now = std::time(nullptr);
   std::tm tm{};
@@ -50,11 +41,24 @@ bool Files::Exists(const fs::path& path) const {
   return fs::exists(path, ec);
 }
 
-Result<std::string> Files::ReadText(const fs::path& path) const { return ReadWhole<std::string>(path); }
+Result<std::string> Files::ReadText(const fs::path& path) const {
+  FileRead read = ReadDataFile(path);
+  if (!read.ok()) return Fail(std::move(read.error));
+  return std::move(read.bytes);
+}
 
-Result<Bytes> Files::ReadBytes(const fs::path& path) const { return ReadWhole<Bytes>(path); }
+Result<Bytes> Files::ReadBytes(const fs::path& path) const {
+  FileRead read = ReadDataFile(path);
+  if (!read.ok()) return Fail(std::move(read.error));
+  return Bytes(read.bytes.begin(), read.bytes.end());
+}
 
 Result<Bytes> Files::ReadRange(const fs::path& path, uint64_t offset, std::size_t length) const {
+  std::error_code typeError;
+  if (!fs::is_regular_file(path, typeError)) {
+    if (!fs::exists(path, typeError)) return Fail("cannot open " + path.string() + ": missing");
+    return Fail("cannot open " + path.string() + ": not a regular file");
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) return Fail("cannot open " + path.string());
   std::error_code ec;

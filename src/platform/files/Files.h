@@ -32,7 +32,8 @@ class Files {
   explicit Files(IFileOps& ops = PosixOps()) : ops_(ops) {}
 
   bool Exists(const std::filesystem::path& path) const;
-  /// The whole file; fails when it is missing or unreadable.
+  /// The whole file; fails (never throws, never blocks) when it is missing, not a regular
+  /// file, unreadable or larger than kMaxDataFileBytes; see ReadDataFile for the kind.
   Result<std::string> ReadText(const std::filesystem::path& path) const;
   Result<Bytes> ReadBytes(const std::filesystem::path& path) const;
   /// Up to `length` bytes from `offset`: fewer at the end of the file, none past it.

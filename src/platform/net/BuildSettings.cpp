@@ -1,13 +1,15 @@
 #include "platform/net/BuildSettings.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include <cctype>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
-
-#include <nlohmann/json.hpp>
+#include <vector>
 
 #include "engine/core/Log.h"
+#include "platform/json/JsonFile.h"
+#include "platform/json/JsonParse.h"
 
 namespace platform {
 
@@ -17,19 +19,57 @@ std::string BuildSettings::VariableFor(std::string_view key) {
   return name;
 }
 
+namespace {
+
+// The keys the game reads (see the header); anything else in a settings file is a typo or a
+// leftover, and is named in a warning.
+constexpr std::string_view kKnownKeys[] = {
+    "environment",          "remoteConfig.url",       "remoteConfig.file", "remoteConfig.readyAfterSeconds",
+    "remoteConfig.neverReady", "analytics.collectorUrl", "analytics.accessKey", "network.checkUrl",
+    "backend.endpoint",     "backend.apiKey",         "backend.credential", "backend.credentialSecret",
+};
+
+bool IsKnownKey(std::string_view key) {
+  for (const std::string_view k : kKnownKeys)
+    if (k == key) return true;
+  // Ad unit ids: ads.<network>.<kind>Id
+  if (!key.starts_with("ads.") || !key.ends_with("Id")) return false;
+  const std::string_view rest = key.substr(4);
+  const std::size_t dot = rest.find('.');
+  return dot != std::string_view::npos && dot > 0 && rest.find('.', dot + 1) == std::string_view::npos;
+}
+
+/// Adds the values of `object` under `prefix`, nested objects as dotted keys
+/// ({"remoteConfig": {"url": ...}} is "remoteConfig.url").
+void Flatten(const nlohmann::json& object, const std::string& prefix, BuildSettings::Values& out,
+             std::vector<std::string>& repeated) {
+  for (const auto& [name, value] : object.items()) {
+    const std::string key = prefix.empty() ? name : prefix + "." + name;
+    if (value.is_object()) {
+      Flatten(value, key, out, repeated);
+      continue;
+    }
+    if (out.contains(key)) repeated.push_back(key);
+    out[key] = value.is_string() ? value.get<std::string>() : DumpJson(value);
+  }
+}
+
+}  // namespace
+
 BuildSettings BuildSettings::Load(const std::filesystem::path& file) {
   BuildSettings s;
-  std::ifstream in(file, std::ios::binary);
-  if (in) {
-    std::stringstream text;
-    text << in.rdbuf();
-    const auto json = nlohmann::json::parse(text.str(), nullptr, false);
-    if (!json.is_object()) {
-      engine::Log().warn("build settings {}: not a JSON object, ignored", file.string());
-    } else {
-      for (const auto& [key, value] : json.items())
-        s.values_[key] = value.is_string() ? value.get<std::string>() : value.dump();
-    }
+  if (const auto json = LoadJsonObjectFile("build settings", file, "no values from it", FileOwner::Person)) {
+    std::vector<std::string> repeated;
+    Flatten(*json, {}, s.values_, repeated);
+    for (const auto& key : repeated)
+      engine::Log().warn("build settings {}: \"{}\" is given twice; the last one counts", file.string(), key);
+    std::vector<std::string> unknown;
+    for (const auto& [key, value] : s.values_)
+      if (!IsKnownKey(key)) unknown.push_back(key);
+    if (!unknown.empty())
+      engine::Log().warn("build settings {}: unknown keys {} (ignored; keys are dotted names like \"remoteConfig.url\" "
+                         "or nested objects like {{\"remoteConfig\": {{\"url\": ...}}}})",
+                         file.string(), fmt::format("\"{}\"", fmt::join(unknown, "\", \"")));
   }
   engine::Log().info("build settings: {} values from {}", s.values_.size(), file.string());
   return s;

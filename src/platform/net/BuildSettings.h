@@ -1,6 +1,8 @@
 // Per-build values: service endpoints, ad unit ids, access keys and the environment name.
-// They never live in the source: they come from a settings file (a flat JSON object, by
-// default <data folder>/settings.json) and from environment variables, which win. The
+// They never live in the source: they come from a settings file (a JSON object, by default
+// <data folder>/settings.json, with dotted keys {"remoteConfig.url": ...} or nested objects
+// {"remoteConfig": {"url": ...}}, the same thing) and from environment variables, which win.
+// Keys the game does not read are named in a warning. The
 // variable for key "analytics.collectorUrl" is TEMPO_CLASH_ANALYTICS_COLLECTORURL (upper
 // case, "." and "-" become "_"). Values are never logged; only how many were found.
 //
@@ -12,6 +14,8 @@
 //   analytics.collectorUrl       where analytics batches are POSTed (optional)
 //   analytics.accessKey          sent as header "X-Access-Key" to the collector
 //   ads.<network>.<kind>Id       ad unit ids, e.g. ads.primary.interstitialId
+//   network.checkUrl             what the connection check asks
+//   backend.endpoint, backend.apiKey, backend.credential, backend.credentialSecret
 #pragma once
 
 #include <filesystem>
@@ -30,7 +34,8 @@ class BuildSettings {
   BuildSettings() = default;
   explicit BuildSettings(Values values) : values_(std::move(values)) {}
 
-  /// Reads `file` (missing: no values; not a JSON object: a warning, no values). Numbers and booleans in the file are kept as their JSON text.
+  /// Reads `file` (missing: no values; not a regular file, unreadable or not a JSON object:
+  /// one warning, no values). Numbers, booleans and lists are kept as their JSON text.
   static BuildSettings Load(const std::filesystem::path& file);
 
   /// The environment variable for `key` when set, else the file's value, else `fallback`.

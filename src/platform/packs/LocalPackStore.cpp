@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "platform/files/Files.h"
+#include "platform/json/JsonFile.h"
 #include "platform/json/JsonParse.h"
 
 namespace platform {
@@ -14,16 +15,16 @@ namespace platform {
 LocalPackStore::LocalPackStore(std::filesystem::path storeFolder, std::filesystem::path stateFile,
                                PackStoreSettings settings)
     : store_(std::move(storeFolder)), stateFile_(std::move(stateFile)), settings_(std::move(settings)) {
-  Files files;
-  if (!files.Exists(stateFile_)) return;
-  auto text = files.ReadText(stateFile_);
-  auto json = text ? ParseJson(text.value()) : Result<nlohmann::json>(Fail(text.error()));
-  if (!json || !json.value().is_object() || !json.value().contains("delivered") ||
-      !json.value()["delivered"].is_array()) {
-    engine::Log().warn("pack state {}: unreadable; every pack counts as not delivered", stateFile_.string());
+  constexpr std::string_view kFallback = "every pack counts as not delivered";
+  JsonFileRead read = ReadJsonObjectFile(stateFile_);
+  const auto list = read.ok() ? read.json.find("delivered") : read.json.end();
+  if (read.ok() && (list == read.json.end() || !list->is_array()))
+    read.file = Malformed(stateFile_, "no \"delivered\" list");
+  if (!read.ok()) {
+    ReportDataFile("pack state", stateFile_, read.file, kFallback, FileOwner::Game);
     return;
   }
-  for (const auto& n : json.value()["delivered"])
+  for (const auto& n : *list)
     if (n.is_string()) delivered_.push_back(n.get<std::string>());
 }
 

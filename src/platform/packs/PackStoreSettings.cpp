@@ -1,5 +1,5 @@
 #include "platform/files/Files.h"
-#include "platform/json/JsonParse.h"
+#include "platform/json/JsonFile.h"
 #include "engine/core/Log.h"
 #include "platform/packs/LocalPackStore.h"
 
@@ -19,15 +19,9 @@ PackScript ReadScript(const nlohmann::json& j, PackScript s) {
 
 PackStoreSettings PackStoreSettings::Load(const std::filesystem::path& file) {
   PackStoreSettings s;
-  Files files;
-  if (!files.Exists(file)) return s;
-  auto text = files.ReadText(file);
-  auto json = text ? ParseJson(text.value()) : Result<nlohmann::json>(Fail(text.error()));
-  if (!json || !json.value().is_object()) {
-    engine::Log().warn("pack settings {}: {}; using the defaults", file.string(), json ? "not an object" : json.error());
-    return s;
-  }
-  const auto& j = json.value();
+  const auto json = LoadJsonObjectFile("pack settings", file, "using the defaults", FileOwner::Person);
+  if (!json) return s;
+  const auto& j = *json;
   try {
     s.bytesPerSecond = j.value("bytesPerSecond", s.bytesPerSecond);
     s.autoAnswer = j.value("autoAnswer", s.autoAnswer);

@@ -91,9 +91,16 @@ Status CachedPreferences::Save() {
   if (changes_.empty()) return {};
   Status s = Persist(changes_);
   if (!s) {
-    engine::Log().error("cannot save preferences to {}: {} (kept in memory; the next save retries)", Describe(), s.error());
+    // Said once per run of failures (a full disk fails every save until there is room).
+    if (!failing_)
+      engine::Log().error("cannot save preferences to {}: {} (kept in memory; the next save retries)", Describe(), s.error());
+    else
+      engine::Log().debug("preferences still not saved: {}", s.error());
+    failing_ = true;
     return s;
   }
+  if (failing_) engine::Log().info("preferences saved to {} again", Describe());
+  failing_ = false;
   changes_ = {};
   return {};
 }

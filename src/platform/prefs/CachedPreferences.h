@@ -39,6 +39,8 @@ class CachedPreferences : public IPreferences {
 
   std::size_t size() const { return values_.size(); }
   bool hasUnsavedChanges() const { return !changes_.empty(); }
+  /// The last save failed; it was logged once, later failures are not.
+  bool saveFailing() const { return failing_; }
 
  protected:
   /// Writes `changes` to permanent storage, all or nothing.
@@ -47,6 +49,8 @@ class CachedPreferences : public IPreferences {
   virtual std::string Describe() const = 0;
   /// Fills the cache at start-up without marking anything as changed.
   void LoadValue(std::string key, PrefValue value) { values_.insert_or_assign(std::move(key), std::move(value)); }
+  /// The store has already said that its saves fail (at open): later failures stay quiet.
+  void SaveFailureSaid() { failing_ = true; }
   /// Forgets every value and change (a store starting afresh).
   void ResetCache() {
     values_.clear();
@@ -65,6 +69,7 @@ class CachedPreferences : public IPreferences {
   };
   std::unordered_map<std::string, PrefValue, KeyHash, std::equal_to<>> values_;
   PrefChanges changes_;
+  bool failing_ = false;  // the last save failed (and said so)
 };
 
 /// A store that keeps its values in memory only (tests, and the default before start-up

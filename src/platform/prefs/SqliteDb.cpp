@@ -25,6 +25,40 @@ Result<Db> OpenFile(const std::filesystem::path& path, Error& error) {
   return db;
 }
 
+namespace {
+
+/// A path as a file: URI's path ("%XX" for everything but letters, digits and "/-._~").
+std::string UriPath(const std::filesystem::path& path) {
+  std::string out;
+  for (const unsigned char c : path.string()) {
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '/' ||
+                       c == '-' || c == '.' || c == '_' || c == '~';
+    out += plain ? std::string(1, static_cast<char>(c)) : fmt::format("%{:02X}", c);
+  }
+  return out;
+}
+
+}  // namespace
+
+Result<Db> OpenFileReadOnly(const std::filesystem::path& path, bool immutable, Error& error) {
+  sqlite3* raw = nullptr;
+  int rc = SQLITE_OK;
+  if (immutable) {
+    const std::string uri = "file:" + UriPath(path) + "?immutable=1";
+    rc = sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+  } else {
+    rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+  }
+  Db db(raw);
+  if (rc != SQLITE_OK) {
+    error = LastError(raw, rc, "open read-only");
+    return Fail(error.message);
+  }
+  sqlite3_extended_result_codes(raw, 1);
+  sqlite3_busy_timeout(raw, 2000);
+  return db;
+}
+
 bool Exec(sqlite3* db, const char* sql, Error& error) {
   char* message = nullptr;
   const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &message);

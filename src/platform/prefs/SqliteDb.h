@@ -33,6 +33,9 @@ Error LastError(sqlite3* db, int code, std::string_view doing);
 
 /// Opens (creating when missing) a database file.
 Result<Db> OpenFile(const std::filesystem::path& path, Error& error);
+/// Opens an existing database file for reading only. `immutable` also tells SQLite that
+/// nothing else changes the file, so it needs no "-shm" file or lock (a read-only folder).
+Result<Db> OpenFileReadOnly(const std::filesystem::path& path, bool immutable, Error& error);
 /// Runs statements that return no rows.
 bool Exec(sqlite3* db, const char* sql, Error& error);
 /// The first column of the first row of a query, as text ("" when there is no row).

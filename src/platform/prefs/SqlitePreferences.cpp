@@ -1,5 +1,6 @@
 #include "platform/prefs/SqlitePreferences.h"
 
+#include <cerrno>
 #include <cmath>
 #include <limits>
 
@@ -85,23 +86,83 @@ int Run(sqlite3_stmt* stmt) {
 std::unique_ptr<SqlitePreferences> SqlitePreferences::Open(const std::filesystem::path& file) {
   std::unique_ptr<SqlitePreferences> store(new SqlitePreferences(file));
   sqlite::Error error;
+  // A folder, FIFO or symlink loop where the database belongs: SQLite would fail on it (or
+  // wait on the FIFO) at every start, so it is moved aside like a damaged file.
+  if (const std::string odd = NotAFile(file); !odd.empty()) {
+    auto moved = MoveAside(file, odd);
+    if (!moved) {
+      store->unavailable_ = moved.error();
+      engine::Log().error("cannot open the preferences at {} ({}); keeping them in memory only", file.string(), odd);
+      store->SaveFailureSaid();
+      return store;
+    }
+    store->movedAside_ = moved.value();
+  }
   if (store->TryOpen(error)) return store;
-  store->upsert_.reset();
-  store->erase_.reset();
-  store->db_.reset();
-  store->ResetCache();
-  store->skippedRows_ = 0;
+  store->Close();
   if (error.damaged) {
     auto moved = MoveAside(file, error.message);
     if (moved) {
       store->movedAside_ = moved.value();
       if (store->TryOpen(error)) return store;
-      store->db_.reset();
+      store->Close();
     }
+  } else if (store->TryOpenReadOnly()) {
+    // The file is whole but cannot be written here (a read-only folder, a full disk, a "-shm"
+    // file that cannot be made): its values serve this session.
+    store->unavailable_ = "read-only: " + error.message;
+    engine::Log().error("the preferences at {} cannot be written ({}); using the stored values, but progress will "
+                        "not be saved this session", file.string(), error.message);
+    store->SaveFailureSaid();
+    return store;
   }
   store->unavailable_ = error.message;
   engine::Log().error("cannot open the preferences at {} ({}); keeping them in memory only", file.string(), error.message);
+  store->SaveFailureSaid();
   return store;
+}
+
+void SqlitePreferences::Close() {
+  upsert_.reset();
+  erase_.reset();
+  db_.reset();
+  ResetCache();
+  skippedRows_ = 0;
+}
+
+std::string SqlitePreferences::NotAFile(const std::filesystem::path& file) {
+  std::error_code ec;
+  const auto link = std::filesystem::symlink_status(file, ec);
+  if (ec || !std::filesystem::exists(link)) return {};
+  const auto target = std::filesystem::status(file, ec);
+  if (ec) return ec.value() == ELOOP ? "not a regular file (a symlink loop)" : std::string();
+  if (!std::filesystem::exists(target)) return {};  // a dangling link: SQLite makes the file it names
+  if (std::filesystem::is_regular_file(target)) return {};
+  return std::filesystem::is_directory(target) ? "not a regular file (a folder)"
+         : std::filesystem::is_fifo(target)    ? "not a regular file (a FIFO)"
+                                               : "not a regular file";
+}
+
+bool SqlitePreferences::TryOpenReadOnly() {
+  // First as a reader beside possible writers (reads the "-wal" file, if any); then, when even
+  // that needs a file it cannot make, as an immutable file.
+  for (const bool immutable : {false, true}) {
+    sqlite::Error error;
+    auto db = sqlite::OpenFileReadOnly(file_, immutable, error);
+    if (!db) continue;
+    db_ = std::move(db).value();
+    std::string text;
+    bool ok = sqlite::QueryText(db_.get(), "PRAGMA quick_check", text, error) && text == "ok";
+    ok = ok && sqlite::QueryText(db_.get(),
+                                 "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'prefs'", text,
+                                 error);
+    ok = ok && (text == "0" || LoadRows(error));
+    db_.reset();  // values are in memory; nothing is written to this file
+    if (ok) return true;
+    ResetCache();
+    skippedRows_ = 0;
+  }
+  return false;
 }
 
 SqlitePreferences::~SqlitePreferences() {
@@ -128,6 +189,10 @@ bool SqlitePreferences::TryOpen(sqlite::Error& error) {
   if (text != "wal") engine::Log().warn("preferences at {}: journal mode is '{}', not WAL", file_.string(), text);
   if (!sqlite::Exec(db_.get(), "PRAGMA synchronous=FULL", error)) return false;
   if (!sqlite::Exec(db_.get(), kCreateTable, error)) return false;
+  // Reading can work where writing cannot (a "-shm" file SQLite could only open read-only): a
+  // write transaction begun and rolled back tells, without writing anything.
+  if (!sqlite::Exec(db_.get(), "BEGIN IMMEDIATE", error)) return false;
+  if (!sqlite::Exec(db_.get(), "ROLLBACK", error)) return false;
   return sqlite::Prepare(db_.get(), kUpsert, upsert_, error) && sqlite::Prepare(db_.get(), kErase, erase_, error);
 }
 

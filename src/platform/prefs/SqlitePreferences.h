@@ -6,8 +6,11 @@
 //
 // Opening never fails. A file that is not a database, or is damaged, is moved aside
 // ("<file>.damaged-<time>", logged with where it went) and a fresh store starts. When no
-// database can be opened at all (a read-only or missing folder), the store runs in memory
-// only and every Save fails with the reason, logged.
+// database can be opened at all (a missing folder), the store runs in memory only and every
+// Save fails with the reason, logged once. A folder, FIFO or symlink loop in the database's
+// place is moved aside too (when it cannot be, the store runs in memory and says so at every
+// start). A whole database that cannot be written (a read-only folder, a full disk, a "-shm"
+// file that cannot be made) is read: its values serve the session, saves fail, said once.
 #pragma once
 
 #include <filesystem>
@@ -28,8 +31,10 @@ class SqlitePreferences final : public CachedPreferences {
   /// Saves what is still unsaved.
   ~SqlitePreferences() override;
 
-  /// False when the store could not open its database and keeps values in memory only.
+  /// False when the store could not open its database for writing and keeps values in memory
+  /// only (readOnly() tells whether they came from the database).
   bool persistent() const { return db_ != nullptr; }
+  bool readOnly() const { return unavailable_.starts_with("read-only"); }
   const std::filesystem::path& file() const { return file_; }
   /// Where a damaged database was moved at open (empty when none was).
   const std::filesystem::path& movedAside() const { return movedAside_; }
@@ -46,6 +51,12 @@ class SqlitePreferences final : public CachedPreferences {
   /// Opens, checks and loads the database; false with `error` set on failure (the cache may
   /// then hold part of the rows, and the caller resets it).
   bool TryOpen(sqlite::Error& error);
+  /// Reads the database without writing anything; false when even that fails.
+  bool TryOpenReadOnly();
+  /// Drops the connection and everything read from it.
+  void Close();
+  /// Why `file` cannot be a database ("not a regular file (a folder)"), or "" when it can.
+  static std::string NotAFile(const std::filesystem::path& file);
   bool LoadRows(sqlite::Error& error);
   bool WriteChanges(const PrefChanges& changes, sqlite::Error& error);
 

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "platform/files/Files.h"
+#include "platform/json/JsonFile.h"
 #include "platform/json/JsonParse.h"
 
 namespace platform {
@@ -58,13 +59,10 @@ void RemoteConfigService::Fetch(double now) {
     return;
   }
   if (!options_.file.empty()) {
-    Files files;
-    auto text = files.ReadText(options_.file);
-    if (!text) return Failed(options_.file.string() + ": " + text.error());
-    auto json = ParseJson(text.value());
+    JsonFileRead read = ReadJsonObjectFile(options_.file);
     Table values;
-    if (!json || !ToTable(json.value(), values)) return Failed(options_.file.string() + ": not a JSON object");
-    return Arrived(std::move(values), text.value());
+    if (!read.ok() || !ToTable(read.json, values)) return Failed(read.file.error);
+    return Arrived(std::move(values), read.file.bytes);
   }
   Failed("no source configured");
 }

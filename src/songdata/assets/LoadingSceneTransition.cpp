@@ -3,11 +3,11 @@
 #include <fmt/format.h>
 
 #include <fstream>
-#include <iterator>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "platform/files/DataFile.h"
 
 namespace game {
 
@@ -15,9 +15,9 @@ namespace {
 
 engine::AsyncLoadPtr<std::optional<std::string>> ReadWholeLater(const std::filesystem::path& path) {
   return engine::StartAsyncLoad<std::optional<std::string>>([path]() -> std::optional<std::string> {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    platform::FileRead read = platform::ReadDataFile(path);  // never throws, never blocks on a FIFO
+    if (!read.ok()) return std::nullopt;
+    return std::move(read.bytes);
   });
 }
 
@@ -25,6 +25,8 @@ engine::AsyncLoadPtr<std::optional<std::string>> ReadWholeLater(const std::files
 
 std::optional<std::string> LoadingSceneTransition::ReadSlice(const std::filesystem::path& path, uint64_t offset,
                                                              uint64_t size) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   in.seekg(static_cast<std::streamoff>(offset));

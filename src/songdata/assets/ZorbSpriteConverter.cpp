@@ -48,16 +48,17 @@ std::vector<engine::SpritePtr> ZorbSpriteConverter::Convert(const engine::Textur
     const pugi::xml_node node = entry.node();
     const std::string name = GetAttribute(node, "name", "");
     const float x = GetFloatAttribute(node, "x", 0), y = GetFloatAttribute(node, "y", 0);
-    const std::string key = std::to_string(static_cast<long long>(x)) + "-" + std::to_string(static_cast<long long>(y));
     engine::Debug().debug("{}", name);
-    if (cut.count(key)) continue;
     const float w = GetFloatAttribute(node, "width", 0), h = GetFloatAttribute(node, "height", 0);
     const engine::Rect rect{x, texH - y - h, w, h};
-    if (!texture || w < 0 || h < 0 || rect.x < 0 || rect.y < 0 || rect.x + w > texW || rect.y + h > texH) {
+    // Checked first: only a position inside the texture is turned into whole numbers below.
+    if (!texture || w < 0 || h < 0 || x < 0 || y < 0 || rect.x < 0 || rect.y < 0 || rect.x + w > texW ||
+        rect.y + h > texH) {
       engine::Log().warn("sprite sheet: frame '{}' reaches outside the {}x{} texture; skipped", name, texW, texH);
       continue;
     }
-    cut.insert(key);
+    const std::string key = std::to_string(static_cast<long long>(x)) + "-" + std::to_string(static_cast<long long>(y));
+    if (!cut.insert(key).second) continue;
     sprites.push_back(engine::Sprite::Create(texture, rect, {0.5f, 0.0f}, 100));
   }
   return sprites;

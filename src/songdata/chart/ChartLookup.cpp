@@ -1,5 +1,7 @@
 #include "songdata/chart/ChartLookup.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "platform/files/Files.h"
 
@@ -22,6 +24,9 @@ std::optional<FoundChart> TrySource(const ChartQuery& query, ChartSource kind, s
   if (text.value().empty()) return skip("empty text");
   Chart chart = ParseChart(text.value(), query.options);
   if (!chart.ok()) return skip(chart.error);
+  // A chart without a note to play (only events, or none) would start a song nobody can play.
+  const bool playable = std::any_of(chart.notes.begin(), chart.notes.end(), [](const BoxBaseData& n) { return n.note_id >= 0; });
+  if (!playable) return skip("no playable notes");
   for (const std::string& warning : chart.warnings)
     engine::Log().warn("Chart of song '{}' from {}: {}", query.songId, where, warning);
   return FoundChart{kind, std::move(where), std::move(chart), text.value(), false};

@@ -5,7 +5,8 @@
 //   4. the resource "Level/tutorial", after the error "Khong tim thay Level <name>";
 //   5. nothing: the chart stays empty and the game controller, when there is one, is asked
 //      for the home scene.
-// A source whose text is missing, empty, unreadable or does not parse is skipped with one
+// A source whose text is missing, empty, unreadable, does not parse or has no playable note
+// (only events, or none) is skipped with one
 // warning naming the song, the source and the reason, and the next one is tried; so a broken
 // download never hides the built-in chart. A map whose list is too short for the difficulty,
 // or holds an empty text there, falls through the same way. A file name that is absolute or

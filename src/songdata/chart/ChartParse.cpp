@@ -116,6 +116,59 @@ void CheckAtEnd(od::document& document) {
   if (!document.current_location().error()) Fail("text after the end of the chart");
 }
 
+/// The format a text's top-level keys say, and how deep it nests, from one pass over its
+/// bytes (no tree is built). A section chart has "song" at the top, a track chart "track_1"
+/// (abbreviated "g1"); text that is not an object, or has both or neither, is Unknown.
+struct RootShape {
+  ChartFormat format = ChartFormat::Unknown;
+  int depth = 0;
+  bool sawBoth = false;
+};
+
+RootShape ScanRoot(std::string_view text) {
+  RootShape shape;
+  bool song = false, track = false;
+  int depth = 0;
+  bool rootIsObject = false, seenRoot = false;
+  const std::size_t n = text.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const char c = text[i];
+    switch (c) {
+      case '"': {
+        const std::size_t start = i + 1;
+        std::size_t j = start;
+        while (j < n && text[j] != '"') j += text[j] == '\\' ? 2 : 1;
+        if (j >= n) return shape;  // an open string: not JSON, the parser says where
+        if (depth == 1 && rootIsObject) {
+          std::size_t k = j + 1;
+          while (k < n && (text[k] == ' ' || text[k] == '\t' || text[k] == '\n' || text[k] == '\r')) ++k;
+          if (k < n && text[k] == ':') {
+            const std::string_view key = text.substr(start, j - start);
+            if (key == "song") song = true;
+            else if (key == "track_1" || key == "g1") track = true;
+          }
+        }
+        i = j;
+        break;
+      }
+      case '{':
+      case '[':
+        if (!seenRoot) {
+          seenRoot = true;
+          rootIsObject = c == '{';
+        }
+        shape.depth = std::max(shape.depth, ++depth);
+        break;
+      case '}':
+      case ']': depth = std::max(0, depth - 1); break;
+      default: break;
+    }
+  }
+  shape.sawBoth = song && track;
+  if (rootIsObject && song != track) shape.format = song ? ChartFormat::Section : ChartFormat::Track;
+  return shape;
+}
+
 // ---- section format ----------------------------------------------------------------------
 
 BoxBaseData ReadEntry(od::value& value) {
@@ -130,11 +183,14 @@ BoxBaseData ReadEntry(od::value& value) {
       case 1: box.note_id = ReadInt(element, 0, "note id"); break;
       case 2:
         // An event entry's position 2 is the event's name (any JSON): no length to read.
-        if (box.note_id < 0 && element.type() != od::json_type::number) break;
+        if (box.note_id < 0 && element.type() != od::json_type::number) {
+          ValidateJson(element);
+          break;
+        }
         lengthMs = ReadNumber(element, 0, "length");
         break;
       case 3: box.note_tag = JsonText(element); break;
-      default: break;  // event values and anything after: not part of the note
+      default: ValidateJson(element); break;  // event values and anything after: not part of the note
     }
     ++position;
   }
@@ -175,6 +231,8 @@ void ReadSection(od::value& value, LevelSong::Note& section, std::vector<BoxBase
       section.partnerSection = ReadBool(item, "\"partnerSection\"");
     } else if (key == "altAnim") {
       section.altAnim = ReadBool(item, "\"altAnim\"");
+    } else {
+      ValidateJson(item);
     }
   }
   for (std::size_t i = first; i < notes.size(); ++i) notes[i].mustHitSection = section.mustHitSection;
@@ -237,6 +295,8 @@ void ReadLevel(od::value& value, LevelSong::Level& level, std::vector<BoxBaseDat
       }
     } else if (std::string* text = TextField(level, key)) {
       *text = PlainText(item);
+    } else {
+      ValidateJson(item);
     }
   }
 }
@@ -277,6 +337,8 @@ BoxBaseData ReadTrackNote(od::value& value) {
       box.bpm = ReadInt(item, -1, "\"bpm\"");
     } else if (key == "midi") {
       box.midi = ReadInt(item, 0, "\"midi\"");
+    } else {
+      ValidateJson(item);
     }
   }
   return box;
@@ -287,8 +349,11 @@ void ReadSegment(od::value& value, std::vector<BoxBaseData>& notes, Where& where
   const std::size_t first = notes.size();
   for (auto field : value.get_object()) {
     std::string_view key = field.unescaped_key();
-    if (key != "notes") continue;
     od::value groups = field.value();
+    if (key != "notes") {
+      ValidateJson(groups);
+      continue;
+    }
     notes.resize(first);
     if (IsNull(groups)) continue;
     if (groups.type() != od::json_type::array) Fail("\"notes\" is not an array");
@@ -314,6 +379,7 @@ struct TrackRoot {
   int bpm = 0;
   double speedOffset = 0;
   std::optional<int> numNote;
+  bool hasTrack = false;
 };
 
 void ReadTrackRoot(od::object root, TrackRoot& track, std::vector<BoxBaseData>& notes, Where& where) {
@@ -321,6 +387,7 @@ void ReadTrackRoot(od::object root, TrackRoot& track, std::vector<BoxBaseData>& 
     std::string_view key = field.unescaped_key();
     od::value item = field.value();
     if (key == "track_1") {
+      track.hasTrack = true;
       notes.clear();
       if (IsNull(item)) continue;
       if (item.type() != od::json_type::array) Fail("\"track_1\" is not an array");
@@ -343,30 +410,20 @@ void ReadTrackRoot(od::object root, TrackRoot& track, std::vector<BoxBaseData>& 
       track.bpm = ReadInt(item, 0, "\"bpm\"");
     } else if (key == "speed_offset") {
       track.speedOffset = ReadNumber(item, 0, "\"speed_offset\"");
+    } else {
+      ValidateJson(item);
     }
   }
 }
 
-}  // namespace
-
-bool IsSectionFormat(std::string_view text) { return text.find("sectionNotes") != std::string_view::npos; }
-
-void SortNotes(std::vector<BoxBaseData>& notes) {
-  std::stable_sort(notes.begin(), notes.end(),
-                   [](const BoxBaseData& a, const BoxBaseData& b) { return a.start_time < b.start_time; });
-}
-
-Chart ParseChart(std::string_view text, const ChartOptions& options) {
-  return IsSectionFormat(text) ? ParseSectionChart(text, options) : ParseTrackChart(text, options);
-}
-
-Chart ParseSectionChart(std::string_view text, const ChartOptions& options) {
+Chart SectionChart(std::string_view text, const ChartOptions& options, bool depthChecked) {
   Chart chart;
   LevelSong level;
   SpeedState speed = SpeedState::Absent;
   Where where;
+  bool hasSong = false;
   try {
-    CheckDepth(text);
+    if (!depthChecked) CheckDepth(text);
     simdjson::padded_string padded(text);
     if (padded.data() == nullptr) throw std::bad_alloc();  // the copy is allocated without throwing
     od::parser parser;
@@ -374,13 +431,18 @@ Chart ParseSectionChart(std::string_view text, const ChartOptions& options) {
     od::object root = document.get_object();
     for (auto field : root) {
       std::string_view key = field.unescaped_key();
-      if (key != "song") continue;
       od::value song = field.value();
+      if (key != "song") {
+        ValidateJson(song);
+        continue;
+      }
+      hasSong = true;
       level = {};
       speed = SpeedState::Absent;
       ReadLevel(song, level.song, chart.notes, speed, where);
     }
     CheckAtEnd(document);
+    if (!hasSong) Fail("no \"song\" object at the top");
     FinishSection(chart, level, speed, options);
   } catch (const ChartFault& fault) {
     return Failed("section chart: " + where.Describe() + fault.message);
@@ -394,17 +456,18 @@ Chart ParseSectionChart(std::string_view text, const ChartOptions& options) {
   return chart;
 }
 
-Chart ParseTrackChart(std::string_view text, const ChartOptions& options) {
+Chart TrackChart(std::string_view text, const ChartOptions& options, bool depthChecked) {
   Chart chart;
   TrackRoot track;
   Where where;
   try {
-    CheckDepth(text);  // the expansion changes letters only
+    if (!depthChecked) CheckDepth(text);  // the expansion changes letters only
     simdjson::padded_string padded = ExpandAbbreviationsPadded(text, options.abbreviations);
     od::parser parser;
     od::document document = parser.iterate(padded);
     ReadTrackRoot(document.get_object(), track, chart.notes, where);
     CheckAtEnd(document);
+    if (!track.hasTrack) Fail("no \"track_1\" list at the top");
     chart.offsetSpeed = ToFloat(track.speedOffset, "\"speed_offset\"");
   } catch (const ChartFault& fault) {
     return Failed("track chart: " + where.Describe() + fault.message);
@@ -426,5 +489,32 @@ Chart ParseTrackChart(std::string_view text, const ChartOptions& options) {
   SortNotes(chart.notes);
   return chart;
 }
+
+}  // namespace
+
+void SortNotes(std::vector<BoxBaseData>& notes) {
+  std::stable_sort(notes.begin(), notes.end(),
+                   [](const BoxBaseData& a, const BoxBaseData& b) { return a.start_time < b.start_time; });
+}
+
+ChartFormat DetectChartFormat(std::string_view text) { return ScanRoot(text).format; }
+
+bool IsSectionFormat(std::string_view text) { return DetectChartFormat(text) == ChartFormat::Section; }
+
+Chart ParseChart(std::string_view text, const ChartOptions& options) {
+  const RootShape shape = ScanRoot(text);
+  if (shape.depth > kMaxDepth) return Failed("chart: nested deeper than " + std::to_string(kMaxDepth));
+  switch (shape.format) {
+    case ChartFormat::Section: return SectionChart(text, options, true);
+    case ChartFormat::Track: return TrackChart(text, options, true);
+    case ChartFormat::Unknown: break;
+  }
+  return Failed(shape.sawBoth ? "chart: both a \"song\" object and a \"track_1\" list at the top"
+                              : "chart: neither a \"song\" object nor a \"track_1\" list at the top");
+}
+
+Chart ParseSectionChart(std::string_view text, const ChartOptions& options) { return SectionChart(text, options, false); }
+
+Chart ParseTrackChart(std::string_view text, const ChartOptions& options) { return TrackChart(text, options, false); }
 
 }  // namespace game

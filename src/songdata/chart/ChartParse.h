@@ -1,9 +1,11 @@
-// Chart parsing: the section format (sections of note arrays, recognised by "sectionNotes")
-// and the track format (segments of note objects, keys possibly abbreviated). Pure
-// functions: no files, no engine, no globals; any thread.
+// Chart parsing: the section format (a "song" object at the top, sections of note arrays) and
+// the track format (a "track_1" list at the top, segments of note objects, keys possibly
+// abbreviated). Pure functions: no files, no engine, no globals; any thread.
 //
 // All or nothing: a chart that cannot be read gives no notes and one error naming the
-// problem and where (section and entry, or segment, group and note). Nothing throws.
+// problem and where (section and entry, or segment, group and note). The whole text is
+// checked, the parts the game does not use included: text that is not JSON anywhere, or a
+// root without its format's member, is refused. Nothing throws.
 #pragma once
 
 #include <optional>
@@ -60,10 +62,15 @@ struct Chart {
   bool ok() const { return error.empty(); }
 };
 
-/// True when the text mentions "sectionNotes" anywhere (even inside a string).
+enum class ChartFormat { Section, Track, Unknown };
+
+/// The format the root object's members say: "song" is the section format, "track_1" (or
+/// its abbreviation) the track format; a root that is not an object, or has both or neither,
+/// is Unknown. Words inside strings or deeper objects do not count.
+ChartFormat DetectChartFormat(std::string_view text);
 bool IsSectionFormat(std::string_view text);
 
-/// Picks the format by IsSectionFormat and parses.
+/// Picks the format by DetectChartFormat and parses; Unknown is refused.
 Chart ParseChart(std::string_view text, const ChartOptions& options = {});
 
 Chart ParseSectionChart(std::string_view text, const ChartOptions& options = {});

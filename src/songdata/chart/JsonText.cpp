@@ -7,15 +7,6 @@ namespace {
 
 namespace od = simdjson::ondemand;
 
-std::string Minified(std::string_view raw) {
-  std::string out(raw.size(), '\0');
-  std::size_t length = 0;
-  const auto error = simdjson::minify(raw.data(), raw.size(), out.data(), length);
-  if (error != simdjson::SUCCESS) throw simdjson::simdjson_error(error);
-  out.resize(length);
-  return out;
-}
-
 std::string_view TrimRight(std::string_view text) {
   while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\n' || text.back() == '\r')) {
     text.remove_suffix(1);
@@ -23,23 +14,92 @@ std::string_view TrimRight(std::string_view text) {
   return text;
 }
 
+[[noreturn]] void Invalid() { throw simdjson::simdjson_error(simdjson::TAPE_ERROR); }
+
+/// A key as written between its quotes (escapes kept), from simdjson's view of it.
+std::string_view EscapedKey(od::raw_json_string key) {
+  const char* begin = key.raw();
+  const char* end = begin;
+  while (*end != '"') end += (*end == '\\') ? 2 : 1;  // the structural pass found the closing quote
+  return {begin, static_cast<std::size_t>(end - begin)};
+}
+
+/// Appends the value as written without whitespace, reading every token of it (so text that
+/// is not JSON inside it is an error, as it would be anywhere else in the document).
+void Append(od::value& value, std::string& out) {
+  switch (value.type()) {
+    case od::json_type::array: {
+      out += '[';
+      bool first = true;
+      for (auto item : value.get_array()) {
+        if (!first) out += ',';
+        first = false;
+        od::value element = item.value();
+        Append(element, out);
+      }
+      out += ']';
+      return;
+    }
+    case od::json_type::object: {
+      out += '{';
+      bool first = true;
+      for (auto field : value.get_object()) {
+        if (!first) out += ',';
+        first = false;
+        out += '"';
+        out += EscapedKey(field.key());
+        out += "\":";
+        (void)std::string_view(field.unescaped_key());  // checks the key's escapes
+        od::value element = field.value();
+        Append(element, out);
+      }
+      out += '}';
+      return;
+    }
+    default: {
+      out += TrimRight(value.raw_json_token());
+      ValidateJson(value);
+      return;
+    }
+  }
+}
+
 }  // namespace
 
 std::string JsonText(od::value& value) {
   switch (value.type()) {
     case od::json_type::null:
-      value.is_null();  // consume the token
+      ValidateJson(value);
       return {};
-    case od::json_type::array: {
-      od::array array = value.get_array();
-      return Minified(array.raw_json());
+    default: {
+      std::string out;
+      Append(value, out);
+      return out;
     }
-    case od::json_type::object: {
-      od::object object = value.get_object();
-      return Minified(object.raw_json());
-    }
-    default:
-      return std::string(TrimRight(value.raw_json_token()));
+  }
+}
+
+void ValidateJson(od::value& value) {
+  switch (value.type()) {
+    case od::json_type::array:
+      for (auto item : value.get_array()) {
+        od::value element = item.value();
+        ValidateJson(element);
+      }
+      return;
+    case od::json_type::object:
+      for (auto field : value.get_object()) {
+        (void)std::string_view(field.unescaped_key());
+        od::value element = field.value();
+        ValidateJson(element);
+      }
+      return;
+    case od::json_type::number: (void)double(value.get_double()); return;
+    case od::json_type::string: (void)std::string_view(value.get_string()); return;
+    case od::json_type::boolean: (void)bool(value.get_bool()); return;
+    case od::json_type::null:
+      if (!bool(value.is_null())) Invalid();
+      return;
   }
 }
 

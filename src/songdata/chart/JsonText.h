@@ -1,6 +1,7 @@
 // The text of a JSON value read with simdjson On-Demand, the way chart tags and event values
 // are kept: a scalar as written (a string keeps its quotes and escapes, a number its digits),
-// an array or object without whitespace, null as "". Consumes the value. Throws
+// an array or object without whitespace, null as "". Reads and so checks every token of the
+// value (consuming it). Throws
 // simdjson::simdjson_error for a value that cannot be read; any thread.
 #pragma once
 
@@ -11,6 +12,10 @@
 namespace game {
 
 std::string JsonText(simdjson::ondemand::value& value);
+
+/// Reads every token of the value (and so consumes it), throwing simdjson::simdjson_error for
+/// anything that is not JSON: what a reader skips is checked all the same.
+void ValidateJson(simdjson::ondemand::value& value);
 
 /// The value as text for a reader: a string's characters (unescaped), else JsonText.
 std::string PlainText(simdjson::ondemand::value& value);

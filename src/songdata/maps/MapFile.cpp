@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/json/JsonGet.h"
 #include "engine/core/Log.h"
 
 namespace game {
@@ -26,10 +27,18 @@ class Reader {
     if (const Json* v = Find(key)) v->is_boolean() ? void(out = v->get<bool>()) : Warn(key, "is not true or false");
   }
   void Float(const char* key, float& out) const {
-    if (const Json* v = Find(key)) v->is_number() ? void(out = v->get<float>()) : Warn(key, "is not a number");
+    if (const Json* v = Find(key)) {
+      if (!v->is_number()) return Warn(key, "is not a number");
+      const auto f = platform::AsFloat(*v);  // a double past the float range is refused, not converted
+      f ? void(out = *f) : Warn(key, "is out of range");
+    }
   }
   void Int(const char* key, int& out) const {
-    if (const Json* v = Find(key)) v->is_number_integer() ? void(out = v->get<int>()) : Warn(key, "is not an integer");
+    if (const Json* v = Find(key)) {
+      if (!v->is_number_integer() && !v->is_number_unsigned()) return Warn(key, "is not an integer");
+      const auto i = platform::AsInt(*v);
+      i ? void(out = *i) : Warn(key, "is out of range");
+    }
   }
   void Text(const char* key, std::string& out) const {
     if (const Json* v = Find(key)) v->is_string() ? void(out = v->get<std::string>()) : Warn(key, "is not a text");
@@ -64,12 +73,17 @@ class Reader {
 };
 
 bool ReadVec2(const Json& v, engine::Vec2& out) {
+  // Numbers past the float range are refused like other wrong values, never converted.
   if (v.is_number()) {
-    out = {v.get<float>(), v.get<float>()};
+    const auto f = platform::AsFloat(v);
+    if (!f) return false;
+    out = {*f, *f};
     return true;
   }
-  if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) return false;
-  out = {v[0].get<float>(), v[1].get<float>()};
+  if (!v.is_array() || v.size() != 2) return false;
+  const auto x = platform::AsFloat(v[0]), y = platform::AsFloat(v[1]);
+  if (!x || !y) return false;
+  out = {*x, *y};
   return true;
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <system_error>
 
+#include "platform/json/JsonGet.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -138,12 +139,12 @@ std::optional<StageLayout> LoadStageLayout(const fs::path& assetsFolder, std::st
   }
   StageLayout stage;
   stage.id = std::string(stageId);
-  stage.pixelsPerUnit = json.value("pixelsPerUnit", 100.f);
+  stage.pixelsPerUnit = platform::GetFloat(json, "pixelsPerUnit", 100.f);
   if (!(stage.pixelsPerUnit > 0)) stage.pixelsPerUnit = 100;
   for (const auto& layer : json["layers"]) {
     if (!layer.is_object() || !layer.contains("file") || !layer["file"].is_string()) continue;
     StageLayout::Layer l{layer["file"].get<std::string>(), layer.value("name", std::string("layer")),
-                         layer.value("order", 0)};
+                         platform::GetInt(layer, "order", 0)};
     if (IsSafeResourceName(l.file)) stage.layers.push_back(std::move(l));
   }
   return stage;

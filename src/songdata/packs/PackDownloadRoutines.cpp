@@ -1,13 +1,12 @@
 // PackAssetDelivery's download routines: the pack store path, its mobile-data dialog, and the
 // test-bundle path.
-#include <fstream>
-#include <iterator>
 #include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/resources/AsyncLoad.h"
 #include "frame/loading/SceneLoading.h"
 #include "frame/util/FileUtils.h"
+#include "platform/files/DataFile.h"
 #include "platform/packs/PackStore.h"
 #include "platform/prefs/Prefs.h"
 #include "songdata/packs/DownloadedPacks.h"
@@ -25,13 +24,13 @@ namespace {
 /// logs nothing (the load's failure line says it).
 engine::AssetBundlePtr OpenBundleQuietly(const fs::path& folder, std::string& error) {
   const fs::path manifest = folder / "bundle.json";
-  std::ifstream in(manifest, std::ios::binary);
-  if (!in) {
-    error = "cannot read " + manifest.string();
+  // Never a stream here: a folder or FIFO in the manifest's place must fail, not throw or hang.
+  const platform::FileRead read = platform::ReadDataFile(manifest);
+  if (!read.ok()) {
+    error = "cannot read " + read.error;
     return nullptr;
   }
-  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  auto bundle = engine::ParseBundleManifest(text, folder, error);
+  auto bundle = engine::ParseBundleManifest(read.bytes, folder, error);
   if (!bundle) error = manifest.string() + ": " + error;
   return bundle;
 }

@@ -76,6 +76,14 @@ TEST_F(SheetTest, BadEntriesAreSkippedAndTheRestKept) {
       {"not a number", R"(<SubTexture name="bad" x="1O" y="0" width="10" height="10"/>)"},
       {"comma decimal", R"(<SubTexture name="bad" x="1,5" y="0" width="10" height="10"/>)"},
       {"infinite", R"(<SubTexture name="bad" x="0" y="0" width="inf" height="10"/>)"},
+      // Positions no texture has: skipped before they would be turned into whole numbers.
+      {"x 1e30", R"(<SubTexture name="bad" x="1e30" y="0" width="10" height="10"/>)"},
+      {"x -1e30", R"(<SubTexture name="bad" x="-1e30" y="0" width="10" height="10"/>)"},
+      {"y 1e30", R"(<SubTexture name="bad" x="0" y="1e30" width="10" height="10"/>)"},
+      {"y -1e30", R"(<SubTexture name="bad" x="0" y="-1e30" width="10" height="10"/>)"},
+      {"x NaN", R"(<SubTexture name="bad" x="NaN" y="0" width="10" height="10"/>)"},
+      {"y infinity", R"(<SubTexture name="bad" x="0" y="infinity" width="10" height="10"/>)"},
+      {"x -infinity", R"(<SubTexture name="bad" x="-inf" y="0" width="10" height="10"/>)"},
   };
   for (const Case& c : cases) {
     const std::string xml = std::string("<TextureAtlas>") + c.entry +

@@ -43,7 +43,7 @@ TEST_F(BinarySaveFileTest, ShortListOverLongListLoadsTheShortOne) {
   EXPECT_EQ(Slurp(dir / "s.dat"), R"(["b"])");
 }
 
-TEST_F(BinarySaveFileTest, MissingOrDamagedFilesLoadAsNoneAndStayInPlace) {
+TEST_F(BinarySaveFileTest, MissingOrDamagedFilesLoadAsNoneAndAreMovedAsideWhole) {
   EXPECT_EQ(save.LoadObject("absent"), std::nullopt);
   struct Case {
     const char* name;
@@ -64,12 +64,19 @@ TEST_F(BinarySaveFileTest, MissingOrDamagedFilesLoadAsNoneAndStayInPlace) {
     testsupport::LogCapture log;
     EXPECT_EQ(save.LoadObject("bad"), std::nullopt);
     EXPECT_TRUE(log.Contains((dir / "bad.dat").string())) << "logged with where it was";
-    EXPECT_EQ(Slurp(dir / "bad.dat"), c.bytes) << "left in place";
+    EXPECT_FALSE(fs::exists(dir / "bad.dat")) << "out of the next save's way";
+    bool kept = false;  // never deleted: beside it under a "damaged" name, as it was
+    for (const auto& e : fs::directory_iterator(dir.path()))
+      if (e.path().filename().string().starts_with("bad.dat.damaged-") && Slurp(e.path()) == c.bytes) kept = true;
+    EXPECT_TRUE(kept);
   }
-  ASSERT_TRUE(save.SaveObject({"fresh"}, "bad").ok()) << "the next save replaces the damaged file";
-  fs::create_directory(dir / "folder.dat");
-  EXPECT_EQ(save.LoadObject("folder"), std::nullopt) << "a folder in the save's place";
+  ASSERT_TRUE(save.SaveObject({"fresh"}, "bad").ok());
   EXPECT_EQ(save.LoadObject("bad"), (Ids{"fresh"}));
+  // A folder in the save's place: moved aside too, so saving works again.
+  fs::create_directory(dir / "folder.dat");
+  EXPECT_EQ(save.LoadObject("folder"), std::nullopt);
+  ASSERT_TRUE(save.SaveObject({"x"}, "folder").ok());
+  EXPECT_EQ(save.LoadObject("folder"), (Ids{"x"}));
 }
 
 TEST_F(BinarySaveFileTest, NamesThatAreNotPlainAreRefused) {

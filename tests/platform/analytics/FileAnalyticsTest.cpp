@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <fstream>
 
 #include "../net/NetTestSupport.h"
 #include "platform/analytics/AnalyticsRecorder.h"
 #include "platform/analytics/AnalyticsService.h"
 #include "platform/text/Uuid.h"
+#include "support/LogCapture.h"
 #include "support/LoopbackServer.h"
 
 namespace {
@@ -15,6 +19,27 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 using testsupport::LoopbackReply;
+
+/// Caps the size of files this process writes while it lives (writes past it fail with EFBIG).
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(uintmax_t bytes) : previous_(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    rlimit capped = saved_;
+    capped.rlim_cur = static_cast<rlim_t>(bytes);
+    ok_ = setrlimit(RLIMIT_FSIZE, &capped) == 0;
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, previous_);
+  }
+  bool ok() const { return ok_; }
+
+ private:
+  rlimit saved_{};
+  void (*previous_)(int);
+  bool ok_ = false;
+};
 
 class AnalyticsTest : public ::testing::Test {
  protected:
@@ -66,6 +91,57 @@ TEST_F(AnalyticsTest, EveryEventIsOneLineWithTimeSessionAndOrder) {
     EXPECT_EQ(lines[i]["time"].get<std::string>().size(), 20u) << "ISO UTC time";
   }
   EXPECT_TRUE(platform::IsUuid(lines[5]["session"].get<std::string>()));
+}
+
+TEST_F(AnalyticsTest, ATornLastLineIsEndedAtTheNextStartAndSkippedByTheReader) {
+  {
+    platform::FileAnalytics a({.file = file()});
+    a.DesignEvent("first");
+    a.DesignEvent("second");
+  }
+  {
+    std::ofstream torn(file(), std::ios::app | std::ios::binary);
+    torn << R"({"id":"cut","sess)";  // what a power cut mid-line leaves
+  }
+  {
+    platform::FileAnalytics again({.file = file()});
+    again.DesignEvent("third");
+  }
+  testsupport::LogCapture log;
+  const auto events = platform::ReadEventLines(file());
+  ASSERT_EQ(events.size(), 3u) << "the torn line did not glue onto the next event";
+  EXPECT_EQ(events[0]["id"], "first");
+  EXPECT_EQ(events[1]["id"], "second");
+  EXPECT_EQ(events[2]["id"], "third");
+  EXPECT_EQ(log.Count("skipped"), 1);
+  EXPECT_TRUE(log.Contains("line 3"));
+
+  // Torn at the very end: said to be cut short.
+  { std::ofstream(file(), std::ios::app | std::ios::binary) << R"({"id":"la)"; }
+  testsupport::LogCapture tail;
+  EXPECT_EQ(platform::ReadEventLines(file()).size(), 3u);
+  EXPECT_TRUE(tail.Contains("torn"));
+}
+
+TEST_F(AnalyticsTest, AWriteThatDoesNotFitLeavesNoPartOfTheLine) {
+  {
+    platform::FileAnalytics a({.file = file()});
+    a.DesignEvent("fits");
+  }
+  const auto before = fs::file_size(file());
+  {
+    // Past a file-size limit a write fails with EFBIG (the game ignores SIGXFSZ) or writes a
+    // part: either way the file must end after the last whole line.
+    testsupport::LogCapture log;
+    FileSizeLimit cap(before + 40);
+    ASSERT_TRUE(cap.ok());
+    platform::FileAnalytics a({.file = file()});
+    a.DesignEvent(std::string(200, 'x'));
+    a.DesignEvent(std::string(300, 'y'));
+    EXPECT_EQ(log.Count("writing"), 1) << "said once";
+  }
+  EXPECT_EQ(fs::file_size(file()), before);
+  EXPECT_EQ(platform::ReadEventLines(file()).size(), 1u);
 }
 
 TEST_F(AnalyticsTest, CollectorGetsFullBatchesWithTheAccessKey) {

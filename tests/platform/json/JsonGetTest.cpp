@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 #include "platform/json/JsonParse.h"
@@ -31,6 +32,20 @@ TEST(JsonGet, IntTable) {
   EXPECT_EQ(GetInt64(doc, "huge", -1), -1);
   EXPECT_EQ(GetInt64(doc, "sci", -1), -1) << "1e20 is beyond 64 bits";
   EXPECT_EQ(GetInt64(Doc(R"({"e":1e18})"), "e", -1), 1'000'000'000'000'000'000LL);
+}
+
+TEST(JsonGet, HugeAndNonFiniteNumbersAreRefusedByEveryIntegerGetter) {
+  // What the catalogue, map and settings readers hand in; NaN and infinity cannot be written
+  // in JSON text but do arrive in trees built from numbers.
+  const double values[] = {1e30, -1e30, std::numeric_limits<double>::quiet_NaN(),
+                           std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
+  for (const double v : values) {
+    const nlohmann::json j = v;
+    EXPECT_FALSE(AsInt(j)) << v;
+    EXPECT_FALSE(AsInt64(j)) << v;
+    EXPECT_EQ(AsFloat(j).has_value(), std::fabs(v) == 1e30) << v << ": 1e30 fits a float";
+    EXPECT_EQ(AsDouble(j).has_value(), std::isfinite(v)) << v;
+  }
 }
 
 TEST(JsonGet, FloatsStringsAndBools) {

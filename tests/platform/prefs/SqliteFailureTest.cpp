@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <unistd.h>
+
 #include <csignal>
+#include <functional>
 #include <string>
 
 #include "platform/files/TempFolder.h"
@@ -88,6 +91,69 @@ TEST(SqliteFailure, TheStoreSavesPendingWritesWhenItCloses) {
   testsupport::TempFolder tmp;
   SqlitePreferences::Open(tmp / "prefs.db")->SetString("name", "Ana");
   EXPECT_EQ(SqlitePreferences::Open(tmp / "prefs.db")->GetString("name"), "Ana");
+}
+
+/// A store with two saved values, closed (so its "-wal" and "-shm" files are gone).
+void MakeSavedStore(const std::filesystem::path& file) {
+  auto store = SqlitePreferences::Open(file);
+  store->SetInt("level", 7);
+  store->SetString("name", "Ana");
+  ASSERT_TRUE(store->Save());
+}
+
+TEST(SqliteFailure, AStoreThatCannotBeWrittenIsStillRead) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::filesystem::path& folder)> block;  // makes writing impossible
+    bool needsNonRoot;
+  };
+  const Case cases[] = {
+      // WAL needs its shared-memory file beside the database; a folder of that name stops it.
+      {"-shm cannot be made", [](const std::filesystem::path& f) { std::filesystem::create_directory(f / "prefs.db-shm"); }, false},
+      {"read-only folder",
+       [](const std::filesystem::path& f) {
+         std::filesystem::permissions(f, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    if (c.needsNonRoot && ::geteuid() == 0) continue;  // root writes into read-only folders
+    testsupport::TempFolder tmp;
+    const auto folder = tmp / "data";
+    std::filesystem::create_directory(folder);
+    MakeSavedStore(folder / "prefs.db");
+    c.block(folder);
+    {
+      testsupport::LogCapture log;
+      auto store = SqlitePreferences::Open(folder / "prefs.db");
+      EXPECT_TRUE(store->readOnly()) << c.name;
+      EXPECT_FALSE(store->persistent()) << c.name;
+      EXPECT_EQ(store->GetInt("level"), 7) << c.name << ": the stored values serve the session";
+      EXPECT_EQ(store->GetString("name"), "Ana") << c.name;
+      store->SetInt("level", 8);
+      EXPECT_FALSE(store->Save()) << c.name;
+      store->SetInt("level", 9);
+      EXPECT_FALSE(store->Save()) << c.name;
+      EXPECT_EQ(store->GetInt("level"), 9) << c.name << ": memory keeps the newest";
+      EXPECT_EQ(log.Count("progress will not be saved"), 1) << c.name;
+      EXPECT_EQ(log.Count("cannot save preferences"), 0) << c.name << ": said once, at open";
+    }
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    std::filesystem::remove_all(folder / "prefs.db-shm");
+    EXPECT_EQ(SqlitePreferences::Open(folder / "prefs.db")->GetInt("level"), 7) << c.name << ": the file is untouched";
+  }
+}
+
+TEST(SqliteFailure, SavesThatKeepFailingAreSaidOnce) {
+  testsupport::TempFolder tmp;
+  testsupport::Spit(tmp / "not-a-folder", "x");
+  auto store = SqlitePreferences::Open(tmp / "not-a-folder" / "prefs.db");
+  testsupport::LogCapture log;
+  for (int i = 0; i < 3; ++i) {
+    store->SetInt("k", i);
+    EXPECT_FALSE(store->Save());
+  }
+  EXPECT_EQ(log.Count("cannot save preferences"), 0) << "the open already said the store is in memory only";
 }
 
 }  // namespace

@@ -97,3 +97,30 @@ TEST_F(ConverterTest, PreviewShowsEachFrameForItsTimeThenKeepsTheLast) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ConverterTest, PositionsPastAnyTextureAreSkippedNeverConverted) {
+  // Each value stands in x, then in y; the frame after it still gets its sprite.
+  for (const char* value : {"1e30", "-1e30", "NaN", "inf", "-inf", "1e300", "3.5e38"}) {
+    for (const char* attribute : {"x", "y"}) {
+      testsupport::LogCapture log;
+      const std::string bad = std::string(R"(<SubTexture name="bad" )") + (attribute == std::string("x") ? "x" : "y") +
+                              "=\"" + value + "\" " + (attribute == std::string("x") ? "y" : "x") +
+                              R"(="0" width="4" height="4"/>)";
+      const auto sprites = game::ZorbSpriteConverter::Convert(
+          Sheet(64, 64), "<a>" + bad + R"(<SubTexture name="good" x="8" y="8" width="4" height="4"/></a>)");
+      const std::string what = std::string(attribute) + "=" + value;
+      ASSERT_FALSE(sprites.empty()) << what;
+      EXPECT_EQ(sprites.back()->rect, (engine::Rect{8, 52, 4, 4})) << what;
+      // Finite huge values are outside the texture; NaN and infinities read as absent (0).
+      const bool outside = std::string(value) == "1e30" || std::string(value) == "-1e30";
+      if (outside) {
+        EXPECT_EQ(sprites.size(), 1u) << what;
+        EXPECT_TRUE(log.Contains("'bad' reaches outside")) << what;
+      }
+    }
+  }
+}
+
+}  // namespace

@@ -74,15 +74,78 @@ TEST(BadChart, MalformedTextIsRejected) {
       {R"({"track_1":[{"notes":[[{"start_time":"1"}]]}]})", "start_time"},
       {R"({"track_1":[{"notes":[[{"note_id":-2147483649}]]}]})", "note_id"},
       {R"({"track_1":[{"notes":[[{"length":3E39}]]}]})", "length"},
-      {R"({"bpm":"90"})", "bpm"},
-      {R"({"num_note":10000000000})", "num_note"},  // "1e10" would hold the key "e1"
-      {R"({"speed_offset":3.5E39})", "speed_offset"},
+      {R"({"track_1":[],"bpm":"90"})", "bpm"},
+      {R"({"track_1":[],"num_note":10000000000})", "num_note"},  // "1e10" would hold the key "e1"
+      {R"({"track_1":[],"speed_offset":3.5E39})", "speed_offset"},
       {R"({"track_1":[{"notes":[[{"mustHitSection":"yes"}]]}]})", "mustHitSection"},
+      // Whole numbers past int: refused before any conversion.
+      {R"({"song":{"notes":[{"sectionNotes":[[0,1e30,0]]}]}})", "note id"},
+      {R"({"song":{"notes":[{"sectionNotes":[[0,-1e30,0]]}]}})", "note id"},
+      {R"({"song":{"notes":[{"bpm":1e30,"sectionNotes":[]}]}})", "bpm"},
+      {R"({"song":{"bpm":-1e30,"notes":[]}})", "bpm"},
+      {R"({"song":{"notes":[{"sectionNotes":[[-1e300,1,0]]}]}})", "time"},
+      {R"({"track_1":[{"notes":[[{"note_id":1e30}]]}]})", "note_id"},
+      {R"({"track_1":[{"notes":[[{"midi":-1e30}]]}]})", "midi"},
+      {R"({"track_1":[],"min_length":1e30})", "min_length"},
+      {R"({"track_1":[{"notes":[[{"start_time":-1e300}]]}]})", "start_time"},
+      {R"({"song":{"notes":[{"sectionNotes":[[NaN,1,0]]}]}})", ""},
+      {R"({"track_1":[{"notes":[[{"length":Infinity}]]}]})", ""},
   };
   for (auto& c : cases) ExpectRejected(c[0], c[1]);
   ExpectRejected(deep, "nested");
   ExpectRejected(R"({"sectionNotes":)" + deep + "}");
   ExpectRejected(R"({"song":{"notes":[{"sectionNotes":[[0,1,0,)" + deep + "]]}]}}");
+}
+
+TEST(BadChart, TheRootsMembersPickTheFormat) {
+  struct Case {
+    const char* text;
+    ChartFormat format;
+  };
+  const Case cases[] = {
+      {R"({"song":{"notes":[]},"x":"track_1"})", ChartFormat::Section},      // a word inside a string
+      {R"({"x":"sectionNotes","track_1":[]})", ChartFormat::Track},          // was read as a section chart
+      {R"({"track_1":[],"x":{"song":{},"sectionNotes":[]}})", ChartFormat::Track},  // deeper members
+      {R"({"g1":[]})", ChartFormat::Track},                                  // abbreviated
+      {R"( { "song" : {} } )", ChartFormat::Section},
+      {R"({"song":{},"track_1":[]})", ChartFormat::Unknown},
+      {R"([{"song":{}}])", ChartFormat::Unknown},
+      {R"({"songs":{},"track":[]})", ChartFormat::Unknown},
+      {R"({})", ChartFormat::Unknown},
+      {R"({"sectionNotes":[]})", ChartFormat::Unknown},
+      {R"("song")", ChartFormat::Unknown},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(DetectChartFormat(c.text), c.format) << c.text;
+    if (c.format == ChartFormat::Unknown) ExpectRejected(c.text, "at the top");
+  }
+}
+
+TEST(BadChart, TextThatIsNotJsonAnywhereIsRejected) {
+  // Each is broken only in a part the game does not read; the same text mended parses.
+  struct Case {
+    const char* broken;
+    const char* mended;
+  };
+  const Case cases[] = {
+      {R"({"song":{"notes":[]},"extra":[1,2,tru]})", R"({"song":{"notes":[]},"extra":[1,2,true]})"},
+      {R"({"song":{"notes":[],"unknown":nul}})", R"({"song":{"notes":[],"unknown":null}})"},
+      {R"({"song":{"notes":[{"sectionNotes":[[0,1,0,"t",1.2.3]]}]}})", R"({"song":{"notes":[{"sectionNotes":[[0,1,0,"t",1.2]]}]}})"},
+      {R"({"song":{"notes":[{"sectionNotes":[[0,-1,[fals],"a"]]}]}})", R"({"song":{"notes":[{"sectionNotes":[[0,-1,[false],"a"]]}]}})"},
+      {R"({"song":{"notes":[{"sectionNotes":[[0,1,0,[1,{"x":nope}]]]}]}})", R"({"song":{"notes":[{"sectionNotes":[[0,1,0,[1,{"x":0}]]]}]}})"},
+      {R"({"song":{"notes":[{"x":-,"sectionNotes":[]}]}})", R"({"song":{"notes":[{"x":-1,"sectionNotes":[]}]}})"},
+      {R"({"song":{"player1":[1,],"notes":[]}})", R"({"song":{"player1":[1],"notes":[]}})"},
+      {R"({"song":{"notes":[]},"x":"\u12"})", R"({"song":{"notes":[]},"x":"\u1234"})"},
+      {R"({"track_1":[{"x":[01],"notes":[]}]})", R"({"track_1":[{"x":[1],"notes":[]}]})"},
+      {R"({"track_1":[],"a1":{"k":falsey}})", R"({"track_1":[],"a1":{"k":false}})"},
+      {R"({"track_1":[{"notes":[[{"h1":0,"zz":[1 2]}]]}]})", R"({"track_1":[{"notes":[[{"h1":0,"zz":[1,2]}]]}]})"},
+      {R"({"track_1":[{"notes":[[{"h1":0,"q1":{"a":tru}}]]}]})", R"({"track_1":[{"notes":[[{"h1":0,"q1":{"a":true}}]]}]})"},
+  };
+  for (const Case& c : cases) {
+    ExpectRejected(c.broken);
+    const Chart mended = ParseChart(c.mended);
+    EXPECT_TRUE(mended.ok()) << c.mended << ": " << mended.error;
+  }
 }
 
 TEST(BadChart, NulBytesAreRejected) {

@@ -111,6 +111,16 @@ TEST(ChartLookup, SourceOrderTable) {
        false, GameMode::FreePlay, DifficultMode::hard, ChartSource::DataFolder, kFile, "map entry 3 skipped"},
       {"map text that does not parse", {ChartAt(kMap1), "{", ChartAt(kMap3)}, std::nullopt, true, false,
        GameMode::FreePlay, DifficultMode::normal, ChartSource::Resource, kLevel, "map entry 2 skipped"},
+      // Downloads that parse but cannot be played never replace the built-in chart.
+      {"file with no notes", {}, FileText(R"({"song":{"bpm":100,"notes":[]}})"), true, false, GameMode::FreePlay,
+       DifficultMode::hard, ChartSource::Resource, kLevel, "data folder song-hard.json skipped: no playable notes"},
+      {"file with events only", {}, FileText(R"({"song":{"notes":[{"sectionNotes":[[0,-1,"Hey","a","b"]]}]}})"), true,
+       false, GameMode::FreePlay, DifficultMode::hard, ChartSource::Resource, kLevel, "no playable notes"},
+      {"file without its root member", {}, FileText(R"({"bpm":100,"num_note":0})"), true, false, GameMode::FreePlay,
+       DifficultMode::hard, ChartSource::Resource, kLevel, "neither a \"song\" object nor a \"track_1\" list"},
+      {"file broken where no note is", {}, FileText(R"({"song":{"notes":[{"sectionNotes":[[0,1,0]]}]},"x":[tru]})"),
+       true, false, GameMode::FreePlay, DifficultMode::hard, ChartSource::Resource, kLevel,
+       "data folder song-hard.json skipped"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

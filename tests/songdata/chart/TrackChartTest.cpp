@@ -63,12 +63,15 @@ TEST(TrackChart, NumNoteIsKeptOrRepaired) {
   }
 }
 
-TEST(TrackChart, NoTrackGivesNoNotes) {
-  for (const char* text : {R"({"bpm":100,"num_note":0})", R"({"track_1":[]})", R"({"track_1":null})"}) {
+TEST(TrackChart, AnEmptyTrackGivesNoNotesAndNoTrackIsRefused) {
+  for (const char* text : {R"({"track_1":[]})", R"({"track_1":null})"}) {
     Chart chart = ParseChart(text);
     ASSERT_TRUE(chart.ok()) << text << chart.error;
     EXPECT_TRUE(chart.notes.empty()) << text;
   }
+  const char* noTrack = R"({"bpm":100,"num_note":0})";
+  EXPECT_FALSE(ParseChart(noTrack).ok());
+  EXPECT_FALSE(ParseTrackChart(noTrack).ok()) << "refused by the track reader itself too";
 }
 
 TEST(TrackChart, EqualTimesAcrossSegmentsKeepAuthoredOrder) {

@@ -94,6 +94,45 @@ TEST(MapFile, WrongTypesGiveDefaultsWithOneWarningEach) {
   }
 }
 
+TEST(MapFile, NumbersPastTheirTypeAreRefusedNotConverted) {
+  struct Case {
+    const char* json;
+    const char* warning;  // "" when the text is refused as a whole (not JSON)
+  };
+  const Case cases[] = {
+      {R"({"enemyDamage":1e300})", "\"enemyDamage\" is out of range"},
+      {R"({"enemyDamage":-1e300})", "\"enemyDamage\" is out of range"},
+      {R"({"maxHealth":1e30})", "\"maxHealth\" is not an integer"},
+      {R"({"maxHealth":-1e30})", "\"maxHealth\" is not an integer"},
+      {R"({"maxHealth":10000000000})", "\"maxHealth\" is out of range"},
+      {R"({"maxHealth":-10000000000})", "\"maxHealth\" is out of range"},
+      {R"({"maxHealth":18446744073709551615})", "\"maxHealth\" is out of range"},
+      {R"({"mapDataConfig":{"maxHealthEasy":1e300}})", "\"maxHealthEasy\""},
+      {R"({"myPlayer":{"character":"hero","position":[1e300,0]}})", "\"position\" is not [x, y]"},
+      {R"({"myPlayer":{"character":"hero","position":[0,-1e300]}})", "\"position\" is not [x, y]"},
+      {R"({"enemyDamage":NaN})", ""},
+      {R"({"enemyDamage":Infinity})", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.json);
+    testsupport::LogCapture log;
+    auto def = ParseMapFile(c.json, "big");
+    if (!*c.warning) {
+      EXPECT_FALSE(def.ok());
+      continue;
+    }
+    ASSERT_TRUE(def.ok()) << def.error();
+    EXPECT_TRUE(log.Contains(c.warning));
+    EXPECT_EQ(def.value().enemyDamage, 0);
+    EXPECT_EQ(def.value().maxHealth, 0);
+    EXPECT_FLOAT_EQ(def.value().mapDataConfig.maxHealthEasy, -1);
+  }
+  auto fits = ParseMapFile(R"({"enemyDamage":1e30,"maxHealth":-2147483648})", "fits");
+  ASSERT_TRUE(fits.ok());
+  EXPECT_FLOAT_EQ(fits.value().enemyDamage, 1e30f);
+  EXPECT_EQ(fits.value().maxHealth, -2147483648);
+}
+
 TEST(MapFile, NamesThatLeaveTheResourceFolderAreRefused) {
   for (const char* name : {"../x", "/etc/x", "a/../../b", "a\\b", ".."}) {
     SCOPED_TRACE(name);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/json/JsonGet.h"
 #include "engine/core/GameObject.h"
 #include "frame/core/DelayedCall.h"
 
@@ -71,7 +72,7 @@ struct Record {
 Record Read(const nlohmann::json& j) {
   Record r;
   if (!j.is_object()) return r;
-  if (auto it = j.find("note_id"); it != j.end() && it->is_number()) r.noteId = it->get<int>();
+  if (auto it = j.find("note_id"); it != j.end() && it->is_number()) r.noteId = platform::AsInt(*it).value_or(0);
   if (auto it = j.find("note_tag"); it != j.end() && it->is_string()) r.noteTag = it->get<std::string>();
   if (auto it = j.find("mustHitSection"); it != j.end() && it->is_boolean()) r.mustHit = it->get<bool>();
   return r;
