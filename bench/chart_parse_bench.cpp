@@ -20,6 +20,8 @@ std::atomic<std::size_t> gAllocated{0};
 
 }  // namespace
 
+// GCC pairs the replaced operator new with std::free below and warns; they do match here.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
   gAllocated.fetch_add(size, std::memory_order_relaxed);
   if (void* p = std::malloc(size ? size : 1)) return p;

@@ -479,12 +479,13 @@ Chart TrackChart(std::string_view text, const ChartOptions& options, bool depthC
   chart.bpm = track.bpm;
   chart.minLength = track.minLength;
   const int parsed = static_cast<int>(std::min<std::size_t>(chart.notes.size(), INT32_MAX));
-  if (!track.numNote || *track.numNote < 0) {
+  const int declared = track.numNote.value_or(-1);
+  if (declared < 0) {
     chart.warnings.push_back("\"num_note\" is absent or negative; the " + std::to_string(parsed) +
                              " notes of the chart are used");
     chart.numNote = parsed;
   } else {
-    chart.numNote = *track.numNote;
+    chart.numNote = declared;
   }
   SortNotes(chart.notes);
   return chart;
