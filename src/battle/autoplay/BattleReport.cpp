@@ -67,6 +67,13 @@ void BattleReport::Update() {
   Report(fmt::format("{} after {:.0f} s: {}", why, elapsed, Summary(*c, player)), false);
 }
 
+void BattleReport::OnDestroy() {
+  if (reported_) return;
+  constexpr const char* kLeft = "the battle scene was left before the battle ended";
+  const GameController* c = controller.get();
+  Report(c ? fmt::format("{}: {}", kLeft, Summary(*c, autoPlayer.get())) : std::string(kLeft), false);
+}
+
 void BattleReport::Report(const std::string& line, bool ok) {
   reported_ = true;
   if (ok) engine::Log().info("Battle summary: {}", line);

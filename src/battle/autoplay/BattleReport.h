@@ -2,7 +2,9 @@
 // final (PRE_GAME_OVER: the song ended; GAME_OVER once the song is lost for good: a revive may
 // still bring it back until then), or with the reason when it never starts or never ends:
 // song length + 30 s of game time after the scene began (30 s while the audio has not
-// loaded). Used by command-line runs (--exit-after-song) and tests.
+// loaded). A battle scene left before any of that (no map, a failed pack download, a quit)
+// is reported as a failure when the report goes with it. Used by command-line runs
+// (--exit-after-song) and tests.
 // Main thread only.
 #pragma once
 
@@ -30,6 +32,7 @@ class BattleReport : public engine::Component {
 
   void Start() override;
   void Update() override;
+  void OnDestroy() override;
   bool reported() const { return reported_; }
 
   /// "song <id>, difficulty <d>, state <S>, notes fed ..., score ..., accuracy ...".

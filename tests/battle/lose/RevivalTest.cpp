@@ -184,4 +184,21 @@ TEST_F(RevivalTest, TheBattleReportWaitsForTheFinalOutcome) {
   EXPECT_NE(lines[0].first.find("state GAME_OVER"), std::string::npos) << lines[0].first;
 }
 
+TEST_F(RevivalTest, ABattleLeftBeforeItsOutcomeIsReportedAsFailed) {
+  std::vector<std::pair<std::string, bool>> lines;
+  {
+    auto& reportObject = scene().Create("BattleReport");
+    auto& report = reportObject.AddComponent<game::BattleReport>();
+    report.controller = gc;
+    report.onReport = [&](const std::string& line, bool ok) { lines.emplace_back(line, ok); };
+    PlayUntil(1);
+    ASSERT_TRUE(lines.empty());
+    engine::Destroy(&reportObject);  // the scene goes before the song is over
+    Step(1);
+  }
+  ASSERT_EQ(lines.size(), 1u) << "reported once, when it went";
+  EXPECT_FALSE(lines[0].second);
+  EXPECT_NE(lines[0].first.find("left before the battle ended"), std::string::npos) << lines[0].first;
+}
+
 }  // namespace
