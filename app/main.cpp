@@ -112,6 +112,7 @@ int main(int argc, char** argv) {
       status = 1;
     } else {
       engine::EventPump pump(eng);
+      auto audioEvents = pump.onEvent.Subscribe([&](const SDL_Event& e) { audio.HandleEvent(e); });  // a removed device
       engine::InputSystem input(eng, &pump);
       input.SetScreenMetricsProvider([&] { return engine::WindowScreenMetrics(window.sdl(), window.renderer()); });
       if (!opt.inputScript.empty()) input.Play(engine::LoadInputScriptFile(opt.inputScript));

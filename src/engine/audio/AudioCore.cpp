@@ -39,7 +39,29 @@ AudioCore::~AudioCore() { device_.reset(); }
 
 void AudioCore::AttachDevice(std::unique_ptr<SdlOutput> device) {
   device_ = std::move(device);
-  if (device_) device_->Start(*mixer_, clock_);
+  if (!device_) return;
+  PumpSilent();  // the mix catches up with the clock before the device takes it over
+  silent_.on = false;
+  buffer_ = std::max(device_->bufferFrames(), 1);
+  latency_ = 2 * buffer_;
+  device_->Start(*mixer_, clock_);
+}
+
+void AudioCore::DetachDevice() {
+  if (!device_) return;
+  const double heard = heardFrame();
+  device_.reset();  // the callback has returned once this is done: the mixer is ours
+  silent_ = {true, clock_ ? clock_() : 0.0, heard};
+}
+
+void AudioCore::PumpSilent() {
+  if (!silent_.on) return;
+  Flush();
+  const double now = clock_ ? clock_() : silent_.time;
+  const double heard = silent_.frame + std::max(0.0, now - silent_.time) * rate_;
+  const auto target = static_cast<int64_t>(std::ceil(heard)) + latency_;
+  if (scratch_.size() < static_cast<std::size_t>(buffer_) * 2) scratch_.resize(static_cast<std::size_t>(buffer_) * 2);
+  while (mixedFrames() < target) mixer_->Render(scratch_.data(), buffer_, now);
 }
 
 std::size_t AudioCore::Index(int voice) const {

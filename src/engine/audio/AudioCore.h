@@ -13,6 +13,12 @@
 // (seek, stop, restart). A command still in the queue is answered from what it will do (a
 // seek reads as its target at once).
 //
+// LOST DEVICE. DetachDevice closes a dead device and from then on PumpSilent mixes here, in
+// whole buffers, so that the mix stays a device latency ahead of a heard frame that goes on
+// from where it was at the loss, at the sample rate of the clock: positions keep moving, in
+// step with the clock, and never go back. AttachDevice with a new device hands the mixing
+// back to its callback from the frame reached.
+//
 // Threads: main thread only, except the mixer's Render (see Mixer.h).
 #pragma once
 
@@ -40,8 +46,17 @@ class AudioCore {
   AudioMixer& groups() { return groups_; }
   int sampleRate() const { return rate_; }
   int latencyFrames() const { return latency_; }
+  /// Starts `device` (and ends silent running); positions trail its mix by two of its buffers.
   void AttachDevice(std::unique_ptr<SdlOutput> device);
   bool hasDevice() const { return device_ != nullptr; }
+  SdlOutput* device() const { return device_.get(); }
+  /// Closes the device (waiting for its callback) and runs silent from the frame being heard.
+  void DetachDevice();
+  /// Running silent after DetachDevice, until a device is attached again.
+  bool silent() const { return silent_.on; }
+  /// Running silent: mixes whole buffers here until the mix is the latency ahead of the
+  /// heard frame the clock has reached. Does nothing otherwise.
+  void PumpSilent();
 
   // Voices ------------------------------------------------------------------------------
   /// A free voice, or -1 when all are taken.
@@ -129,8 +144,16 @@ class AudioCore {
     double frame = 0;  // the last heard frame
   };
 
+  struct Silent {
+    bool on = false;
+    double time = 0;   // clock reading at the loss
+    double frame = 0;  // the frame heard then
+  };
+
   int rate_;
   int latency_;
+  int buffer_ = 512;  // frames a buffer of the device (and of silent running)
+  Silent silent_;
   std::function<double()> clock_;
   std::unique_ptr<Mixer> mixer_;
   AudioMixer groups_;

@@ -6,6 +6,7 @@
 #include <cassert>
 #include <chrono>
 #include <cmath>
+#include <utility>
 
 #include "engine/audio/AudioCore.h"
 #include "engine/audio/AudioDecoder.h"
@@ -24,13 +25,18 @@ double SteadySeconds() {
 }  // namespace
 
 AudioSystem::AudioSystem(AudioConfig config)
-    : output_(config.output), bufferFrames_(std::clamp(config.bufferFrames, 16, 8192)), resolver_(config.assets) {
+    : output_(config.output),
+      bufferFrames_(std::clamp(config.bufferFrames, 16, 8192)),
+      resolver_(config.assets),
+      opener_(config.openDevice ? std::move(config.openDevice) : AudioDeviceOpener(&SdlOutput::Open)),
+      deviceClock_(config.clock ? config.clock : std::function<double()>(SteadySeconds)),
+      wantedBuffer_(bufferFrames_) {
   const int voices = std::clamp(config.voices, 1, 1024);
   int rate = std::clamp(config.sampleRate, 8000, 192000);
   std::unique_ptr<SdlOutput> device;
   if (output_ == AudioOutput::Device) {
     std::string error;
-    device = SdlOutput::Open(rate, bufferFrames_, error);
+    device = opener_(rate, bufferFrames_, error);
     if (device) {
       rate = device->sampleRate();
       bufferFrames_ = device->bufferFrames();
@@ -41,7 +47,7 @@ AudioSystem::AudioSystem(AudioConfig config)
     }
   }
   if (device) {
-    core_ = std::make_shared<AudioCore>(rate, voices, 2 * bufferFrames_, SteadySeconds);
+    core_ = std::make_shared<AudioCore>(rate, voices, 2 * bufferFrames_, deviceClock_);
   } else if (output_ == AudioOutput::Offline) {
     core_ = std::make_shared<AudioCore>(rate, voices, config.offlineLatencyFrames, config.clock);
   } else {
@@ -143,8 +149,56 @@ void AudioSystem::Render(int frames, float* out) {
   core_->RenderHere(out, frames);
 }
 
+// Lost device ---------------------------------------------------------------------------------
+
+void AudioSystem::HandleEvent(const SDL_Event& e) {
+  if (e.type != SDL_AUDIODEVICEREMOVED || e.adevice.iscapture != 0) return;
+  const SdlOutput* device = core_->device();
+  if (!device || e.adevice.which != device->id()) return;
+  // A loss seen first at Tick posts its removal too, and the device opened since may well
+  // have been given the same id: that late event names the lost device, not this one.
+  if (std::exchange(staleRemoval_, 0) == e.adevice.which && !device->Lost()) return;
+  LoseDevice("removed");
+}
+
+void AudioSystem::LoseDevice(const char* why) {
+  core_->DetachDevice();
+  Log().warn("audio device lost ({}); reopening the default device, the music plays on silently meanwhile", why);
+  silentReported_ = false;
+  if (!ReopenDevice()) nextReopen_ = deviceClock_() + 1.0;
+}
+
+bool AudioSystem::ReopenDevice() {
+  std::string error;
+  auto device = opener_(sampleRate(), wantedBuffer_, error);
+  if (!device || device->sampleRate() != sampleRate()) {
+    if (!silentReported_) {
+      Log().warn("audio: no sound device ({}); the game runs silent and keeps time, trying again every second",
+                 device ? "another sample rate" : error);
+      silentReported_ = true;
+    }
+    return false;
+  }
+  bufferFrames_ = device->bufferFrames();
+  Log().info("audio: device reopened, {} frames a buffer ({} driver)", bufferFrames_, device->driver());
+  core_->AttachDevice(std::move(device));
+  return true;
+}
+
+void AudioSystem::ServiceDevice() {
+  if (const SdlOutput* device = core_->device()) {
+    if (!device->Lost()) return;
+    staleRemoval_ = device->id();
+    LoseDevice("stopped");
+  }
+  if (!core_->silent()) return;
+  if (deviceClock_() >= nextReopen_ && !ReopenDevice()) nextReopen_ = deviceClock_() + 1.0;
+  core_->PumpSilent();
+}
+
 void AudioSystem::Tick(double now) {
   core_->Flush();
+  if (output_ == AudioOutput::Device) ServiceDevice();
   if (output_ == AudioOutput::Clocked) {
     if (!clockStarted_) {
       clockStarted_ = true;

@@ -14,6 +14,13 @@
 //            buffers behind the mix, smoothed with the steady clock (see AudioCore.h). When no device opens, the system says so
 //            once in the log and falls back to Clocked output: the game runs silent but every
 //            source still advances in time.
+//            A device that goes away (unplugged, switched off: SDL's SDL_AUDIODEVICEREMOVED,
+//            handed in through HandleEvent, or the device reported stopped at Tick) is
+//            closed and the default device opened again, at once and then every second
+//            while none opens. Meanwhile the mix goes on silently on this thread at the pace
+//            of the clock, from the position being heard at the loss, and a device that
+//            opens again plays on from there: no source's position jumps back or runs ahead
+//            of the time passed. Both the loss and running silent are logged once.
 //   Clocked  no sound; Tick(now) mixes exactly up to `now` (the engine's clock), so headless
 //            runs on the virtual clock are deterministic.
 //   Offline  no sound; only Render() mixes (tests and benchmarks pull buffers themselves).
@@ -40,6 +47,7 @@
 #include "engine/audio/AudioResolver.h"
 #include "engine/audio/ClipLoad.h"
 #include "engine/audio/SampleTap.h"
+#include "engine/audio/SdlOutput.h"
 
 namespace engine {
 
@@ -57,8 +65,11 @@ struct AudioConfig {
   /// 0 means positions are exactly the mixed frames.
   int offlineLatencyFrames = 0;
   /// Offline: the clock positions are interpolated with between two Render calls (seconds);
-  /// none by default. The device output always uses the steady clock.
+  /// none by default. Device: the clock of buffer times, positions and silent running after
+  /// a lost device (the steady clock when unset).
   std::function<double()> clock;
+  /// Device: opens the output (SdlOutput::Open when unset).
+  AudioDeviceOpener openDevice;
   /// Root of audio resource names ("Audio/x" is looked up as root/Audio/x.ogg ...).
   std::filesystem::path assets;
 };
@@ -107,6 +118,9 @@ class AudioSystem {
   /// longer reads, recycles finished one-shots and raises sources' completions. Clocked
   /// output first mixes up to `now` seconds (the first call sets where the clock starts).
   void Tick(double now = 0);
+  /// An SDL event (the app's event pump hands them all in): the removal of the open output
+  /// device closes it and starts reopening the default one (see OUTPUTS).
+  void HandleEvent(const SDL_Event& e);
   /// Sends the queued commands now (Tick does it once a frame).
   void Flush();
   /// Offline and Clocked outputs: mixes `frames` frames here; `out` (2 × frames floats)
@@ -122,6 +136,9 @@ class AudioSystem {
 
  private:
   void ReportOnce(const std::string& name, const std::string& error);
+  void LoseDevice(const char* why);
+  void ServiceDevice();
+  bool ReopenDevice();
   ClipLoadPtr StartLoad(const std::string& name, bool cache, std::function<DecodeResult()> work);
 
   AudioOutput output_;
@@ -131,6 +148,12 @@ class AudioSystem {
   std::unordered_map<std::string, std::weak_ptr<const AudioClip>> cache_;
   std::unordered_set<std::string> reported_;
   std::vector<std::pair<ClipLoadPtr, bool>> loading_;  // loads to report (and cache: true) when done
+  AudioDeviceOpener opener_;
+  std::function<double()> deviceClock_;
+  int wantedBuffer_ = 512;
+  double nextReopen_ = 0;   // clock reading of the next reopening try
+  bool silentReported_ = false;
+  uint32_t staleRemoval_ = 0;  // id of a device lost at Tick whose removal event may follow
   bool clockStarted_ = false;
   double clockOrigin_ = 0;
   int64_t pulledFrames_ = 0;

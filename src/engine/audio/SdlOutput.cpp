@@ -37,6 +37,8 @@ SdlOutput::~SdlOutput() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+bool SdlOutput::Lost() const { return SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_STOPPED; }
+
 void SdlOutput::Start(Mixer& mixer, std::function<double()> clock) {
   SDL_LockAudioDevice(device_);
   mixer_ = &mixer;

@@ -1,6 +1,8 @@
 // SdlOutput: an SDL audio device (float stereo) whose callback pulls the mixer. Opening it
 // initialises SDL's audio subsystem; closing it (the destructor) stops the callback before the
-// mixer can go away. With SDL_AUDIODRIVER=dummy it runs without a sound card.
+// mixer can go away. With SDL_AUDIODRIVER=dummy it runs without a sound card. The device is
+// always opened at the rate asked for (SDL converts), so a reopened device plays the same
+// mix; only its buffer size may differ.
 //
 // Threads: made and destroyed on the main thread; the callback runs on SDL's audio thread.
 #pragma once
@@ -27,6 +29,10 @@ class SdlOutput {
   /// Starts the callback, which then renders `mixer` with `clock` readings as buffer times.
   void Start(Mixer& mixer, std::function<double()> clock);
 
+  /// SDL's id of the opened device (what SDL_AUDIODEVICEREMOVED names).
+  SDL_AudioDeviceID id() const { return device_; }
+  /// The device was unplugged or failed: SDL reports it stopped.
+  bool Lost() const;
   int sampleRate() const { return rate_; }
   int bufferFrames() const { return buffer_; }
   const std::string& driver() const { return driver_; }
@@ -42,5 +48,8 @@ class SdlOutput {
   Mixer* mixer_ = nullptr;
   std::function<double()> clock_;
 };
+
+/// How the audio system opens its device (SdlOutput::Open unless a test puts another in).
+using AudioDeviceOpener = std::function<std::unique_ptr<SdlOutput>(int rate, int bufferFrames, std::string& error)>;
 
 }  // namespace engine
