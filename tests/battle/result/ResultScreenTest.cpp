@@ -176,10 +176,9 @@ class ResultScreenTest : public testsupport::PopupTest {
 TEST_F(ResultScreenTest, HomeAndReplayConfirmTheGameOverPanelsOwnAnimator) {
   struct Row {
     const char* what;
-    void (game::GameResultSceneController::*press)();
+    bool home;
   };
-  const Row rows[] = {{"home", &game::GameResultSceneController::OnBtnHomeClick},
-                      {"replay", &game::GameResultSceneController::OnBtnReplayClick}};
+  const Row rows[] = {{"home", true}, {"replay", false}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
     Open();
@@ -192,7 +191,8 @@ TEST_F(ResultScreenTest, HomeAndReplayConfirmTheGameOverPanelsOwnAnimator) {
     EXPECT_TRUE(controller->gGameOver->activeSelf());
     Step();
     EXPECT_FALSE(over->animator->GetCurrentAnimatorStateInfo().IsName(game::result::kConfirmedState));
-    (controller->*r.press)();
+    if (r.home) controller->OnBtnHomeClick();
+    else controller->OnBtnReplayClick();
     Step();
     EXPECT_TRUE(over->animator->GetCurrentAnimatorStateInfo().IsName(game::result::kConfirmedState));
   }
