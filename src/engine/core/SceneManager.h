@@ -46,7 +46,8 @@ class SceneManager {
   void Register(const std::string& name, Builder builder);
   /// Adds to a scene: every extension of `name` runs after its builder, in the order the
   /// extensions were added. An extension may come before the scene is registered; it applies
-  /// once the scene is. Extending alone does not make a scene loadable.
+  /// once the scene is, and a builder that replaces a placeholder's keeps them. Extending
+  /// alone does not make a scene loadable.
   void Extend(const std::string& name, Builder extension);
   bool IsRegistered(const std::string& name) const { return builders_.count(name) != 0; }
 

@@ -118,6 +118,12 @@ TEST_F(SceneTest, ExtensionsOfOneSceneAllApplyInInstallOrder) {
   EXPECT_TRUE(order.empty()) << "another scene's load runs none of them";
   scenes.LoadScene("Late");
   EXPECT_EQ(order, (std::vector<std::string>{"builder", "early layer", "menus", "progression"}));
+
+  // The real screen replaces a placeholder builder: the extensions stay.
+  order.clear();
+  scenes.Register("Late", [&](engine::Scene& s) { order.push_back("real screen"); s.Create("base"); });
+  scenes.LoadScene("Late");
+  EXPECT_EQ(order, (std::vector<std::string>{"real screen", "early layer", "menus", "progression"}));
 }
 
 }  // namespace
