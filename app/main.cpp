@@ -16,7 +16,7 @@
 #include "demos/WidgetGallery.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
-#include "frame/views/intree/FrameServices.h"
+#include "frame/core/FrameServices.h"
 #include "battle/controller/GameScene.h"
 #include "battle/result/GameResultScene.h"
 #include "battle/songlist/CommandLineSong.h"

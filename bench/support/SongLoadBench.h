@@ -33,7 +33,7 @@
 #include "engine/ui/UiSystem.h"
 #include "frame/scenes/SceneNames.h"
 #include "frame/views/LevelController.h"
-#include "frame/views/intree/FrameServices.h"
+#include "frame/core/FrameServices.h"
 #include "platform/files/DataFolders.h"
 #include "platform/net/Installed.h"
 #include "songdata/level/CatalogueLevelController.h"

@@ -129,7 +129,7 @@ engine::Routine GameController::RunAnimation(engine::Handle<engine::GameObject> 
     if (engine::GameObject* o = handle.get()) o->SetActive(false);
     co_return;
   }
-  if (auto* dialog = object->GetComponent<Dialog>()) {
+  if (auto* dialog = object->GetComponent<DialogView>()) {
     const MapData* map = mapData.get();
     const bool chosenStage = !inUseMapCharacter.empty() && inUseMapCharacter != kDefaultMapCharacter && map &&
                              map->isAllowChangeCharacter;

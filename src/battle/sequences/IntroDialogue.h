@@ -23,7 +23,7 @@ class Text;
 
 namespace game {
 
-class IntroDialogue : public Dialog {
+class IntroDialogue : public DialogView {
  public:
   static constexpr float kSecondsPerLine = 1.6f;
   static constexpr float kSecondsPerCharacter = 0.03f;

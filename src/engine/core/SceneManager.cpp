@@ -12,7 +12,13 @@ namespace engine {
 
 SceneManager::SceneManager(World& world, Time& time) : world_(world), time_(time) {}
 
-void SceneManager::Register(const std::string& name, Builder builder) { builders_[name] = std::move(builder); }
+void SceneManager::Register(const std::string& name, Builder builder) {
+  builders_[name] = std::move(builder);
+}
+
+void SceneManager::Extend(const std::string& name, Builder extension) {
+  extensions_[name].push_back(std::move(extension));
+}
 
 bool SceneManager::LoadScene(const std::string& name) {
   if (!IsRegistered(name)) {
@@ -79,6 +85,9 @@ void SceneManager::Activate(std::string name) {  // by value: the old scene (and
   auto it = builders_.find(name);
   world_.BeginBuild();
   detail::SafeCall("scene builder", [&] { it->second(scene); });
+  if (auto ext = extensions_.find(name); ext != extensions_.end()) {
+    for (auto& extension : ext->second) detail::SafeCall("scene extension", [&] { extension(scene); });
+  }
   world_.EndBuild(scene);
   Log().info("scene '{}' loaded at frame {}", name, time_.frameCount);
   sceneLoaded.Invoke(name);

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Event.h"
 
@@ -40,7 +41,14 @@ class SceneManager {
 
   SceneManager(World& world, Time& time);
 
+  /// Sets the scene's builder. A scene has one builder; later layers add their parts with
+  /// Extend instead of registering it again.
   void Register(const std::string& name, Builder builder);
+  /// Adds to a scene: every extension of `name` runs after its builder, in the order the
+  /// extensions were added. An extension may come before the scene is registered; it applies
+  /// once the scene is, and a builder that replaces a placeholder's keeps them. Extending
+  /// alone does not make a scene loadable.
+  void Extend(const std::string& name, Builder extension);
   bool IsRegistered(const std::string& name) const { return builders_.count(name) != 0; }
 
   /// Loads at the end of the current frame (at once when no frame is running). Unknown names
@@ -79,6 +87,7 @@ class SceneManager {
   World& world_;
   Time& time_;
   std::map<std::string, Builder> builders_;
+  std::map<std::string, std::vector<Builder>> extensions_;
   std::string pending_;
   std::string previous_;
   std::vector<std::shared_ptr<SceneLoadOperation>> loads_;

@@ -17,7 +17,7 @@
 
 namespace game {
 
-void WeekListPanel::Awake() { ins = engine::Handle<WeekSelect>(this); }
+void WeekListPanel::Awake() { ins = engine::Handle<WeekSelectView>(this); }
 
 void WeekListPanel::OnDisable() {
   // The week's instrumental plays only while the list is open.

@@ -23,7 +23,7 @@ namespace game {
 class HighScore;
 class ModeSelectController;
 
-class WeekListPanel final : public WeekSelect {
+class WeekListPanel final : public WeekSelectView {
  public:
   engine::Handle<ModeSelectController> controller;
   engine::Handle<engine::ui::Text> weekTitle;

@@ -18,7 +18,7 @@ const std::vector<std::string>& ListSongController::listSongIds() {
   return ids;
 }
 
-void Dialog::Load(std::string_view /*resourcePath*/, std::function<void()> onDone) {
+void DialogView::Load(std::string_view /*resourcePath*/, std::function<void()> onDone) {
   gameObject().SetActive(false);
   if (onDone) onDone();
 }

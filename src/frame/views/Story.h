@@ -17,16 +17,16 @@ struct ListSongController {
   static const std::vector<std::string>& listSongIds();
 };
 
-class Dialog : public engine::Component {
+class DialogView : public engine::Component {
  public:
   /// Plays the dialogue "maps/" + songId + "Dialogue"; the stand-in has none, so it hides its
   /// own object at once and calls `onDone`.
   virtual void Load(std::string_view resourcePath, std::function<void()> onDone);
 };
 
-class WeekSelect : public engine::Component {
+class WeekSelectView : public engine::Component {
  public:
-  static inline engine::Handle<WeekSelect> ins{};
+  static inline engine::Handle<WeekSelectView> ins{};
 };
 
 }  // namespace game

@@ -14,7 +14,7 @@ namespace game {
 namespace {
 
 bool WeekScreenActive() {
-  const WeekSelect* screen = WeekSelect::ins.get();
+  const WeekSelectView* screen = WeekSelectView::ins.get();
   return screen && screen->isActiveAndEnabled();
 }
 

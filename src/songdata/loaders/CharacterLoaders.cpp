@@ -17,7 +17,7 @@ namespace game {
 FallbackObjectLoader CharacterLoaderChain(const CharacterResource& resource, engine::Component* host) {
   FallbackObjectLoader chain = FallbackObjectLoader::Create(host);
   chain.AddLoader(std::make_shared<AssetDeliveryBundleLoader>(resource.assetBundleFilePath, resource.id))
-      .AddLoader(std::make_shared<ResourcesObjectLoader>(resource.prefabFolder + "/" + resource.id));
+      .AddLoader(std::make_shared<ResourcesObjectLoader>(resource.templateFolder + "/" + resource.id));
   return chain;
 }
 

@@ -1,6 +1,6 @@
 // The character resources' loaders: the typical chain of a resource (its on-demand pack
 // first, the pack named by the resource's id and the asset chosen by its
-// assetBundleFilePath, then the resource store's "prefabFolder/id"), and the bundle template
+// assetBundleFilePath, then the resource store's "templateFolder/id"), and the bundle template
 // kind "character" that a character pack's template uses:
 //
 //   {"kind": "character", "art": "<art id>"}   the art "chars/<art id>.png/.xml/.json" of the

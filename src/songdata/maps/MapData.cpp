@@ -85,7 +85,7 @@ void MapData::SwapCharacter(Character& a, Character& b, bool withScale) {
   engine::GameObject* parentA = a.gameObject().parent();
   const engine::Vec3 scaleA = ta.localScale();
   const engine::Vec3 scaleB = tb.localScale();
-  const bool oneHero = a.isHeroPrefab != b.isHeroPrefab;
+  const bool oneHero = a.isHeroTemplate != b.isHeroTemplate;
 
   a.gameObject().SetParent(b.gameObject().parent());
   a.SetPosition(b.GetFootPosition());

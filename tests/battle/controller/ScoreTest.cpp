@@ -125,6 +125,20 @@ TEST_F(ScoreTest, WrongPressRecordsItsLaneAndCause) {
   EXPECT_EQ(gc->preGameOverReason, game::GameController::LossCause::MISS_NOTE);
 }
 
+// Listeners of a miss or wrong tap (the tutorial among them) see the health already changed.
+TEST_F(ScoreTest, MissOrWrongTapListenersRunAfterTheHealthChange) {
+  std::vector<float> seen;
+  auto connection = gc->onMissOrWrongTapBox.Subscribe([&](game::BoxBase* box) {
+    EXPECT_EQ(box, nullptr);
+    seen.push_back(bar->currentHealth);
+  });
+  bar->SetPlayerHealth(20);
+  gc->MissNote(0, 3);
+  gc->damageReceivedWhenPressWrongNote = 2;
+  gc->MissPressButton(1, false);
+  EXPECT_EQ(seen, (std::vector<float>{17, 15}));
+}
+
 TEST_F(ScoreTest, DifficultyValuesFallBack) {
   struct Row {
     float miss, wrong;

@@ -30,7 +30,7 @@ class ShowRecorder : public engine::Component {
 };
 
 /// A dialogue that shows its box and keeps it until the test closes it.
-class HeldDialog : public game::Dialog {
+class HeldDialog : public game::DialogView {
  public:
   std::string loaded;
   void Load(std::string_view resourcePath, std::function<void()>) override {

@@ -128,6 +128,35 @@ TEST_F(BattleTouchTest, LaneKeyOnTheBeatRatesPerfectAndHoldsUntilTheKeyGoesUp) {
   EXPECT_TRUE(gc->wrongLanes.empty());
 }
 
+// While the tutorial holds play, the player's press still reaches the note and the touch
+// listeners (the tutorial waits for it); a plain pause takes no presses.
+TEST_F(BattleTouchTest, TutorialHoldStillTakesPressesAndAPauseDoesNot) {
+  using State = game::GameController::GameState;
+  std::vector<int> touched;
+  auto connection = gc->onTouchBox.Subscribe([&](BoxBase* box) { touched.push_back(box ? box->boxID : -1); });
+  gc->canTouchedNote = true;
+  struct Row {
+    State state;
+    bool reached;
+  };
+  for (const Row r : {Row{State::PAUSE, false}, Row{State::PAUSE_TUTORIAL, true}}) {
+    SCOPED_TRACE(static_cast<int>(r.state));
+    touched.clear();
+    BoxBase& note = Note(false, 2, kLine + 0.1f, 1.0f);
+    Settle();
+    gc->gameState = r.state;
+    input_.Inject(InputAction::KeyDown(SDLK_j));
+    Step();
+    gc->GameController::Update();  // the controller's own frame step
+    EXPECT_EQ(note.isTouched, r.reached);
+    EXPECT_EQ(touched, r.reached ? std::vector<int>{note.boxID} : std::vector<int>{});
+    input_.Inject(InputAction::KeyUp(SDLK_j));
+    Step();
+    gc->GameController::Update();
+    note.gameObject().SetActive(false);
+  }
+}
+
 TEST_F(BattleTouchTest, PlayersPressesAndPerfectHoldSplashesPulseWhileVibrationIsOn) {
   HapticRecorder device;
   platform::DeviceInstallation installed(device);

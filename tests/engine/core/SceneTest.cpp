@@ -89,4 +89,41 @@ TEST_F(SceneTest, TimeAndFixedSteps) {
   EXPECT_GT(eng().time().unscaledDeltaTime, 0);
 }
 
+// Two layers each add a part to one scene: both parts are there, after the builder's own
+// objects, in the order the layers installed them, and again on every later load. A layer
+// that installs before the scene is registered still gets its part in.
+TEST_F(SceneTest, ExtensionsOfOneSceneAllApplyInInstallOrder) {
+  std::vector<std::string> order;
+  auto& scenes = eng().scenes();
+  scenes.Extend("Late", [&](engine::Scene& s) { order.push_back("early layer"); s.Create("fromEarly"); });
+  EXPECT_FALSE(scenes.IsRegistered("Late")) << "an extension alone does not make a scene";
+  EXPECT_FALSE(scenes.LoadScene("Late"));
+  scenes.Register("Late", [&](engine::Scene& s) { order.push_back("builder"); s.Create("base"); });
+  scenes.Extend("Late", [&](engine::Scene& s) {
+    order.push_back("menus");
+    EXPECT_NE(engine::Engine::Get().world().Find("base"), nullptr) << "extensions run after the builder";
+    s.Create("fromMenus");
+  });
+  scenes.Extend("Late", [&](engine::Scene& s) { order.push_back("progression"); s.Create("fromProgression"); });
+  scenes.Extend("A", [&](engine::Scene&) { order.push_back("other scene"); });
+
+  ASSERT_TRUE(scenes.LoadScene("Late"));
+  EXPECT_EQ(order, (std::vector<std::string>{"builder", "early layer", "menus", "progression"}));
+  for (const char* name : {"base", "fromEarly", "fromMenus", "fromProgression"}) {
+    EXPECT_NE(world().Find(name), nullptr) << name;
+  }
+
+  order.clear();
+  scenes.LoadScene("B");
+  EXPECT_TRUE(order.empty()) << "another scene's load runs none of them";
+  scenes.LoadScene("Late");
+  EXPECT_EQ(order, (std::vector<std::string>{"builder", "early layer", "menus", "progression"}));
+
+  // The real screen replaces a placeholder builder: the extensions stay.
+  order.clear();
+  scenes.Register("Late", [&](engine::Scene& s) { order.push_back("real screen"); s.Create("base"); });
+  scenes.LoadScene("Late");
+  EXPECT_EQ(order, (std::vector<std::string>{"real screen", "early layer", "menus", "progression"}));
+}
+
 }  // namespace

@@ -53,9 +53,9 @@ class LevelPreloadTest : public leveltest::LevelTest {
       return game::PreloadedMap{*builder, musicInst};
     });
   }
-  game::WeekSelect& OpenWeekScreen() {
-    auto& screen = engine::CreateObject("WeekSelect").AddComponent<game::WeekSelect>();
-    game::WeekSelect::ins = engine::Handle<game::WeekSelect>(&screen);
+  game::WeekSelectView& OpenWeekScreen() {
+    auto& screen = engine::CreateObject("WeekSelect").AddComponent<game::WeekSelectView>();
+    game::WeekSelectView::ins = engine::Handle<game::WeekSelectView>(&screen);
     return screen;
   }
   int loads_ = 0;
@@ -131,7 +131,7 @@ TEST_F(LevelPreloadTest, MenuMusicOnlyWhileTheWeekScreenIsActive) {
   ASSERT_TRUE(level.IsMapPreloadedFor("a1"));
   EXPECT_FALSE(log.Contains("BGMusic: preload-inst")) << "no week screen";
 
-  game::WeekSelect& screen = OpenWeekScreen();
+  game::WeekSelectView& screen = OpenWeekScreen();
   level.LoadMapData(false, {});
   EXPECT_FALSE(log.Contains("BGMusic: preload-inst")) << "music not asked for";
   screen.gameObject().SetActive(false);

@@ -44,6 +44,10 @@ TEST_F(LevelSwitchesTest, SceneNamePerMode) {
     level_.gameMode = c.mode;
     level_.gameModeChallenge = c.challenge;
     EXPECT_EQ(level_.GetSceneGameName(), c.scene) << static_cast<int>(c.mode) << "/" << static_cast<int>(c.challenge);
+    if (c.mode != GameMode::Challenge) continue;
+    // The challenge scene follows the challenge's mode whatever mode is being played.
+    level_.gameMode = GameMode::FreePlay;
+    EXPECT_EQ(level_.GetSceneGameChallengeName(), c.scene) << static_cast<int>(c.challenge);
   }
   level_.gameModeChallenge = GameMode::TwoJamber;
   EXPECT_EQ(level_.GetSceneGameChallengeName(), "GameChallengeTwoJamber");
@@ -74,6 +78,11 @@ TEST_F(LevelSwitchesTest, ModeSwitchTable) {
       {GameMode::Challenge, GameMode::TwoJamber, true, true, false},
       {GameMode::Challenge, GameMode::Food, true, true, false},
       {GameMode::Challenge, GameMode::CharacterTestV2, true, false, false},
+      {GameMode::Challenge, GameMode::StoryMode, true, false, false},
+      {GameMode::Challenge, GameMode::EventMode, true, false, false},
+      {GameMode::Challenge, GameMode::FreePlayNoteUp, true, false, false},
+      {GameMode::Challenge, GameMode::StoryModeNoteUp, true, false, false},
+      {GameMode::Challenge, GameMode::Challenge, true, false, false},
   };
   for (const Case& c : cases) {
     level_.gameMode = c.mode;

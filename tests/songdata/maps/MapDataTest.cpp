@@ -71,17 +71,18 @@ TEST_F(MapDataTest, LookupByTag) {
 
   struct Case {
     const char* tag;
-    std::vector<std::string> op, all;
+    std::vector<std::string> my, op, all;
   };
   const Case cases[] = {
-      {"solo", {"op-singer", "op-choir"}, {"hero", "op-singer", "op-choir", "partner"}},
-      {"choir", {"op-choir"}, {"hero-choir", "op-choir", "partner"}},
-      {"hidden", {"op"}, {"hero", "op", "partner"}},  // only an inactive character carries it
-      {"", {"op"}, {"hero", "op", "partner"}},
-      {"nobody", {"op"}, {"hero", "op", "partner"}},
+      {"solo", {"hero"}, {"op-singer", "op-choir"}, {"hero", "op-singer", "op-choir", "partner"}},
+      {"choir", {"hero-choir"}, {"op-choir"}, {"hero-choir", "op-choir", "partner"}},
+      {"hidden", {"hero"}, {"op"}, {"hero", "op", "partner"}},  // only an inactive character carries it
+      {"", {"hero"}, {"op"}, {"hero", "op", "partner"}},
+      {"nobody", {"hero"}, {"op"}, {"hero", "op", "partner"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tag);
+    EXPECT_EQ(Names(map.GetMyPlayer(c.tag)), c.my);
     EXPECT_EQ(Names(map.GetOpPlayer(c.tag)), c.op);
     EXPECT_EQ(Names(map.GetPlayer(c.tag)), c.all);
   }
@@ -138,8 +139,8 @@ TEST_F(MapDataTest, PlaceExchangeTable) {
     stageB.transform().SetPosition({10, 0, 0});
     Character& a = Make("a", {1, 2, 0}, "", {}, &stageA);
     Character& b = Make("b", {13, -1, 0}, "", {}, &stageB);
-    a.isHeroPrefab = c.aHero;
-    b.isHeroPrefab = c.bHero;
+    a.isHeroTemplate = c.aHero;
+    b.isHeroTemplate = c.bHero;
     a.characterSelectionScale = c.aSelection;
     b.characterSelectionScale = c.bSelection;
     a.gameObject().transform().SetLocalScale({1, 1, 1});
@@ -178,6 +179,11 @@ TEST_F(MapDataTest, ReplacementFollowsTheSwapAndReachesTheBattle) {
   map.ChangeMyPlayerInMap(&newHero.gameObject(), true);  // sides swapped: replaces opPlayer
   EXPECT_EQ(map.opPlayer.get(), &newHero);
   EXPECT_EQ(map.myPlayer.get(), &hero);
+  Character& ownSide = Make("own-side");
+  map.ChangeMyPlayerInMap(&ownSide.gameObject(), false);  // not swapped: replaces myPlayer
+  EXPECT_EQ(map.myPlayer.get(), &ownSide);
+  EXPECT_EQ(map.opPlayer.get(), &newHero);
+  map.myPlayer = &hero;
 
   Character& newOp = Make("new-op");
   map.ChangeOpPlayerInMap(&newOp.gameObject(), false);
@@ -187,15 +193,15 @@ TEST_F(MapDataTest, ReplacementFollowsTheSwapAndReachesTheBattle) {
   map.ChangePartnerInMap(&partner.gameObject());
   EXPECT_EQ(map.partnerPlayer.get(), &partner);
 
-  EXPECT_EQ(battle.beatObjects, (std::vector<std::string>{"new-hero", "new-op", "partner"}));
-  EXPECT_EQ(battle.redraws, 2);  // the partner does not redraw the health bar
+  EXPECT_EQ(battle.beatObjects, (std::vector<std::string>{"new-hero", "own-side", "new-op", "partner"}));
+  EXPECT_EQ(battle.redraws, 3);  // the partner does not redraw the health bar
 
   testsupport::LogCapture log;
   auto& plain = scene().Create("plain");
   map.ChangeMyPlayerInMap(&plain, false);
   EXPECT_TRUE(log.Contains("Doi nhan vat khong thanh cong - kiem tra lai - null"));
   EXPECT_EQ(map.myPlayer.get(), &hero);
-  EXPECT_EQ(battle.beatObjects.size(), 3u);
+  EXPECT_EQ(battle.beatObjects.size(), 4u);
   map.ChangeMyPlayerInMap(nullptr, false);
   EXPECT_EQ(map.myPlayer.get(), &hero);
 }

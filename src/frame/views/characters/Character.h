@@ -59,7 +59,7 @@ class Character : public engine::Component, public ITickListener {
   engine::Handle<engine::GameObject> footTranform;
   /// Where the camera aims; empty when the character has none.
   engine::Handle<engine::GameObject> focusCameraTranform;
-  bool isHeroPrefab = false;
+  bool isHeroTemplate = false;
   float characterSelectionScale = 1;
   ZorbColor color{};
   engine::Color colorChangeWhenMiss{85 / 255.0f, 40 / 255.0f, 193 / 255.0f, 1};

@@ -42,7 +42,7 @@ CharacterArt LoadCharacterArt(engine::TextureCache& textures, const std::string&
 /// Fills `object` with the character's components from `art` (see the top).
 void BuildCharacter(engine::GameObject& object, const CharacterArt& art);
 
-/// Registers "<prefabFolder>/<id>" for every resource of `resources`. The art is read when a
+/// Registers "<templateFolder>/<id>" for every resource of `resources`. The art is read when a
 /// template is first instantiated, through the RenderSystem's texture cache; without a render
 /// system the object has no sprite and no controller.
 void RegisterCharacterTemplates(engine::Templates& templates, const ResourceManager& resources);

@@ -1,12 +1,12 @@
 // Character resources: the record of one selectable character, the registry of all of them and
 // the ones the player picked.
 //
-// A resource's template is the engine template named `prefabFolder` + "/" + `id`
+// A resource's template is the engine template named `templateFolder` + "/" + `id`
 // (RegisterCharacterTemplates in CharacterArt.h registers one per resource, drawn from the
 // generated art "chars/<artId>"). The slots' default ids "default-hero", "default-partner" and
 // "default-op" have no art of their own: they stand for the first character of their role in
 // the generated collection (the default cast), and are listed first in their role. The
-// in-tree loader instantiates it at once; a bundled resource (an asset-pack path) is loaded
+// resource's own loader instantiates it at once; a bundled resource (an asset-pack path) is loaded
 // the same way, its pack having been installed by the pack store. Main thread only.
 #pragma once
 
@@ -36,13 +36,13 @@ class CharacterResource {
   /// The generated art it is drawn with ("chars/<artId>.*"); `id` when empty.
   std::string artId;
   std::string assetBundleFilePath;
-  std::string prefabFolder = "Characters";
+  std::string templateFolder = "Characters";
   engine::SpritePtr icon;  // may be null
   bool isUnlock = false;
 
   bool IsBundled() const { return !assetBundleFilePath.empty(); }
   /// The engine template this resource instantiates.
-  std::string TemplateName() const { return prefabFolder + "/" + id; }
+  std::string TemplateName() const { return templateFolder + "/" + id; }
   const std::string& ArtId() const { return artId.empty() ? id : artId; }
 
   /// Instantiates the template under `parent` (or in the active scene). Returns the object,

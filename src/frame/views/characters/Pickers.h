@@ -28,8 +28,8 @@ class CharacterSelectCell : public engine::Component {
 /// Base of every picker. The item in use is stored under the preference `selectId` +
 /// "InUseCharacter"; items are owned once stored under `selectId` + "UnlockCharacter" + id
 /// (the default list is unlocked by InitSelection). Cells are the CharacterSelectCell children
-/// of `tParentIcon`; clicking one (ClickCell) runs ShowCellPreview. This in-tree behaviour is
-/// the one the note-skin picker builds on; the character subsystem's pickers replace it.
+/// of `tParentIcon`; clicking one (ClickCell) runs ShowCellPreview. The note-skin picker and
+/// the stage picker build on this base, and so do the character subsystem's pickers.
 /// Main thread only.
 class CharacterSelect : public engine::Component {
  public:

@@ -1,4 +1,4 @@
-// The in-tree picker base: cells under tParentIcon, ownership and the item in use in the
+// The picker base: cells under tParentIcon, ownership and the item in use in the
 // preferences, the preview made from a resource template, the ad unlock of a cell.
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "frame/views/intree/FrameServices.h"
+#include "frame/core/FrameServices.h"
 
 #include "engine/core/Engine.h"
 #include "engine/render/RenderSystem.h"
