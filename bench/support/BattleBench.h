@@ -18,6 +18,7 @@
 #include "battle/autoplay/AutoPlayer.h"
 #include "battle/input/AutoTouch.h"
 #include "battle/controller/GameController.h"
+#include "battle/effects/HitEffectTemplates.h"
 #include "battle/music/MusicController.h"
 #include "battle/notes/NoteTemplates.h"
 #include "engine/core/Engine.h"
@@ -66,6 +67,7 @@ class BattleBench {
   explicit BattleBench(Player who = Player::Direct, int extraFingers = 0)
       : eng_(Config()), extraFingers_(who == Player::Touch ? extraFingers : 0) {
     game::RegisterNoteTemplates(eng_.templates(), "default", "default");
+    game::RegisterHitEffectTemplates(eng_.templates(), "default-note");  // rating texts, splashes
     engine::Scene& scene = eng_.world().activeScene();
     auto& field = scene.Create("Field");
     auto& music = scene.Create("Music");
@@ -79,6 +81,7 @@ class BattleBench {
     gc->boxsContainer = &scene.Create("boxsContainer", &field);
     gc->boxSquarePrefab = "Notes/Short";
     gc->boxSquareLongPrefab = "Notes/Long";
+    gc->touchEffectPrefab = game::kTouchEffectTemplate;
     for (int lane = 0; lane < 4; ++lane) {
       auto& a = scene.Create("lane" + std::to_string(lane), &field);
       a.transform().SetLocalPosition({-1.5f + static_cast<float>(lane), 10.f, 0.25f});

@@ -249,17 +249,17 @@ inline void RunBattleFrameCase(benchmark::State& state, const BattleFrameCase& c
 inline const BattleFrameCase kBattleFrameCases[] = {
     {"empty_chart", 0, 0, false, 13119149560857033982ull},
     {"5nps", 5, 0, false, 3154881874343133791ull},
-    {"5nps_30long", 5, 30, false, 11458731796812067295ull},
+    {"5nps_30long", 5, 30, false, 7290903788663681742ull},
     {"20nps", 20, 0, false, 16170596575455061081ull},
-    {"20nps_30long", 20, 30, false, 16579467429580738899ull},
+    {"20nps_30long", 20, 30, false, 15706829077861820708ull},
     {"50nps", 50, 0, false, 8893620956560322978ull},
-    {"50nps_30long", 50, 30, false, 9548542622437790221ull},
+    {"50nps_30long", 50, 30, false, 6944504713749045001ull},
     {"empty_chart_tween", 0, 0, true, 13119149560857033982ull},
     {"5nps_tween", 5, 0, true, 3154881874343133791ull},
-    {"20nps_30long_tween", 20, 30, true, 13519910361359659805ull},
+    {"20nps_30long_tween", 20, 30, true, 3877223900571985698ull},
     {"50nps_tween", 50, 0, true, 8893620956560322978ull},
-    {"50nps_30long_tween", 50, 30, true, 15366625368971675983ull},
-    {"20nps_30long_event_speed", 20, 30, false, 12721433896734502088ull, true},
+    {"50nps_30long_tween", 50, 30, true, 2190821627362897020ull},
+    {"20nps_30long_event_speed", 20, 30, false, 3848762505526353480ull, true},
 };
 
 inline void RegisterBattleFrameCases() {
