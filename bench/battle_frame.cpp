@@ -1,8 +1,7 @@
 // Battle frames: whole songs with autoplay (support/BattleFrameCases.h), time jumps
 // (support/SkipTimeBench.h), and hit feedback after warm-up: each hit flashes its lane, splashes and shows
 // a rating text, and a frame runs. Reports the allocations per hit and the game objects made
-// per hit once the pools are warm (goal: no new objects; the allocations left are the
-// tweens' own records and callbacks).
+// per hit once the pools are warm (goal: no new objects and no allocations).
 #include <benchmark/benchmark.h>
 
 #include <memory>

@@ -1,190 +1,222 @@
-// The touch step of one battle frame: an autoplaying finger that presses each player note when
-// its head reaches the line, held until the tail and lifted after, alone and with nine extra
-// fingers in the upper half of the screen, away from the lane centres, pressed and lifted on
-// alternate frames. Each extra finger runs the full search (strict and lenient press passes,
-// lift pass) and changes nothing, so both runs must give the same summary (counters printed).
+// The battle's touch step alone: BattleTouch on a game controller whose own loop is left out,
+// over 48 notes in the controller's pools (every sixth one long) moving down through the
+// perfect line. Each frame the controller's touch step runs (fingers through the real input
+// system and camera), then an AutoTouch presses the notes that reached the line through
+// injected touches, holds the long ones and lifts after. With 10 fingers, nine more go down and
+// up on alternate frames in the upper half of the screen beside the lanes: each runs the full
+// search and changes nothing.
 //
-// Compare the two frames' times (the 10-touch frame as a ratio of the 1-touch frame and as a
-// fraction of the 16.7 ms budget). The field holds 48 notes in use, as a dense song does.
+// Reports the mean and p99 thread CPU time of the touch step (both calls) as a share of the
+// 16.7 ms budget, and checks the result: every note reaching the line pressed, each rated
+// perfect, no wrong press, and the same score and counters with 1 and with 10 fingers.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <ctime>
 #include <memory>
+#include <string>
 #include <vector>
 
-#include "battle/input/NoteTouchSearch.h"
-#include "battle/input/TouchJudgement.h"
-#include "battle/input/TouchStep.h"
+#include "battle/controller/GameController.h"
+#include "battle/input/AutoTouch.h"
+#include "battle/input/BattleTouch.h"
 #include "battle/notes/BoxBase.h"
-#include "battle/notes/NoteHost.h"
 #include "battle/notes/NoteTemplates.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/Camera.h"
+#include "platform/prefs/CachedPreferences.h"
+#include "platform/prefs/Prefs.h"
 
 namespace {
 
 constexpr int kNotes = 48;
-constexpr float kLaneX[4] = {-1.5f, -0.5f, 0.5f, 1.5f};
+constexpr float kLine = -4.0f;
 constexpr float kSpacing = 0.75f;
 constexpr float kSpeed = 6.25f / 60.0f;  // units per frame at 60 fps
+constexpr int kFrames = 12000;
+constexpr double kBudgetMs = 1000.0 / 60.0;
+
+double ThreadCpuMs() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) * 1000.0 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+
+class TouchBenchController : public game::GameController {
+ public:
+  void Start() override {}
+  void Update() override {}
+  void MissPressButton(int, bool) override { ++wrong; }
+  int wrong = 0;
+};
 
 engine::EngineConfig Headless() {
   engine::EngineConfig cfg;
-  cfg.clock = std::make_unique<engine::VirtualClock>();
+  cfg.clock = std::make_unique<engine::VirtualClock>(1.0 / 60.0);
+  cfg.seed = 1234;
   return cfg;
 }
 
-// A controller that only answers what a press and a hold ask.
-class QuietHost : public game::NoteHost {
- public:
-  int score = 0;
-  bool isPlaying() const override { return true; }
-  bool isTwoJamberMode() const override { return false; }
-  bool IsFoodMode() const override { return false; }
-  int gameDifficultMode() const override { return 1; }
-  float damageReceivedWhenMissNote() const override { return 0; }
-  float hpBonusByLongNoteRatio() const override { return 1; }
-  bool IsOpNoteSameWithPlayer() const override { return false; }
-  bool IsBoxPassTouchArea(game::BoxBase&) override { return false; }
-  bool isTriggerExitBottom1(game::BoxBase&) override { return false; }
-  bool isTriggerPerfect(game::BoxBase&) override { return false; }
-  engine::Transform* GetPerfectArea(bool) override { return nullptr; }
-  engine::Transform* GetBoxsContainer(bool) override { return nullptr; }
-  void TruePressButton(bool) override {}
-  void HandleTouchSuccessNote(game::BoxBase&) override {}
-  void MissNote(int, int) override {}
-  void HandleMissNote(game::BoxBase&) override {}
-  void OnTouchedBox(game::BoxBase&) override {}
-  void AddScore(int s) override { score += s; }
-  int GetScoreTouchedBonus(game::BonusState s) override { return 3 - static_cast<int>(s); }
-  void countBoxPass(bool) override {}
-  game::BonusState PlayBoxTouchedEffectText(game::BoxBase& n) override {
-    return game::RateTouchDistance(n.transform().position().y, 1.0f);
-  }
-  void addTouchEffect(game::BoxBase&, engine::Vec3, int, const std::string&) override {}
-  void PlayTouchAnim(int, bool) override {}
-  void StartLoopTouchAnim(int, bool) override {}
-  void StopLoopTouchAnime(int, bool) override {}
-  void HapticMedium() override {}
-  std::vector<game::Character*> GetMyPlayer(std::string_view) override { return {}; }
-  std::vector<game::Character*> GetOpPlayer(std::string_view) override { return {}; }
-  int minHPRemainWhenEnemyDamage() const override { return 0; }
-  void HealthBarDecrease(float, float) override {}
-  void SetMissNoteTarget(game::BoxBase&) override {}
-  void SetHurtNoteTarget(game::BoxBase&) override {}
-};
-
-// The battle's touch operations over the field (perfect line at height 0).
-class FieldTouch : public game::TouchStepHost {
- public:
-  std::vector<game::BoxBase*> shorts, longs;
-  int wrong = 0;
-  float ContainerLocalY() override { return 0; }
-  float ContainerWorldY() override { return 0; }
-  bool IsTouchBlocked(bool, engine::Vec2) override { return false; }
-  void ClearBlockingLists() override {}
-  void getBoxTouched(engine::Vec2 p, bool hold, bool hor, std::vector<game::BoxBase*>& out) override {
-    game::GetBoxTouched(p.x, 0, shorts, longs, hold, hor, {1.6f, 1.5f}, out);
-  }
-  void TouchBox(game::BoxBase& n, int, engine::Vec2, engine::Vec2 side) override {
-    if (side.y <= 0) n.touchedBox(-n.transform().position().y, 0);
-  }
-  void HoldBox(game::BoxBase& n, int, engine::Vec2) override {
-    if (n.canTouchLong) n.longTouchedBox(-n.transform().position().y);
-  }
-  void ReleaseBox(game::BoxBase& n, int) override { n.touchEnd(); }
-  void HandlePressResult(engine::Vec2 side, const std::vector<game::BoxBase*>& touched) override {
-    if (touched.empty() && side.y <= 0) ++wrong;
-  }
-  void OnPressedLane(int) override {}
-};
-
 struct Field {
+  platform::MemoryPreferences prefs;
+  platform::PrefsInstallation install{prefs};
   engine::Engine eng{Headless()};
-  QuietHost host;
-  FieldTouch touch;
+  engine::InputSystem input{eng, nullptr};
+  engine::Camera* camera = nullptr;
+  TouchBenchController* gc = nullptr;
   engine::GameObject* container = nullptr;
+  game::AutoTouch* autoTouch = nullptr;
   std::vector<game::BoxBase*> notes;
-  game::TouchStep step;
-  std::vector<game::StepTouch> touches;
-  int frame = 0;
-  int pressed = 0;
+  game::NoteSkinSprites skin;
+  int extraFingers = 0;
+  long frame = 0;
+  int reached = 0;     // notes whose head reached the line
+  int notPerfect = 0;  // pressed notes rated otherwise
 
-  Field() {
-    game::NoteSkinSprites skin;
+  explicit Field(int extra) : extraFingers(extra) {
+    engine::Scene& scene = eng.world().activeScene();
+    auto& cam = scene.Create("Main Camera");
+    cam.tag = "MainCamera";
+    cam.transform().SetLocalPosition({0, 0, -10});
+    camera = &cam.AddComponent<engine::Camera>();
+    camera->orthographicSize = 6.4f;
+    camera->SetOutputSize(540, 960);
+    gc = &scene.Create("GameController").AddComponent<TouchBenchController>();
+    container = &scene.Create("boxsContainer");
+    gc->boxsContainer = container;
+    gc->mainCamera = camera;
+    gc->boxSpeed = gc->baseBoxSpeed = 6.25f;
+    for (int lane = 0; lane < 4; ++lane) {
+      auto& a = scene.Create("lane" + std::to_string(lane));
+      a.transform().SetPosition({-1.5f + static_cast<float>(lane), 6, 0});
+      gc->defaulBoxPos.emplace_back(&a);
+    }
+    auto& line = scene.Create("tTapArea");
+    line.transform().SetPosition({0, kLine, 0});
+    gc->tTapArea = &line;
+    gc->gameState = game::GameController::GameState::PLAYING;
     for (int lane = 0; lane < 4; ++lane) {
       skin.heads.push_back(engine::Sprite::Create(nullptr, {0, 0, 50, 50}));
       skin.bodies.push_back(skin.heads.back());
       skin.ends.push_back(skin.heads.back());
     }
-    engine::Scene& scene = eng.world().activeScene();
-    container = &scene.Create("container");
     for (int i = 0; i < kNotes; ++i) {
       engine::GameObject& o = scene.Create("note", container);
-      const bool isLong = i % 6 == 5;
+      const bool isLong = IsLong(i);
       game::BoxBase& n = isLong ? game::BuildLongNote(o, skin, skin) : game::BuildShortNote(o, skin, skin);
-      n.setInfo(&host, nullptr);
-      (isLong ? touch.longs : touch.shorts).push_back(&n);
+      game::ObjectPool& pool = isLong ? gc->boxSquareLongPool : gc->boxSquarePool;
+      n.setInfo(gc, &pool);
+      pool.AddInUse(o);
       notes.push_back(&n);
     }
+    auto& at = scene.Create("AutoTouch").AddComponent<game::AutoTouch>();
+    at.battle = gc;
+    at.SetEnabled(false);  // run by hand, after the controller's step, and timed with it
+    autoTouch = &at;
+    eng.Frame();
     Place();
+    eng.Frame();
   }
 
+  static bool IsLong(int i) { return i % 6 == 5; }
+
+  // Every note back above the line, a long note's tail at least a note's gap before the next
+  // note of its lane.
   void Place() {
     container->transform().SetPosition({0, 0, 0});
     for (int i = 0; i < kNotes; ++i) {
-      const bool isLong = i % 6 == 5;
-      notes[i]->initBox(i, 0, {kLaneX[i % 4], 2.0f + kSpacing * static_cast<float>(i), 0}, i % 4, i % 4, false, true, "",
-                        0, i % 4, 0);
-      notes[i]->setScaleBox(isLong ? 2.9f : 0.5f);
+      const int lane = i % 4;
+      notes[i]->initBox(i, 0, {-1.5f + static_cast<float>(lane), kLine + 2.0f + kSpacing * static_cast<float>(i), 0},
+                        lane, lane, false, true, "", 0, lane, 0);
+      notes[i]->setScaleBox(IsLong(i) ? 2.2f : 0.5f);
     }
   }
 
-  // The autoplaying finger: the lowest untouched note at or below the line is pressed; a held
-  // long note is held until its tail passes the line, then lifted.
-  void Autoplay(std::vector<game::StepTouch>& out) {
-    for (game::BoxBase* n : notes) {
-      const float y = n->transform().position().y;
-      if (n->isTouched && !n->isTouchEnded && n->IsLongNote()) {
-        const bool tailPast = y + n->sizeY <= 0;
-        out.push_back({0, tailPast ? engine::TouchPhase::Ended : engine::TouchPhase::Stationary,
-                       {n->transform().position().x, -2}});
-        return;
-      }
-      if (!n->isTouched && y <= 0 && y > -kSpeed * 1.5f) {
-        out.push_back({0, engine::TouchPhase::Began, {n->transform().position().x, -2}});
-        ++pressed;
-        return;
-      }
+  void Frame(std::vector<double>& ms) {
+    if (container->transform().position().y < -(2.0f + kSpacing * kNotes + 4)) {
+      Tally();
+      Place();
+      eng.Frame();  // the notes' touch reset after the physics step
     }
-  }
-
-  void Frame(int extraFingers) {
-    const engine::Vec3 p = container->transform().position();
-    container->transform().SetPosition({0, p.y - kSpeed, 0});
-    if (p.y < -(2.0f + kSpacing * kNotes + 4)) Place();
-    touches.clear();
-    Autoplay(touches);
-    const auto phase = frame % 2 == 0 ? engine::TouchPhase::Began : engine::TouchPhase::Ended;
-    for (int f = 0; f < extraFingers; ++f) {  // upper half, beside the lanes on both sides
-      const float x = (f % 2 == 0 ? 1.0f : -1.0f) * (2.7f + 0.4f * static_cast<float>(f / 2));
-      touches.push_back({f + 1, phase, {x, 3.0f}});
+    const float fieldY = container->transform().position().y;
+    container->transform().SetPosition({0, fieldY - kSpeed, 0});
+    for (int f = 0; f < extraFingers; ++f) {
+      const float x = f % 2 == 0 ? 8.0f + 6.0f * static_cast<float>(f / 2) : 532.0f - 6.0f * static_cast<float>(f / 2);
+      const float y = 150.0f + 20.0f * static_cast<float>(f);
+      input.Inject(frame % 2 == 0 ? engine::InputAction::TouchDown(100 + f, {x, y})
+                                  : engine::InputAction::TouchUp(100 + f));
     }
-    step.RunTouches(touch, touches);
+    eng.Frame();
+    const double t0 = ThreadCpuMs();
+    gc->HandleTouch();
+    autoTouch->Update();
+    ms.push_back(ThreadCpuMs() - t0);
     ++frame;
+  }
+
+  // Counts, before the notes are placed again, those that reached the line and their ratings.
+  void Tally() {
+    for (game::BoxBase* n : notes) {
+      ++reached;
+      if (!n->isTouched || n->GetBoxState() != game::BonusState::PERFECT) ++notPerfect;
+    }
   }
 };
 
-void BM_TouchFrame(benchmark::State& state) {
-  Field field;
-  const int extra = static_cast<int>(state.range(0));
-  for (auto _ : state) field.Frame(extra);
-  state.counters["pressed"] = field.pressed;
-  state.counters["score"] = field.host.score;
-  state.counters["wrong"] = field.touch.wrong;
-  state.counters["frames"] = field.frame;
+struct Summary {
+  long long score = 0;
+  int perfect = 0, pressed = 0, wrong = 0;
+  bool operator==(const Summary&) const = default;
+};
+Summary g_oneFinger{};
+bool g_haveOneFinger = false;
+
+void BM_BattleTouchStep(benchmark::State& state) {
+  engine::SetLogLevel(spdlog::level::err);
+  const int fingers = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    Field field(fingers - 1);
+    std::vector<double> ms;
+    ms.reserve(kFrames);
+    for (int i = 0; i < kFrames; ++i) field.Frame(ms);
+    std::vector<double> sorted = ms;
+    std::sort(sorted.begin(), sorted.end());
+    double sum = 0;
+    for (double v : ms) sum += v;
+    const double mean = sum / static_cast<double>(ms.size());
+    const double p99 = sorted[static_cast<std::size_t>(0.99 * static_cast<double>(sorted.size()))];
+    const Summary s{field.gc->score, field.gc->perfectCount, field.autoTouch->pressed(), field.gc->wrong};
+    state.counters["mean_us"] = mean * 1000.0;
+    state.counters["p99_us"] = p99 * 1000.0;
+    state.counters["mean_budget_pct"] = 100.0 * mean / kBudgetMs;
+    state.counters["p99_budget_pct"] = 100.0 * p99 / kBudgetMs;
+    state.counters["pressed"] = s.pressed;
+    state.counters["perfect"] = s.perfect;
+    state.counters["wrong"] = s.wrong;
+    state.counters["reached"] = field.reached;
+    state.SetLabel("score " + std::to_string(s.score));
+    if (field.reached == 0 || field.notPerfect > 0 || s.wrong > 0) {
+      state.SkipWithError(("of " + std::to_string(field.reached) + " notes at the line " +
+                           std::to_string(field.notPerfect) + " were not pressed perfect; wrong presses " +
+                           std::to_string(s.wrong))
+                              .c_str());
+      return;
+    }
+    if (fingers == 1) {
+      g_oneFinger = s;
+      g_haveOneFinger = true;
+    } else if (g_haveOneFinger && !(s == g_oneFinger)) {
+      state.SkipWithError("the result differs from the one-finger run");
+      return;
+    }
+  }
 }
-BENCHMARK(BM_TouchFrame)->Arg(0)->Arg(9)->Iterations(20000);
+BENCHMARK(BM_BattleTouchStep)->Arg(1)->Arg(10)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,7 +1,13 @@
 // A headless battle for benchmarks: the game controller with its real per-frame loop and start
 // sequence, four lanes, the real note templates and pools, a music clock that advances by the
-// frame time while playing, and an AutoPlayer pressing the player's notes. The engine runs on a
-// virtual clock (1/60 s a frame); nothing is drawn (no window). Main thread only.
+// frame time while playing, and a player. The engine runs on a virtual clock (1/60 s a frame);
+// nothing is drawn (no window). Main thread only.
+//
+// Players: Player::Direct, an AutoPlayer pressing the notes itself; Player::Touch, the real
+// input system and camera with an AutoTouch pressing through injected touches (the touch
+// search, press, hold and release of a player's fingers), plus `extraFingers` fingers that
+// go down and up on alternate frames through the input system, in the upper half of the
+// screen beside the lanes, so each runs the full search and changes nothing.
 #pragma once
 
 #include <algorithm>
@@ -10,12 +16,16 @@
 #include <vector>
 
 #include "battle/autoplay/AutoPlayer.h"
+#include "battle/input/AutoTouch.h"
 #include "battle/controller/GameController.h"
+#include "battle/effects/HitEffectTemplates.h"
 #include "battle/music/MusicController.h"
 #include "battle/notes/NoteTemplates.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/Camera.h"
 #include "frame/config/GameConfig.h"
 #include "frame/settings/SettingOptions.h"
 #include "platform/prefs/CachedPreferences.h"
@@ -51,9 +61,13 @@ class BenchBattleController : public game::GameController {
 class BattleBench {
  public:
   static constexpr double kFrameSeconds = 1.0 / 60.0;
+  enum class Player { Direct, Touch };
+  static constexpr int kScreenW = 540, kScreenH = 960;
 
-  BattleBench() : eng_(Config()) {
+  explicit BattleBench(Player who = Player::Direct, int extraFingers = 0)
+      : eng_(Config()), extraFingers_(who == Player::Touch ? extraFingers : 0) {
     game::RegisterNoteTemplates(eng_.templates(), "default", "default");
+    game::RegisterHitEffectTemplates(eng_.templates(), "default-note");  // rating texts, splashes
     engine::Scene& scene = eng_.world().activeScene();
     auto& field = scene.Create("Field");
     auto& music = scene.Create("Music");
@@ -67,6 +81,7 @@ class BattleBench {
     gc->boxsContainer = &scene.Create("boxsContainer", &field);
     gc->boxSquarePrefab = "Notes/Short";
     gc->boxSquareLongPrefab = "Notes/Long";
+    gc->touchEffectPrefab = game::kTouchEffectTemplate;
     for (int lane = 0; lane < 4; ++lane) {
       auto& a = scene.Create("lane" + std::to_string(lane), &field);
       a.transform().SetLocalPosition({-1.5f + static_cast<float>(lane), 10.f, 0.25f});
@@ -85,13 +100,27 @@ class BattleBench {
     mc->gameController = gc;
     gc->minTimeBetweenTwoNote = -1;
 
-    auto& ap = scene.Create("AutoPlayer").AddComponent<game::AutoPlayer>();
-    ap.SetUpdateOrder(game::GameController::kAutoPlayOrder);
-    ap.battle = gc;
-    engine::Handle<game::GameController> handle = gc;
-    ap.musicTime = [handle] { return handle.get() ? handle.get()->MusicTime() : 0.0; };
-    ap.lineLatency = [] { return LineLatency(); };
-    autoPlayer = &ap;
+    if (who == Player::Direct) {
+      auto& ap = scene.Create("AutoPlayer").AddComponent<game::AutoPlayer>();
+      ap.SetUpdateOrder(game::GameController::kAutoPlayOrder);
+      ap.battle = gc;
+      engine::Handle<game::GameController> handle = gc;
+      ap.musicTime = [handle] { return handle.get() ? handle.get()->MusicTime() : 0.0; };
+      ap.lineLatency = [] { return LineLatency(); };
+      autoPlayer = &ap;
+    } else {
+      auto& cam = scene.Create("Main Camera");
+      cam.tag = "MainCamera";
+      cam.transform().SetLocalPosition({0, 0, -10});
+      camera = &cam.AddComponent<engine::Camera>();
+      camera->orthographicSize = 6.4f;
+      camera->SetOutputSize(kScreenW, kScreenH);
+      gc->mainCamera = camera;
+      input_ = std::make_unique<engine::InputSystem>(eng_, nullptr);
+      auto& at = scene.Create("AutoTouch").AddComponent<game::AutoTouch>();
+      at.battle = gc;
+      autoTouch = &at;
+    }
 
     eng_.Frame();
     gc->ApplySpeedSettings();
@@ -118,7 +147,19 @@ class BattleBench {
     gc->startGame(1);
   }
 
-  void Frame() { eng_.Frame(); }
+  /// One frame; the extra fingers go down on even frames and up on odd ones.
+  void Frame() {
+    if (input_ && extraFingers_ > 0) {
+      const bool down = frame_ % 2 == 0;
+      for (int f = 0; f < extraFingers_; ++f) {
+        const float x = f % 2 == 0 ? 8.0f + 6.0f * static_cast<float>(f / 2) : kScreenW - 8.0f - 6.0f * static_cast<float>(f / 2);
+        const float y = 150.0f + 20.0f * static_cast<float>(f);
+        input_->Inject(down ? engine::InputAction::TouchDown(100 + f, {x, y}) : engine::InputAction::TouchUp(100 + f));
+      }
+    }
+    ++frame_;
+    eng_.Frame();
+  }
   bool MusicPlaying() const { return player->playing; }
   bool Playing() const { return gc->gameState == game::GameController::GameState::PLAYING; }
 
@@ -134,6 +175,8 @@ class BattleBench {
   game::LevelData* chart = nullptr;
   BenchBattleController* gc = nullptr;
   game::AutoPlayer* autoPlayer = nullptr;
+  game::AutoTouch* autoTouch = nullptr;
+  engine::Camera* camera = nullptr;
 
  private:
   static engine::EngineConfig Config() {
@@ -145,6 +188,9 @@ class BattleBench {
   platform::MemoryPreferences prefs_;
   platform::PrefsInstallation install_{prefs_};
   engine::Engine eng_;
+  std::unique_ptr<engine::InputSystem> input_;
+  int extraFingers_ = 0;
+  long frame_ = 0;
 };
 
 }  // namespace benchsupport

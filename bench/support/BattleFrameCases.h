@@ -1,13 +1,17 @@
-// Whole-song battle frames after warm-up: autoplay over synthetic charts at 5, 20 and 50 notes
+// Whole-song battle frames after warm-up: autoplay through the real input system and touch path
+// (an AutoTouch pressing with injected touches, alone or with nine more fingers going down and
+// up beside the lanes: see support/BattleBench.h) over synthetic charts at 5, 20 and 50 notes
 // a second, with no or 30 % long notes, at a constant scroll speed or with one speed tween
 // through SetBoxSpeed over the whole song, or with scroll-speed chart events every two seconds
 // (factor 1.3 and back, each eased over a second), next to the same battle with an empty chart.
 //
-// Each case reports the per-frame mean and p99 CPU time of the frame (everything but drawing:
-// no window is open) as a share of the 16.7 ms budget, allocations per frame, the worst line
-// offset the autoplayer measured, and a checksum of score, counters and accuracy that must
-// match the one fixed for the case below. At fixed frames the notes in use are checked
-// against the counts the chart allows at that music time.
+// Each case runs with 1 and with 10 fingers and reports the per-frame mean and p99 thread CPU
+// time of the frame (everything but drawing: no window is open) as a share of the 16.7 ms
+// budget, allocations per frame counted inside the frames of the steady part only (from the
+// warm-up's end to a second before the song's end), the worst distance to the line at a press,
+// and a checksum of score, counters and accuracy that must match the one fixed for the case
+// below, whatever the number of fingers. At fixed frames the notes in use are checked against
+// the counts the chart allows at that music time.
 //
 // Include after support/CountingAllocator.h in exactly one bench program and call
 // RegisterBattleFrameCases() from a static initialiser.
@@ -16,7 +20,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -134,10 +138,17 @@ inline std::string SpeedEventsText(double from, double to) {
   return text + "]}}";
 }
 
-inline void RunBattleFrameCase(benchmark::State& state, const BattleFrameCase& cs) {
+/// CPU time of the calling thread in milliseconds.
+inline double ThreadCpuMs() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) * 1000.0 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+
+inline void RunBattleFrameCase(benchmark::State& state, const BattleFrameCase& cs, int fingers) {
   engine::SetLogLevel(spdlog::level::err);  // a line per judged note would swamp the figures
   for (auto _ : state) {
-    BattleBench battle;
+    BattleBench battle(BattleBench::Player::Touch, fingers - 1);
     std::vector<game::BoxBaseData> chart = SyntheticChart(cs.notesPerSecond, cs.longPercent);
     const std::vector<game::BoxBaseData> reference = chart;
     battle.Start(std::move(chart), kSongSeconds);
@@ -161,14 +172,24 @@ inline void RunBattleFrameCase(benchmark::State& state, const BattleFrameCase& c
     }
     std::vector<double> ms;
     ms.reserve(static_cast<std::size_t>(kSongSeconds * 60));
-    const long allocBefore = AllocationCount();
+    long allocs = 0, steadyFrames = 0, allocFrames = 0, worstAllocs = 0;
     int frame = 0, checks = 0, badChecks = 0;
     std::string firstBad;
+    const double steadyUntil = battle.player->length - 1.0;  // the song's end is not steady
     while (battle.Playing() && battle.player->time < battle.player->length) {
-      const auto t0 = std::chrono::steady_clock::now();
+      const bool steady = battle.player->time < steadyUntil;
+      const long a0 = AllocationCount();
+      const double t0 = ThreadCpuMs();
       battle.Frame();
-      const auto t1 = std::chrono::steady_clock::now();
-      ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+      const double t1 = ThreadCpuMs();
+      const long a1 = AllocationCount();
+      if (steady) {
+        ++steadyFrames;
+        allocs += a1 - a0;
+        allocFrames += a1 > a0 ? 1 : 0;
+        worstAllocs = std::max(worstAllocs, a1 - a0);
+      }
+      ms.push_back(t1 - t0);
       if (++frame % 60 == 0) {
         const InUseBounds b = ChartInUseBounds(reference, battle.player->time, gc.timeGenerateNote,
                                                BattleBench::LineLatency(), kGivenBackWithin);
@@ -181,8 +202,7 @@ inline void RunBattleFrameCase(benchmark::State& state, const BattleFrameCase& c
         }
       }
     }
-    const long allocs = AllocationCount() - allocBefore;
-    if (ms.empty()) {
+    if (ms.empty() || steadyFrames == 0) {
       state.SkipWithError("no frame was measured");
       return;
     }
@@ -198,10 +218,11 @@ inline void RunBattleFrameCase(benchmark::State& state, const BattleFrameCase& c
     state.counters["p99_ms"] = p99;
     state.counters["mean_budget_pct"] = 100.0 * mean / kBudgetMs;
     state.counters["p99_budget_pct"] = 100.0 * p99 / kBudgetMs;
-    state.counters["allocs_per_frame"] = static_cast<double>(allocs) / static_cast<double>(ms.size());
-    state.counters["worst_line_offset_ms"] = 1000.0 * battle.autoPlayer->worstLineOffset();
-    state.counters["pressed"] = battle.autoPlayer->pressed();
-    state.counters["held"] = battle.autoPlayer->held();
+    state.counters["allocs_per_frame"] = static_cast<double>(allocs) / static_cast<double>(steadyFrames);
+    state.counters["alloc_frames"] = static_cast<double>(allocFrames);
+    state.counters["worst_frame_allocs"] = static_cast<double>(worstAllocs);
+    state.counters["worst_press_distance"] = battle.autoTouch->worstDistance();
+    state.counters["pressed"] = battle.autoTouch->pressed();
     state.counters["fed"] = gc.numNoteGenerated;
     state.counters["long_share"] = LongShare(reference);
     state.counters["inuse_checks"] = checks;
@@ -218,7 +239,8 @@ inline void RunBattleFrameCase(benchmark::State& state, const BattleFrameCase& c
       return;
     }
     if (checksum != cs.checksum) {
-      state.SkipWithError(("checksum " + std::to_string(checksum) + " differs from the case's").c_str());
+      state.SkipWithError(("checksum " + std::to_string(checksum) + " differs from the case's (" +
+                           std::to_string(fingers) + " fingers)").c_str());
       return;
     }
   }
@@ -227,26 +249,26 @@ inline void RunBattleFrameCase(benchmark::State& state, const BattleFrameCase& c
 inline const BattleFrameCase kBattleFrameCases[] = {
     {"empty_chart", 0, 0, false, 13119149560857033982ull},
     {"5nps", 5, 0, false, 3154881874343133791ull},
-    {"5nps_30long", 5, 30, false, 11458731796812067295ull},
+    {"5nps_30long", 5, 30, false, 7290903788663681742ull},
     {"20nps", 20, 0, false, 16170596575455061081ull},
-    {"20nps_30long", 20, 30, false, 16579467429580738899ull},
+    {"20nps_30long", 20, 30, false, 15706829077861820708ull},
     {"50nps", 50, 0, false, 8893620956560322978ull},
-    {"50nps_30long", 50, 30, false, 9548542622437790221ull},
+    {"50nps_30long", 50, 30, false, 6944504713749045001ull},
     {"empty_chart_tween", 0, 0, true, 13119149560857033982ull},
     {"5nps_tween", 5, 0, true, 3154881874343133791ull},
-    {"20nps_30long_tween", 20, 30, true, 13519910361359659805ull},
+    {"20nps_30long_tween", 20, 30, true, 3877223900571985698ull},
     {"50nps_tween", 50, 0, true, 8893620956560322978ull},
-    {"50nps_30long_tween", 50, 30, true, 15366625368971675983ull},
-    {"20nps_30long_event_speed", 20, 30, false, 12721433896734502088ull, true},
+    {"50nps_30long_tween", 50, 30, true, 2190821627362897020ull},
+    {"20nps_30long_event_speed", 20, 30, false, 3848762505526353480ull, true},
 };
 
 inline void RegisterBattleFrameCases() {
-  for (const BattleFrameCase& cs : kBattleFrameCases) {
-    benchmark::RegisterBenchmark((std::string("BM_BattleSongFrame/") + cs.name).c_str(),
-                                 [&cs](benchmark::State& s) { RunBattleFrameCase(s, cs); })
-        ->Iterations(1)
-        ->Unit(benchmark::kMillisecond);
-  }
+  for (const BattleFrameCase& cs : kBattleFrameCases)
+    for (const int fingers : {1, 10})
+      benchmark::RegisterBenchmark((std::string("BM_BattleSongFrame/") + cs.name + "/fingers:" + std::to_string(fingers)).c_str(),
+                                   [&cs, fingers](benchmark::State& s) { RunBattleFrameCase(s, cs, fingers); })
+          ->Iterations(1)
+          ->Unit(benchmark::kMillisecond);
 }
 
 }  // namespace benchsupport

@@ -299,6 +299,8 @@ class GameController : public SceneController, public HealthBattle, public NoteH
                                         DifficultMode difficulty);
   const PlaySession& playSession() const { return playSession_; }
   void setPlaySession(PlaySession s) { playSession_ = std::move(s); }
+  /// Notes a press on `lane` in the play record (in place: presses come every frame).
+  void RecordPressedLane(int lane) { playSession_.OnPressedLane(lane); }
   virtual void FillPlaySession();
 
   // Result hand-over (GameControllerResult.cpp) ------------------------------------------------

@@ -196,7 +196,8 @@ engine::GameObject* GameController::MakeRatingText() {
     }
   }
   engine::GameObject* fallback = defaultTextScoreBonusEffect.get();
-  const std::string name = fallback ? fallback->name() : std::string(kRatingTextTemplate);
+  static const std::string kDefaultName(kRatingTextTemplate);
+  const std::string& name = fallback ? fallback->name() : kDefaultName;
   if (!templates.Has(name)) {
     if (!warnedMapRatingText_) engine::Log().warn("Rating text template \"{}\" is not known; no rating texts", name);
     warnedMapRatingText_ = true;

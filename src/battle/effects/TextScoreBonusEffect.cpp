@@ -118,8 +118,10 @@ void TextScoreBonusEffect::StartRiseAndFade(engine::GameObject& rating) {
     }
   }
   if (GlyphText* text = mainText.get()) seq.Join(tw::Fade(*text, 0, 0.5f));
-  engine::Handle<engine::GameObject> ratingHandle = &rating;
-  seq.OnComplete([this, ratingHandle, p] { FinishFull(ratingHandle, p); });
+  finishRating_ = &rating;
+  finishRatingY_ = p;
+  // A small capture (no heap for the callback): the rest waits in members.
+  seq.OnComplete([this] { FinishFull(finishRating_, finishRatingY_); });
 }
 
 void TextScoreBonusEffect::FinishFull(engine::Handle<engine::GameObject> rating, float ratingY) {

@@ -97,6 +97,8 @@ class TextScoreBonusEffect final : public engine::Component {
   ObjectPool* pool_ = nullptr;
   int sortingOrder_ = 0;
   std::vector<float> digitHeights_;  // remembered at each play, reused
+  engine::Handle<engine::GameObject> finishRating_;  // the picture the running play puts back
+  float finishRatingY_ = 0;
   std::string fallbackText_;         // reused buffer for "x" + combo
 };
 

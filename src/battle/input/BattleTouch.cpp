@@ -1,5 +1,6 @@
 #include "battle/input/BattleTouch.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "battle/controller/GameController.h"
@@ -36,7 +37,13 @@ BattleTouch& BattleTouch::For(GameController& controller) {
   return controller.gameObject().AddComponent<BattleTouch>();
 }
 
-GameController* BattleTouch::controller() const { return gameObject().GetComponent<GameController>(); }
+GameController* BattleTouch::controller() const {
+  // Asked for every note a search tests: looked up once, then kept by handle.
+  if (GameController* c = controller_.get()) return c;
+  GameController* c = gameObject().GetComponent<GameController>();
+  controller_ = engine::Handle<GameController>(c);
+  return c;
+}
 
 // Per frame ----------------------------------------------------------------------------------------
 
@@ -48,13 +55,28 @@ void BattleTouch::HandleTouch() {
   InstallLaneKeys();
   FillLaneAnchors();
   CollectStepTouches(*input, *camera, {laneAnchorX_, LineY()}, touches_);
-  step_.RunTouches(*this, touches_);
-  step_.RunMouse(*this, ReadMouseStep(*input, *camera));
+  InStep([&] {
+    step_.RunTouches(*this, touches_);
+    step_.RunMouse(*this, ReadMouseStep(*input, *camera));
+  });
   MirrorTouchedObjects();
 }
 
 void BattleTouch::InjectTouches(std::span<const StepTouch> touches) {
-  injected_.RunTouches(*this, touches);
+  InStep([&] { injected_.RunTouches(*this, touches); });
+}
+
+template <typename Fn>
+void BattleTouch::InStep(Fn&& fn) {
+  // No note enters or leaves the pools during a touch step (a released note may go inactive:
+  // the searches skip inactive notes), so one collection serves all its searches.
+  const bool outer = !inStep_;
+  if (outer) {
+    inStep_ = true;
+    collected_ = false;
+  }
+  fn();
+  if (outer) inStep_ = collected_ = false;
 }
 
 void BattleTouch::InstallLaneKeys() {
@@ -122,11 +144,22 @@ int BattleTouch::GetLanePress(float x) {
 void BattleTouch::CollectNotes() {
   shorts_.clear();
   longs_.clear();
+  byX_.clear();
   GameController* c = controller();
   if (!c) return;
   AddNotesOf(c->boxSquarePool, shorts_);
   for (const auto& [key, pool] : c->specialBoxPoolHash) AddNotesOf(pool, EndsWith(key, "-long") ? longs_ : shorts_);
   AddNotesOf(c->boxSquareLongPool, longs_);
+  std::uint32_t order = 0;
+  for (BoxBase* n : shorts_) byX_.push_back({n->transform().position().x, order++, n, false});
+  for (BoxBase* n : longs_) byX_.push_back({n->transform().position().x, order++, n, true});
+  std::sort(byX_.begin(), byX_.end(), [](const NearX& a, const NearX& b) { return a.x < b.x; });
+}
+
+void BattleTouch::EnsureCollected() {
+  if (inStep_ && collected_) return;
+  CollectNotes();
+  collected_ = inStep_;
 }
 
 bool BattleTouch::IsBoxUnderTouch(engine::Vec2 point, const BoxBase& box, bool isLongPool, bool isHoldOrRelease) {
@@ -143,19 +176,42 @@ bool BattleTouch::IsBoxNearTouch(engine::Vec2 point, const BoxBase& box, bool is
 
 void BattleTouch::getBoxTouched(engine::Vec2 point, bool isHold, bool isHoldOrRelease, std::vector<BoxBase*>& out) {
   out.clear();
-  CollectNotes();
+  EnsureCollected();
   const engine::Vec2 p{point.x, LineY()};
+  // Both tests need |x - note x| within the lenient half-width at most; the margin covers any
+  // rounding between the collected x and the note's x at the test.
+  const float reach = BoxBase::SIZE_X + BoxBase::EXTRA_X + 0.01f;
+  const auto first = std::lower_bound(byX_.begin(), byX_.end(), p.x - reach,
+                                      [](const NearX& e, float x) { return e.x < x; });
+  auto near = [&](auto&& fn) {
+    for (auto it = first; it != byX_.end() && it->x <= p.x + reach; ++it) fn(*it);
+  };
   auto live = [](const BoxBase* n) { return n->gameObject().activeInHierarchy(); };
-  if (!isHold)
-    for (BoxBase* n : shorts_)
-      if (live(n) && IsBoxUnderTouch(p, *n, false, isHoldOrRelease)) out.push_back(n);
-  for (BoxBase* n : longs_)
-    if (live(n) && IsBoxUnderTouch(p, *n, true, isHoldOrRelease)) out.push_back(n);
+  near([&](const NearX& e) {
+    if ((!e.isLong && isHold) || !live(e.note)) return;
+    if (IsBoxUnderTouch(p, *e.note, e.isLong, isHoldOrRelease)) out.push_back(e.note);
+  });
   if (out.empty() && !isHoldOrRelease) {
-    for (BoxBase* n : shorts_)
-      if (live(n) && !n->isMustTouchExactly && IsBoxNearTouch(p, *n, false, false)) out.push_back(n);
-    for (BoxBase* n : longs_)
-      if (live(n) && !n->isMustTouchExactly && IsBoxNearTouch(p, *n, true, false)) out.push_back(n);
+    near([&](const NearX& e) {
+      if (!live(e.note) || e.note->isMustTouchExactly) return;
+      if (IsBoxNearTouch(p, *e.note, e.isLong, false)) out.push_back(e.note);
+    });
+  }
+  // The order of the full search (shorts, then longs, each in pool order) before the stable
+  // best-first sort, so ties resolve as they always did.
+  if (out.size() > 1) {
+    auto orderOf = [&](const BoxBase* n) {
+      for (auto it = first; it != byX_.end(); ++it)
+        if (it->note == n) return it->order;
+      return std::uint32_t{0};
+    };
+    for (std::size_t i = 1; i < out.size(); ++i) {
+      BoxBase* n = out[i];
+      const std::uint32_t key = orderOf(n);
+      std::size_t j = i;
+      for (; j > 0 && key < orderOf(out[j - 1]); --j) out[j] = out[j - 1];
+      out[j] = n;
+    }
   }
   SortTouchCandidates(out);
 }
@@ -196,7 +252,7 @@ void BattleTouch::HandlePressResult(engine::Vec2 screenSidePoint, const std::vec
 }
 
 bool BattleTouch::HasBoxPassingTouchArea() {
-  CollectNotes();
+  EnsureCollected();
   GameController* c = controller();
   if (!c) return false;
   for (const auto* list : {&shorts_, &longs_})
@@ -210,10 +266,7 @@ bool BattleTouch::HasBoxPassingTouchArea() {
 
 void BattleTouch::OnPressedLane(int lane) {
   GameController* c = controller();
-  if (!c) return;
-  PlaySession session = c->playSession();
-  session.OnPressedLane(lane);
-  c->setPlaySession(std::move(session));
+  if (c) c->RecordPressedLane(lane);
 }
 
 bool BattleTouch::IsTouchBlocked(const std::vector<engine::Handle<engine::GameObject>>& objects, engine::Vec2 world) {

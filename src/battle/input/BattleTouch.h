@@ -7,7 +7,9 @@
 //
 // Operations (virtual where a mode may change them):
 //   getBoxTouched     the search of NoteTouchSearch.h over the controller's pools (short and
-//                     special short notes; the long pool and special long notes)
+//                     special short notes; the long pool and special long notes). Within one
+//                     touch step the notes in use are gathered once, kept ordered by x, and a
+//                     touch tests only those near its x (best first as the full search gives)
 //   TouchBox          a press on the press line (screen-side world y <= 0): a player note is
 //                     pressed with its distance to the line; lastTouchedBox is the note either way
 //   HoldBox           a held long note gets its hold distance against its direction of travel
@@ -18,6 +20,7 @@
 // Main thread only. Notes are reached through NoteRef; raw pointers live only within a call.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
@@ -88,15 +91,30 @@ class BattleTouch : public engine::Component, public TouchStepHost {
   void OnPressedLane(int lane) override;
 
  private:
+  /// The notes in use of the pools, into shorts_, longs_ and byX_ (once per touch step).
   void CollectNotes();
+  void EnsureCollected();
+  /// Runs `fn` with the step's notes collected once and kept for its searches.
+  template <typename Fn>
+  void InStep(Fn&& fn);
   float LineY() const;
   void FillLaneAnchors();
   void InstallLaneKeys();
   void MirrorTouchedObjects();
 
+  mutable engine::Handle<GameController> controller_;
   TouchStep step_;
   TouchStep injected_;
+  struct NearX {
+    float x;
+    std::uint32_t order;  // place in shorts_ then longs_
+    BoxBase* note;
+    bool isLong;
+  };
   std::vector<BoxBase*> shorts_, longs_;
+  std::vector<NearX> byX_;
+  bool inStep_ = false;
+  bool collected_ = false;
   std::vector<float> laneAnchorX_;
   std::vector<StepTouch> touches_;
   bool laneKeysInstalled_ = false;

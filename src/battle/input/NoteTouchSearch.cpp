@@ -63,10 +63,17 @@ void GetBoxTouched(float x, float lineY, std::span<BoxBase* const> shortNotes, s
 }
 
 void SortTouchCandidates(std::vector<BoxBase*>& notes) {
-  std::stable_sort(notes.begin(), notes.end(), [](const BoxBase* a, const BoxBase* b) {
+  // Insertion sort: stable, in place, and the candidates are a handful.
+  auto before = [](const BoxBase* a, const BoxBase* b) {
     if (a->priorityCheckTouch != b->priorityCheckTouch) return a->priorityCheckTouch < b->priorityCheckTouch;
     return a->transform().localPosition().y < b->transform().localPosition().y;
-  });
+  };
+  for (std::size_t i = 1; i < notes.size(); ++i) {
+    BoxBase* n = notes[i];
+    std::size_t j = i;
+    for (; j > 0 && before(n, notes[j - 1]); --j) notes[j] = notes[j - 1];
+    notes[j] = n;
+  }
 }
 
 int GetLanePress(float x, std::span<const float> anchorX) {

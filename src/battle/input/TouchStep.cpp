@@ -102,8 +102,8 @@ void TouchStep::Hold(TouchStepHost& host, const StepTouch& t, engine::Vec2 point
 void TouchStep::Lift(TouchStepHost& host, const StepTouch& t, engine::Vec2 point) {
   if (host.IsTouchBlocked(true, t.world)) return;
   host.getBoxTouched(point, false, true, found_);
-  const std::vector<BoxBase*> lifted = found_;  // a release may start another search
-  for (BoxBase* note : lifted) {
+  lifted_.swap(found_);  // a release may start another search, which refills found_
+  for (BoxBase* note : lifted_) {
     BoxBase* partner = Partner(*note);
     Release(host, *note, t.index);
     if (partner) Release(host, *partner, t.index);

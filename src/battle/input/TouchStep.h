@@ -83,7 +83,7 @@ class TouchStep {
   const std::vector<BoxBase*>& Live(const std::vector<NoteRef>& list);
 
   std::vector<NoteRef> carried_, frame_, mouse_;
-  std::vector<BoxBase*> found_, live_;
+  std::vector<BoxBase*> found_, live_, lifted_;
   std::vector<NoteRef> walk_;
 };
 

@@ -30,6 +30,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/core/BlockCache.h"
 #include "engine/core/Handle.h"
 
 namespace engine {
@@ -91,6 +92,10 @@ class Routine {
     Handle_t child{};
     std::any value;
     bool finished = false;
+
+    // Frames come from the block cache: starting a routine each note or hit costs no heap call.
+    static void* operator new(std::size_t size) { return blockcache::Take(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { blockcache::Give(frame, size); }
 
     Routine get_return_object() { return Routine(Handle_t::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }

@@ -132,13 +132,27 @@ void RoutineRunner::Step(Phase phase) {
 
 void RoutineRunner::Sweep() {
   if (stepping_ > 0) return;  // never destroy a coroutine frame that may be running
-  // Destroying a routine can run destructors that stop others; collect first, then free.
-  std::vector<std::unique_ptr<RoutineState>> dead;
-  auto it = std::stable_partition(routines_.begin(), routines_.end(),
-                                  [](const auto& s) { return !s->stopped; });
-  std::move(it, routines_.end(), std::back_inserter(dead));
-  routines_.erase(it, routines_.end());
-  dead.clear();
+  if (sweeping_) {            // a destructor below stopped another routine
+    sweepAgain_ = true;
+    return;
+  }
+  sweeping_ = true;
+  do {
+    sweepAgain_ = false;
+    // Move the stopped ones out in place (order kept), then free them: destroying a routine
+    // can run destructors that stop or start others.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < routines_.size(); ++i) {
+      if (routines_[i]->stopped)
+        dead_.push_back(std::move(routines_[i]));
+      else if (kept++ != i)
+        routines_[kept - 1] = std::move(routines_[i]);
+    }
+    routines_.resize(kept);
+    for (auto& d : dead_) d.reset();
+    dead_.clear();
+  } while (sweepAgain_);
+  sweeping_ = false;
 }
 
 std::size_t RoutineRunner::count() const {

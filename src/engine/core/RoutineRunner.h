@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/BlockCache.h"
 #include "engine/core/Routine.h"
 
 namespace engine {
@@ -15,6 +16,8 @@ class GameObject;
 class RoutineState final : public Object {
  public:
   RoutineState(Component& host, Routine r);
+  static void* operator new(std::size_t size) { return blockcache::Take(size); }
+  static void operator delete(void* p, std::size_t size) noexcept { blockcache::Give(p, size); }
   Routine routine;
   Handle<Component> host;
   bool stopped = false;
@@ -46,7 +49,10 @@ class RoutineRunner {
   void Sweep();
 
   std::vector<std::unique_ptr<RoutineState>> routines_;
+  std::vector<std::unique_ptr<RoutineState>> dead_;  // reused by Sweep
   int stepping_ = 0;
+  bool sweeping_ = false;
+  bool sweepAgain_ = false;
 };
 
 }  // namespace engine

@@ -188,9 +188,9 @@ void InputSystem::OnSdlEvent(const SDL_Event& e) {
 
 void InputSystem::OnFrame() {
   Advance();
-  std::vector<Raw> batch;
-  batch.swap(pending_);
-  for (const Raw& r : batch) Feed(r);
+  batch_.clear();
+  batch_.swap(pending_);  // both keep their capacity, so a frame of input costs no allocation
+  for (const Raw& r : batch_) Feed(r);
   RunScript();
   inputReady.Invoke();
 }
@@ -227,11 +227,13 @@ void InputSystem::Feed(const Raw& r) {
   }
   const bool waiting = std::any_of(carried_.begin(), carried_.end(), [&](const Raw& c) { return c.source == r.source; });
   const bool change = r.change != Change::Move;
-  if (waiting || (change && changedThisFrame_.count(r.source)) || !Apply(r)) {
+  const bool changedAlready =
+      change && std::find(changedThisFrame_.begin(), changedThisFrame_.end(), r.source) != changedThisFrame_.end();
+  if (waiting || changedAlready || !Apply(r)) {
     carried_.push_back(r);
     return;
   }
-  if (change) changedThisFrame_.insert(r.source);
+  if (change) changedThisFrame_.push_back(r.source);
   if (r.echo) Echo(r);
 }
 

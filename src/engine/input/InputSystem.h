@@ -23,7 +23,6 @@
 #include <functional>
 #include <map>
 #include <optional>
-#include <set>
 #include <tuple>
 #include <vector>
 
@@ -181,9 +180,10 @@ class InputSystem {
   bool laneKeysEnabled_ = true;
   std::map<int64_t, int> keyFingers_;               // held lane key -> its finger id
   std::map<std::pair<int64_t, int64_t>, int> sdlFingers_;  // SDL (touch, finger) -> finger id
+  std::vector<Raw> batch_;    // the batch being applied (reused)
   std::vector<Raw> pending_;                       // collected since the last Input phase
   std::vector<Raw> carried_;                       // second changes, held for the next frame
-  std::set<Source> changedThisFrame_;
+  std::vector<Source> changedThisFrame_;  // a handful a frame: a list keeps its room
   std::vector<int> cancelNextFrame_;  // touches to cancel once their Began frame is over
   std::vector<int> endNextFrame_;     // key touches to end (lane keys turned off)
   struct RunningScript {

@@ -6,6 +6,33 @@
 
 namespace engine {
 
+namespace {
+// Item lists of ended sequences, kept for new ones: effects build a sequence on every hit.
+// Never destroyed, so a sequence ended during program exit still finds it. Main thread only.
+template <typename List>
+std::vector<List>& SpareLists() {
+  static auto* spare = new std::vector<List>();
+  return *spare;
+}
+constexpr std::size_t kMaxSpareLists = 256;
+}  // namespace
+
+Sequence::Sequence() : Tween(0) {
+  SetEase(Ease::Linear);
+  MarkCompound();
+  auto& spare = SpareLists<std::vector<Item>>();
+  if (!spare.empty()) {
+    items_ = std::move(spare.back());
+    spare.pop_back();
+  }
+}
+
+Sequence::~Sequence() {
+  items_.clear();  // the children end here, as before
+  auto& spare = SpareLists<std::vector<Item>>();
+  if (items_.capacity() > 0 && spare.size() < kMaxSpareLists) spare.push_back(std::move(items_));
+}
+
 bool Sequence::Place(double at, std::unique_ptr<Tween> t) {
   if (started() || !t) return false;
   if (t->LoopCount() < 0) {

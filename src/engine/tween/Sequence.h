@@ -20,10 +20,8 @@ namespace engine {
 
 class Sequence final : public Tween {
  public:
-  Sequence() : Tween(0) {
-    SetEase(Ease::Linear);
-    MarkCompound();
-  }
+  Sequence();
+  ~Sequence() override;
 
   /// Each returns false (and changes nothing) once the sequence has started.
   bool Append(std::unique_ptr<Tween> t);

@@ -14,6 +14,7 @@
 #include <functional>
 #include <limits>
 
+#include "engine/core/BlockCache.h"
 #include "engine/core/Object.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenId.h"
@@ -37,6 +38,9 @@ class Tween : public Object {
 
   explicit Tween(double duration) : duration_(duration > 0 ? duration : 0) {}
   ~Tween() override = default;
+  // Tweens of every kind come from the block cache: effects start several on each hit.
+  static void* operator new(std::size_t size) { return blockcache::Take(size); }
+  static void operator delete(void* p, std::size_t size) noexcept { blockcache::Give(p, size); }
 
   // Settings (take effect when set before the tween starts; see TweenHandle) -----------------
   void SetEase(Ease e) { ease_ = e; }

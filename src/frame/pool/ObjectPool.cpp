@@ -43,10 +43,21 @@ void ObjectPool::Compact() {
   holes_ = 0;
 }
 
+void ObjectPool::PopFreeFront() {
+  ++freeHead_;
+  if (freeHead_ == freeObjects_.size()) {
+    freeObjects_.clear();
+    freeHead_ = 0;
+  } else if (freeHead_ > 16 && freeHead_ * 2 > freeObjects_.size()) {
+    freeObjects_.erase(freeObjects_.begin(), freeObjects_.begin() + static_cast<std::ptrdiff_t>(freeHead_));
+    freeHead_ = 0;
+  }
+}
+
 engine::GameObject* ObjectPool::Take() {
-  while (!freeObjects_.empty()) {
-    engine::GameObject* o = freeObjects_.front().get();
-    freeObjects_.pop_front();
+  while (freeHead_ < freeObjects_.size()) {
+    engine::GameObject* o = freeObjects_[freeHead_].get();
+    PopFreeFront();
     PoolSlot* slot = o ? SlotOf(*o) : nullptr;
     if (!slot || slot->state != PoolSlot::State::Free) continue;  // stale entry
     --freeCount_;
@@ -106,9 +117,10 @@ void ObjectPool::DestroyAll() {
     engine::Destroy(o);
   };
   for (auto& h : inUse_) forget(h);
-  for (auto& h : freeObjects_) forget(h);
+  for (std::size_t i = freeHead_; i < freeObjects_.size(); ++i) forget(freeObjects_[i]);
   inUse_.clear();
   freeObjects_.clear();
+  freeHead_ = 0;
   holes_ = 0;
   freeCount_ = 0;
 }

@@ -9,7 +9,6 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -70,7 +69,12 @@ class ObjectPool {
   void DropFromInUse(PoolSlot& slot);
   void Compact();
 
-  std::deque<engine::Handle<engine::GameObject>> freeObjects_;  // may hold stale entries
+  void PopFreeFront();
+
+  // Free objects in release order from freeHead_ on (may hold stale entries); a vector with a
+  // moving head rather than a deque, so steady take-and-release never reaches the heap.
+  std::vector<engine::Handle<engine::GameObject>> freeObjects_;
+  std::size_t freeHead_ = 0;
   std::vector<engine::Handle<engine::GameObject>> inUse_;      // empty handles are holes
   std::size_t holes_ = 0;
   std::size_t freeCount_ = 0;

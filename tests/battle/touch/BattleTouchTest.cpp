@@ -327,4 +327,45 @@ TEST_F(BattleTouchTest, AutoplayThroughInjectedTouchesRatesEveryNotePerfect) {
   EXPECT_TRUE(gc->wrongLanes.empty());
 }
 
+// Stacked notes on one lane and chords across lanes, pressed by one or by several fingers in
+// the same frame: each finger presses the best untouched note under it (the lower one first).
+struct PressCase {
+  const char* name;
+  std::vector<std::pair<int, float>> notes;  // lane, height above the line
+  std::vector<int> fingerLanes;
+  std::vector<bool> pressed;  // per note
+};
+
+class TouchTableTest : public BattleTouchTest, public ::testing::WithParamInterface<PressCase> {};
+
+TEST_P(TouchTableTest, EachFingerPressesTheBestNoteUnderIt) {
+  const PressCase& c = GetParam();
+  std::vector<BoxBase*> notes;
+  for (const auto& [lane, dy] : c.notes) notes.push_back(&Note(false, lane, kLine + dy, 0.5f));
+  Settle();
+  int finger = 10;
+  for (const int lane : c.fingerLanes) {
+    const engine::Vec3 p = camera->WorldToScreenPoint({-1.5f + static_cast<float>(lane), kLine, 0});
+    input_.Inject(InputAction::TouchDown(finger++, {p.x, p.y}));
+  }
+  Frame();
+  for (std::size_t i = 0; i < notes.size(); ++i) EXPECT_EQ(notes[i]->isTouched, c.pressed[i]) << "note " << i;
+  EXPECT_TRUE(gc->wrongLanes.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StackedAndChords, TouchTableTest,
+    ::testing::Values(PressCase{"StackOneFinger", {{1, 0.1f}, {1, 0.6f}}, {1}, {true, false}},
+                      PressCase{"StackOneFingerUpperMadeFirst", {{1, 0.6f}, {1, 0.1f}}, {1}, {false, true}},
+                      PressCase{"StackTwoFingers", {{1, 0.1f}, {1, 0.6f}}, {1, 1}, {true, true}},
+                      PressCase{"ChordOneFinger", {{0, 0.1f}, {2, 0.1f}}, {0}, {true, false}},
+                      PressCase{"ChordTwoFingers", {{0, 0.1f}, {2, 0.1f}}, {2, 0}, {true, true}},
+                      PressCase{"FourLaneChordFourFingers",
+                                {{0, 0.1f}, {1, 0.1f}, {2, 0.1f}, {3, 0.1f}},
+                                {3, 1, 0, 2},
+                                {true, true, true, true}},
+                      PressCase{"ChordOverAStack", {{0, 0.1f}, {0, 0.6f}, {3, 0.1f}}, {0, 3, 0}, {true, true, true}},
+                      PressCase{"ChordOverAStackTwoFingers", {{0, 0.6f}, {0, 0.1f}, {3, 0.1f}}, {3, 0}, {false, true, true}}),
+    [](const ::testing::TestParamInfo<PressCase>& info) { return std::string(info.param.name); });
+
 }  // namespace
