@@ -6,6 +6,7 @@
 #include "battle/hud/GameHudView.h"
 #include "battle/hud/GameUI.h"
 #include "battle/hud/HudArt.h"
+#include "battle/hud/HudCards.h"
 #include "battle/hud/PauseGameUI.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -21,48 +22,17 @@ namespace {
 namespace ui = engine::ui;
 using hud::HudArt;
 
-struct Card {
-  engine::GameObject& screen;  // the dim: the object shown and hidden
-  engine::GameObject& card;
-};
-
-Card MakeCard(engine::GameObject& root, const HudArt& art, const std::string& name, const std::string& title,
-              engine::Vec2 size) {
-  ui::Image& dim = ui::CreatePanel(root, name, hud::kDim, 0);
-  dim.rectTransform().Stretch();
-  dim.raycastTarget = true;
-  ui::Image& card = screens::FramePanel(dim.gameObject(), "Card", art.screen(), "panel", ui::theme::kPanel);
-  card.rectTransform().Place({0.5f, 0.5f}, size, {0, 0});
-  ui::Image& header =
-      screens::FramePanel(card.gameObject(), "Header", art.screen(), "header", ui::theme::kAccentDark);
-  header.rectTransform().Place({0.5f, 1}, {size.x - 80, 96}, {0, 0});
-  hud::Label(header.gameObject(), "Title", title, 40, {0.5f, 0.5f}, {size.x - 110, 80}, {0, 4});
-  dim.gameObject().SetActive(false);
-  return {dim.gameObject(), card.gameObject()};
-}
+using hud::Card;
+using hud::CardButton;
+using hud::MakeCard;
 
 ui::Text& Message(engine::GameObject& card, const std::string& text, float y, float width) {
-  ui::Text& message = ui::CreateText(card, "Message", text, 26, ui::TextAnchor::MiddleCenter, popups::kDialogText);
-  message.fontStyle = ui::FontStyle::Bold;
-  message.lineSpacing = 1.15f;
-  message.rectTransform().Place({0.5f, 0.5f}, {width, 110}, {0, y});
-  return message;
-}
-
-template <typename Fn>
-ui::Button& CardButton(engine::GameObject& card, const HudArt& art, const char* name, const char* label,
-                       std::string_view frame, engine::Vec2 position, Fn onClick, float width = 300) {
-  ui::Button& button = hud::Button(card, name, label, art, frame, {width, 96}, position, 34);
-  button.onClick.AddListener(onClick);
-  return button;
+  return hud::CardMessage(card, text, y, width);
 }
 
 template <typename Member>
 auto Call(GameUI& hud, Member member) {
-  engine::Handle<GameUI> handle = &hud;
-  return [handle, member] {
-    if (GameUI* h = handle.get()) (h->*member)();
-  };
+  return hud::CallWhileAlive(hud, member);
 }
 
 void BuildPause(engine::GameObject& root, const HudArt& art, GameUI& hud) {

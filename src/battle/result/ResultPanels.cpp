@@ -5,6 +5,7 @@
 #include <string>
 
 #include "battle/hud/HudArt.h"
+#include "battle/hud/HudCards.h"
 #include "battle/lose/GameOverController.h"
 #include "battle/result/BoostOffer.h"
 #include "battle/result/GameResultSceneController.h"
@@ -28,48 +29,17 @@ namespace {
 
 namespace ui = engine::ui;
 
-struct Card {
-  engine::GameObject& screen;  // the dim: the object shown and hidden
-  engine::GameObject& card;
-};
-
-/// A dim taking every touch under it, a kit card of `size` with a title plate on its top edge.
-Card MakeCard(engine::GameObject& canvas, const hud::HudArt& art, const char* name, const std::string& title,
-              engine::Vec2 size) {
-  ui::Image& dim = ui::CreatePanel(canvas, name, hud::kDim, 0);
-  dim.rectTransform().Stretch();
-  dim.raycastTarget = true;
-  ui::Image& card = screens::FramePanel(dim.gameObject(), "Card", art.screen(), "panel", ui::theme::kPanel);
-  card.rectTransform().Place({0.5f, 0.5f}, size, {0, 0});
-  ui::Image& header = screens::FramePanel(card.gameObject(), "Header", art.screen(), "header", ui::theme::kAccentDark);
-  header.rectTransform().Place({0.5f, 1}, {size.x - 80, 96}, {0, 0});
-  hud::Label(header.gameObject(), "Title", title, 40, {0.5f, 0.5f}, {size.x - 110, 80}, {0, 4});
-  dim.gameObject().SetActive(false);
-  return {dim.gameObject(), card.gameObject()};
-}
+using hud::Card;
+using hud::CardButton;
+using hud::MakeCard;
 
 ui::Text& Message(engine::GameObject& card, const std::string& text, float y, float width, float height = 110) {
-  ui::Text& message = ui::CreateText(card, "Message", text, 28, ui::TextAnchor::MiddleCenter, popups::kDialogText);
-  message.fontStyle = ui::FontStyle::Bold;
-  message.lineSpacing = 1.15f;
-  message.rectTransform().Place({0.5f, 0.5f}, {width, height}, {0, y});
-  return message;
-}
-
-template <typename Fn>
-ui::Button& CardButton(engine::GameObject& card, const hud::HudArt& art, const char* name, const char* label,
-                       std::string_view frame, engine::Vec2 position, Fn onClick, float width = 300) {
-  ui::Button& button = hud::Button(card, name, label, art, frame, {width, 96}, position, 34);
-  button.onClick.AddListener(onClick);
-  return button;
+  return hud::CardMessage(card, text, y, width, height, 28);
 }
 
 template <typename Member>
 auto Call(GameResultSceneController& controller, Member member) {
-  engine::Handle<GameResultSceneController> handle = &controller;
-  return [handle, member] {
-    if (GameResultSceneController* c = handle.get()) (c->*member)();
-  };
+  return hud::CallWhileAlive(controller, member);
 }
 
 std::shared_ptr<engine::AnimatorController> ConfirmController() {
