@@ -13,6 +13,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
   cli.add_option("--scene", out.scene, "Start in this scene instead of the first one");
   cli.add_flag("--headless", out.headless,
                "No display or sound card: virtual clock at 1/60 s per frame, running as fast as possible");
+  cli.add_flag("--software-render", out.softwareRender,
+               "Draw with SDL's software renderer even where an accelerated one works (also TEMPO_CLASH_SOFTWARE_RENDER=1)");
   cli.add_option("--frames", out.frames, "Run this many frames, then quit");
   uint64_t seed = 0;
   auto* seedOpt = cli.add_option("--seed", seed, "Seed of the random numbers (default: random)");
@@ -26,6 +28,10 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
   cli.add_option("--difficulty", out.difficulty, "Difficulty of --song: easy, normal or hard (default normal)")
       ->check(CLI::IsMember({"easy", "normal", "hard"}));
   cli.add_flag("--autoplay", out.autoplay, "The battle presses and holds the player's notes by itself");
+  cli.add_option("--boost", out.boosts, "Use this boost in the first song (repeatable): health, speed-down, speed-up, ghost-tap, lucky-star")
+      ->check(CLI::IsMember({"health", "speed-down", "speed-up", "ghost-tap", "lucky-star"}))
+      ->expected(1)
+      ->take_all();
   cli.add_flag("--exit-after-song", out.exitAfterSong,
                "Quit when the battle is over (non-zero when it never starts or never ends)");
   cli.add_option("--own-audio", out.ownAudio,

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace app {
 
@@ -11,6 +12,7 @@ struct Options {
   std::string dataDir;
   std::string scene;
   bool headless = false;
+  bool softwareRender = false;  // SDL's software renderer even where an accelerated one opens
   int64_t frames = -1;
   std::optional<uint64_t> seed;
   bool dev = false;
@@ -25,6 +27,8 @@ struct Options {
   std::string difficulty = "normal";
   bool autoplay = false;
   bool exitAfterSong = false;
+  // Boosts in use for the first song (health, speed-down, speed-up, ghost-tap, lucky-star).
+  std::vector<std::string> boosts;
   // The player's own audio file (a path or an http(s) address): opens its screen at once.
   std::string ownAudio;
 };

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/EventPump.h"
 #include "engine/core/Log.h"
+#include "engine/input/InputSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
 
@@ -66,6 +67,13 @@ AdsView::AdsView(PlatformServices& services, engine::Engine& eng, engine::Window
                  engine::RenderSystem& renderer)
     : overlay_(window.renderer(), pump, services.placeholderAds()),
       draw_(renderer.AddOverlay(kAdOverlayOrder, [this](engine::RenderDevice&) { overlay_.Draw(); })) {
+  // Checked after the frame's updates, so a card shown this frame holds the next frame's input.
+  hold_ = eng.AddHook(engine::Phase::Render, [networks = services.placeholderAds()] {
+    if (!engine::HasInput()) return;
+    bool showing = false;
+    for (const platform::PlaceholderAdNetwork* n : networks) showing = showing || (n && n->showing());
+    engine::Input().SetInputHold(showing);
+  });
   if (eng.platform().isEditor) devKeys_.emplace(pump, *services.placeholderAds()[0], *services.placeholderAds()[1]);
 }
 

@@ -57,7 +57,8 @@ class PlatformServices {
 };
 
 /// The placeholder ads drawn over everything (the UI, the title card) and their buttons;
-/// lives while the window does.
+/// lives while the window does. While a card is up the input system holds input, so a click,
+/// lane key or Escape meant for the card never reaches the screen below.
 class AdsView {
  public:
   AdsView(PlatformServices& services, engine::Engine& eng, engine::Window& window, engine::EventPump& pump,
@@ -66,6 +67,7 @@ class AdsView {
  private:
   platform::PlaceholderAdOverlay overlay_;
   engine::Connection draw_;
+  engine::Connection hold_;
   std::optional<DevAdKeys> devKeys_;  // --dev runs
 };
 

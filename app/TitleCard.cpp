@@ -16,9 +16,14 @@ constexpr const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr SDL_Color kLaneColors[4] = {{194, 75, 153, 255}, {0, 200, 220, 255}, {18, 250, 5, 255}, {249, 57, 63, 255}};
 }  // namespace
 
-TitleCard::TitleCard(engine::Window& window) : window_(window) {
-  const int h = window.height();
-  title_ = TTF_OpenFont(kBoldFont, std::max(12, std::min(h / 14, window.width() / 10)));
+TitleCard::TitleCard(engine::Window& window) : window_(window) {}
+
+void TitleCard::OpenFonts() {
+  // At the first draw: a run that never shows the title card never opens them.
+  if (fontsTried_) return;
+  fontsTried_ = true;
+  const int h = window_.height();
+  title_ = TTF_OpenFont(kBoldFont, std::max(12, std::min(h / 14, window_.width() / 10)));
   small_ = TTF_OpenFont(kFont, std::max(10, h / 40));
   if (!title_ || !small_) engine::Log().warn("title font missing: {}", TTF_GetError());
 }
@@ -40,6 +45,7 @@ void TitleCard::DrawText(TTF_Font* font, const char* text, int centerX, int y, S
 }
 
 void TitleCard::Draw(engine::Engine& eng) {
+  OpenFonts();
   SDL_Renderer* r = window_.renderer();
   const int w = window_.width(), h = window_.height();
   // Vertical gradient backdrop, deep violet to navy.

@@ -20,10 +20,12 @@ class TitleCard {
 
  private:
   void DrawText(TTF_Font* font, const char* text, int centerX, int y, SDL_Color color);
+  void OpenFonts();
 
   engine::Window& window_;
   TTF_Font* title_ = nullptr;
   TTF_Font* small_ = nullptr;
+  bool fontsTried_ = false;
 };
 
 }  // namespace app

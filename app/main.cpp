@@ -14,10 +14,12 @@
 #include "demos/TweenDemo.h"
 #include "demos/VideoDemo.h"
 #include "demos/WidgetGallery.h"
+#include "engine/core/WorkerResults.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "frame/core/FrameServices.h"
 #include "battle/controller/GameScene.h"
+#include "characters/stage/RigCharacterArt.h"
 #include "battle/result/GameResultScene.h"
 #include "battle/songlist/CommandLineSong.h"
 #include "battle/skins/NoteSkinPickerScene.h"
@@ -26,6 +28,7 @@
 #include "songdata/assets/AssetLoadingScene.h"
 #include "songdata/loaders/CharacterLoaders.h"
 #include "frame/settings/SettingsPanel.h"
+#include "frame/views/Boosts.h"
 #include "frame/storage/BinarySaveFile.h"
 #include "songdata/level/CatalogueLevelController.h"
 #include "songdata/maps/MapServices.h"
@@ -39,6 +42,7 @@
 #include "engine/physics/Physics3DWorld.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
+#include "engine/resources/SceneChangeUpkeep.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UiSystem.h"
 #include "platform/files/DataFolders.h"
@@ -46,6 +50,8 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/prefs/PrefsAutoSave.h"
 #include "platform/prefs/SqlitePreferences.h"
+#include "modes/action/Install.h"
+#include "progression/Install.h"
 
 namespace {
 
@@ -82,6 +88,9 @@ int main(int argc, char** argv) {
   app::Options opt;
   if (auto code = app::ParseOptions(argc, argv, opt)) return *code;
   if (opt.headless) PrepareHeadless();
+  // The virtual clock would outrun loads on worker threads: headless frames wait for their
+  // results, so a run goes the same way on any machine.
+  engine::SetWaitForWorkerResults(opt.headless);
 
   const auto folders = platform::DataFolders::Resolve(opt.dataDir);
   platform::Installed<const platform::DataFolders>::Guard installedFolders(folders);  // for code far from main
@@ -107,7 +116,7 @@ int main(int argc, char** argv) {
     app::PlatformServices services(eng, folders, *prefs);  // HTTP, analytics, remote config, packs, device, ads
     auto audioTick = eng.AddHook(engine::Phase::Audio, [&] { audio.Tick(eng.clock().Now()); });
     engine::Window window({.width = opt.windowWidth, .height = opt.windowHeight, .vsync = !opt.headless,
-                           .software = opt.headless});
+                           .software = opt.softwareRender});
     if (!window.ok()) {
       status = 1;
     } else {
@@ -121,6 +130,9 @@ int main(int argc, char** argv) {
       // Rendering: the world through its cameras, then the overlays in order (UI canvases
       // at RenderSystem::kUiOrder, the boot title card above them), screenshot, present.
       engine::RenderSystem renderer(window.device());
+      // After every scene change: the textures the old scene alone used go; the longest frame
+      // of the change is logged (debug).
+      engine::SceneChangeUpkeep sceneUpkeep(eng, &renderer.textures());
       engine::ui::UiSystem ui(eng, &input, &renderer, &pump);  // canvases at kUiOrder; touches over UI kept off the boxes
       auto windowKeys = pump.onEvent.Subscribe([&](const SDL_Event& e) { window.HandleEvent(e); });
       app::TitleCard title(window);
@@ -155,6 +167,8 @@ int main(int argc, char** argv) {
       // Frame services kept for the run: stage-character templates, tuning values, level state,
       // the loading overlays, and a placeholder screen for every scene not built yet.
       game::StartFrameServices(eng);
+      // Stage characters drawn as rigs of parts: their templates beside the frame characters'.
+      game::InstallStageCharacters(eng);
       // Song maps: a template "maps/<id>" per map file (fed to the map preload) and the
       // "MapPreview" developer scene.
       game::StartMapServices(eng);
@@ -176,10 +190,25 @@ int main(int argc, char** argv) {
           eng.RequestQuit();
         };
       game::RegisterGameScene(eng.scenes(), battle);
+      // Progression: its content (rewards, achievements, challenges, login bonuses, lucky
+      // items), read once; the battle options go to the battle scenes it adds.
+      game::InstallProgression(eng, battle);
       // After a song: the result screen and its way on (home, replay, next song).
       game::RegisterGameResultScene(eng.scenes());
       // The player's own audio: its screen, files dropped on home or mode select, --own-audio.
       game::InstallOwnAudio(eng);
+      // The action modes: in developer runs the console's "road <songId>".
+      game::InstallActionModes(eng);
+      // --boost: boosts in use for the first song, as if bought before it.
+      for (const std::string& boost : opt.boosts) {
+        const std::pair<const char*, game::BoostType> names[] = {
+            {"health", game::BoostType::Health}, {"speed-down", game::BoostType::SpeedDown},
+            {"speed-up", game::BoostType::SpeedUp}, {"ghost-tap", game::BoostType::GhostTap},
+            {"lucky-star", game::BoostType::LuckyStar}};
+        for (const auto& [name, type] : names)
+          if (boost == name) game::ActiveBoosts::Flag(type) = true;
+        engine::Log().info("boost {} in use", boost);
+      }
       std::string songScene;
       if (!opt.song.empty()) {
         const std::string problem =

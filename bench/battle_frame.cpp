@@ -1,5 +1,5 @@
 // Battle frames: whole songs with autoplay (support/BattleFrameCases.h), time jumps
-// (support/SkipTimeBench.h), and hit feedback after warm-up: each hit flashes its lane, splashes and shows
+// (support/SkipTimeBench.h), the stage's per-frame event step (support/TriggerEventBench.h), and hit feedback after warm-up: each hit flashes its lane, splashes and shows
 // a rating text, and a frame runs. Reports the allocations per hit and the game objects made
 // per hit once the pools are warm (goal: no new objects and no allocations).
 #include <benchmark/benchmark.h>
@@ -18,6 +18,7 @@
 #include "support/CountingAllocator.h"
 #include "support/BattleFrameCases.h"
 #include "support/SkipTimeBench.h"
+#include "support/TriggerEventBench.h"
 
 namespace {
 
@@ -70,6 +71,15 @@ BENCHMARK(BM_HitFeedback);
 const bool songFramesRegistered = (benchsupport::RegisterBattleFrameCases(), true);
 // Time jumps over 2,000 chart events and 300 time triggers.
 const bool skipTimeRegistered = (benchsupport::RegisterSkipTimeCases(), true);
+// The stage's per-frame event step against a plain scan of every entry.
+const bool triggerEventRegistered = (benchsupport::RegisterTriggerEventCases(), true);
 
 }  // namespace
-BENCHMARK_MAIN();
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchsupport::PrintFrameCostSummary();
+  benchmark::Shutdown();
+  return 0;
+}

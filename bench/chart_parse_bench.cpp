@@ -1,7 +1,12 @@
-// Chart parsing: the simdjson On-Demand parser against the plain nlohmann parser, on
-// generated charts of 1k, 10k and 50k notes in both formats (holds, tags, events, chords;
-// the track format abbreviated). Reports MB/s, and after the run the speed ratio and the
-// bytes allocated per note of each row (operator new is counted here).
+// Chart parsing: our simdjson On-Demand parser against the plain nlohmann parser doing the same
+// work (the same records filled: notes, sections, text fields; the same checks), on generated
+// charts of 1k, 10k, 50k and 100k notes in both formats (holds, tags, events, chords; the
+// track format abbreviated: tests/songdata/chart/ChartSamples.h).
+//
+// Before a size is timed, both parsers' results are compared note for note (and the level
+// record); a difference fails the row. After the run a table gives, per format and size, the
+// CPU time per note of each parser, the speed ratio, each parser's time per note against its
+// own at 1k notes (flat: near 1), and the bytes allocated per note (operator new is counted).
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -12,6 +17,7 @@
 #include <string>
 
 #include "../tests/songdata/chart/BaselineChartParser.cpp"  // the plain parser, shared with the tests
+#include "../tests/songdata/chart/ChartSamples.h"
 #include "songdata/chart/ChartParse.h"
 
 namespace {
@@ -32,99 +38,82 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
-// Deterministic: a note every 125 ms, every 8th a chord of three, every 5th a hold, every
-// 7th tagged, every 50th an event entry.
-std::string SectionChart(int notes) {
-  std::string text = R"({"song":{"bpm":150,"speed":1.1,"player1":"hero","notes":[)";
-  int written = 0;
-  for (int section = 0; written < notes; ++section) {
-    text += section ? "," : "";
-    text += R"({"mustHitSection":)" + std::string(section % 2 ? "true" : "false") +
-            R"(,"changeBPM":)" + (section % 16 == 0 ? "true" : "false") + R"(,"bpm":150,"sectionBeats":4,"sectionNotes":[)";
-    for (int i = 0; i < 16 && written < notes; ++i, ++written) {
-      const int time = written * 125 - (written % 8 == 1 ? 125 : 0);
-      text += i ? "," : "";
-      if (written % 50 == 49) {
-        text += "[" + std::to_string(time) + R"(,-1,"Play Animation","hey","1"])";
-      } else {
-        text += "[" + std::to_string(time) + "," + std::to_string(written % 4) + "," +
-                std::to_string(written % 5 == 0 ? 375 : 0) + (written % 7 == 0 ? R"(,"fire"])" : "]");
-      }
-    }
-    text += "]}";
-  }
-  return text + "]}}";
-}
-
-std::string TrackChart(int notes) {
-  std::string text = R"({"a1":"hero","bpm":150,"c1":0,"d1":1.5,"e1":)" + std::to_string(notes) +
-                     R"(,"speed_offset":0,"g1":[)";
-  int written = 0;
-  for (int segment = 0; written < notes; ++segment) {
-    text += segment ? "," : "";
-    text += R"({"b1":)" + std::to_string(written * 0.125) + R"(,"o1":[)";
-    for (int group = 0; group < 8 && written < notes; ++group) {
-      text += group ? ",[" : "[";
-      for (int i = 0; i < 4 && written < notes; ++i, ++written) {
-        const double time = written * 0.125 - (written % 8 == 1 ? 0.125 : 0);
-        text += i ? "," : "";
-        text += R"({"b1":)" + std::to_string(time) + R"(,"f1":)" + (group % 2 ? "true" : "false") +
-                R"(,"h1":)" + std::to_string(written % 4) + R"(,"n1":)" + (written % 5 == 0 ? "0.375" : "0") +
-                R"(,"midi":)" + std::to_string(60 + written % 12) + (written % 7 == 0 ? R"(,"q1":"fire"})" : "}");
-      }
-      text += "]";
-    }
-    text += "]}";
-  }
-  return text + "]}";
-}
-
 struct Row {
-  double fastNs = 0, plainNs = 0, fastBytes = 0, plainBytes = 0;
+  double oursNs = 0, plainNs = 0, oursBytes = 0, plainBytes = 0;
 };
-std::map<std::string, Row> gRows;
+std::map<std::pair<bool, int>, Row> gRows;  // (section, notes)
 
-template <bool kFast>
+const std::string& Text(bool section, int notes) {
+  static std::map<std::pair<bool, int>, std::string> texts;
+  auto [it, fresh] = texts.try_emplace({section, notes});
+  if (fresh) it->second = section ? chartsamples::SectionChart(notes) : chartsamples::TrackChart(notes);
+  return it->second;
+}
+
+/// Empty when both parsers give the same chart; else what differs first.
+std::string Difference(const game::Chart& ours, const game::Chart& plain) {
+  if (!ours.ok() || !plain.ok()) return "refused: " + ours.error + " / " + plain.error;
+  if (ours.notes.size() != plain.notes.size())
+    return std::to_string(ours.notes.size()) + " notes against " + std::to_string(plain.notes.size());
+  for (std::size_t i = 0; i < ours.notes.size(); ++i)
+    if (!(ours.notes[i] == plain.notes[i])) return "note " + std::to_string(i) + " differs";
+  if (ours.bpm != plain.bpm || ours.numNote != plain.numNote || ours.minLength != plain.minLength ||
+      ours.offsetSpeed != plain.offsetSpeed)
+    return "chart numbers differ";
+  if (ours.level != plain.level) return "level record differs";
+  return {};
+}
+
+template <bool kOurs>
 void Run(benchmark::State& state, bool section) {
   const int notes = static_cast<int>(state.range(0));
-  const std::string text = section ? SectionChart(notes) : TrackChart(notes);
+  const std::string& text = Text(section, notes);
+  if (const std::string diff = Difference(game::ParseChart(text), game::baseline::ParseChart(text)); !diff.empty()) {
+    state.SkipWithError(("the parsers disagree: " + diff).c_str());
+    return;
+  }
   std::size_t allocated = 0, runs = 0;
   for (auto _ : state) {
     const std::size_t before = gAllocated.load();
-    game::Chart chart = kFast ? game::ParseChart(text) : game::baseline::ParseChart(text);
+    game::Chart chart = kOurs ? game::ParseChart(text) : game::baseline::ParseChart(text);
     allocated += gAllocated.load() - before;
     ++runs;
-    if (!chart.ok() || chart.notes.size() != static_cast<std::size_t>(notes)) state.SkipWithError("bad chart");
     benchmark::DoNotOptimize(chart);
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
-  const double perNote = runs ? static_cast<double>(allocated) / runs / notes : 0;
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * notes);
+  const double perNote = runs ? static_cast<double>(allocated) / static_cast<double>(runs) / notes : 0;
   state.counters["alloc_B_per_note"] = perNote;
-  Row& row = gRows[std::string(section ? "section " : "track ") + std::to_string(notes)];
-  (kFast ? row.fastBytes : row.plainBytes) = perNote;
+  Row& row = gRows[{section, notes}];
+  (kOurs ? row.oursBytes : row.plainBytes) = perNote;
 }
 
-void FastSection(benchmark::State& s) { Run<true>(s, true); }
+void OursSection(benchmark::State& s) { Run<true>(s, true); }
 void PlainSection(benchmark::State& s) { Run<false>(s, true); }
-void FastTrack(benchmark::State& s) { Run<true>(s, false); }
+void OursTrack(benchmark::State& s) { Run<true>(s, false); }
 void PlainTrack(benchmark::State& s) { Run<false>(s, false); }
 
-BENCHMARK(FastSection)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(PlainSection)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(FastTrack)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(PlainTrack)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMicrosecond);
+#define CHART_SIZES Arg(1000)->Arg(10000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMicrosecond)
+BENCHMARK(OursSection)->CHART_SIZES;
+BENCHMARK(PlainSection)->CHART_SIZES;
+BENCHMARK(OursTrack)->CHART_SIZES;
+BENCHMARK(PlainTrack)->CHART_SIZES;
 
-// Collects real time per run to print the ratio table at the end.
+// Collects the CPU time per run (the median when repeated) for the table at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      const std::string name = run.benchmark_name();
-      const bool fast = name.rfind("Fast", 0) == 0;
+      if (run.error_occurred) continue;
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
+      if (run.run_type != Run::RT_Aggregate && run.repetitions > 1) continue;
+      const std::string name = run.run_name.function_name;
+      const bool ours = name.rfind("Ours", 0) == 0;
       const bool section = name.find("Section") != std::string::npos;
-      const std::string notes = name.substr(name.find('/') + 1);
-      Row& row = gRows[std::string(section ? "section " : "track ") + notes];
-      (fast ? row.fastNs : row.plainNs) = run.GetAdjustedRealTime();
+      const int notes = std::stoi(run.run_name.args);
+      const double perNote = run.GetAdjustedCPUTime() * 1000.0 / notes;  // microseconds per run
+      Row& row = gRows[{section, notes}];
+      (ours ? row.oursNs : row.plainNs) = perNote;
     }
     ConsoleReporter::ReportRuns(runs);
   }
@@ -136,10 +125,17 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  std::printf("\n%-16s %10s %16s %16s\n", "chart", "speed x", "B/note fast", "B/note plain");
-  for (const auto& [name, row] : gRows) {
-    if (row.fastNs > 0 && row.plainNs > 0) {
-      std::printf("%-16s %10.1f %16.0f %16.0f\n", name.c_str(), row.plainNs / row.fastNs, row.fastBytes, row.plainBytes);
+  std::printf("\nCPU time per note; 'vs 1k': the parser's time per note against its own at 1k notes\n");
+  std::printf("%-8s %7s %12s %12s %9s %9s %9s %12s %12s\n", "format", "notes", "ours ns", "plain ns", "speed x",
+              "ours/1k", "plain/1k", "B/note ours", "B/note plain");
+  for (const bool section : {true, false}) {
+    const Row* first = nullptr;
+    for (const auto& [key, row] : gRows) {
+      if (key.first != section || row.oursNs <= 0 || row.plainNs <= 0) continue;
+      if (!first) first = &row;
+      std::printf("%-8s %7d %12.1f %12.1f %9.2f %9.2f %9.2f %12.0f %12.0f\n", section ? "section" : "track",
+                  key.second, row.oursNs, row.plainNs, row.plainNs / row.oursNs, row.oursNs / first->oursNs,
+                  row.plainNs / first->plainNs, row.oursBytes, row.plainBytes);
     }
   }
   benchmark::Shutdown();

@@ -1,11 +1,15 @@
 // Update dispatch over 10,000 components, against a plain loop of virtual calls on the same
-// objects. Also counts allocations per frame once the scene is running (should be zero).
+// objects. Also counts allocations per frame once the scene is running (should be zero). After
+// the run: the engine's Update step against the plain loop, from CPU time (goal: 1.5x at most).
 #include <benchmark/benchmark.h>
 
 #include "support/CountingAllocator.h"
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <string>
 #include <new>
 #include <vector>
 
@@ -70,7 +74,31 @@ void BM_PlainVirtualLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainVirtualLoop);
 
+// Keeps the CPU time of each row (the median when repeated) for the ratio at the end.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (run.error_occurred) continue;
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
+      if (run.run_type != Run::RT_Aggregate && run.repetitions > 1) continue;
+      cpu[run.run_name.function_name] = run.GetAdjustedCPUTime();
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+  std::map<std::string, double> cpu;
+};
+
 }  // namespace
 
-
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  const auto update = reporter.cpu.find("BM_EngineUpdate");
+  const auto plain = reporter.cpu.find("BM_PlainVirtualLoop");
+  if (update != reporter.cpu.end() && plain != reporter.cpu.end() && plain->second > 0)
+    std::printf("\nUpdate step against the plain virtual loop: %.2fx\n", update->second / plain->second);
+  benchmark::Shutdown();
+  return 0;
+}

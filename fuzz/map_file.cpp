@@ -1,8 +1,12 @@
 // Fuzz target: any bytes through the map file reader. Text that is not a JSON object fails
-// with a message; anything else gives a map whose names all stay inside the resources.
+// with a message; anything else gives a map whose names all stay inside the resources, and
+// whose event handler section holds only items of a known type with a usable delay and calls
+// that carry a message.
 #include <cstddef>
 #include <cstdint>
+#include <cmath>
 #include <cstdlib>
+#include <variant>
 #include <string_view>
 
 #include "songdata/maps/MapFile.h"
@@ -28,5 +32,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const auto* name : {&d.stage, &d.tapArea, &d.food, &d.shortNote, &d.musicInst}) CheckName(*name);
   for (const auto* c : {&d.myPlayer, &d.opPlayer, &d.partnerPlayer})
     if (*c && (*c)->character.empty()) std::abort();
+  if (const auto& h = d.dataEventHandler) {
+    CheckName(h->asset);
+    CheckName(h->eventJsonV2);
+    for (const auto& item : h->listNoteEvents) {
+      const int type = static_cast<int>(item.eventType);
+      if (type < 0 || type > static_cast<int>(game::NoteEventType::NONE)) std::abort();
+      if (!std::isfinite(item.delayTime) || item.delayTime < 0) std::abort();
+      for (float t : item.startTimes)
+        if (!std::isfinite(t)) std::abort();
+      for (const auto& call : item.onTrigger.calls) {
+        if (call.message.empty()) std::abort();
+        if (const auto* asset = std::get_if<engine::AssetName>(&call.argument)) CheckName(asset->name);
+      }
+    }
+  }
   return 0;
 }

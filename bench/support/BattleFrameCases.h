@@ -1,7 +1,7 @@
 // Whole-song battle frames after warm-up: autoplay through the real input system and touch path
 // (an AutoTouch pressing with injected touches, alone or with nine more fingers going down and
-// up beside the lanes: see support/BattleBench.h) over synthetic charts at 5, 20 and 50 notes
-// a second, with no or 30 % long notes, at a constant scroll speed or with one speed tween
+// up beside the lanes: see support/BattleBench.h) over synthetic charts at 5, 20, 50, 100, 200
+// and 400 notes a second, with no or 30 % long notes, at a constant scroll speed or with one speed tween
 // through SetBoxSpeed over the whole song, or with scroll-speed chart events every two seconds
 // (factor 1.3 and back, each eased over a second), next to the same battle with an empty chart.
 //
@@ -13,6 +13,11 @@
 // below, whatever the number of fingers. At fixed frames the notes in use are checked against
 // the counts the chart allows at that music time.
 //
+// Four lanes hold 400 notes a second only with a note every 10 ms in each, which is the feed's
+// window for notes on one lane at once: the 400 case runs with that window at 4 ms.
+// FrameCostSummary() gives, per number of fingers, the mean frame time of each rate less the
+// empty chart's, per note a second, against the 50 notes a second figure (flat: near 1).
+//
 // Include after support/CountingAllocator.h in exactly one bench program and call
 // RegisterBattleFrameCases() from a static initialiser.
 #pragma once
@@ -20,14 +25,20 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <ctime>
+#include <map>
 #include <cmath>
 #include <cstdint>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "battle/events/ChartEventDriver.h"
 #include "battle/notes/BoxBase.h"
+#include "frame/views/characters/ChartEvents.h"
+#include "songdata/chart/EventLists.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
 #include "songdata/maps/MapData.h"
@@ -66,7 +77,7 @@ inline std::vector<game::BoxBaseData> SyntheticChart(int perSecond, int longPerc
   const int count = static_cast<int>(kChartSeconds * perSecond);
   const double step = 1.0 / perSecond;
   double freeAt[4] = {-10, -10, -10, -10};
-  const double gap = 2 * game::GameConfig::simultaneousNoteWindow;
+  const double gap = 2 * 0.01;  // twice the feed's usual window for notes on one lane at once
   for (int i = 0; i < count; ++i) {
     const double t = kChartStart + i * step;
     int lane = 0, freeLanes = 0;
@@ -125,6 +136,19 @@ inline std::uint64_t ResultChecksum(const game::GameController& c) {
   return h;
 }
 
+/// Gives `stage` the response items its map would list for `eventsText`: one music-trigger
+/// item per distinct event (only the map's items answer chart events).
+inline void GiveStageItems(game::MapData& stage, std::string_view eventsText) {
+  auto* handler = stage.gameObject().GetComponent<game::DataEventHandler>();
+  if (!handler) handler = &stage.gameObject().AddComponent<game::DataEventHandler>();
+  std::set<std::string> seen;
+  for (const game::NoteEventData& e : game::ReadEventFile(eventsText).events)
+    if (seen.insert(e.noteTag).second)
+      handler->listNoteEvents.emplace_back(game::Zorb::EventHandler::ID_FOR_ALL_NOTE, e.noteTag, e.eventName,
+                                           e.eventValue1, e.eventValue2, e.mustHitSection,
+                                           game::NoteEventType::DATA_MUSIC_TRIGGER, e.time);
+}
+
 /// Change_Scroll_Speed events every two seconds from `from` to `to`: factor 1.3, then back to 1,
 /// each eased over a second.
 inline std::string SpeedEventsText(double from, double to) {
@@ -145,8 +169,24 @@ inline double ThreadCpuMs() {
   return static_cast<double>(ts.tv_sec) * 1000.0 + static_cast<double>(ts.tv_nsec) / 1e6;
 }
 
+/// Mean frame milliseconds per (fingers, notes per second) of the plain cases.
+inline std::map<std::pair<int, int>, double>& FrameMeans() {
+  static std::map<std::pair<int, int>, double> means;
+  return means;
+}
+
+/// Restores the feed's window for notes on one lane at once when it goes.
+struct LaneWindow {
+  explicit LaneWindow(float seconds) : saved(game::GameConfig::simultaneousNoteWindow) {
+    game::GameConfig::simultaneousNoteWindow = seconds;
+  }
+  ~LaneWindow() { game::GameConfig::simultaneousNoteWindow = saved; }
+  float saved;
+};
+
 inline void RunBattleFrameCase(benchmark::State& state, const BattleFrameCase& cs, int fingers) {
   engine::SetLogLevel(spdlog::level::err);  // a line per judged note would swamp the figures
+  const LaneWindow window(cs.notesPerSecond > 200 ? 0.004f : game::GameConfig::simultaneousNoteWindow);
   for (auto _ : state) {
     BattleBench battle(BattleBench::Player::Touch, fingers - 1);
     std::vector<game::BoxBaseData> chart = SyntheticChart(cs.notesPerSecond, cs.longPercent);
@@ -163,7 +203,9 @@ inline void RunBattleFrameCase(benchmark::State& state, const BattleFrameCase& c
     game::GameController& gc = *battle.gc;
     if (cs.eventSpeed) {
       auto& stage = gc.gameObject().scene().Create("Stage").AddComponent<game::MapData>();
-      game::ChartEventDriver::Install(gc, stage, "", SpeedEventsText(kWarmUpMusicSeconds + 0.5, kSongSeconds), "bench");
+      const std::string events = SpeedEventsText(kWarmUpMusicSeconds + 0.5, kSongSeconds);
+      GiveStageItems(stage, events);
+      game::ChartEventDriver::Install(gc, stage, "", events, "bench");
     }
     if (cs.tweenedSpeed) {
       const float base = gc.GetBoxSpeed();
@@ -238,6 +280,7 @@ inline void RunBattleFrameCase(benchmark::State& state, const BattleFrameCase& c
       state.SkipWithError(firstBad.c_str());
       return;
     }
+    if (cs.longPercent == 0 && !cs.tweenedSpeed && !cs.eventSpeed) FrameMeans()[{fingers, cs.notesPerSecond}] = mean;
     if (checksum != cs.checksum) {
       state.SkipWithError(("checksum " + std::to_string(checksum) + " differs from the case's (" +
                            std::to_string(fingers) + " fingers)").c_str());
@@ -254,6 +297,9 @@ inline const BattleFrameCase kBattleFrameCases[] = {
     {"20nps_30long", 20, 30, false, 15706829077861820708ull},
     {"50nps", 50, 0, false, 8893620956560322978ull},
     {"50nps_30long", 50, 30, false, 6944504713749045001ull},
+    {"100nps", 100, 0, false, 8908538613784035388ull},
+    {"200nps", 200, 0, false, 12392702655666562941ull},
+    {"400nps", 400, 0, false, 4917553846785051212ull},
     {"empty_chart_tween", 0, 0, true, 13119149560857033982ull},
     {"5nps_tween", 5, 0, true, 3154881874343133791ull},
     {"20nps_30long_tween", 20, 30, true, 3877223900571985698ull},
@@ -261,6 +307,25 @@ inline const BattleFrameCase kBattleFrameCases[] = {
     {"50nps_30long_tween", 50, 30, true, 2190821627362897020ull},
     {"20nps_30long_event_speed", 20, 30, false, 3848762505526353480ull, true},
 };
+
+/// The cost per note a second of each rate (mean frame time less the empty chart's, over the
+/// rate) against the 50 notes a second one, per number of fingers.
+inline void PrintFrameCostSummary() {
+  const auto& means = FrameMeans();
+  std::printf("\nframe cost per note/s (mean ms less the empty chart's, over the rate), against 50 notes/s\n");
+  std::printf("%8s %6s %10s %14s %10s\n", "fingers", "nps", "mean ms", "us per nps", "vs 50");
+  for (const int fingers : {1, 10}) {
+    const auto empty = means.find({fingers, 0});
+    const auto at50 = means.find({fingers, 50});
+    if (empty == means.end() || at50 == means.end()) continue;
+    const double base = (at50->second - empty->second) / 50.0;
+    for (const auto& [key, mean] : means) {
+      if (key.first != fingers || key.second == 0) continue;
+      const double cost = (mean - empty->second) / key.second;
+      std::printf("%8d %6d %10.4f %14.3f %10.2f\n", fingers, key.second, mean, cost * 1000.0, cost / base);
+    }
+  }
+}
 
 inline void RegisterBattleFrameCases() {
   for (const BattleFrameCase& cs : kBattleFrameCases)

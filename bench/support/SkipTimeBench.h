@@ -69,7 +69,9 @@ struct BusyBattle {
   BusyBattle() {
     engine::Scene& scene = battle.gc->gameObject().scene();
     stage = &scene.Create("Stage").AddComponent<game::MapData>();
-    game::ChartEventDriver::Install(*battle.gc, *stage, "", BusyEventsText(kSkipEvents, kSkipSongSeconds), "bench");
+    const std::string events = BusyEventsText(kSkipEvents, kSkipSongSeconds);
+    GiveStageItems(*stage, events);
+    game::ChartEventDriver::Install(*battle.gc, *stage, "", events, "bench");
     // Count what reaches the controller through the dispatcher.
     auto* dispatcher = game::Zorb::EventHandler::ins.get();
     engine::Handle<game::GameController> gc = battle.gc;

@@ -2,9 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
+
 #include "battle/autoplay/AutoPlayer.h"
 #include "battle/controller/GameController.h"
 #include "battle/music/MusicController.h"
+#include "battle/music/MusicPlayer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "frame/views/GameModes.h"
@@ -39,7 +42,10 @@ std::string BattleReport::Summary(const GameController& c, const AutoPlayer* pla
       c.score, c.perfectCount, c.goodCount, c.coolCount, c.badCount, c.GetAccuracy());
 }
 
-void BattleReport::Start() { startedAt_ = engine::GameTime().time; }
+void BattleReport::Start() {
+  startedAt_ = engine::GameTime().time;
+  realStart_ = std::chrono::steady_clock::now();
+}
 
 void BattleReport::Update() {
   if (reported_) return;
@@ -58,10 +64,23 @@ void BattleReport::Update() {
   }
   const MusicController* music = c->musicController.get();
   const double length = music ? music->GetTotalTimePlay() : 0.0;
+  if (length <= 0) {
+    // Loading is real work on worker threads (pictures, the song's decode), which the
+    // headless virtual clock can outrun by far: until the audio is in, the limit is real time,
+    // and never while the player still waits on a decode (it fails a stuck one itself).
+    const MusicPlayer* p = music ? music->musicPlayer.get() : nullptr;
+    const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - realStart_).count();
+    if ((p && p->IsLoadPending()) || waited <= loadGraceRealSeconds) return;
+    Report(fmt::format("the song audio never loaded after {:.0f} s: {}", waited, Summary(*c, player)), false);
+    return;
+  }
+  if (!audioSeen_) {  // the song's own limit counts from when its audio was in
+    audioSeen_ = true;
+    startedAt_ = engine::GameTime().time;
+  }
   const double elapsed = engine::GameTime().time - startedAt_;
   if (elapsed <= length + kGraceSeconds) return;
-  const char* why = length <= 0                      ? "the song audio never loaded"
-                    : !c->isGameStarted              ? "the battle never started"
+  const char* why = !c->isGameStarted              ? "the battle never started"
                     : c->gameState == S::GAME_OVER ? "the lost song never ended (no revive, no result)"
                                                      : "the song never ended";
   Report(fmt::format("{} after {:.0f} s: {}", why, elapsed, Summary(*c, player)), false);

@@ -79,7 +79,8 @@ void GameController::ResetPlay() {
 
 void GameController::TrackSongStart() {
   const LevelController* level = LevelController::ins.get();
-  AnalyticsTrackers::Gameplay().Start("song_index_" + std::to_string(level ? level->currentSongId : 0));
+  AnalyticsTrackers::Instance().gameplayTracker->Start(
+      "song_index_" + std::to_string(level ? level->currentSongId : 0));
 }
 
 }  // namespace game

@@ -44,6 +44,7 @@
 #include "battle/health/HealthBattle.h"
 #include "battle/music/MusicOwner.h"
 #include "battle/notes/NoteHost.h"
+#include "battle/notes/NotesInPlay.h"
 #include "battle/notes/NoteRef.h"
 #include "battle/notes/BonusState.h"
 #include "engine/core/Event.h"
@@ -171,6 +172,8 @@ class GameController : public SceneController, public HealthBattle, public NoteH
   int numBoxPassed = 0;
   int numPlayerBoxPassed = 0;
   std::vector<engine::Handle<engine::GameObject>> touchedBoxObjects;
+  /// The notes of the note pools in play, per side and lane, in spawn order.
+  NotesInPlay notesInPlay;
   float gameSpeed = 1;
   float boxSpeed = 0;
   float timeMoving = 1;
@@ -295,12 +298,16 @@ class GameController : public SceneController, public HealthBattle, public NoteH
   virtual void EndAnimationEnd();
   /// Health ran out: the lose flow (GameControllerLose.cpp).
   void PreGameOver() override;
-  virtual PlaySession CreatePlaySession(const std::string& songId, int week, const std::string& weekId,
-                                        DifficultMode difficulty);
-  const PlaySession& playSession() const { return playSession_; }
-  void setPlaySession(PlaySession s) { playSession_ = std::move(s); }
+  /// The record of the song about to be played; a mode with its own record class returns it.
+  virtual std::shared_ptr<PlaySession> CreatePlaySession(const std::string& songId, int week, const std::string& weekId,
+                                                         DifficultMode difficulty);
+  const PlaySession& playSession() const { return *playSession_; }
+  /// Replaces the play record (an empty one is ignored).
+  void setPlaySession(std::shared_ptr<PlaySession> s) {
+    if (s) playSession_ = std::move(s);
+  }
   /// Notes a press on `lane` in the play record (in place: presses come every frame).
-  void RecordPressedLane(int lane) { playSession_.OnPressedLane(lane); }
+  void RecordPressedLane(int lane) { playSession_->OnPressedLane(lane); }
   virtual void FillPlaySession();
 
   // Result hand-over (GameControllerResult.cpp) ------------------------------------------------
@@ -333,6 +340,14 @@ class GameController : public SceneController, public HealthBattle, public NoteH
   // Song loading and the way back (src/battle/loading) ---------------------------------------
   virtual void initGame(SongPtr song, const std::string& text, bool flag);
   virtual engine::Routine LoadSongRoutine(SongPtr song);
+  /// The selected characters take the stage (CharacterPlacement.cpp): for a slot whose stored
+  /// in-use id is not its default, on a map that allows changes (and, for the partner, has a
+  /// partner), the slot's binder loads the character, which takes the map character's place;
+  /// the map's one is destroyed. A failed load keeps the map's character. The opponent's
+  /// choice is deleted when its load starts: it applies to one song.
+  virtual engine::Routine LoadPlayerCharacterRoutine();
+  virtual engine::Routine LoadPartnerCharacterRoutine();
+  virtual engine::Routine LoadOpponentCharacterRoutine();
   /// Background music off, loading overlay, banner, then GoToHomeCor.
   virtual void GoToHome();
   /// One second, then the interstitial request, then the menus: "ModeSelect2" in the story
@@ -477,6 +492,9 @@ class GameController : public SceneController, public HealthBattle, public NoteH
   virtual bool isTriggerEnterBottom1(BoxBase& box);
   virtual bool isTriggerEnterTop(BoxBase& box);
   bool isTriggerExitBottom1(BoxBase& box) override;
+  /// A note of one of the note pools starts a use / goes back (see NotesInPlay.h).
+  void NoteEntersPlay(BoxBase& note) override;
+  void NoteLeavesPlay(BoxBase& note) override;
 
   // NoteHost and MusicOwner (GameControllerServices.cpp) -------------------------------------
   bool isTwoJamberMode() const override { return isTwoJamberMode_; }
@@ -770,12 +788,15 @@ class GameController : public SceneController, public HealthBattle, public NoteH
   GameHud* Hud() const;
 
   engine::Connection healthDied_;
-  PlaySession playSession_{};
+  std::shared_ptr<PlaySession> playSession_ = std::make_shared<PlaySession>();  // never empty; clones leave
   engine::RoutineHandle countdown_{};
   engine::RoutineHandle startRoutine_{};
 
   /// The feed's pools: short, every special one, long.
   std::vector<ObjectPool*> NotePools();
+  /// Fills the plain note pools and the rating-text pool with as many idle objects as the
+  /// chart keeps in play at once (PeakNotesInPlay), so that play does not grow them.
+  void PresizePools();
 
  private:
   void FeedChartNote(BoxBaseData& note);

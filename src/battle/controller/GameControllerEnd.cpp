@@ -24,25 +24,25 @@ void GameController::EndSong() {
   else StartAnimationSequence(map->listEndAnimation, PlayEndAnimationRoutine());
 }
 
-PlaySession GameController::CreatePlaySession(const std::string& songId, int week, const std::string& weekId,
-                                              DifficultMode difficulty) {
-  return PlaySession(songId, week, weekId, difficulty);
+std::shared_ptr<PlaySession> GameController::CreatePlaySession(const std::string& songId, int week,
+                                                              const std::string& weekId, DifficultMode difficulty) {
+  return std::make_shared<PlaySession>(songId, week, weekId, difficulty);
 }
 
 void GameController::FillPlaySession() {
   if (const LevelController* level = LevelController::ins.get()) {
-    playSession_.SetGameMode(level->gameMode);
-    playSession_.clearWeek = level->IsClearWeek();
-    playSession_.tryWeek = level->isTryWeek;
+    playSession_->SetGameMode(level->gameMode);
+    playSession_->clearWeek = level->IsClearWeek();
+    playSession_->tryWeek = level->isTryWeek;
   }
-  playSession_.missCount = missCount;
-  playSession_.accuracy = GetAccuracy();
-  playSession_.score = score;
-  playSession_.coolCount = coolCount;
-  playSession_.goodCount = goodCount;
-  playSession_.perfectCount = perfectCount;
-  playSession_.rating = GetTopPercent();
-  playSession_.date = std::chrono::system_clock::now();
+  playSession_->missCount = missCount;
+  playSession_->accuracy = GetAccuracy();
+  playSession_->score = score;
+  playSession_->coolCount = coolCount;
+  playSession_->goodCount = goodCount;
+  playSession_->perfectCount = perfectCount;
+  playSession_->rating = GetTopPercent();
+  playSession_->date = std::chrono::system_clock::now();
 }
 
 }  // namespace game

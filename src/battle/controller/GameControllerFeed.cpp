@@ -4,10 +4,13 @@
 #include <cmath>
 
 #include "battle/controller/GameController.h"
+#include "battle/effects/TextScoreBonusEffect.h"
 #include "battle/music/MusicController.h"
 #include "battle/notes/BoxBase.h"
+#include "battle/notes/NotePoolSizes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Templates.h"
 #include "frame/config/GameConfig.h"
 #include "frame/settings/SettingOptions.h"
 #include "frame/views/LevelController.h"
@@ -286,6 +289,88 @@ engine::Vec3 GameController::GetLanePosition(int& lane, int, int noteId, bool do
   return anchor ? anchor->transform().localPosition() : engine::Vec3{};
 }
 
+// Pool sizes --------------------------------------------------------------------------------------
+
+namespace {
+// A chart that keeps more in play than this grows its pools during play instead.
+constexpr std::size_t kMostPresized = 4096;
+}  // namespace
+
+void GameController::PresizePools() {
+  MusicController* mc = musicController.get();
+  const LevelData* chart = mc ? mc->levelData.get() : nullptr;
+  if (!chart) return;
+  NotePoolTimes times;
+  times.leadSeconds = std::max(1.0f, timeMoving) * 1.25;  // slower scrolling feeds earlier
+  times.graceSeconds = 1.0;
+  times.textSeconds = 1.1;  // a rating text shows for a second
+  const float speed = boxSpeed;
+  const NotePoolSizes sizes = PeakNotesInPlay(chart->boxes, times, [speed](const BoxBaseData& n) {
+    return BoxBase::IsLongNote(std::max(n.length * speed, GameConfig::defaultNoteSize));
+  });
+  engine::Templates& templates = engine::Engine::Get().templates();
+  engine::Transform* container = GetBoxsContainer(isNoteDownToUp);
+  auto fill = [&](ObjectPool& pool, const std::string& templateName, std::size_t want, auto&& make) {
+    want = std::min(want, kMostPresized);
+    while (pool.freeCount() + pool.inUseCount() < want) {
+      engine::GameObject* made = make(templateName);
+      if (!made) return;
+      pool.AddInUse(*made);
+      pool.Release(*made, false);
+    }
+  };
+  auto makeNote = [&](ObjectPool& pool) {
+    return [&, target = &pool](const std::string& templateName) -> engine::GameObject* {
+      if (templateName.empty() || !templates.Has(templateName)) return nullptr;
+      engine::GameObject* made = templates.Instantiate(templateName, container ? &container->gameObject() : nullptr);
+      BoxBase* box = made ? made->GetComponent<BoxBase>() : nullptr;
+      if (!box) {
+        if (made) engine::Destroy(made);
+        return nullptr;
+      }
+      box->setInfo(this, target);
+      return made;
+    };
+  };
+  fill(boxSquarePool, boxSquarePrefab, sizes.shortNotes, makeNote(boxSquarePool));
+  fill(boxSquareLongPool, boxSquareLongPrefab, sizes.longNotes, makeNote(boxSquareLongPool));
+  fill(textTouchEffPool, {}, sizes.ratingTexts, [&](const std::string&) -> engine::GameObject* {
+    engine::GameObject* made = MakeRatingText();
+    auto* text = made ? made->GetComponent<TextScoreBonusEffect>() : nullptr;
+    if (!text) {
+      if (made) engine::Destroy(made);
+      return nullptr;
+    }
+    text->SetObjectPool(&textTouchEffPool);
+    return made;
+  });
+  // Hit splashes of the usual template, one per press as the rating texts.
+  const std::string& splash = mapData && !mapData->tapEffect.empty() ? mapData->tapEffect : touchEffectPrefab;
+  ObjectPool* splashes = nullptr;
+  if (SettingOptions::IsShowNoteSplash() && !splash.empty() && templates.Has(splash)) {
+    splashes = &touchEffectPoolHash[SplashPoolKey(splash)];
+    fill(*splashes, splash, sizes.ratingTexts, [&](const std::string& name) { return templates.Instantiate(name, worldGame.get()); });
+  }
+  for (ObjectPool* pool : {&boxSquarePool, &boxSquareLongPool, &textTouchEffPool, splashes})
+    if (pool) pool->Reserve(std::min(pool->freeCount() + pool->inUseCount(), kMostPresized));
+  notesInPlay.Reserve(std::min(sizes.shortNotes + sizes.longNotes, kMostPresized));
+}
+
+// Notes in play ---------------------------------------------------------------------------------
+
+void GameController::NoteEntersPlay(BoxBase& note) {
+  const ObjectPool* pool = note.pool();
+  if (!pool) return;
+  using Rank = NotesInPlay::PoolRank;
+  if (pool == &boxSquarePool) return notesInPlay.Enter(note, Rank::PlainShort);
+  if (pool == &boxSquareLongPool) return notesInPlay.Enter(note, Rank::PlainLong);
+  for (const auto& [key, special] : specialBoxPoolHash)
+    if (&special == pool)
+      return notesInPlay.Enter(note, key.ends_with(kLongSuffix) ? Rank::SpecialLong : Rank::SpecialShort);
+}
+
+void GameController::NoteLeavesPlay(BoxBase& note) { notesInPlay.Leave(note); }
+
 // Pools and reset ------------------------------------------------------------------------------------
 
 void GameController::ReturnToPoolAfter(ObjectPool& pool, engine::GameObject& object, float seconds) {
@@ -308,6 +393,7 @@ void GameController::ResetGameData(bool releasePools) {
       pool->ReleaseAll();
     }
   }
+  notesInPlay.Clear();
   currentTimeMusic = 0;
   timeBoxMoving = 0;
   numBoxInScreen = numBoxPassed = numNoteGenerated = 0;

@@ -100,7 +100,7 @@ void GameController::ResetLoseState() {
   StopRoutine(loseStepRoutine);
 }
 
-void GameController::TrackSongFail() { AnalyticsTrackers::Gameplay().Fail(SongIndexKey(), score); }
+void GameController::TrackSongFail() { AnalyticsTrackers::Instance().gameplayTracker->Fail(SongIndexKey(), score); }
 
 // Lose sequence and game-over panel ---------------------------------------------------------------
 
@@ -216,7 +216,7 @@ void GameController::gameOver() {
   engine::Log().info("Game: song lost");
   StopRoutine(loseStepRoutine);
   if (LevelController* level = LevelController::ins.get()) level->AddScore(score);
-  ActiveBoosts::ClearAll();
+  ActiveBoosts::Reset();
   ResetTimeScale();
   onBattleOver.Invoke();
   GoToResultScreen(GameResultType::LOSE);

@@ -91,7 +91,8 @@ void GameController::OnApplicationPause(bool paused) {
 
 void GameController::TrackSongComplete() {
   const LevelController* level = LevelController::ins.get();
-  AnalyticsTrackers::Gameplay().Complete("song_index_" + std::to_string(level ? level->currentSongId : 0), score);
+  AnalyticsTrackers::Instance().gameplayTracker->Complete(
+      "song_index_" + std::to_string(level ? level->currentSongId : 0), score);
 }
 
 void GameController::NextLevel() {

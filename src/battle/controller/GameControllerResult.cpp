@@ -45,7 +45,7 @@ void GameController::EndAnimationEnd() {
     audio->PlayBGMusic(map->musicInst);
     audio->SetBGMLoop(true);
   }
-  ActiveBoosts::ClearAll();
+  ActiveBoosts::Reset();
   AdsManager::showBannerView();
   onBattleOver.Invoke();
   const LevelController* level = LevelController::ins.get();
@@ -73,7 +73,7 @@ void GameController::GoToResultScreen(GameResultType result) {
 
 void GameController::FillResultData(GameResultType result) {
   FillPlaySession();
-  playSession_.succeeded = result == GameResultType::WIN;
+  playSession_->succeeded = result == GameResultType::WIN;
   DataTransaction* live = DataTransaction::Instance();
   if (!live) return;  // the run is quitting
   DataTransaction& hand = *live;
@@ -84,7 +84,7 @@ void GameController::FillResultData(GameResultType result) {
   hand.missCount = missCount;
   hand.gameAccuracy = GetAccuracy();
   hand.topPercent = GetTopPercent();
-  hand.matchRecorder = std::make_shared<PlaySession>(playSession_);
+  hand.matchRecorder = playSession_->Clone();
   hand.gameResult = result;
 }
 
@@ -94,16 +94,16 @@ void GameController::SubmitPlaySession() {
 }
 
 void GameController::PushFinishedGameActivity() {
-  engine::Log().info("PushFinishedGameActivity: {}", playSession_.ToString());
+  engine::Log().info("PushFinishedGameActivity: {}", playSession_->ToString());
   if (GameActivityCenter* bus = GameActivityCenter::Instance())
-    bus->PushActivity(std::make_shared<SongClearedActivity>(std::make_shared<PlaySession>(playSession_)));
+    bus->PushActivity(std::make_shared<SongClearedActivity>(playSession_->Clone()));
 }
 
 void GameController::PushFailedGameActivity() {
   FillPlaySession();
-  playSession_.succeeded = false;
+  playSession_->succeeded = false;
   if (GameActivityCenter* bus = GameActivityCenter::Instance())
-    bus->PushActivity(std::make_shared<SongFailedActivity>(std::make_shared<PlaySession>(playSession_)));
+    bus->PushActivity(std::make_shared<SongFailedActivity>(playSession_->Clone()));
 }
 
 }  // namespace game

@@ -17,14 +17,14 @@
 namespace game {
 
 void GameController::AddScore(int points) {
-  if (LuckyItemManager* lucky = LuckyItemManager::ins.get())
+  if (LuckyItemManagerView* lucky = LuckyItemManagerView::ins.get())
     points = static_cast<int>(std::trunc(points * lucky->GetScoreBoost()));
   updateScore(score + points);
 }
 
 void GameController::updateScore(int newScore) {
   score = newScore;
-  playSession_.score = score;
+  playSession_->score = score;
   UpdateScoreInfo();
 }
 
@@ -47,9 +47,9 @@ void GameController::CountRating(BonusState rating) {
     default: ++badCount; break;
   }
   ++hitCount;
-  playSession_.coolCount = coolCount;
-  playSession_.goodCount = goodCount;
-  playSession_.perfectCount = perfectCount;
+  playSession_->coolCount = coolCount;
+  playSession_->goodCount = goodCount;
+  playSession_->perfectCount = perfectCount;
 }
 
 float GameController::GetAccuracy() const {
@@ -87,7 +87,7 @@ void GameController::ApplyMiss(int lane, int damage) {
   if (MusicController* music = musicController.get())
     if (MusicPlayer* player = music->musicPlayer.get()) player->SetVolume(true, 0);
   ++missCount;
-  playSession_.missCount = missCount;
+  playSession_->missCount = missCount;
   UpdateScoreInfo();
   hitCount = 0;
   onMissOrWrongTapBox.Invoke(nullptr);
@@ -95,7 +95,7 @@ void GameController::ApplyMiss(int lane, int damage) {
 
 void GameController::MissPressButton(int lane, bool downToUp) {
   PlayTouchAnim(lane, downToUp);
-  const LuckyItemManager* lucky = LuckyItemManager::ins.get();
+  const LuckyItemManagerView* lucky = LuckyItemManagerView::ins.get();
   if (ActiveBoosts::GhostTap || (lucky && lucky->IsNotLoseHpWhenTouchWrong())) return;
   ApplyMiss(lane, static_cast<int>(std::trunc(damageReceivedWhenPressWrongNote)));
   wrongTouchedLane = lane;
@@ -107,7 +107,7 @@ void GameController::DecreaseHP(float amount, float minRemain) {
     engine::Log().warn("Game: ignored a non-finite damage ({})", amount);
     return;
   }
-  LuckyItemManager* lucky = LuckyItemManager::ins.get();
+  LuckyItemManagerView* lucky = LuckyItemManagerView::ins.get();
   if (notDie || IsUnDying() || (lucky && lucky->IsNotLoseHpWhenMissNote())) return;
   if (HealthBar* bar = healthBar.get()) bar->Decrease(amount, minRemain);
   if (amount > 0 && lucky) lucky->GenerateLuckyItem(LuckyItemType::LuckyStar);
@@ -128,7 +128,7 @@ void GameController::HandleTouchSuccessNote(BoxBase& note) {
 }
 
 void GameController::GenerateLuckyStarItem() {
-  LuckyItemManager* lucky = LuckyItemManager::ins.get();
+  LuckyItemManagerView* lucky = LuckyItemManagerView::ins.get();
   if (!ActiveBoosts::LuckyStar || !lucky) return;
   lucky->GenerateLuckyItem(LuckyItemType::LuckyStarItemBoost);
   ActiveBoosts::LuckyStar = false;

@@ -18,11 +18,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "battle/music/video/YoutubeVideoPlayer.h"
 #include "engine/video/VideoPlayerComponent.h"
 #include "frame/audio/AudioManager2.h"
 #include "frame/core/SceneSingleton.h"
 #include "frame/views/AdsManager.h"
-#include "frame/views/StreamingVideoPlayer.h"
 #include "frame/views/Story.h"
 #include "frame/views/characters/ChartEvents.h"
 #include "frame/views/characters/StageTools.h"
@@ -143,9 +143,9 @@ engine::Routine GameController::RunAnimation(engine::Handle<engine::GameObject> 
   }
   if (auto* stream = object->GetComponent<YoutubeVideoPlayer>()) {
     engine::Handle<YoutubeVideoPlayer> video = stream;
-    activeVideoPlayer = static_cast<engine::VideoPlayerComponent*>(stream);
     object->SetActive(true);
-    stream->Preload(stream->player.source());
+    stream->Preload();
+    activeVideoPlayer = stream->videoPlayer;
     co_await engine::Until([video] {
       const YoutubeVideoPlayer* v = video.get();
       return !v || (v->isYoutubeReadyToStart && v->isVideoPlayerSeekComplete);
@@ -205,7 +205,7 @@ void GameController::SkipAnimation() {
   }
   StopRoutine(animationRoutine);
   // A stream video cut short keeps no hold on the player.
-  if (auto* video = dynamic_cast<YoutubeVideoPlayer*>(activeVideoPlayer.get())) video->Pause();
+  if (engine::VideoPlayerComponent* video = activeVideoPlayer.get()) video->player.Pause();
   activeVideoPlayer = {};
   animationRoutine = StartRoutine(SkipAnimationRoutine());
 }
@@ -257,6 +257,7 @@ double GameController::JumpMusicBy(float seconds) {
   const double target = MusicTime() + seconds;
   if (music) music->SetTimePlayMusic(target);
   for (ObjectPool* pool : NotePools()) pool->ReleaseAll();
+  notesInPlay.Clear();
   boxNumPool.ReleaseAll();
   // Released notes go back to their pools and are reused by the next feed: the feed's links to
   // the last notes would otherwise point at recycled, unrelated notes.

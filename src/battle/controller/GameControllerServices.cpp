@@ -49,9 +49,13 @@ const MapData* GameController::GetMapData() const { return mapData.get(); }
 
 MapClips GameController::GetMapClips() const {
   const MapData* map = mapData.get();
-  if (!map || map->musicInst.empty() || !engine::AudioSystem::Exists()) return {};
-  MapClips clips{engine::Audio().LoadClip(map->musicInst), nullptr};
-  if (!map->musicVoice.empty()) clips.musicVoice = engine::Audio().LoadClip(map->musicVoice);
+  if (!map) return {};
+  MapClips clips;
+  clips.isYoutubeVideoOnly = map->isYoutubeVideoOnly;
+  if (map->musicInst.empty() || !engine::AudioSystem::Exists()) return clips;
+  // Named only: the music player decodes them on a worker while the loading screen shows.
+  clips.musicInstName = map->musicInst;
+  clips.musicVoiceName = map->musicVoice;
   return clips;
 }
 

@@ -21,6 +21,7 @@ void GameController::startGame(int mode) {
   bool isResume = false;
   if (mode == 1 || mode == 2) {
     if (music) music->SetCanGenerateNextNote(true);
+    PresizePools();
   } else {
     isResume = isRevival;
   }

@@ -14,6 +14,7 @@
 #include "battle/lose/LosePanels.h"
 #include "battle/music/MusicController.h"
 #include "battle/music/MusicPlayer.h"
+#include "battle/music/video/VideoTemplates.h"
 #include "battle/notes/NoteTemplates.h"
 #include "battle/skins/NoteSkinTemplates.h"
 #include "battle/taparea/TapAreaTemplates.h"
@@ -26,6 +27,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "frame/views/characters/CharacterResource.h"
 #include "frame/config/GameConfig.h"
 #include "frame/scenes/SceneBuilder.h"
 #include "frame/scenes/SceneNames.h"
@@ -79,9 +81,12 @@ GameController& BuildGameScene(engine::Scene& scene, const GameSceneOptions& opt
   engine::GameObject& musicObject = scene.Create("MusicController");
   auto& music = musicObject.AddComponent<MusicController>();
   music.SetUpdateOrder(GameController::kMusicOrder);
-  music.musicPlayer = &musicObject.AddComponent<MusicPlayer>();
+  // No player yet: the controller picks one for the song's map (a video's, else its own).
   music.gameController = &c;
   c.musicController = &music;
+
+  // The selected characters, kept in step with the stored in-use ids (the generated cast).
+  scene.Create("SelectedCharacterResource").AddComponent<SelectedCharacterResource>();
 
   HealthBar& bar = BuildHealthBar(base.canvas);
   c.healthBar = &bar;
@@ -111,15 +116,18 @@ GameController& BuildGameScene(engine::Scene& scene, const GameSceneOptions& opt
 }
 
 void RegisterGameScene(engine::SceneManager& scenes, GameSceneOptions options) {
-  // The songs' maps ("maps/<id>"), registered once for the run.
+  // The songs' maps ("maps/<id>"), registered once for the run (the map services usually
+  // have: the folder is not read again).
   engine::Templates& templates = engine::Engine::Get().templates();
-  if (RegisterMapTemplates(templates, platform::InstalledAssetsFolder()).empty())
+  if (!templates.HasAnyStartingWith("maps/") && RegisterMapTemplates(templates, platform::InstalledAssetsFolder()).empty())
     engine::Log().warn("Game: no song map found under {}", platform::InstalledAssetsFolder().string());
   // The note skins ("notes/<id>"), for the skin in use.
   if (RegisterInstalledNoteSkins(templates).empty())
     engine::Log().warn("Game: no note skin found under {}", platform::InstalledAssetsFolder().string());
   // The objects the maps play around a song and the lyric caption ("Sequences/...").
   RegisterSequenceTemplates(templates, platform::InstalledAssetsFolder());
+  // The stage videos of the maps that play a song with a video ("StageVideo/...").
+  RegisterVideoTemplates(templates, platform::InstalledAssetsFolder());
   scenes::RegisterScene(scenes, std::string(scenes::SCENE_GAME),
                         [options](engine::Scene& scene) { BuildGameScene(scene, options); });
 }

@@ -1,8 +1,6 @@
 #include "battle/events/ChartEventDriver.h"
 
-#include <set>
 #include <string>
-#include <tuple>
 
 #include "battle/controller/GameController.h"
 #include "battle/sequences/SequenceTemplates.h"
@@ -23,18 +21,6 @@
 namespace game {
 namespace {
 
-/// One dispatcher item for each distinct (tag, side) of `events`.
-void AddItems(Zorb::EventHandler& dispatcher, const std::vector<NoteEventData>& events) {
-  std::set<std::pair<std::string, bool>> seen;
-  std::vector<Zorb::NoteEventItem> items;
-  for (const NoteEventData& e : events) {
-    if (!seen.emplace(e.noteTag, e.mustHitSection).second) continue;
-    items.emplace_back(Zorb::EventHandler::ID_FOR_ALL_NOTE, e.noteTag, e.eventName, e.eventValue1, e.eventValue2,
-                       e.mustHitSection, NoteEventType::DATA_MUSIC_TRIGGER, e.time);
-  }
-  dispatcher.AppendNoteEventListener(items);
-}
-
 bool HasLyrics(const std::vector<NoteEventData>& events) {
   for (const NoteEventData& e : events)
     if (NoteEventActionFromName(e.eventName) == NoteEventAction::Lyric) return true;
@@ -50,7 +36,9 @@ void AddCaptionWhenNeeded(MapData& map, const DataEventHandler& stage) {
     engine::Log().warn("Chart events: the song has caption lines but there is no \"{}\"", kLyricCaptionTemplate);
     return;
   }
-  templates.Instantiate(kLyricCaptionTemplate, &map.gameObject());
+  // Named plainly so the map's lyric items can name it ("Lyric" with the object's path).
+  if (engine::GameObject* caption = templates.Instantiate(kLyricCaptionTemplate, &map.gameObject()))
+    caption->SetName(kLyricCaptionObject);
 }
 
 }  // namespace
@@ -68,9 +56,20 @@ ChartEventDriver& ChartEventDriver::Install(GameController& controller, MapData&
   if (!stage) stage = &map.gameObject().AddComponent<DataEventHandler>();
   // The map's handler is the current one from here on (the stage may have been built earlier).
   DataEventHandler::ins = stage;
-  FillChartEvents(*stage, chartText, eventsText, where);
-  AddItems(*dispatcher, stage->noteEvents());
-  AddItems(*dispatcher, stage->noteEventsV2());
+  // The stage's own texts, when it brings them, come before the song's.
+  const std::string events = stage->eventJsonV2.empty() ? std::string(eventsText) : stage->eventJsonV2;
+  if (stage->asset.empty()) {
+    FillChartEvents(*stage, chartText, events, where);
+  } else {
+    // The stage's own chart is all events: every section entry is one, whatever its id.
+    FillChartEvents(*stage, "", events, where);
+    EventList own = ReadSectionEvents(stage->asset, stage->isConvertEventV1ToV2);
+    if (!own.ok()) engine::Log().error("Chart events of the stage for {}: {}", where, own.error);
+    stage->SetNoteEvents(std::move(own.events));
+  }
+  // The items belong to the stage: their calls start there, and they leave with it.
+  for (Zorb::NoteEventItem& item : stage->listNoteEvents)
+    if (item.onTrigger.root == engine::Handle<engine::GameObject>{}) item.onTrigger.root = &map.gameObject();
   dispatcher->AppendNoteEventListener(stage->listNoteEvents);
   AddCaptionWhenNeeded(map, *stage);
   engine::Log().info("Chart events of {}: {}", where, stage->noteEvents().size() + stage->noteEventsV2().size());

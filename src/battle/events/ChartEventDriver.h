@@ -1,8 +1,10 @@
-// ChartEventDriver: the battle's link to the chart event stream while the character and event
-// subsystem is still a stand-in. Install puts a dispatcher (Zorb::EventHandler) in the scene
-// whose music-trigger items go to the game controller's HandleEvent, gives the map a stage
-// handler (DataEventHandler) filled from the event entries of the song's chart and from its
-// events file ("Events/<song>"), and adds one dispatcher item per distinct event of the song.
+// ChartEventDriver: the battle's link to the chart event stream. Install puts a dispatcher
+// (Zorb::EventHandler) in the scene whose music-trigger items go to the game controller's
+// HandleEvent, makes the map's stage handler (DataEventHandler, added when the map brings
+// none) current, fills it from the map's own chart and events texts when it names them, else
+// from the event entries of the song's chart and from its events file ("Events/<song>"), and
+// appends the map's response items to the dispatcher. Only the map's items answer: an event
+// that no item of the map matches does nothing.
 // Each frame after the controller, while the music plays, the stage's events and the scene's
 // time triggers are fired up to the music time (TriggerEvent walks a time-sorted cursor, so
 // this costs only the events that are due).
@@ -22,6 +24,9 @@ class DataEventHandler;
 class GameController;
 class MapData;
 struct NoteEventData;
+
+/// The name the lyric caption that Install adds under a map takes.
+inline constexpr const char* kLyricCaptionObject = "LyricCaption";
 
 class ChartEventDriver : public engine::Component {
  public:

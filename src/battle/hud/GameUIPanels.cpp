@@ -138,7 +138,7 @@ void GameUI::OnPauseScreenPlayButtonClick() {
 void GameUI::OnPauseScreenExitButtonClick() {
   engine::GameTime().timeScale = 1;
   if (GameController* battle = Battle()) battle->GoToHome();
-  ActiveBoosts::ClearAll();
+  ActiveBoosts::Reset();
 }
 
 void GameUI::ClosePauseScreen() { SetActive(gPauseScreen, false); }

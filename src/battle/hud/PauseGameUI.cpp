@@ -38,7 +38,7 @@ void PauseGameUI::OnBtnReplayClick() {
   // The pause set the time scale to 0; the wait below runs on game time.
   engine::GameTime().timeScale = 1;
   if (auto* audio = SceneSingleton<AudioManager2>::Instance()) audio->StopBGM();
-  ActiveBoosts::ClearAll();
+  ActiveBoosts::Reset();
   c->StartLoadNextLevel();
   c->StartRoutine(ReplayAfterDelay(c));
 }

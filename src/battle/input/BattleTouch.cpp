@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "battle/controller/GameController.h"
 #include "battle/input/NoteTouchSearch.h"
@@ -15,22 +16,9 @@
 #include "engine/render/Camera.h"
 #include "frame/config/GameConfig.h"
 #include "frame/settings/SettingOptions.h"
+#include "frame/views/Boosts.h"
 
 namespace game {
-
-namespace {
-
-bool EndsWith(const std::string& text, std::string_view suffix) {
-  return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
-}
-
-void AddNotesOf(const ObjectPool& pool, std::vector<BoxBase*>& out) {
-  pool.ForEachInUse([&](engine::GameObject& o) {
-    if (BoxBase* note = o.GetComponent<BoxBase>()) out.push_back(note);
-  });
-}
-
-}  // namespace
 
 BattleTouch& BattleTouch::For(GameController& controller) {
   if (auto* existing = controller.gameObject().GetComponent<BattleTouch>()) return *existing;
@@ -142,18 +130,50 @@ int BattleTouch::GetLanePress(float x) {
 // Search ----------------------------------------------------------------------------------------------
 
 void BattleTouch::CollectNotes() {
-  shorts_.clear();
-  longs_.clear();
-  byX_.clear();
+  for (LaneNotes& lane : lanes_) {
+    lane.notes.clear();
+    lane.minX = std::numeric_limits<float>::infinity();
+    lane.maxX = -std::numeric_limits<float>::infinity();
+  }
+  frames_.clear();
   GameController* c = controller();
   if (!c) return;
-  AddNotesOf(c->boxSquarePool, shorts_);
-  for (const auto& [key, pool] : c->specialBoxPoolHash) AddNotesOf(pool, EndsWith(key, "-long") ? longs_ : shorts_);
-  AddNotesOf(c->boxSquareLongPool, longs_);
-  std::uint32_t order = 0;
-  for (BoxBase* n : shorts_) byX_.push_back({n->transform().position().x, order++, n, false});
-  for (BoxBase* n : longs_) byX_.push_back({n->transform().position().x, order++, n, true});
-  std::sort(byX_.begin(), byX_.end(), [](const NearX& a, const NearX& b) { return a.x < b.x; });
+  NotesInPlay& play = c->notesInPlay;
+  bool gone = false;
+  for (const bool opponent : {false, true}) {
+    for (int list = 0; list < NotesInPlay::kListsPerSide; ++list) {
+      LaneNotes& lane = lanes_[static_cast<std::size_t>(list)];
+      for (const NotesInPlay::Entry& e : play.List(opponent, list)) {
+        BoxBase* n = e.note.get();
+        if (!n) {
+          gone = true;
+          continue;
+        }
+        if (n->isOpponent) continue;  // a touch never meets the opponent's notes
+        const Candidate k{n, e.order, FrameOf(n->transform()), e.isLongPool};
+        const float x = At(k).x;
+        lane.notes.push_back(k);
+        lane.minX = std::min(lane.minX, x);
+        lane.maxX = std::max(lane.maxX, x);
+      }
+    }
+  }
+  if (gone) play.Prune();
+}
+
+std::uint32_t BattleTouch::FrameOf(const engine::Transform& note) {
+  const engine::Transform* parent = note.parent();
+  for (std::size_t i = 0; i < frames_.size(); ++i)
+    if (frames_[i].parent == parent) return static_cast<std::uint32_t>(i);
+  frames_.push_back({parent, parent ? parent->localToWorld() : engine::Affine{}});
+  return static_cast<std::uint32_t>(frames_.size() - 1);
+}
+
+engine::Vec3 BattleTouch::At(const Candidate& k) const {
+  // As Transform::position() computes it, so the tests see the same numbers.
+  const ParentFrame& f = frames_[k.frame];
+  const engine::Vec3 local = k.note->transform().localPosition();
+  return f.parent ? f.toWorld.apply(local) : local;
 }
 
 void BattleTouch::EnsureCollected() {
@@ -162,56 +182,59 @@ void BattleTouch::EnsureCollected() {
   collected_ = inStep_;
 }
 
-bool BattleTouch::IsBoxUnderTouch(engine::Vec2 point, const BoxBase& box, bool isLongPool, bool isHoldOrRelease) {
-  GameController* c = controller();
-  return game::IsBoxUnderTouch(point, box, isLongPool, isHoldOrRelease,
-                               TouchSearchSizes::FromConfig(c ? c->GetBoxSpeedRatio() : 1.0f));
+bool BattleTouch::IsBoxUnderTouch(engine::Vec2 point, engine::Vec3 noteAt, const BoxBase& box, bool isLongPool,
+                                  bool isHoldOrRelease, const TouchSearchSizes& sizes) {
+  return game::IsBoxUnderTouch(point, noteAt, box, isLongPool, isHoldOrRelease, sizes);
 }
 
-bool BattleTouch::IsBoxNearTouch(engine::Vec2 point, const BoxBase& box, bool isLongPool, bool isHoldOrRelease) {
-  GameController* c = controller();
-  return game::IsBoxNearTouch(point, box, isLongPool, isHoldOrRelease,
-                              TouchSearchSizes::FromConfig(c ? c->GetBoxSpeedRatio() : 1.0f));
+bool BattleTouch::IsBoxNearTouch(engine::Vec2 point, engine::Vec3 noteAt, const BoxBase& box, bool isLongPool,
+                                 bool isHoldOrRelease, const TouchSearchSizes& sizes) {
+  return game::IsBoxNearTouch(point, noteAt, box, isLongPool, isHoldOrRelease, sizes);
 }
 
 void BattleTouch::getBoxTouched(engine::Vec2 point, bool isHold, bool isHoldOrRelease, std::vector<BoxBase*>& out) {
   out.clear();
+  foundOrder_.clear();
   EnsureCollected();
+  GameController* c = controller();
+  const TouchSearchSizes sizes = TouchSearchSizes::FromConfig(c ? c->GetBoxSpeedRatio() : 1.0f);
   const engine::Vec2 p{point.x, LineY()};
-  // Both tests need |x - note x| within the lenient half-width at most; the margin covers any
-  // rounding between the collected x and the note's x at the test.
+  // Both tests need |x - note x| within the lenient half-width at most: only the lanes with a
+  // note that near are read.
   const float reach = BoxBase::SIZE_X + BoxBase::EXTRA_X + 0.01f;
-  const auto first = std::lower_bound(byX_.begin(), byX_.end(), p.x - reach,
-                                      [](const NearX& e, float x) { return e.x < x; });
   auto near = [&](auto&& fn) {
-    for (auto it = first; it != byX_.end() && it->x <= p.x + reach; ++it) fn(*it);
+    for (const LaneNotes& lane : lanes_) {
+      if (lane.notes.empty() || lane.maxX < p.x - reach || lane.minX > p.x + reach) continue;
+      for (const Candidate& k : lane.notes) fn(k);
+    }
+  };
+  auto take = [&](const Candidate& k) {
+    out.push_back(k.note);
+    foundOrder_.push_back(k.order);
   };
   auto live = [](const BoxBase* n) { return n->gameObject().activeInHierarchy(); };
-  near([&](const NearX& e) {
-    if ((!e.isLong && isHold) || !live(e.note)) return;
-    if (IsBoxUnderTouch(p, *e.note, e.isLong, isHoldOrRelease)) out.push_back(e.note);
+  near([&](const Candidate& k) {
+    if ((!k.isLong && isHold) || !live(k.note)) return;
+    if (IsBoxUnderTouch(p, At(k), *k.note, k.isLong, isHoldOrRelease, sizes)) take(k);
   });
   if (out.empty() && !isHoldOrRelease) {
-    near([&](const NearX& e) {
-      if (!live(e.note) || e.note->isMustTouchExactly) return;
-      if (IsBoxNearTouch(p, *e.note, e.isLong, false)) out.push_back(e.note);
+    near([&](const Candidate& k) {
+      if (!live(k.note) || k.note->isMustTouchExactly) return;
+      if (IsBoxNearTouch(p, At(k), *k.note, k.isLong, false, sizes)) take(k);
     });
   }
   // The order of the full search (shorts, then longs, each in pool order) before the stable
-  // best-first sort, so ties resolve as they always did.
-  if (out.size() > 1) {
-    auto orderOf = [&](const BoxBase* n) {
-      for (auto it = first; it != byX_.end(); ++it)
-        if (it->note == n) return it->order;
-      return std::uint32_t{0};
-    };
-    for (std::size_t i = 1; i < out.size(); ++i) {
-      BoxBase* n = out[i];
-      const std::uint32_t key = orderOf(n);
-      std::size_t j = i;
-      for (; j > 0 && key < orderOf(out[j - 1]); --j) out[j] = out[j - 1];
-      out[j] = n;
+  // best-first sort, so ties resolve as they always did. The candidates are a handful.
+  for (std::size_t i = 1; i < out.size(); ++i) {
+    BoxBase* n = out[i];
+    const std::uint64_t key = foundOrder_[i];
+    std::size_t j = i;
+    for (; j > 0 && key < foundOrder_[j - 1]; --j) {
+      out[j] = out[j - 1];
+      foundOrder_[j] = foundOrder_[j - 1];
     }
+    out[j] = n;
+    foundOrder_[j] = key;
   }
   SortTouchCandidates(out);
 }
@@ -243,7 +266,14 @@ void BattleTouch::ReleaseBox(BoxBase& box, int) {
 
 void BattleTouch::HandlePressResult(engine::Vec2 screenSidePoint, const std::vector<BoxBase*>& touched) {
   GameController* c = controller();
-  if (!c || !touched.empty() || !IsPressLine(screenSidePoint.y)) return;
+  if (!c) return;
+  // A lucky item under the press takes it: the tap area answers, nothing is judged.
+  if (LuckyItemManagerView* lucky = LuckyItemManagerView::ins.get();
+      lucky && IsPressLine(screenSidePoint.y) && lucky->HandleTouch({screenSidePoint.x, LineY()}, c->isNoteDownToUp)) {
+    c->PlayTouchAnim(GetLanePress(screenSidePoint.x), c->isNoteDownToUp);
+    return;
+  }
+  if (!touched.empty() || !IsPressLine(screenSidePoint.y)) return;
   const int lane = GetLanePress(screenSidePoint.x);
   if (lane < 0) return;  // no anchors: the press is ignored
   OnPressedLane(lane);
@@ -255,10 +285,10 @@ bool BattleTouch::HasBoxPassingTouchArea() {
   EnsureCollected();
   GameController* c = controller();
   if (!c) return false;
-  for (const auto* list : {&shorts_, &longs_})
-    for (BoxBase* n : *list)
-      if (!n->isOpponent && !n->isTouched && c->IsBoxPassTouchArea(*n)) {
-        engine::Debug().debug("have box miss press {}", n->gameObject().name());
+  for (const LaneNotes& lane : lanes_)
+    for (const Candidate& k : lane.notes)
+      if (!k.note->isOpponent && !k.note->isTouched && c->IsBoxPassTouchArea(*k.note)) {
+        engine::Debug().debug("have box miss press {}", k.note->gameObject().name());
         return true;
       }
   return false;

@@ -6,30 +6,37 @@
 // keys through the touch path, the left mouse button through the mouse path.
 //
 // Operations (virtual where a mode may change them):
-//   getBoxTouched     the search of NoteTouchSearch.h over the controller's pools (short and
-//                     special short notes; the long pool and special long notes). Within one
-//                     touch step the notes in use are gathered once, kept ordered by x, and a
-//                     touch tests only those near its x (best first as the full search gives)
+//   getBoxTouched     the search of NoteTouchSearch.h over the notes in play (the controller's
+//                     NotesInPlay: short and special short notes; the long pool and special
+//                     long notes). Within one touch step the player's notes are read once per
+//                     lane with their containers' world transforms; a touch tests only the
+//                     lanes within reach of its x (best first as the full search gives)
 //   TouchBox          a press on the press line (screen-side world y <= 0): a player note is
 //                     pressed with its distance to the line; lastTouchedBox is the note either way
 //   HoldBox           a held long note gets its hold distance against its direction of travel
 //   ReleaseBox        touchEnd, lastTouchedBox none, the note leaves the lists
-//   HandlePressResult a press that touched nothing, on the press line, on a lane, while no
-//                     missed note is still on the field, is a wrong press (MissPressButton)
+//   HandlePressResult a press on the press line over a waiting lucky item activates it (the
+//                     tap area answers, nothing else); otherwise a press that touched nothing,
+//                     on the press line, on a lane, while no missed note is still on the
+//                     field, is a wrong press (MissPressButton)
 //   RateTouchedBox    the rating of NoteTouchDistance at the controller's speed ratio
 // Main thread only. Notes are reached through NoteRef; raw pointers live only within a call.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "battle/input/NoteTouchSearch.h"
 #include "battle/input/TouchStep.h"
+#include "battle/notes/NotesInPlay.h"
 #include "battle/notes/BonusState.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "engine/core/Transform.h"
 
 namespace engine {
 class GameObject;
@@ -59,8 +66,11 @@ class BattleTouch : public engine::Component, public TouchStepHost {
   // The Part's operations -----------------------------------------------------------------------
   /// The notes met (best first) into `out`; see the top.
   void getBoxTouched(engine::Vec2 point, bool isHold, bool isHoldOrRelease, std::vector<BoxBase*>& out) override;
-  virtual bool IsBoxUnderTouch(engine::Vec2 point, const BoxBase& box, bool isLongPool, bool isHoldOrRelease);
-  virtual bool IsBoxNearTouch(engine::Vec2 point, const BoxBase& box, bool isLongPool, bool isHoldOrRelease);
+  /// The tests of NoteTouchSearch.h; `noteAt` is the note's world position.
+  virtual bool IsBoxUnderTouch(engine::Vec2 point, engine::Vec3 noteAt, const BoxBase& box, bool isLongPool,
+                               bool isHoldOrRelease, const TouchSearchSizes& sizes);
+  virtual bool IsBoxNearTouch(engine::Vec2 point, engine::Vec3 noteAt, const BoxBase& box, bool isLongPool,
+                              bool isHoldOrRelease, const TouchSearchSizes& sizes);
   virtual bool IsTouchBlocked(const std::vector<engine::Handle<engine::GameObject>>& objects, engine::Vec2 world);
   void TouchBox(BoxBase& box, int touchIndex, engine::Vec2 point, engine::Vec2 screenSidePoint) override;
   void HoldBox(BoxBase& box, int touchIndex, engine::Vec2 point) override;
@@ -91,7 +101,7 @@ class BattleTouch : public engine::Component, public TouchStepHost {
   void OnPressedLane(int lane) override;
 
  private:
-  /// The notes in use of the pools, into shorts_, longs_ and byX_ (once per touch step).
+  /// The player's notes in play, per lane, into lanes_ (once per touch step).
   void CollectNotes();
   void EnsureCollected();
   /// Runs `fn` with the step's notes collected once and kept for its searches.
@@ -105,14 +115,27 @@ class BattleTouch : public engine::Component, public TouchStepHost {
   mutable engine::Handle<GameController> controller_;
   TouchStep step_;
   TouchStep injected_;
-  struct NearX {
-    float x;
-    std::uint32_t order;  // place in shorts_ then longs_
+  // A note's world position is its parent's local-to-world applied to its local position:
+  // each container's transform is taken once per collection.
+  struct ParentFrame {
+    const engine::Transform* parent;
+    engine::Affine toWorld;
+  };
+  struct Candidate {
     BoxBase* note;
+    std::uint64_t order;  // the full search's order (NotesInPlay::Entry::order)
+    std::uint32_t frame;  // in frames_
     bool isLong;
   };
-  std::vector<BoxBase*> shorts_, longs_;
-  std::vector<NearX> byX_;
+  struct LaneNotes {
+    std::vector<Candidate> notes;  // spawn order
+    float minX = 0, maxX = 0;      // world x of the lane's notes
+  };
+  std::uint32_t FrameOf(const engine::Transform& note);
+  engine::Vec3 At(const Candidate& k) const;
+  std::array<LaneNotes, NotesInPlay::kListsPerSide> lanes_;
+  std::vector<ParentFrame> frames_;
+  std::vector<std::uint64_t> foundOrder_;
   bool inStep_ = false;
   bool collected_ = false;
   std::vector<float> laneAnchorX_;

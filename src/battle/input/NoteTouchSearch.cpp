@@ -25,7 +25,16 @@ bool Live(const BoxBase& note) { return note.gameObject().activeInHierarchy(); }
 
 bool IsBoxUnderTouch(engine::Vec2 p, const BoxBase& note, bool isLongPool, bool isHoldOrRelease,
                      const TouchSearchSizes& sizes) {
-  const engine::Vec3 at = note.transform().position();
+  return IsBoxUnderTouch(p, note.transform().position(), note, isLongPool, isHoldOrRelease, sizes);
+}
+
+bool IsBoxNearTouch(engine::Vec2 p, const BoxBase& note, bool isLongPool, bool isHoldOrRelease,
+                    const TouchSearchSizes& sizes) {
+  return IsBoxNearTouch(p, note.transform().position(), note, isLongPool, isHoldOrRelease, sizes);
+}
+
+bool IsBoxUnderTouch(engine::Vec2 p, engine::Vec3 at, const BoxBase& note, bool isLongPool, bool isHoldOrRelease,
+                     const TouchSearchSizes& sizes) {
   if (std::fabs(p.x - at.x) > BoxBase::SIZE_X) return false;
   if (p.y < at.y - sizes.noteSize / 2) return false;
   if (p.y > at.y + Reach(note, sizes.noteSize)) return false;
@@ -33,9 +42,8 @@ bool IsBoxUnderTouch(engine::Vec2 p, const BoxBase& note, bool isLongPool, bool 
   return (isLongPool && isHoldOrRelease) || !note.isTouched;
 }
 
-bool IsBoxNearTouch(engine::Vec2 p, const BoxBase& note, bool isLongPool, bool isHoldOrRelease,
+bool IsBoxNearTouch(engine::Vec2 p, engine::Vec3 at, const BoxBase& note, bool isLongPool, bool isHoldOrRelease,
                     const TouchSearchSizes& sizes) {
-  const engine::Vec3 at = note.transform().position();
   if (std::fabs(p.x - at.x) > BoxBase::SIZE_X + BoxBase::EXTRA_X) return false;
   if (p.y < at.y - sizes.lenientMargin) return false;
   const float above = note.IsLongNote() ? 0.0f : sizes.lenientMargin;

@@ -41,6 +41,11 @@ bool IsBoxUnderTouch(engine::Vec2 point, const BoxBase& note, bool isLongPool, b
                      const TouchSearchSizes& sizes);
 bool IsBoxNearTouch(engine::Vec2 point, const BoxBase& note, bool isLongPool, bool isHoldOrRelease,
                     const TouchSearchSizes& sizes);
+/// The same tests with the note's world position `at` already known.
+bool IsBoxUnderTouch(engine::Vec2 point, engine::Vec3 at, const BoxBase& note, bool isLongPool, bool isHoldOrRelease,
+                     const TouchSearchSizes& sizes);
+bool IsBoxNearTouch(engine::Vec2 point, engine::Vec3 at, const BoxBase& note, bool isLongPool, bool isHoldOrRelease,
+                    const TouchSearchSizes& sizes);
 
 /// Fills `out` (cleared first) with the notes met by a touch at world x `x` with the perfect
 /// line at height `lineY`, best first. `shortNotes` holds short and special notes.

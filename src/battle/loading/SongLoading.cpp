@@ -10,6 +10,7 @@
 #include "battle/health/HealthBar.h"
 #include "frame/views/BeatLength.h"
 #include "battle/music/MusicController.h"
+#include "battle/music/MusicPlayer.h"
 #include "songdata/maps/MultiMapLoader.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -17,6 +18,7 @@
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
 #include "frame/audio/AudioManager2.h"
 #include "frame/config/GameConfig.h"
 #include "frame/core/SceneSingleton.h"
@@ -29,6 +31,7 @@
 #include "platform/prefs/Prefs.h"
 #include "songdata/devtools/TestMap.h"
 #include "songdata/maps/MapData.h"
+#include "songdata/level/MapPreload.h"
 
 namespace game {
 namespace {
@@ -93,6 +96,10 @@ void ShowMapCharacter(const engine::Handle<Character>& c, bool shown) {
 void GameController::initGame(SongPtr song, const std::string& /*text*/, bool /*flag*/) {
   if (!song) return;
   playSession_ = CreatePlaySession(song->id, song->week, song->weekId, CurrentDifficulty());
+  if (!playSession_) {
+    engine::Log().error("initGame: no play record for {}; using a plain one", song->id);
+    playSession_ = std::make_shared<PlaySession>(song->id, song->week, song->weekId, CurrentDifficulty());
+  }
   songID = song->id;
   isDataSwap = song->isDataSwap;
   ApplySpeedSettings();
@@ -102,6 +109,19 @@ void GameController::initGame(SongPtr song, const std::string& /*text*/, bool /*
 
 engine::Routine GameController::LoadSongRoutine(SongPtr song) {
   inUseMapCharacter = platform::Prefs().GetString(kMapInUseKey, kDefaultMap);
+  // The map's pictures (stage layers, characters) decode on worker threads first, while the
+  // loading screen turns; the build then only uploads them.
+  if (engine::RenderSystem::Exists() && !TestMap::HeldMap())
+    if (std::optional<PreloadedMap> known = MapPreload::Load("maps/" + song->id); known && !known->pictures.empty()) {
+      for (const std::string& picture : known->pictures) engine::RenderSystem::Get().textures().Prefetch(picture);
+      const engine::Until decoded([] {
+        if (!engine::RenderSystem::Exists()) return true;
+        engine::TextureCache& textures = engine::RenderSystem::Get().textures();
+        textures.AdoptPrefetched();  // each picture uploaded in the frame its decode ends
+        return textures.prefetching() == 0;
+      });
+      co_await decoded;
+    }
   if (engine::GameObject* stage = background.get()) {
     engine::GameObject* map = MakeSongMap(*song, true);
     if (!map) {
@@ -144,8 +164,15 @@ engine::Routine GameController::LoadSongRoutine(SongPtr song) {
   // The chart is loaded now: its own event entries join those of the song's events file.
   const LevelData* chart = music ? music->levelData.get() : nullptr;
   ChartEventDriver::InstallForSong(*this, *map, song->GetAudioBaseName(), chart ? chart->chartText : std::string());
-  // The map's own characters take the stage (a chosen character comes through the loader
-  // chain once the character selection exists).
+  // The chosen characters replace the map's own ones, in turn; then the cast takes the stage.
+  engine::Routine player = LoadPlayerCharacterRoutine();
+  co_await std::move(player);
+  engine::Routine partner = LoadPartnerCharacterRoutine();
+  co_await std::move(partner);
+  engine::Routine opponent = LoadOpponentCharacterRoutine();
+  co_await std::move(opponent);
+  map = mapData.get();
+  if (!map) co_return;
   ShowMapCharacter(map->myPlayer, true);
   ShowMapCharacter(map->opPlayer, true);
   ShowMapCharacter(map->partnerPlayer, true);
@@ -167,6 +194,13 @@ engine::Routine GameController::LoadSongRoutine(SongPtr song) {
   if (engine::Camera* camera = mainCamera.get()) onSizeChange(oldSize, camera->orthographicSize);
   CalculateDistanceMoving();
   resetSpeed();
+  // The song's audio decodes on worker threads meanwhile; the loading screen stays up until it
+  // is in or has failed (the player's own timeout bounds the wait; a failure shows its popup).
+  if (music) {
+    const engine::Handle<MusicPlayer> player = music->musicPlayer;
+    const engine::Until audioSettled([player] { return !player || !player.get()->IsLoadPending(); });
+    co_await audioSettled;
+  }
   if (SceneLoading* overlay = SceneLoading::Instance()) overlay->EndLoading();
   if (map->listStartAnimation.empty()) OnIntroFinished();
   else StartAnimationSequence(map->listStartAnimation, PlayStartAnimationRoutine());

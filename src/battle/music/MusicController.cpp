@@ -4,6 +4,8 @@
 
 #include "frame/views/BeatLength.h"
 #include "battle/music/MusicOwner.h"
+#include "battle/music/video/MusicVideoPlayer.h"
+#include "battle/music/video/YoutubeVideoPlayer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -48,14 +50,19 @@ void MusicController::UseMapVideoPlayer() {
   const MusicOwner* o = owner();
   const MapData* map = o ? o->GetMapData() : nullptr;
   engine::GameObject* video = map ? map->videoPlayer.get() : nullptr;
-  if (!video || musicPlayer) return;
-  // The map plays its song with its video: its own player when it carries one, else one
-  // made here. Video-backed playback comes with the video helpers; until then the song
-  // plays from its audio.
-  MusicPlayer* player = video->GetComponent<MusicPlayer>();
+  if (musicPlayer) return;
+  if (!video) {
+    MusicPlayer* own = gameObject().GetComponent<MusicPlayer>();
+    musicPlayer = own ? own : &gameObject().AddComponent<MusicPlayer>();
+    return;
+  }
+  // The map plays its song with its video: through the video's own player when it carries
+  // one, else with a player here that runs the map's clip beside the song.
+  MusicPlayer* player = video->GetComponent<YoutubeVideoPlayer>();
   if (!player) {
-    engine::Log().info("music controller: the map's video has no music player of its own; one is added here");
-    player = &gameObject().AddComponent<MusicPlayer>();
+    auto& withClip = gameObject().AddComponent<MusicVideoPlayer>();
+    withClip.videoPlayer = video->GetComponent<engine::VideoPlayerComponent>();
+    player = &withClip;
   }
   musicPlayer = player;
 }

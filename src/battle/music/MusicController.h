@@ -106,7 +106,8 @@ class MusicController : public BPMTick {
   void OnDestroy() override;
 
  private:
-  /// With a map that plays a video and no player set: the video's player, else a new one.
+  /// With no player set: for a map that plays a video, the video's streaming player, else a
+  /// clip player made here; without a video, a plain player here.
   void UseMapVideoPlayer();
 
   engine::Connection loadedConnection_;

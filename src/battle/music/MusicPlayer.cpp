@@ -118,6 +118,16 @@ void MusicPlayer::LoadSongAudio(SongPtr songToPlay, const MapClips* map) {
   // Clips still on the sources belong to an earlier load and must not count for this one.
   if (inst) inst->SetClip(nullptr);
   if (voice) voice->SetClip(nullptr);
+  if (map && !map->musicInstName.empty()) {
+    instLoad_ = StartRoutine(LoadClipByName(Track::Inst, map->musicInstName));
+    if (song->hasVocal && !map->musicVoiceName.empty()) {
+      voiceLoad_ = StartRoutine(LoadClipByName(Track::Voice, map->musicVoiceName));
+    } else if (song->hasVocal) {
+      voiceFailed_ = true;
+      engine::Log().warn("music: map of \"{}\" has no voice clip; playing the instrumental alone", song->id);
+    }
+    return;
+  }
   const bool withVoice = song->hasVocal;
   const std::string instFile = song->GetInstFileName();
   const std::string voiceFile = song->GetVoicesFileName();

@@ -2,9 +2,12 @@
 // with a vocal track, the voices on `voiceSource` (two child objects, one audio source each).
 // The instrumental's position is the song clock of the whole battle ("music time").
 //
-// Loading. From the map's clips (completion one fixed step later), from a clip handed in (the
+// Loading. From the map's clips (completion one fixed step later), from the audio resources the
+// map names (decoded on a worker thread through the audio system), from a clip handed in (the
 // player's own audio), or from the files "MusicData/<file id>.mp3": first under the data
-// folder, else in the packaged assets. The two file loads run side by side. Completion
+// folder, else in the packaged assets. The two loads run side by side on worker threads while
+// the main thread goes on drawing; a decode that has not ended after loadTimeoutSeconds (real
+// time) fails like a broken file. Completion
 // (onLoadMusicCompleted) is raised once per load, whichever clip arrives last; a file that is
 // missing or does not decode to samples raises onLoadMusicError (one log line naming it). A
 // vocal song whose voice file fails plays its instrumental alone for this load (a warning).
@@ -21,6 +24,7 @@
 #include <string>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/ClipLoad.h"
 #include "engine/audio/AudioSourceComponent.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -29,10 +33,15 @@
 
 namespace game {
 
-/// The song clips a map brings (either may be null).
+/// The song clips a map brings (either may be null), or the names of the audio resources it
+/// plays ("MusicData/<id>_Inst"), decoded on a worker thread when the load starts.
 struct MapClips {
   engine::AudioClipPtr musicInst;
   engine::AudioClipPtr musicVoice;
+  std::string musicInstName{};   // used when musicInst is null
+  std::string musicVoiceName{};  // used when musicVoice is null
+  /// The map's video is picture only: the song's audio plays beside it.
+  bool isYoutubeVideoOnly = false;
 };
 
 class MusicPlayer : public engine::Component {
@@ -53,6 +62,8 @@ class MusicPlayer : public engine::Component {
   /// starts) and the packaged assets (empty: the installed assets).
   std::filesystem::path dataFolder;
   std::filesystem::path packagedFolder;
+  /// Real seconds a worker decode may take before the load counts as failed.
+  double loadTimeoutSeconds = 60.0;
 
   /// Makes the two child objects with their sources.
   void Awake() override;
@@ -85,10 +96,15 @@ class MusicPlayer : public engine::Component {
 
   /// The voice track takes part in this load: a vocal song whose voice clip did not fail.
   bool UsesVoice() const;
+  /// A load was asked for and has neither completed nor failed yet (its decodes run).
+  bool IsLoadPending() const { return song && !isLoaded && loadError.empty(); }
 
  private:
   enum class Track { Inst, Voice };
   engine::Routine LoadClipFromFile(Track track, std::string fileId);
+  engine::Routine LoadClipByName(Track track, std::string resource);
+  /// Waits for `load` (or the timeout), then puts its clip on `track` or reports the failure.
+  engine::Routine FinishLoad(Track track, engine::ClipLoadPtr load, std::string what);
   engine::Routine CompleteAfterPhysicsStep();
   void OnFileFailed(Track track, const std::string& what);
   engine::AudioSource* Source(Track track) const;

@@ -1,5 +1,7 @@
 // The file side of MusicPlayer: finding "MusicData/<file id>.mp3" and decoding it off the main
 // thread.
+#include <chrono>
+#include <string>
 #include <system_error>
 
 #include "battle/music/MusicPlayer.h"
@@ -52,13 +54,37 @@ engine::Routine MusicPlayer::LoadClipFromFile(Track track, std::string fileId) {
     co_return;
   }
   const int rate = engine::AudioSystem::Exists() ? engine::Audio().sampleRate() : 48000;
-  const engine::ClipLoadPtr load = engine::ClipLoad::Start(
-      fileId, [path, fileId, rate] { return engine::DecodeAudioFile(path, fileId, rate); });
-  co_await load;
+  // Through the audio system when there is one: it keeps an abandoned load until its worker
+  // ends, so leaving the scene mid-load never waits for the decode.
+  const engine::ClipLoadPtr load =
+      engine::AudioSystem::Exists()
+          ? engine::Audio().LoadClipFileAsync(path, fileId)
+          : engine::ClipLoad::Start(fileId, [path, fileId, rate] { return engine::DecodeAudioFile(path, fileId, rate); });
+  engine::Routine finish = FinishLoad(track, load, "audio file " + path.string());
+  co_await std::move(finish);
+}
+
+engine::Routine MusicPlayer::LoadClipByName(Track track, std::string resource) {
+  if (!engine::AudioSystem::Exists()) {
+    OnFileFailed(track, "no audio system for \"" + resource + "\"");
+    co_return;
+  }
+  engine::Routine finish = FinishLoad(track, engine::Audio().LoadClipAsync(resource), "audio \"" + resource + "\"");
+  co_await std::move(finish);
+}
+
+engine::Routine MusicPlayer::FinishLoad(Track track, engine::ClipLoadPtr load, std::string what) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(loadTimeoutSeconds);
+  const engine::Until over([load, deadline] { return load->isDone() || std::chrono::steady_clock::now() >= deadline; });
+  co_await over;
+  if (!load->isDone()) {
+    OnFileFailed(track, what + " still decoding after " + std::to_string(static_cast<int>(loadTimeoutSeconds)) + " s");
+    co_return;
+  }
   const engine::AudioClipPtr clip = load->clip();
   if (!clip || clip->samples() == 0) {
     const std::string reason = load->error().empty() ? "no samples" : load->error();
-    OnFileFailed(track, "audio file " + path.string() + " unusable (" + reason + ")");
+    OnFileFailed(track, what + " unusable (" + reason + ")");
     co_return;
   }
   if (auto* source = Source(track)) source->SetClip(clip);

@@ -55,6 +55,7 @@ void BoxBase::initBox(int boxID_, float midiLengthNote_, engine::Vec3 localPosit
   SetLaneSprites(lane);
   if (NoteHost* h = host(); h && h->isTwoJamberMode()) ApplyTwoPlayerMasks();
   ApplyCustomColor();
+  if (NoteHost* h = host()) h->NoteEntersPlay(*this);
   onInit.Invoke();
 }
 

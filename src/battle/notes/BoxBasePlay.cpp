@@ -246,6 +246,7 @@ void BoxBase::touchEnd() {
 void BoxBase::endMoving() {
   gameObject().SetActive(false);
   NoteHost* h = host();
+  if (h) h->NoteLeavesPlay(*this);
   if (pool_ && h) pool_->Release(gameObject());
   if (h) h->countBoxPass(!isOpponent);
   if (cloneLineObj) cloneLineObj->SetActive(false);

@@ -43,6 +43,12 @@ class NoteHost {
   /// The opponent's notes are drawn with the player's sprites.
   virtual bool IsOpNoteSameWithPlayer() const = 0;
 
+  // Play ------------------------------------------------------------------------------------
+  /// The note started a use: initBox has set its lane and side.
+  virtual void NoteEntersPlay(BoxBase& /*note*/) {}
+  /// The note goes back to its pool.
+  virtual void NoteLeavesPlay(BoxBase& /*note*/) {}
+
   // Lines (each is asked every frame by every live note) -----------------------------------
   /// The note has left the touch window downstream of the perfect line.
   virtual bool IsBoxPassTouchArea(BoxBase& note) = 0;

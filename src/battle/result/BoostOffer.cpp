@@ -16,24 +16,27 @@ std::vector<BoostType> EligibleBoosts(const BoostOfferInput& in) {
   return out;
 }
 
-bool* InUseFlag(BoostType type) {
-  switch (type) {
-    case BoostType::Health: return &ActiveBoosts::Health;
-    case BoostType::SpeedDown: return &ActiveBoosts::SpeedDown;
-    case BoostType::SpeedUp: return &ActiveBoosts::SpeedUp;
-    case BoostType::GhostTap: return &ActiveBoosts::GhostTap;
-    case BoostType::LuckyStar: return &ActiveBoosts::LuckyStar;
-  }
-  return nullptr;
-}
-
 }  // namespace result
+
+void BoostOfferPopup::Awake() {
+  BoostItem* b = gameObject().GetComponent<BoostItem>();
+  if (!b) b = &gameObject().AddComponent<BoostItem>();
+  item = b;
+  const engine::Handle<BoostOfferPopup> self(this);
+  b->onAnswered = [self] {
+    if (BoostOfferPopup* p = self.get()) p->Close();
+  };
+}
 
 void BoostOfferPopup::OnBtnUseClick() {
   if (answered_) return;
-  if (bool* flag = result::InUseFlag(boost)) *flag = true;
-  engine::Log().info("GameResult: boost {} taken for the replay", static_cast<int>(boost));
-  Close();
+  BoostItem* b = item.get();
+  if (!b) {
+    Close();
+    return;
+  }
+  b->boostType = boost;
+  b->OnBtnClick();  // its answer closes the popup
 }
 
 void BoostOfferPopup::OnBtnSkipClick() {
@@ -42,7 +45,9 @@ void BoostOfferPopup::OnBtnSkipClick() {
 }
 
 void BoostOfferPopup::Close() {
+  if (answered_) return;
   answered_ = true;
+  engine::Log().info("GameResult: boost {} {} for the replay", ToString(boost), ActiveBoosts::Flag(boost) ? "in use" : "not taken");
   gameObject().SetActive(false);
   if (GameResultSceneController* c = controller.get()) c->AllowActiveScene();
 }

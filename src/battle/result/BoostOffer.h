@@ -7,15 +7,13 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "frame/views/Boosts.h"
 
 namespace game {
 
 class GameResultSceneController;
 
 namespace result {
-
-/// The kind of a boost item.
-enum class BoostType { Health = 0, SpeedDown = 1, SpeedUp = 2, GhostTap = 3, LuckyStar = 4 };
 
 struct BoostOfferInput {
   bool healthInUse = false;
@@ -31,18 +29,19 @@ struct BoostOfferInput {
 /// when it is not in use; ghost tap and lucky star also need their item.
 std::vector<BoostType> EligibleBoosts(const BoostOfferInput& in);
 
-/// The in-use flag of a boost (ActiveBoosts); null for a type without one.
-bool* InUseFlag(BoostType type);
-
 }  // namespace result
 
-/// The offer popup of one boost. Use turns the boost on for the next try; both buttons close
-/// the popup and let the controller's held scene load activate (once, whatever is pressed).
+/// The offer popup of one boost. Use asks its BoostItem for a rewarded ad (a watched ad turns
+/// the boost on for the next try); whatever the ad's outcome, or on the close button, the
+/// popup closes and lets the controller's held scene load activate (once).
 class BoostOfferPopup : public engine::Component {
  public:
-  result::BoostType boost = result::BoostType::Health;
+  BoostType boost = BoostType::Health;
   engine::Handle<GameResultSceneController> controller{};
+  /// The offer's boost item (made at Awake when the object has none).
+  engine::Handle<BoostItem> item{};
 
+  void Awake() override;
   void OnBtnUseClick();
   void OnBtnSkipClick();
 

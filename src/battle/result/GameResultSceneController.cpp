@@ -193,9 +193,9 @@ void GameResultSceneController::NextLevelCorFinish() {
     in.luckyStarInUse = ActiveBoosts::LuckyStar;
     in.hasGhostTapItem = level && level->HasGhostTappingItem();
     in.hasLuckyStarItem = level && level->HasLuckyStarBoostItem();
-    const std::vector<result::BoostType> boosts = result::EligibleBoosts(in);
+    const std::vector<BoostType> boosts = result::EligibleBoosts(in);
     if (!boosts.empty()) {
-      const result::BoostType pick = boosts[static_cast<std::size_t>(engine::Rng().Range(0, static_cast<int>(boosts.size())))];
+      const BoostType pick = boosts[static_cast<std::size_t>(engine::Rng().Range(0, static_cast<int>(boosts.size())))];
       if (ShowBoostItemAutoUse(pick)) {
         if (SceneLoading* overlay = SceneLoading::Existing()) overlay->EndLoading();
         return;  // the offer's buttons let the load activate
@@ -206,12 +206,12 @@ void GameResultSceneController::NextLevelCorFinish() {
   AllowActiveScene();
 }
 
-bool GameResultSceneController::ShowBoostItemAutoUse(result::BoostType type) {
+bool GameResultSceneController::ShowBoostItemAutoUse(BoostType type) {
   engine::GameObject* popup = nullptr;
   switch (type) {
-    case result::BoostType::LuckyStar: popup = itemLuckyStarBoostUseAutoPopup.get(); break;
-    case result::BoostType::GhostTap: popup = itemGhostTappingBoostUseAutoPopup.get(); break;
-    case result::BoostType::Health: popup = itemBoostUseAutoPopup.get(); break;
+    case BoostType::LuckyStar: popup = itemLuckyStarBoostUseAutoPopup.get(); break;
+    case BoostType::GhostTap: popup = itemGhostTappingBoostUseAutoPopup.get(); break;
+    case BoostType::Health: popup = itemBoostUseAutoPopup.get(); break;
     default: return false;
   }
   if (!popup) return false;

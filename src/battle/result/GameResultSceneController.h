@@ -77,14 +77,14 @@ class GameResultSceneController : public SceneController {
   void AllowActiveScene() override;
   /// Shows the offer popup of Health, GhostTap or LuckyStar; other types nothing. False
   /// when nothing could be shown (the caller goes on).
-  bool ShowBoostItemAutoUse(result::BoostType type);
+  bool ShowBoostItemAutoUse(BoostType type);
   /// The game-over panel's Replay: once per scene, the ReplayRoutine.
   void OnBtnReplayClick();
   /// Background music off, "gameOverEnd", the held load, 1 s, then this scene's ReplayLevel
   /// (the battle's controller is gone once the result scene is up).
   engine::Routine ReplayRoutine();
   /// The boost the last offer showed (for the HUD of later subsystems and tests).
-  std::optional<result::BoostType> offeredBoost;
+  std::optional<BoostType> offeredBoost;
   /// One second, then the mode's song list (or the event id's scene) after an interstitial,
   /// loaded with a plain scene load.
   engine::Routine HomeCor();

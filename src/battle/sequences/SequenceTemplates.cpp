@@ -1,10 +1,14 @@
 #include "battle/sequences/SequenceTemplates.h"
 
+#include <algorithm>
 #include <map>
+#include <optional>
+#include <vector>
 #include <memory>
 #include <string>
 #include <system_error>
 
+#include "battle/music/video/VideoTemplates.h"
 #include "battle/sequences/IntroDialogue.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
@@ -24,7 +28,6 @@
 #include "engine/video/VideoPlayerComponent.h"
 #include "frame/ui/effects/TextAnimation.h"
 #include "frame/ui/layout/ScreenCanvasLayout.h"
-#include "frame/views/StreamingVideoPlayer.h"
 #include "frame/views/characters/StageTools.h"
 
 namespace game {
@@ -37,9 +40,9 @@ constexpr const char* kMoods[] = {"normal", "happy", "angry", "sad", "surprised"
 constexpr float kPortraitFps = 4;
 constexpr int kPortraitLoops = 4;  // two frames a mood: 8 frames at 4 fps, two seconds
 constexpr int kSequenceSortingOrder = 400;
-constexpr int kDialogueCanvasOrder = 40;  // over the stage, under the HUD's skip button
-// Under the HUD's canvas (order 0): the pause and revive panels, the countdown and the
-// result cards all draw over the caption.
+// Both under the HUD's canvas (order 0): the pause and revive panels, the countdown and the
+// result cards all draw over the dialogue and the caption.
+constexpr int kDialogueCanvasOrder = -5;
 constexpr int kCaptionCanvasOrder = -10;
 // The caption's band: low on the screen, between the tap areas and the information line, where
 // it covers the stage's floor and no character.
@@ -48,30 +51,43 @@ constexpr float kCaptionFromBottom = 150;
 constexpr engine::Color kDialogueStrip{0.07f, 0.06f, 0.16f, 0.9f};
 constexpr engine::Color kCaptionStrip{0.05f, 0.04f, 0.12f, 0.55f};
 
-using Portraits = std::map<std::string, engine::SpriteSheet>;
+// The portrait sheets found in the assets, by speaker id; a sheet is read when a sequence first
+// shows it (its texture then stays in the texture cache while anything shows it).
+class Portraits {
+ public:
+  explicit Portraits(const fs::path& assets) {
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(assets / "portraits", ec))
+      if (entry.path().extension() == ".xml") ids_.push_back(entry.path().stem().string());
+  }
+  const std::vector<std::string>& ids() const { return ids_; }
+  bool Has(const std::string& id) const { return std::find(ids_.begin(), ids_.end(), id) != ids_.end(); }
+  /// The sheet of `id`, decoded now unless its texture is still cached; none (logged by the
+  /// loader) when it does not load or no renderer runs.
+  std::optional<engine::SpriteSheet> Load(const std::string& id) const {
+    if (!Has(id) || !engine::RenderSystem::Exists()) return std::nullopt;
+    auto sheet = engine::SpriteSheet::Load(engine::RenderSystem::Get().textures(), "portraits/" + id + ".png",
+                                           "portraits/" + id + ".xml");
+    if (!sheet) {
+      engine::Log().error("portrait '{}': {}", id, sheet.error);
+      return std::nullopt;
+    }
+    return std::move(*sheet);
+  }
+
+ private:
+  std::vector<std::string> ids_;
+};
 
 void Mark(engine::GameObject& object, bool canIgnore) {
   object.AddComponent<InGameAnimationControl>().canIgnore = canIgnore;
   object.SetActive(false);
 }
 
-std::shared_ptr<const Portraits> LoadPortraits(const fs::path& assets) {
-  auto portraits = std::make_shared<Portraits>();
-  if (!engine::RenderSystem::Exists()) return portraits;
-  std::error_code ec;
-  for (const auto& entry : fs::directory_iterator(assets / "portraits", ec)) {
-    if (entry.path().extension() != ".xml") continue;
-    const std::string id = entry.path().stem().string();
-    auto sheet = engine::SpriteSheet::Load(engine::RenderSystem::Get().textures(), "portraits/" + id + ".png",
-                                           "portraits/" + id + ".xml");
-    if (sheet) portraits->emplace(id, std::move(*sheet));
-  }
-  return portraits;
-}
-
-void BuildPortrait(engine::GameObject& root, const engine::SpriteSheet& sheet, const std::string& mood) {
-  std::vector<engine::SpritePtr> frames = sheet.Animation(mood);
-  if (frames.empty()) frames = sheet.Animation("normal");
+void BuildPortrait(engine::GameObject& root, const std::optional<engine::SpriteSheet>& sheet, const std::string& mood) {
+  std::vector<engine::SpritePtr> frames;
+  if (sheet) frames = sheet->Animation(mood);
+  if (sheet && frames.empty()) frames = sheet->Animation("normal");
   engine::AnimationClip clip;
   clip.name = "portrait-" + mood;
   clip.frameRate = kPortraitFps;
@@ -90,6 +106,7 @@ void BuildPortrait(engine::GameObject& root, const engine::SpriteSheet& sheet, c
 
 void BuildDialogue(engine::GameObject& root, const fs::path& assets, std::shared_ptr<const Portraits> portraits) {
   ui::MakeCanvas(root, kDialogueCanvasOrder);
+  layout::FitScreenCanvas(root);  // the HUD's scale, so the box stays clear of the skip button
   ui::Image& strip = ui::CreatePanel(root, "Box", kDialogueStrip, 18);
   strip.rectTransform().Place({0.5f, 0}, {600, 230}, {0, 340});  // above the HUD's skip button
   ui::Image& face = ui::CreatePanel(strip.gameObject(), "Portrait", engine::Color::white(), 0);
@@ -107,9 +124,9 @@ void BuildDialogue(engine::GameObject& root, const fs::path& assets, std::shared
   dialogue.lineText = &line;
   dialogue.portrait = &face;
   dialogue.portraitOf = [portraits](const std::string& speakerId) -> engine::SpritePtr {
-    auto it = portraits->find(speakerId);
-    if (it == portraits->end()) return nullptr;
-    auto frames = it->second.Animation("normal");
+    const auto sheet = portraits->Load(speakerId);
+    if (!sheet) return nullptr;
+    auto frames = sheet->Animation("normal");
     return frames.empty() ? nullptr : frames.front();
   };
   Mark(root, false);
@@ -150,11 +167,12 @@ void BuildCaption(engine::GameObject& root) {
 }  // namespace
 
 void RegisterSequenceTemplates(engine::Templates& templates, const fs::path& assetsFolder) {
-  auto portraits = LoadPortraits(assetsFolder);
-  for (const auto& [id, sheet] : *portraits)
+  // Only the list of portraits now: each sheet is decoded when a sequence first needs it.
+  auto portraits = std::make_shared<const Portraits>(assetsFolder);
+  for (const std::string& id : portraits->ids())
     for (const char* mood : kMoods)
-      templates.Register("Sequences/Portrait/" + id + "/" + mood, [portraits, id = id, mood = std::string(mood)](engine::GameObject& o) {
-        BuildPortrait(o, portraits->at(id), mood);
+      templates.Register("Sequences/Portrait/" + id + "/" + mood, [portraits, id, mood = std::string(mood)](engine::GameObject& o) {
+        BuildPortrait(o, portraits->Load(id), mood);
       });
   templates.Register("Sequences/Dialogue", [assetsFolder, portraits](engine::GameObject& o) { BuildDialogue(o, assetsFolder, portraits); });
   std::error_code ec;
@@ -165,7 +183,10 @@ void RegisterSequenceTemplates(engine::Templates& templates, const fs::path& ass
     templates.Register("Sequences/Video/" + name,
                        [file](engine::GameObject& o) { BuildVideo<engine::VideoPlayerComponent>(o, file); });
     templates.Register("Sequences/StreamVideo/" + name,
-                       [file](engine::GameObject& o) { BuildVideo<YoutubeVideoPlayer>(o, file); });
+                       [file](engine::GameObject& o) {
+                         BuildStreamVideo(o, file.string(), engine::VideoRenderMode::CameraOverlay);
+                         Mark(o, true);
+                       });
   }
   templates.Register(kLyricCaptionTemplate, BuildCaption);
 }

@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "frame/scenes/SceneBuilder.h"
 #include "frame/scenes/SceneNames.h"
+#include "frame/screens/BoostItemRow.h"
 #include "frame/screens/ListScreen.h"
 #include "frame/screens/ScreenArt.h"
 #include "frame/screens/SelectMode.h"
@@ -32,6 +33,8 @@ namespace ui = engine::ui;
 // The row's band for the direction selector: "Down" over "Up".
 constexpr float kControlsWidth = 128;
 constexpr float kDifficultyTop = screens::kListHeaderHeight + 6, kDifficultyHeight = 84;
+// The boost offers under the difficulty buttons.
+constexpr float kBoostsWidth = 420, kBoostsHeight = 132;
 
 void BuildHeader(const screens::ListScreen& frame, const screens::ScreenArt& art, StandInSongList& list) {
   frame.back->onClick.AddListener([&list] { list.OnClickBack(); });
@@ -49,6 +52,8 @@ void BuildHeader(const screens::ListScreen& frame, const screens::ScreenArt& art
     b.onClick.AddListener([&list, i] { list.SelectDifficulty(static_cast<DifficultMode>(i)); });
     list.difficultyButtons.push_back(&b);
   }
+  screens::BuildBoostItemRow(*frame.column, {0.5f, 1}, {0, -(kDifficultyTop + kDifficultyHeight + 8 + kBoostsHeight / 2)},
+                             kBoostsWidth);
 }
 
 /// The row's direction selector in its band: "Down" over "Up", the up tab's ad mark inside it.
@@ -98,7 +103,7 @@ void BuildRows(const screens::ListScreen& frame, const screens::ScreenArt& art, 
   auto* box = scroll.gameObject().GetComponent<ui::RectTransform>();
   box->SetAnchors({0, 0}, {1, 1});
   box->SetOffsetMin({16, 24});
-  box->SetOffsetMax({-16, -(kDifficultyTop + kDifficultyHeight + 14)});
+  box->SetOffsetMax({-16, -(kDifficultyTop + kDifficultyHeight + 8 + kBoostsHeight + 10)});
   if (engine::SpritePtr panel = art.Kit("panel_dark")) {
     auto* image = scroll.gameObject().GetComponent<ui::Image>();
     image->sprite = std::move(panel);

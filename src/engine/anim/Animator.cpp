@@ -91,6 +91,11 @@ const AnimationClip* Animator::clip() const {
   return c < 0 ? nullptr : controller_->clips[static_cast<std::size_t>(c)].get();
 }
 
+int Animator::currentFrame() const {
+  const AnimationClip* c = clip();
+  return c ? c->FrameIndexAt(time_) : 0;
+}
+
 float Animator::StateSpeed() const {
   if (!controller_ || state_ < 0) return 0;
   const AnimatorState& s = controller_->states[static_cast<std::size_t>(state_)];

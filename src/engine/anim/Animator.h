@@ -80,6 +80,9 @@ class Animator : public Component {
   bool HasState(std::string_view state) const;
 
   AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer = 0) const;
+  /// The current state's clip (null without one) and the index of the frame it shows.
+  const AnimationClip* currentClip() const { return clip(); }
+  int currentFrame() const;
   /// The controller's clips (names and lengths).
   std::vector<std::shared_ptr<const AnimationClip>> animationClips() const;
 

@@ -61,6 +61,12 @@ struct Reader {
         if (!s) return Fail("clip '" + clip.name + "': no frame '" + f.get<std::string>() + "' in " + sheet.name());
         clip.frames.push_back(std::move(s));
       }
+      if (const auto count = cj.find("frameCount"); count != cj.end()) {
+        // A clip that only times a pose (a rig's): frames without pictures.
+        if (!clip.frames.empty() || !count->is_number_integer() || count->get<int>() <= 0)
+          return Fail("clip '" + clip.name + "': frameCount must be a whole number above 0, without frames");
+        clip.frames.assign(static_cast<std::size_t>(count->get<int>()), nullptr);
+      }
       for (const json& e : cj.value("events", json::array())) {
         AnimationEvent ev{e.value("frame", 0), e.value("function", ""), e.value("string", ""), e.value("float", 0.0f),
                           e.value("int", 0)};

@@ -18,7 +18,8 @@
 // }
 //
 // A clip's frames come from a sprite sheet: "prefix" takes the sheet's animation of that
-// prefix, "frames" names frames one by one. "loopFrom" is the frame a looping clip goes
+// prefix, "frames" names frames one by one, "frameCount" gives a clip of that many frames
+// without pictures (a rig's clips: SkeletonRig poses its parts by the frame shown). "loopFrom" is the frame a looping clip goes
 // back to after its last. Condition modes: "if" (default: trigger or bool
 // set), "ifNot", "greater", "less", "equals", "notEqual" (int and float against
 // "threshold"). Unknown names (a state's clip, a transition's state, a condition's

@@ -1,6 +1,8 @@
 #include "engine/audio/AudioClip.h"
 
+#include <algorithm>
 #include <cassert>
+#include <cmath>
 
 namespace engine {
 
@@ -8,10 +10,24 @@ AudioClip::AudioClip(std::string name, int channels, int frequency, std::vector<
     : name_(std::move(name)),
       channels_(channels),
       frequency_(frequency),
-      frames_(channels > 0 ? static_cast<int64_t>(samples.size()) / channels : 0),
-      samples_(std::move(samples)) {
+      frames_(channels > 0 ? static_cast<int64_t>(samples.size()) / channels : 0) {
   assert((channels_ == 1 || channels_ == 2) && "clips hold mono or stereo samples");
-  assert(samples_.size() % static_cast<std::size_t>(channels_) == 0 && "a partial frame");
+  assert(samples.size() % static_cast<std::size_t>(channels_) == 0 && "a partial frame");
+  compact_ = length() > kCompactSeconds;
+  if (!compact_) {
+    samples_ = std::move(samples);
+    return;
+  }
+  samples16_.resize(samples.size());
+  for (std::size_t i = 0; i < samples.size(); ++i)
+    samples16_[i] = static_cast<int16_t>(std::lrint(std::clamp(samples[i], -1.0f, 1.0f) * 32767.0f));
+}
+
+std::vector<float> AudioClip::pcm() const {
+  if (!compact_) return samples_;
+  std::vector<float> out(samples16_.size());
+  for (std::size_t i = 0; i < out.size(); ++i) out[i] = static_cast<float>(samples16_[i]) * (1.0f / 32767.0f);
+  return out;
 }
 
 }  // namespace engine

@@ -1,7 +1,11 @@
-// AudioClip: a sound decoded once into float PCM at the mixer's rate (interleaved, one or two
+// AudioClip: a sound decoded once into PCM at the mixer's rate (interleaved, one or two
 // channels). Clips are immutable and shared: a source, a cache and a loader may all hold the
 // same clip, and its samples are freed when the last holder lets go (the mixer never frees
 // one on the audio thread; see AudioSystem).
+//
+// Storage: a clip up to kCompactSeconds long keeps its float samples as they are; a longer
+// one (a song's music) keeps them as 16-bit values, half the memory, which is all the
+// precision its decoded file had. sample() and pcm() read either kind as floats.
 //
 // Threads: any; a clip never changes after it is made.
 #pragma once
@@ -15,6 +19,9 @@ namespace engine {
 
 class AudioClip {
  public:
+  /// Clips longer than this keep 16-bit samples.
+  static constexpr double kCompactSeconds = 30.0;
+
   /// `samples` holds frames × channels values; channels must be 1 or 2 (asserts).
   AudioClip(std::string name, int channels, int frequency, std::vector<float> samples);
 
@@ -28,15 +35,29 @@ class AudioClip {
   int64_t samples() const { return frames_; }
   /// Length in seconds.
   double length() const { return frequency_ > 0 ? static_cast<double>(frames_) / frequency_ : 0.0; }
-  const float* data() const { return samples_.data(); }
-  const std::vector<float>& pcm() const { return samples_; }
+
+  /// True when the samples are kept as 16-bit values (then data() is null and data16() not).
+  bool compact() const { return compact_; }
+  /// The float samples of a clip that is not compact; null for a compact one.
+  const float* data() const { return compact_ ? nullptr : samples_.data(); }
+  /// The 16-bit samples of a compact clip (full scale 32767); null otherwise.
+  const int16_t* data16() const { return compact_ ? samples16_.data() : nullptr; }
+  /// Value `index` of the interleaved samples, as a float (-1..1).
+  float sample(int64_t index) const {
+    return compact_ ? static_cast<float>(samples16_[static_cast<std::size_t>(index)]) * (1.0f / 32767.0f)
+                    : samples_[static_cast<std::size_t>(index)];
+  }
+  /// Every sample as floats (a copy; for analysis and tests).
+  std::vector<float> pcm() const;
 
  private:
   std::string name_;
   int channels_;
   int frequency_;
   int64_t frames_;
+  bool compact_ = false;
   std::vector<float> samples_;
+  std::vector<int16_t> samples16_;
 };
 
 using AudioClipPtr = std::shared_ptr<const AudioClip>;

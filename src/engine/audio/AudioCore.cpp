@@ -234,10 +234,11 @@ double AudioCore::HeardFrame(const MixerClock& c) const {
   const auto mixed = static_cast<double>(c.renderedFrames);
   if (!clock_ || latency <= 0) return mixed - latency;
   const double now = clock_();
-  // The device plays at the sample rate from the least delayed callback on (clockOffset),
-  // `latency` frames behind what was mixed.
-  const double raw = now * rate_ + c.clockOffset - latency;
-  // What is left of the jitter is smoothed: the heard clock runs at the sample rate from its
+  // The device plays at its pace from the least delayed callback on (clockOffset), `latency`
+  // frames behind what was mixed.
+  const double pace = c.pace > 0 ? c.pace : rate_;
+  const double raw = now * pace + c.clockOffset - latency;
+  // What is left of the jitter is smoothed: the heard clock runs at the device's pace from its
   // last reading and is pulled towards the raw one by at most kSlew (10 %) of the time passed (a device may run that much off the steady clock), so
   // frame-to-frame steps stay within a fraction of a millisecond; a gap larger than the
   // latency and two buffers (a stall, a device restart) is taken at once.
@@ -245,7 +246,7 @@ double AudioCore::HeardFrame(const MixerClock& c) const {
   const double resync = latency + 2.0 * c.lastBuffer;
   double heard = raw;
   if (smooth_.valid) {
-    const double passed = std::max(0.0, (now - smooth_.time) * rate_);
+    const double passed = std::max(0.0, (now - smooth_.time) * pace);
     const double predicted = smooth_.frame + passed;
     const double gap = raw - predicted;
     if (std::fabs(gap) <= resync) heard = predicted + std::clamp(gap, -kSlew * passed, kSlew * passed);

@@ -7,8 +7,9 @@
 // buffer and the one before (clip positions against device frames). The frame being heard is
 // the last mixed frame less the device latency (a device plays one buffer while the next is
 // queued: two buffers), moved on by the clock time since that buffer was mixed, never past the
-// mixed frames. That reading jitters with the callbacks, so the heard clock runs at the sample
-// rate and is only pulled towards it gently (see HeardFrame). The voice's position is
+// mixed frames. That reading jitters with the callbacks, so the heard clock runs at the device's
+// pace (frames per second over its last second of callbacks: the sample rate unless the device
+// runs more than 0.1 % off it) and is only pulled towards the reading gently (see HeardFrame). The voice's position is
 // interpolated at the heard frame, then held monotonic per voice until its position is reset
 // (seek, stop, restart). A command still in the queue is answered from what it will do (a
 // seek reads as its target at once).

@@ -213,9 +213,11 @@ void AudioSystem::Tick(double now) {
   }
   for (auto& [load, cache] : loading_) {
     if (!load->isDone()) continue;
+    // A resource load is reported here (once per name); a file load's caller has its error()
+    // and says it in its own words.
     if (auto clip = load->clip()) {
       if (cache) cache_[load->name()] = clip;
-    } else {
+    } else if (cache) {
       ReportOnce(load->name(), load->error());
     }
   }

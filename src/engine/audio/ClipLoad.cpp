@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "engine/core/WorkerResults.h"
+
 namespace engine {
 
 std::shared_ptr<ClipLoad> ClipLoad::Start(std::string name, std::function<DecodeResult()> work) {
@@ -20,6 +22,7 @@ std::shared_ptr<ClipLoad> ClipLoad::Finished(std::string name, DecodeResult resu
 }
 
 bool ClipLoad::isDone() {
+  if (!done_ && future_.valid() && WaitForWorkerResults()) future_.wait();
   if (!done_ && future_.valid() && future_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
     result_ = future_.get();
     done_ = true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <limits>
 
 #include "engine/audio/AudioClip.h"
 
@@ -151,12 +152,44 @@ void Mixer::RenderBlock(float* out, int frames) {
   rendered_ += frames;
 }
 
+double Mixer::Pace() const {
+  // A least-squares line through a second of callbacks, relative to the oldest one kept (for
+  // precision); a device may run a few percent off its rate (one that sleeps whole
+  // milliseconds between buffers does), but not more than 10 %.
+  if (callbackCount_ < kPaceWindow) return rate_;
+  const std::size_t oldest = static_cast<std::size_t>(callbackCount_ % kPaceWindow);
+  const double t0 = callbackTimes_[oldest], f0 = callbackFrames_[oldest];
+  double sx = 0, sy = 0, sxx = 0, sxy = 0;
+  for (std::size_t i = 0; i < kPaceWindow; ++i) {
+    const double x = callbackTimes_[i] - t0, y = callbackFrames_[i] - f0;
+    sx += x;
+    sy += y;
+    sxx += x * x;
+    sxy += x * y;
+  }
+  const double n = kPaceWindow;
+  const double det = n * sxx - sx * sx;
+  if (!(det > 0)) return rate_;
+  const double slope = (n * sxy - sx * sy) / det;
+  if (!std::isfinite(slope) || std::fabs(slope / rate_ - 1.0) <= 1e-3) return rate_;
+  return std::clamp(slope, 0.9 * rate_, 1.1 * rate_);
+}
+
 void Mixer::Publish(double now, int frames) {
-  offsets_[static_cast<std::size_t>(offsetCount_++ % kOffsetWindow)] = static_cast<double>(rendered_) - now * rate_;
-  const int n = std::min(offsetCount_, kOffsetWindow);
-  const double offset = *std::max_element(offsets_.begin(), offsets_.begin() + n);
+  const std::size_t slot = static_cast<std::size_t>(callbackCount_++ % kPaceWindow);
+  callbackTimes_[slot] = now;
+  callbackFrames_[slot] = static_cast<double>(rendered_);
+  const double pace = Pace();
+  // The offset at the device's pace over the last kOffsetWindow callbacks, the least delayed.
+  double offset = -std::numeric_limits<double>::infinity();
+  const int n = std::min(callbackCount_, kOffsetWindow);
+  for (int back = 0; back < n; ++back) {
+    const std::size_t i = (slot + kPaceWindow - static_cast<std::size_t>(back)) % kPaceWindow;
+    offset = std::max(offset, callbackFrames_[i] - callbackTimes_[i] * pace);
+  }
   board_.BeginWrite();
-  board_.WriteClock({.renderedFrames = rendered_, .lastBuffer = frames, .callbackTime = now, .clockOffset = offset, .appliedSeq = appliedSeq_});
+  board_.WriteClock({.renderedFrames = rendered_, .lastBuffer = frames, .callbackTime = now, .clockOffset = offset,
+                     .pace = pace, .appliedSeq = appliedSeq_});
   for (int i = 0; i < voices(); ++i) {
     const Voice& v = voices_[static_cast<std::size_t>(i)];
     const Run& run = runs_[static_cast<std::size_t>(i)];

@@ -87,8 +87,13 @@ class Mixer {
   int64_t renderStart_ = 0; // device frame the current Render began on
   uint64_t appliedSeq_ = 0;
   static constexpr int kOffsetWindow = 32;  // callbacks (about a third of a second)
-  std::array<double, kOffsetWindow> offsets_{};
-  int offsetCount_ = 0;
+  static constexpr int kPaceWindow = 96;    // callbacks (about a second)
+  /// The device's pace from the callbacks kept (see MixerClock::pace).
+  double Pace() const;
+  // The last kPaceWindow callbacks: clock reading and frames mixed by then.
+  std::array<double, kPaceWindow> callbackTimes_{};
+  std::array<double, kPaceWindow> callbackFrames_{};
+  int callbackCount_ = 0;
 };
 
 }  // namespace engine

@@ -22,11 +22,10 @@ uint_t WindowFor(int rate) {
 double LevelDb(const AudioClip& clip, double seconds) {
   const int64_t from = std::clamp<int64_t>(static_cast<int64_t>(seconds * clip.frequency()), 0, clip.samples());
   const int64_t to = std::min<int64_t>(from + clip.frequency() / 50, clip.samples());
-  const float* d = clip.data();
   const int ch = clip.channels();
   double sum = 0;
   for (int64_t f = from; f < to; ++f) {
-    const double v = ch == 2 ? 0.5 * (d[2 * f] + d[2 * f + 1]) : d[f];
+    const double v = ch == 2 ? 0.5 * (clip.sample(2 * f) + clip.sample(2 * f + 1)) : clip.sample(f);
     sum += v * v;
   }
   const double rms = to > from ? std::sqrt(sum / static_cast<double>(to - from)) : 0.0;
@@ -64,15 +63,15 @@ RhythmScan::RhythmScan(AudioClipPtr clip, double sensitivity) : clip_(std::move(
 
 bool RhythmScan::Step(int64_t frames) {
   if (done_) return true;
-  const float* d = clip_->data();
-  const int ch = clip_->channels();
+  const AudioClip& clip = *clip_;
+  const int ch = clip.channels();
   const int64_t total = clip_->samples();
   const int64_t end = std::min(total, at_ + std::max<int64_t>(frames, 1));
   for (; at_ < end; at_ += hopSize_) {
     for (uint_t i = 0; i < hopSize_; ++i) {
       const int64_t f = at_ + i;
       float v = 0;
-      if (f < total) v = ch == 2 ? 0.5f * (d[2 * f] + d[2 * f + 1]) : d[f];
+      if (f < total) v = ch == 2 ? 0.5f * (clip.sample(2 * f) + clip.sample(2 * f + 1)) : clip.sample(f);
       hop_->data[i] = v;
     }
     aubio_onset_do(onset_.get(), hop_.get(), onsetOut_.get());

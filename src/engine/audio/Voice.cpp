@@ -10,19 +10,25 @@ namespace {
 
 inline float Lerp(float x0, float x1, float t) { return x0 + (x1 - x0) * t; }
 
+// A stored sample as a float: float clips as they are, compact (16-bit) clips scaled.
+inline float Val(float v) { return v; }
+inline float Val(int16_t v) { return static_cast<float>(v) * (1.0f / 32767.0f); }
+
 // Value of channel `c` at clip frame `i`; past the end: wrapped for a loop, else silence.
-inline float At(const float* d, int64_t frames, int channels, int64_t i, int c, bool loop) {
+template <typename T>
+inline float At(const T* d, int64_t frames, int channels, int64_t i, int c, bool loop) {
   if (i >= frames) {
     if (!loop) return 0.0f;
     i -= frames;
   }
-  return d[i * channels + c];
+  return Val(d[i * channels + c]);
 }
 
-inline float Sample(const float* d, int64_t frames, int channels, uint64_t pos, int c, bool loop) {
+template <typename T>
+inline float Sample(const T* d, int64_t frames, int channels, uint64_t pos, int c, bool loop) {
   const auto i = static_cast<int64_t>(pos >> kFracBits);
   const uint32_t frac = static_cast<uint32_t>(pos);
-  if (frac == 0) return d[i * channels + c];
+  if (frac == 0) return Val(d[i * channels + c]);
   const float t = static_cast<float>(frac) * (1.0f / 4294967296.0f);
   return Lerp(At(d, frames, channels, i, c, loop), At(d, frames, channels, i + 1, c, loop), t);
 }
@@ -61,8 +67,8 @@ int64_t SafeRun(uint64_t pos, uint64_t step, int64_t frames, bool interp, int64_
 
 // The tight loop of a run known to stay inside the clip. The gain is computed from the run's
 // start (no chain of additions), and a steady gain skips the ramp altogether.
-template <int Ch, bool Interp, bool Ramp>
-void MixRun(const float* __restrict d, float* __restrict out, int64_t n, uint64_t pos, uint64_t step, float g,
+template <int Ch, bool Interp, bool Ramp, typename T>
+void MixRun(const T* __restrict d, float* __restrict out, int64_t n, uint64_t pos, uint64_t step, float g,
             float dg) {
   for (int64_t k = 0; k < n; ++k) {
     const uint64_t at = pos + static_cast<uint64_t>(k) * step;
@@ -70,12 +76,12 @@ void MixRun(const float* __restrict d, float* __restrict out, int64_t n, uint64_
     float l, r;
     if constexpr (Interp) {
       const float t = static_cast<float>(static_cast<uint32_t>(at)) * (1.0f / 4294967296.0f);
-      const float* p = d + idx * Ch;
-      l = Lerp(p[0], p[Ch], t);
-      r = Ch == 2 ? Lerp(p[1], p[Ch + 1], t) : l;
+      const T* p = d + idx * Ch;
+      l = Lerp(Val(p[0]), Val(p[Ch]), t);
+      r = Ch == 2 ? Lerp(Val(p[1]), Val(p[Ch + 1]), t) : l;
     } else {
-      l = d[idx * Ch];
-      r = Ch == 2 ? d[idx * Ch + 1] : l;
+      l = Val(d[idx * Ch]);
+      r = Ch == 2 ? Val(d[idx * Ch + 1]) : l;
     }
     const float gk = Ramp ? g + dg * static_cast<float>(k) : g;
     out[2 * k] += l * gk;
@@ -83,8 +89,8 @@ void MixRun(const float* __restrict d, float* __restrict out, int64_t n, uint64_
   }
 }
 
-template <int Ch>
-void MixRunAny(bool interp, const float* d, float* out, int64_t n, uint64_t& pos, uint64_t step, float& g, float dg) {
+template <int Ch, typename T>
+void MixRunAny(bool interp, const T* d, float* out, int64_t n, uint64_t& pos, uint64_t step, float& g, float dg) {
   const bool ramp = dg != 0.0f;
   if (interp) {
     ramp ? MixRun<Ch, true, true>(d, out, n, pos, step, g, dg) : MixRun<Ch, true, false>(d, out, n, pos, step, g, dg);
@@ -103,7 +109,13 @@ int Voice::Render(float* out, int from, int to, float target, int blockFrames) {
     if (clip && frames == 0) state = VoiceState::Ended;
     return 0;
   }
-  const float* d = clip->data();
+  return clip->compact() ? RenderFrom(clip->data16(), out, from, to, target, blockFrames)
+                         : RenderFrom(clip->data(), out, from, to, target, blockFrames);
+}
+
+template <typename T>
+int Voice::RenderFrom(const T* d, float* out, int from, int to, float target, int blockFrames) {
+  const int64_t frames = clipFrames();
   const int ch = clip->channels();
   const uint64_t endPos = static_cast<uint64_t>(frames) << kFracBits;
   const float dg = (target - gain) / static_cast<float>(std::max(blockFrames, 1));

@@ -46,6 +46,11 @@ struct Voice {
   /// block), ramping the gain from `gain` to `target`. Returns the frames produced; fewer than
   /// asked when a non-looping clip ran out (the voice is then Ended).
   int Render(float* out, int from, int to, float target, int blockFrames);
+
+ private:
+  /// Render over the clip's samples (float or 16-bit).
+  template <typename T>
+  int RenderFrom(const T* d, float* out, int from, int to, float target, int blockFrames);
 };
 
 }  // namespace engine

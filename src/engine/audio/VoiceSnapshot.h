@@ -36,9 +36,12 @@ struct MixerClock {
   int64_t renderedFrames = 0;  // device frames mixed so far
   int32_t lastBuffer = 0;      // frames in the last buffer
   double callbackTime = 0;     // clock reading when the last buffer was mixed
-  // Mixed frames less clock × rate, the largest over the last callbacks. A callback is never
+  // Mixed frames less clock × pace, the largest over the last callbacks. A callback is never
   // early, only late, so the largest value is the one least delayed by scheduling.
   double clockOffset = 0;
+  // Frames the device takes per clock second, from its callbacks over the last second; the
+  // sample rate until a second of callbacks has come, or while it is within 0.1 % of it.
+  double pace = 0;
   uint64_t appliedSeq = 0;     // last command applied (any voice)
 };
 

@@ -72,6 +72,9 @@ class Component : public Object {
   bool destroyPending_ = false;
   bool awakeFailed_ = false;
   bool dead_ = false;  // freed at the end of this frame's destroy step
+  // The owner is active in the hierarchy and not being destroyed: kept by the world whenever
+  // either changes, so the per-frame steps test the component alone.
+  bool ownerLive_ = false;
   int updateOrder_ = 0;
   uint64_t sequence_ = 0;  // creation order, set when registered
 };

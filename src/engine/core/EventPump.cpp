@@ -38,7 +38,7 @@ void EventPump::Dispatch(const SDL_Event& e) {
       }
       break;
     case SDL_KEYDOWN:
-      if (e.key.keysym.sym == SDLK_ESCAPE && e.key.repeat == 0) app.backPressed.Invoke();
+      if (e.key.keysym.sym == SDLK_ESCAPE && e.key.repeat == 0 && !backKeyHeld_) app.backPressed.Invoke();
       break;
     default: break;
   }

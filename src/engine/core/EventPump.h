@@ -23,12 +23,17 @@ class EventPump {
   void Pump();
   /// Handles `e` as if it had come from SDL's queue: app events, then the listeners.
   void Deliver(const SDL_Event& e) { Dispatch(e); }
+  /// While held (the input system holds input behind a full-screen card) Escape raises no
+  /// back key; the key event still reaches the listeners.
+  void SetBackKeyHeld(bool held) { backKeyHeld_ = held; }
+  bool backKeyHeld() const { return backKeyHeld_; }
 
  private:
   void Dispatch(const SDL_Event& e);
 
   Engine& engine_;
   Connection hook_;
+  bool backKeyHeld_ = false;
 };
 
 }  // namespace engine

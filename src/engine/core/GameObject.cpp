@@ -17,6 +17,7 @@ GameObject::~GameObject() = default;
 void GameObject::Attach(std::unique_ptr<Component> c) {
   Component& ref = *c;
   ref.owner_ = this;
+  ref.ownerLive_ = activeInHierarchy_ && !destroyPending_;
   components_.push_back(std::move(c));
   World& world = scene_->world();
   world.Register(ref);

@@ -50,6 +50,9 @@ void OpenLogFile(const std::filesystem::path& path) {
     auto file = std::make_shared<spdlog::sinks::basic_file_sink_mt>(path.string(), true);
     file->set_pattern("[%Y-%m-%d %H:%M:%S.%e] [%l] %v");
     Get().main->sinks().push_back(file);
+    // The debug channel writes there too: a developer run's chatter lands in the same file
+    // (silent otherwise, its level being off).
+    Get().debug->sinks().push_back(file);
   } catch (const std::exception& e) {
     Log().warn("cannot open log file {}: {}", path.string(), e.what());
   }

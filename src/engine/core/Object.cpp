@@ -25,6 +25,8 @@ struct HandleTable {
     } else {
       index = static_cast<uint32_t>(slots.size());
       slots.push_back({});
+      // Room for every slot on the free list, so that a release never allocates.
+      if (freeList.capacity() < slots.capacity()) freeList.reserve(slots.capacity());
     }
     slots[index].object = o;
     ++live;

@@ -21,6 +21,11 @@ class Templates {
 
   void Register(const std::string& name, Builder builder);
   bool Has(const std::string& name) const { return builders_.count(name) != 0; }
+  /// True when some registered name begins with `prefix` ("maps/": a map is registered).
+  bool HasAnyStartingWith(const std::string& prefix) const {
+    auto it = builders_.lower_bound(prefix);
+    return it != builders_.end() && it->first.starts_with(prefix);
+  }
   /// The builder registered under `name`; null when none is.
   const Builder* Find(const std::string& name) const {
     auto it = builders_.find(name);

@@ -99,10 +99,16 @@ void World::WakeTree(GameObject& node) {
   for (std::size_t i = 0; i < node.children_.size(); ++i) WakeTree(*node.children_[i]);
 }
 
+void World::MarkOwnerLive(GameObject& node) {
+  const bool live = node.activeInHierarchy_ && !node.destroyPending_;
+  for (auto& c : node.components_) c->ownerLive_ = live;
+}
+
 void World::OnHierarchyActivation(GameObject& node, bool /*activeSelf*/) {
   const bool now = node.activeSelf_ && (!node.parent_ || node.parent_->activeInHierarchy_);
   if (now != node.activeInHierarchy_) {
     node.activeInHierarchy_ = now;
+    MarkOwnerLive(node);
     if (building_ > 0) {
       for (auto* ch : node.children_) OnHierarchyActivation(*ch, true);
       return;
@@ -138,6 +144,7 @@ void World::Destroy(GameObject* object) {
     GameObject* o = stack.back();
     stack.pop_back();
     o->destroyPending_ = true;
+    MarkOwnerLive(*o);
     for (auto* ch : o->children_) stack.push_back(ch);
   }
   pendingObjects_.push_back(Handle<GameObject>(object));
@@ -169,6 +176,7 @@ void World::DestroyNow(GameObject& object) {
     routines_.StopAllOn(*o);
     o->dead_ = true;
     o->destroyPending_ = true;
+    MarkOwnerLive(*o);
   }
   Detach(object);
   hasHoles_ = true;
@@ -251,9 +259,8 @@ void World::RunStep(const char* name) {
   const std::size_t n = behaviours_.size();  // components added during the step wait a frame
   for (std::size_t i = 0; i < n; ++i) {
     Component* c = behaviours_[i];
-    if (!c->started_ || !c->enabled_ || c->destroyPending_) continue;
-    const GameObject* o = c->owner_;
-    if (!o->activeInHierarchy_ || o->destroyPending_) continue;
+    // Flags of the component only: its object's state is mirrored in ownerLive_.
+    if (!c->started_ || !c->enabled_ || c->destroyPending_ || !c->ownerLive_) continue;
     try {
       (c->*Step)();
     } catch (const std::exception& e) {

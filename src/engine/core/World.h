@@ -78,6 +78,8 @@ class World {
   bool building() const { return building_ > 0; }
 
  private:
+  /// Copies `node`'s active-and-not-destroyed state to its components' ownerLive_.
+  static void MarkOwnerLive(GameObject& node);
   static void Wake(Component& c);
   static void Enable(Component& c);
   static void Disable(Component& c);

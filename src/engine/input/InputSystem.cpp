@@ -94,9 +94,20 @@ void InputSystem::EndTextEntry(const void* owner) {
   if (owner && textEntryOwner_ == owner) textEntryOwner_ = nullptr;
 }
 
+void InputSystem::SetInputHold(bool held) {
+  if (held_ == held) return;
+  held_ = held;
+  if (pump_) pump_->SetBackKeyHeld(held);
+  // Everything down now is let go without ups, as when the window loses focus.
+  if (held) pending_.push_back(Translate(InputAction::FocusLost()));
+}
+
 // Collecting ---------------------------------------------------------------------------------
 
-void InputSystem::Inject(const InputAction& action) { pending_.push_back(Translate(action)); }
+void InputSystem::Inject(const InputAction& action) {
+  if (held_ && action.type != InputAction::Type::FocusLost) return;
+  pending_.push_back(Translate(action));
+}
 
 void InputSystem::Play(InputScript script) {
   std::stable_sort(script.begin(), script.end(),
@@ -132,7 +143,7 @@ Vec2 InputSystem::MouseToPixels(int x, int y) const {
 }
 
 void InputSystem::OnSdlEvent(const SDL_Event& e) {
-  if (echoing_) return;  // our own injected key, applied already
+  if (echoing_ || held_) return;  // our own injected key, applied already; or input held
   Raw r;
   r.ticks = e.common.timestamp;
   switch (e.type) {
@@ -214,8 +225,10 @@ void InputSystem::Advance() {
 void InputSystem::RunScript() {
   if (!script_) return;
   RunningScript& run = *script_;
-  while (run.next < run.steps.size() && run.steps[run.next].frame <= run.frame)
-    Feed(Translate(run.steps[run.next++].action));
+  while (run.next < run.steps.size() && run.steps[run.next].frame <= run.frame) {
+    const InputAction& action = run.steps[run.next++].action;
+    if (!held_ || action.type == InputAction::Type::FocusLost) Feed(Translate(action));
+  }
   ++run.frame;
   if (run.next >= run.steps.size()) script_.reset();
 }

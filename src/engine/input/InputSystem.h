@@ -117,6 +117,13 @@ class InputSystem {
   void EndTextEntry(const void* owner);
   bool textEntryActive() const { return textEntryOwner_ != nullptr; }
 
+  // Input hold (a full-screen card over the game) -------------------------------------------
+  /// While held, every touch is cancelled and new key, lane-key, mouse, finger and injected
+  /// input is dropped as it arrives (scripted steps too), and the pump raises no back key;
+  /// input arriving after the hold ends is handled as usual.
+  void SetInputHold(bool held);
+  bool inputHeld() const { return held_; }
+
   // Injection (applied in the next Input phase, through the same rules as real events) ------
   void Inject(const InputAction& action);
   /// An SDL event as if the pump had delivered it.
@@ -167,6 +174,7 @@ class InputSystem {
   Engine& engine_;
   EventPump* pump_ = nullptr;
   bool echoing_ = false;
+  bool held_ = false;
   const void* textEntryOwner_ = nullptr;
   Connection hook_, events_, focus_;
   TouchTable touches_;

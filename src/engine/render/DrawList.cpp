@@ -34,7 +34,11 @@ bool AsRectCopy(const SDL_Vertex* v, int tw, int th, SDL_Rect& src, SDL_FRect& d
   src.w = static_cast<int>(std::lround(u1 * tw)) - src.x;
   src.h = static_cast<int>(std::lround(w1 * th)) - src.y;
   if (src.w <= 0 || src.h <= 0) return false;
-  dst = {x0, y0, x1 - x0, y1 - y0};
+  // Whole pixels, edge by edge: quads cut from one picture meet without a gap or an overlap
+  // (the renderer would round position and size apart).
+  const float px0 = std::round(x0), py0 = std::round(y0);
+  dst = {px0, py0, std::round(x1) - px0, std::round(y1) - py0};
+  if (dst.w <= 0 || dst.h <= 0) return false;
   flip = SDL_FLIP_NONE;
   if ((h.position.x - a.position.x) * (h.tex_coord.x - a.tex_coord.x) < 0) flip |= SDL_FLIP_HORIZONTAL;
   if ((c.position.y - a.position.y) * (c.tex_coord.y - a.tex_coord.y) < 0) flip |= SDL_FLIP_VERTICAL;
@@ -44,16 +48,22 @@ bool AsRectCopy(const SDL_Vertex* v, int tw, int th, SDL_Rect& src, SDL_FRect& d
 }  // namespace
 
 void DrawList::AddQuad(const DrawKey& key, SDL_Texture* texture, const SDL_Vertex (&corners)[4],
-                       MaskInteraction mask) {
+                       MaskInteraction mask, bool opaque) {
   static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
   const std::size_t before = items_.size();
-  AddMesh(key, texture, corners, kQuad, mask);
+  AddMesh(key, texture, corners, kQuad, mask, opaque);
   if (items_.size() > before) items_.back().quad = true;
 }
 
 void DrawList::AddMesh(const DrawKey& key, SDL_Texture* texture, std::span<const SDL_Vertex> vertices,
-                       std::span<const int> indices, MaskInteraction mask) {
+                       std::span<const int> indices, MaskInteraction mask, bool opaque) {
   if (vertices.empty() || indices.empty()) return;
+  if (opaque && savings_)
+    for (const SDL_Vertex& v : vertices)
+      if (v.color.a != 255) {
+        opaque = false;
+        break;
+      }
   Item item{key,
             static_cast<uint32_t>(items_.size()),
             texture,
@@ -62,7 +72,9 @@ void DrawList::AddMesh(const DrawKey& key, SDL_Texture* texture, std::span<const
             static_cast<uint32_t>(indices_.size()),
             static_cast<uint32_t>(indices.size()),
             mask,
-            currentClip_};
+            currentClip_,
+            false,
+            opaque && savings_ && texture != nullptr};
   vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
   for (int i : indices) {
     assert(i >= 0 && static_cast<std::size_t>(i) < vertices.size());
@@ -141,6 +153,17 @@ void DrawList::BuildMaskRegions(SDL_Rect viewport, std::span<const SDL_Rect> mas
 void DrawList::DrawRegion(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& region, Stats& stats) {
   SDL_RenderSetClipRect(renderer, &region);
   ++stats.batches;
+  // Nothing shows through an opaque batch: copy it instead of blending it.
+  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+  const bool unblended = batchOpaque_ && texture && SDL_GetTextureBlendMode(texture, &blend) == 0 &&
+                         blend == SDL_BLENDMODE_BLEND && SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE) == 0;
+  struct RestoreBlend {
+    SDL_Texture* texture;
+    bool on;
+    ~RestoreBlend() {
+      if (on) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    }
+  } restore{texture, unblended};
   auto geometry = [&](uint32_t firstIndex, uint32_t count) {
     if (count == 0) return;
     SDL_RenderGeometry(renderer, texture, batchVertices_.data(), static_cast<int>(batchVertices_.size()),
@@ -217,7 +240,9 @@ DrawList::Stats DrawList::Flush(SDL_Renderer* renderer, SDL_Rect viewport, std::
   const Item* open = nullptr;
   for (uint32_t idx : order_) {
     const Item& it = items_[idx];
-    if (open && (it.texture != open->texture || it.mask != open->mask || it.clip != open->clip)) {
+    if (open && (it.texture != open->texture || it.mask != open->mask || it.clip != open->clip ||
+                 it.opaque != open->opaque)) {
+      batchOpaque_ = open->opaque;
       DrawBatch(renderer, open->texture, open->mask, open->clip, viewport, stats);
       batchVertices_.clear();
       batchIndices_.clear();
@@ -231,7 +256,10 @@ DrawList::Stats DrawList::Flush(SDL_Renderer* renderer, SDL_Rect viewport, std::
     for (uint32_t k = 0; k < it.indexCount; ++k) batchIndices_.push_back(base + indices_[it.firstIndex + k]);
     open = &it;
   }
-  if (open) DrawBatch(renderer, open->texture, open->mask, open->clip, viewport, stats);
+  if (open) {
+    batchOpaque_ = open->opaque;
+    DrawBatch(renderer, open->texture, open->mask, open->clip, viewport, stats);
+  }
   SDL_RenderSetClipRect(renderer, nullptr);
   Clear();
   return stats;

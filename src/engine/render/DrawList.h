@@ -10,7 +10,9 @@
 //
 // On SDL's software renderer an upright, evenly tinted textured quad is drawn as a rectangle
 // copy instead of two rasterised triangles (same pixels, several times faster), so headless
-// runs stay quick. Main thread only.
+// runs stay quick. A batch of a texture without transparent pixels (`opaque`) whose colours
+// all have full alpha is copied without blending (same pixels, cheaper on every renderer).
+// Main thread only.
 #pragma once
 
 #include <SDL.h>
@@ -41,10 +43,10 @@ class DrawList {
 
   /// One quad; corners in screen pixels, going round (either direction).
   void AddQuad(const DrawKey& key, SDL_Texture* texture, const SDL_Vertex (&corners)[4],
-               MaskInteraction mask = MaskInteraction::None);
+               MaskInteraction mask = MaskInteraction::None, bool opaque = false);
   /// Triangles; each index points into `vertices`. Out-of-range indices are a bug (assert).
   void AddMesh(const DrawKey& key, SDL_Texture* texture, std::span<const SDL_Vertex> vertices,
-               std::span<const int> indices, MaskInteraction mask = MaskInteraction::None);
+               std::span<const int> indices, MaskInteraction mask = MaskInteraction::None, bool opaque = false);
   /// Clip rectangle (screen pixels) for the items added from now on; nullopt: none.
   void SetClip(std::optional<SDL_Rect> clip);
 
@@ -52,6 +54,12 @@ class DrawList {
   Stats Flush(SDL_Renderer* renderer, SDL_Rect viewport, std::span<const SDL_Rect> masks = {});
   void Clear();
   std::size_t size() const { return items_.size(); }
+
+  /// Whether drawing leaves out what cannot show (unblended copies of opaque textures here,
+  /// the transparent cells of big sprites in RenderContext). On by default; off draws every
+  /// quad whole and blended, as the engine once did, for benches to compare with.
+  static bool savings() { return savings_; }
+  static void SetSavings(bool on) { savings_ = on; }
 
  private:
   struct Item {
@@ -62,6 +70,7 @@ class DrawList {
     MaskInteraction mask;
     int clip;
     bool quad = false;  // added by AddQuad: four corners going round
+    bool opaque = false;
   };
   struct BatchPart {
     uint32_t firstVertex, firstIndex, indexCount;
@@ -71,6 +80,8 @@ class DrawList {
   void DrawBatch(SDL_Renderer* renderer, SDL_Texture* texture, MaskInteraction mask, int clip, SDL_Rect viewport,
                  Stats& stats);
   void DrawRegion(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& region, Stats& stats);
+
+  static inline bool savings_ = true;
 
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
@@ -83,6 +94,7 @@ class DrawList {
   std::vector<int> batchIndices_;
   std::vector<BatchPart> batchParts_;
   bool software_ = false;
+  bool batchOpaque_ = false;  // the open batch may be copied without blending
   std::vector<SDL_Rect> inside_, outside_;
 };
 

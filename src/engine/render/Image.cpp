@@ -42,8 +42,8 @@ Image::Image(int width, int height, Rgba8 fill) {
   if (width <= 0 || height <= 0) return;
   width_ = width;
   height_ = height;
-  bytes_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
-  FillRect(0, 0, width, height, fill);
+  bytes_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);  // zeroed
+  if (fill != Rgba8{}) FillRect(0, 0, width, height, fill);
 }
 
 Rgba8 Image::at(int x, int y) const {
@@ -70,15 +70,21 @@ void Image::FillRect(int x, int y, int w, int h, Rgba8 c) {
 
 Image Image::FromSurface(SDL_Surface* surface) {
   if (!surface) return {};
-  SurfacePtr rgba(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
-  if (!rgba) return {};
+  // A decoded PNG usually is RGBA already: copied straight, without a converted surface.
+  SurfacePtr converted;
+  SDL_Surface* rgba = surface;
+  if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    converted.reset(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
+    if (!converted) return {};
+    rgba = converted.get();
+  }
   Image img(rgba->w, rgba->h);
-  SDL_LockSurface(rgba.get());
+  SDL_LockSurface(rgba);
   for (int y = 0; y < rgba->h; ++y)
     std::memcpy(img.bytes_.data() + static_cast<std::size_t>(y) * rgba->w * 4,
                 static_cast<const uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
                 static_cast<std::size_t>(rgba->w) * 4);
-  SDL_UnlockSurface(rgba.get());
+  SDL_UnlockSurface(rgba);
   return img;
 }
 

@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include <optional>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -44,15 +45,21 @@ class RenderContext {
   /// top-left of the picture) with `source` in the texture's top-down pixels. A null
   /// texture draws a solid `color`; a texture that failed to load draws the placeholder.
   /// In perspective views a quad with a corner nearer than the near plane is dropped.
+  /// A big texture's fully transparent cells (TextureCoverage) are left out: the quad becomes
+  /// the quads of its visible parts, or nothing.
   void AddQuad(DrawKey key, const Texture* texture, const Vec3 (&corners)[4], SDL_FRect source, Color color,
                MaskInteraction mask);
 
  private:
+  void AddWholeQuad(DrawKey key, SDL_Texture* texture, float tw, float th, const Vec3 (&corners)[4],
+                    SDL_FRect source, SDL_Color color, MaskInteraction mask, bool opaque);
+
   const Camera& camera_;
   DrawList& list_;
   RenderDevice& device_;
   bool perspective_;
   float nearPlane_;
+  std::vector<SDL_FRect> parts_;
 };
 
 class Renderer : public Component {

@@ -25,7 +25,9 @@ TexturePtr Texture::FromImage(RenderDevice& device, const Image& image, std::str
   SDL_UpdateTexture(t, nullptr, image.data(), image.width() * 4);
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-  return std::make_shared<Texture>(device, t, std::move(name));
+  auto texture = std::make_shared<Texture>(device, t, std::move(name));
+  texture->coverage_ = TextureCoverage(image);
+  return texture;
 }
 
 TexturePtr Texture::FromBytes(RenderDevice& device, std::span<const uint8_t> bytes, std::string name) {
@@ -52,7 +54,9 @@ TexturePtr Texture::CreateTarget(RenderDevice& device, int width, int height, st
 
 bool Texture::Update(const Image& image) {
   if (!texture_ || deviceLife_.expired() || image.width() != width_ || image.height() != height_) return false;
-  return SDL_UpdateTexture(texture_, nullptr, image.data(), image.width() * 4) == 0;
+  if (SDL_UpdateTexture(texture_, nullptr, image.data(), image.width() * 4) != 0) return false;
+  coverage_ = {};  // unknown from now on (video frames change every frame: not worth a scan)
+  return true;
 }
 
 void Texture::SetSmooth(bool smooth) {

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engine/render/Image.h"
+#include "engine/render/TextureCoverage.h"
 
 namespace engine {
 
@@ -45,6 +46,9 @@ class Texture {
   const std::string& name() const { return name_; }
   /// True for the device's missing-texture checker (and textures standing in for one).
   bool placeholder() const { return placeholder_; }
+  /// Where the pixels are (worked out by FromImage; unknown, so nothing is skipped, after Update
+  /// and for adopted textures).
+  const TextureCoverage& coverage() const { return coverage_; }
   void MarkPlaceholder() { placeholder_ = true; }
 
   /// Nearest-neighbour (pixel art) or linear filtering when scaled.
@@ -57,6 +61,7 @@ class Texture {
   int width_ = 0;
   int height_ = 0;
   bool placeholder_ = false;
+  TextureCoverage coverage_;
 };
 
 }  // namespace engine

@@ -1,11 +1,30 @@
 #include "engine/render/TextureCache.h"
 
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string_view>
+#include <unordered_set>
 
 #include "engine/core/Log.h"
+#include "engine/core/WorkerResults.h"
 #include "engine/render/RenderDevice.h"
 
 namespace engine {
+namespace {
+
+std::vector<uint8_t> ReadBytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return {};
+  return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
 
 TextureCache::TextureCache(RenderDevice& device, std::vector<std::filesystem::path> roots)
     : device_(device), roots_(roots.empty() ? DefaultAssetRoots() : std::move(roots)) {}
@@ -31,19 +50,125 @@ std::filesystem::path TextureCache::Resolve(const std::string& path) const {
   return {};
 }
 
+TextureCache::ContentKey TextureCache::KeyOf(std::span<const uint8_t> bytes) {
+  const std::string_view view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  return {bytes.size(), std::hash<std::string_view>{}(view)};
+}
+
+void TextureCache::Prefetch(const std::string& path) {
+  if (entries_.count(path)) return;
+  const auto file = Resolve(path);
+  if (file.empty()) return;
+  const std::string key = file.lexically_normal().string();
+  if (prefetch_.count(key) || std::find(queued_.begin(), queued_.end(), file) != queued_.end()) return;
+  if (auto it = byFile_.find(key); it != byFile_.end() && !it->second.expired()) return;
+  queued_.push_back(file);
+  StartQueued();
+}
+
+void TextureCache::StartQueued() {
+  while (prefetch_.size() < kPrefetchWorkers && !queued_.empty()) {
+    const std::filesystem::path file = queued_.front();
+    queued_.erase(queued_.begin());
+    const std::string key = file.lexically_normal().string();
+    // The worker gets its own copies and touches nothing of the cache.
+    prefetch_.emplace(key, std::async(std::launch::async, [file, key] {
+      Decoded d;
+      const std::vector<uint8_t> bytes = ReadBytes(file);
+      if (bytes.empty()) return d;
+      d.key = KeyOf(bytes);
+      d.image = Image::Decode(bytes, key);
+      SDL_TLSCleanup();  // a failed decode left its error text in this thread's SDL storage
+      return d;
+    }));
+  }
+}
+
+void TextureCache::AdoptPrefetched() {
+  for (auto it = prefetch_.begin(); it != prefetch_.end();) {
+    if (WaitForWorkerResults()) it->second.wait();
+    if (it->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+      ++it;
+      continue;
+    }
+    Decoded decoded = it->second.get();
+    const std::string key = it->first;
+    it = prefetch_.erase(it);
+    if (!decoded.image) {
+      ++decodes_;  // a failed decode counts like one done here (the worker named the file)
+      broken_.insert(key);
+    }
+    // Held under its file's name until the scene has taken it (or the next release).
+    if (TexturePtr t = Adopt(std::move(decoded), key)) entries_[key] = t;
+  }
+  StartQueued();
+}
+
+TexturePtr TextureCache::Adopt(Decoded decoded, const std::string& file) {
+  TexturePtr t;
+  if (auto it = byContent_.find(decoded.key); it != byContent_.end()) t = it->second.lock();
+  if (!t && decoded.image) {
+    ++decodes_;
+    t = Texture::FromImage(device_, *decoded.image, file);
+    if (t) byContent_[decoded.key] = t;
+  }
+  if (t) byFile_[file] = t;
+  return t;
+}
+
+TexturePtr TextureCache::Shared(std::span<const uint8_t> bytes, const std::string& name, const std::string& file) {
+  if (bytes.empty()) return nullptr;
+  const ContentKey key = KeyOf(bytes);
+  TexturePtr t;
+  if (auto it = byContent_.find(key); it != byContent_.end()) t = it->second.lock();
+  if (!t) {
+    ++decodes_;
+    t = Texture::FromBytes(device_, bytes, file.empty() ? name : file);
+    if (!t) return nullptr;
+    byContent_[key] = t;
+  }
+  if (!file.empty()) byFile_[file] = t;
+  return t;
+}
+
 TexturePtr TextureCache::Find(const std::string& path) {
   if (auto it = entries_.find(path); it != entries_.end())
     return it->second && !it->second->placeholder() ? it->second : nullptr;
   const auto file = Resolve(path);
-  TexturePtr t = file.empty() ? nullptr : Texture::Load(device_, file);
+  if (file.empty()) return nullptr;
+  const std::string key = file.lexically_normal().string();
+  if (broken_.count(key)) return nullptr;
+  TexturePtr t;
+  if (auto it = byFile_.find(key); it != byFile_.end()) t = it->second.lock();
+  if (auto q = std::find(queued_.begin(), queued_.end(), file); !t && q != queued_.end()) queued_.erase(q);
+  if (auto it = prefetch_.find(key); !t && it != prefetch_.end()) {
+    Decoded decoded = it->second.get();  // at once when the worker has ended
+    prefetch_.erase(it);
+    if (!decoded.image) {
+      ++decodes_;  // a failed decode counts like one done here
+      broken_.insert(key);
+    }
+    t = Adopt(std::move(decoded), key);
+    if (t) entries_[path] = t;
+    StartQueued();
+    return t;
+  }
+  if (!t) t = Shared(ReadBytes(file), path, key);
   if (t) entries_[path] = t;
+  else broken_.insert(key);
   return t;
+}
+
+TexturePtr TextureCache::FromBytes(std::span<const uint8_t> bytes, const std::string& name) {
+  return Shared(bytes, name, {});
 }
 
 TexturePtr TextureCache::Get(const std::string& path) {
   if (auto it = entries_.find(path); it != entries_.end()) return it->second;
   if (auto t = Find(path)) return t;
-  if (missing_.insert(path).second) Log().warn("texture '{}' is missing; drawing a placeholder", path);
+  // A file that is there but does not decode was named by the decoder, with its reason.
+  if (missing_.insert(path).second && Resolve(path).empty())
+    Log().warn("texture '{}' is missing; drawing a placeholder", path);
   TexturePtr stand = device_.placeholder();
   entries_[path] = stand;
   return stand;
@@ -52,7 +177,38 @@ TexturePtr TextureCache::Get(const std::string& path) {
 void TextureCache::Put(const std::string& name, TexturePtr texture) { entries_[name] = std::move(texture); }
 
 std::size_t TextureCache::ReleaseUnused() {
-  return std::erase_if(entries_, [](const auto& e) { return e.second.use_count() <= 1; });
+  // A texture shared by several names is held by each of them: it goes once only the cache
+  // holds it.
+  std::map<const Texture*, long> held;
+  for (const auto& [name, t] : entries_)
+    if (t) ++held[t.get()];
+  const std::size_t released = std::erase_if(entries_, [&](const auto& e) {
+    return !e.second || e.second.use_count() <= held[e.second.get()];
+  });
+  // Prefetched pictures nobody asked for by now are not kept either.
+  queued_.clear();
+  std::erase_if(prefetch_, [](const auto& e) {
+    return !e.second.valid() || e.second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  });
+  std::erase_if(byFile_, [](const auto& e) { return e.second.expired(); });
+  std::erase_if(byContent_, [](const auto& e) { return e.second.expired(); });
+  return released;
+}
+
+void TextureCache::Clear() {
+  queued_.clear();
+  prefetch_.clear();  // waits for workers still decoding
+  broken_.clear();
+  entries_.clear();
+  byFile_.clear();
+  byContent_.clear();
+}
+
+std::size_t TextureCache::liveTextures() const {
+  std::unordered_set<const Texture*> distinct;
+  for (const auto& [name, t] : entries_)
+    if (t && !t->placeholder()) distinct.insert(t.get());
+  return distinct.size();
 }
 
 }  // namespace engine

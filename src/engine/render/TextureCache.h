@@ -2,15 +2,33 @@
 // under each root folder in turn (the generated assets, then the source assets, by
 // default); an absolute path is used as it is. A texture that cannot be found or decoded
 // is replaced by the device's placeholder checker, and its name is logged once.
-// Main thread only.
+//
+// Every file is decoded once a run while a holder keeps its texture: two names that resolve
+// to one file, and two files with identical bytes (the same picture shipped in two folders),
+// share one texture. Pictures that arrive as bytes (bundles, downloads) go through FromBytes
+// and share the same way. ReleaseUnused drops what nobody else holds (the app calls it after
+// every scene change); a later Get decodes the file again.
+//
+// Prefetch decodes a file on a worker thread ahead of its Get, so the frame that builds a scene
+// only uploads its pictures. The worker only reads and decodes (plain memory, no renderer);
+// the texture is made on the main thread when the picture is asked for.
+//
+// Main thread only (Prefetch's own workers aside).
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <future>
+#include <optional>
 #include <map>
+#include <memory>
 #include <set>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/render/Image.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -23,29 +41,64 @@ class TextureCache {
   explicit TextureCache(RenderDevice& device, std::vector<std::filesystem::path> roots = {});
 
   /// The texture at `path`; never null while the device works (the placeholder stands in
-  /// for a missing file, and Get keeps answering it without retrying the disk).
+  /// for a missing or broken file, and Get keeps answering it without retrying the disk).
   TexturePtr Get(const std::string& path);
-  /// Like Get, but null when the file is missing (the caller has its own fallback).
+  /// Like Get, but null when the file is missing or does not decode (the caller has its own
+  /// fallback).
   TexturePtr Find(const std::string& path);
+  /// A texture of PNG or JPEG bytes named `name`: the live texture of identical content when
+  /// there is one, else decoded now; null when the bytes do not decode (logged).
+  TexturePtr FromBytes(std::span<const uint8_t> bytes, const std::string& name);
+  /// Queues `path` for decoding on a worker thread (two at a time) for a later Get or Find
+  /// (which waits for its worker if it has not ended). Nothing for a path that is held,
+  /// already on its way or not on disk.
+  void Prefetch(const std::string& path);
+  /// Makes textures of the prefetches that are decoded (kept until the next ReleaseUnused)
+  /// and starts queued ones; a routine waiting for its prefetches calls it once a frame.
+  void AdoptPrefetched();
+  /// Prefetches queued or still decoding.
+  std::size_t prefetching() const { return queued_.size() + prefetch_.size(); }
   /// Puts a texture made at run time under a name, replacing what was there.
   void Put(const std::string& name, TexturePtr texture);
   bool Contains(const std::string& path) const { return entries_.count(path) != 0; }
   /// Where `path` resolves to on disk; empty when nowhere.
   std::filesystem::path Resolve(const std::string& path) const;
 
-  /// Drops textures nobody else holds; returns how many.
+  /// Drops textures nobody else holds; returns how many names let go.
   std::size_t ReleaseUnused();
-  void Clear() { entries_.clear(); }
+  void Clear();
+  /// Names held (a texture shared by several names counts for each).
   std::size_t size() const { return entries_.size(); }
+  /// Distinct textures held by names (placeholders left out).
+  std::size_t liveTextures() const;
+  /// Pictures decoded so far (files and bytes), for tests and benches.
+  std::size_t decodeCount() const { return decodes_; }
 
   /// $TEMPO_CLASH_ASSETS (when set), the generated assets folder, the source assets folder.
   static std::vector<std::filesystem::path> DefaultAssetRoots();
 
  private:
+  using ContentKey = std::pair<std::size_t, uint64_t>;  // byte count, hash of the bytes
+  struct Decoded {  // a prefetch's result
+    ContentKey key{};
+    std::optional<Image> image;
+  };
+  static ContentKey KeyOf(std::span<const uint8_t> bytes);
+  TexturePtr Shared(std::span<const uint8_t> bytes, const std::string& name, const std::string& file);
+  TexturePtr Adopt(Decoded decoded, const std::string& file);
+
   RenderDevice& device_;
   std::vector<std::filesystem::path> roots_;
-  std::map<std::string, TexturePtr> entries_;
+  std::map<std::string, TexturePtr> entries_;                  // by the name asked for
+  std::map<std::string, std::weak_ptr<Texture>> byFile_;       // by resolved file
+  std::map<ContentKey, std::weak_ptr<Texture>> byContent_;     // by the file's bytes
+  static constexpr std::size_t kPrefetchWorkers = 2;  // bounds the decoded pixels in flight
+  void StartQueued();
+  std::vector<std::filesystem::path> queued_;                  // prefetches not started yet
+  std::map<std::string, std::future<Decoded>> prefetch_;      // started, by resolved file
   std::set<std::string> missing_;
+  std::set<std::string> broken_;  // resolved files whose decode failed: not tried again
+  std::size_t decodes_ = 0;
 };
 
 }  // namespace engine

@@ -18,11 +18,12 @@ Window::Window(const WindowDef& def) {
     return;
   }
   const char* driver = SDL_GetCurrentVideoDriver();
-  const bool offscreen = driver && std::string(driver) == "offscreen";
   SDL_Renderer* renderer = nullptr;
-  if (!def.software && !offscreen) {
+  const bool forced = def.software || SoftwareRenderForced();
+  if (!forced) {
     Uint32 rflags = SDL_RENDERER_ACCELERATED | (def.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     renderer = SDL_CreateRenderer(window_, -1, rflags);
+    if (!renderer) Log().warn("no accelerated renderer ({}); drawing with the software renderer", SDL_GetError());
   }
   if (!renderer) renderer = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer) {
@@ -32,8 +33,16 @@ Window::Window(const WindowDef& def) {
   device_ = std::make_unique<RenderDevice>(renderer);
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer, &info);
-  Log().info("window {}x{} on '{}' with the {} renderer", def.width, def.height, driver ? driver : "?",
-             info.name ? info.name : "?");
+  rendererName_ = info.name ? info.name : "?";
+  Log().info("window {}x{} on '{}' with the {} renderer{}", def.width, def.height, driver ? driver : "?",
+             rendererName_, forced ? " (software forced)" : "");
+}
+
+bool SoftwareRenderForced() {
+  const char* own = SDL_getenv("TEMPO_CLASH_SOFTWARE_RENDER");
+  if (own && *own && std::string(own) != "0") return true;
+  const char* sdl = SDL_getenv("SDL_RENDER_DRIVER");
+  return sdl && SDL_strcasecmp(sdl, "software") == 0;
 }
 
 Window::~Window() {

@@ -1,8 +1,10 @@
-// The game window and its SDL renderer. Portrait by default; resizable. The renderer is
-// hardware-accelerated with vsync where the driver offers it, SDL's software renderer
-// otherwise. With SDL_VIDEODRIVER=offscreen (or `headless`) it renders through the software
-// renderer, so every frame can be saved as PNG without a display. F11 toggles fullscreen
-// (HandleEvent). Main thread only.
+// The game window and its SDL renderer. Portrait by default; resizable. The renderer is an
+// accelerated one (OpenGL or OpenGL ES 2, with vsync when asked) wherever one opens, also on
+// the offscreen video driver of headless runs, where Mesa draws it on the CPU; SDL's software
+// renderer only when none opens, or when forced (WindowDef::software, the environment
+// variable TEMPO_CLASH_SOFTWARE_RENDER=1, or SDL_RENDER_DRIVER=software). Either way every
+// frame can be read back and saved as PNG. Which renderer runs is logged once. F11 toggles
+// fullscreen (HandleEvent). Main thread only.
 #pragma once
 
 #include <SDL.h>
@@ -23,9 +25,13 @@ struct WindowDef {
   int height = 960;
   bool resizable = true;
   bool vsync = true;
-  /// Force the software renderer (headless runs, screenshots in tests).
+  /// Force SDL's software renderer instead of an accelerated one.
   bool software = false;
 };
+
+/// True when the environment forces the software renderer (TEMPO_CLASH_SOFTWARE_RENDER set
+/// to anything but "" or "0", or SDL_RENDER_DRIVER=software).
+bool SoftwareRenderForced();
 
 class Window {
  public:
@@ -38,6 +44,8 @@ class Window {
   bool ok() const { return device_ && device_->ok(); }
   SDL_Window* sdl() const { return window_; }
   SDL_Renderer* renderer() const { return device_ ? device_->sdl() : nullptr; }
+  /// The name SDL gives the renderer in use ("opengl", "opengles2", "software"...).
+  const std::string& rendererName() const { return rendererName_; }
   /// The renderer as a device (textures, read-back); only when ok(), while the window lives.
   RenderDevice& device() { return *device_; }
   /// Output size in pixels (may differ from the window size on high-DPI screens).
@@ -60,6 +68,7 @@ class Window {
  private:
   SDL_Window* window_ = nullptr;
   std::unique_ptr<RenderDevice> device_;
+  std::string rendererName_;
   bool fullscreen_ = false;
 };
 

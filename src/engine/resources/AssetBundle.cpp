@@ -181,7 +181,8 @@ SpritePtr AssetBundle::LoadSprite(const std::string& assetName) {
     error = "cannot read " + asset->file;
   } else {
     const auto* data = reinterpret_cast<const uint8_t*>(bytes->data());
-    auto texture = Texture::FromBytes(RenderSystem::Get().device(), std::span(data, bytes->size()), name_ + "/" + assetName);
+    // Through the cache: a picture the game also has as a loose file is one texture.
+    auto texture = RenderSystem::Get().textures().FromBytes(std::span(data, bytes->size()), name_ + "/" + assetName);
     if (texture) sprite = Sprite::WholeTexture(std::move(texture));
     else error = asset->file + " does not decode";
   }

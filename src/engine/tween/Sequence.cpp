@@ -9,12 +9,16 @@ namespace engine {
 namespace {
 // Item lists of ended sequences, kept for new ones: effects build a sequence on every hit.
 // Never destroyed, so a sequence ended during program exit still finds it. Main thread only.
+constexpr std::size_t kMaxSpareLists = 256;
 template <typename List>
 std::vector<List>& SpareLists() {
-  static auto* spare = new std::vector<List>();
+  static auto* spare = [] {
+    auto* lists = new std::vector<List>();
+    lists->reserve(kMaxSpareLists);  // keeping a list never grows the keeper
+    return lists;
+  }();
   return *spare;
 }
-constexpr std::size_t kMaxSpareLists = 256;
 }  // namespace
 
 Sequence::Sequence() : Tween(0) {

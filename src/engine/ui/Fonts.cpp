@@ -1,6 +1,8 @@
 #include "engine/ui/Fonts.h"
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 
 #include "engine/core/Log.h"
 
@@ -14,9 +16,16 @@ TTF_Font* FontLibrary::Get(bool bold, int pixelSize, int outline) {
   outline = std::clamp(outline, 0, 64);
   const auto key = std::make_tuple(bold, pixelSize, outline);
   if (auto it = fonts_.find(key); it != fonts_.end()) return it->second.get();
-  const std::string path = paths_[bold ? 1 : 0].string();
+  const int file = bold ? 1 : 0;
+  const std::string path = paths_[file].string();
   if (failed_.count(path)) return nullptr;
-  TTF_Font* f = TTF_OpenFont(path.c_str(), pixelSize);
+  if (bytes_[file].empty()) {
+    std::ifstream in(paths_[file], std::ios::binary);
+    if (in) bytes_[file].assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  SDL_RWops* rw = bytes_[file].empty() ? nullptr
+                                       : SDL_RWFromConstMem(bytes_[file].data(), static_cast<int>(bytes_[file].size()));
+  TTF_Font* f = rw ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr;
   if (!f) {
     Log().error("font '{}' cannot be opened ({}); text is not drawn", path, TTF_GetError());
     failed_.insert(path);

@@ -1,6 +1,8 @@
 // Fonts: the UI's TrueType fonts (DejaVu Sans, regular and bold, which cover Vietnamese),
-// opened once per pixel size and outline width and kept until the library goes. A font file
-// that cannot be opened is logged once; Get then answers null and text draws nothing.
+// opened once per pixel size and outline width and kept until the library goes. Each file is
+// read from the disk once, when its first size is asked for; every size is opened from those
+// bytes. A font file that cannot be opened is logged once; Get then answers null and text
+// draws nothing.
 // Main thread only. SDL_ttf must be initialised (the UI system does it when nobody has).
 #pragma once
 
@@ -11,6 +13,7 @@
 #include <memory>
 #include <set>
 #include <tuple>
+#include <vector>
 
 namespace engine::ui {
 
@@ -32,6 +35,7 @@ class FontLibrary {
     void operator()(TTF_Font* f) const { if (f) TTF_CloseFont(f); }
   };
   std::filesystem::path paths_[2];
+  std::vector<char> bytes_[2];  // the files' bytes, read at the first Get (fonts read from them)
   std::map<std::tuple<bool, int, int>, std::unique_ptr<TTF_Font, Closer>> fonts_;
   std::set<std::string> failed_;
 };

@@ -39,7 +39,7 @@ Vec2 FlexibleSizeOf(const GameObject& go) {
   return {0, 0};
 }
 
-std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
+std::vector<RectTransform*> LayoutGroup::ArrangedChildren() const {
   std::vector<RectTransform*> out;
   for (GameObject* child : gameObject().children()) {
     if (!child->activeSelf()) continue;
@@ -59,7 +59,7 @@ void LayoutGroup::SetChild(RectTransform& child, Vec2 inset, Vec2 size) {
 }
 
 Vec2 HorizontalOrVerticalLayoutGroup::PreferredSize() {
-  const auto children = LayoutGroup::LayoutChildren();
+  const auto children = ArrangedChildren();
   const int a = axis_, b = 1 - axis_;
   Vec2 out{padding.left + padding.right, padding.top + padding.bottom};
   float along = 0, across = 0;
@@ -78,7 +78,7 @@ Vec2 HorizontalOrVerticalLayoutGroup::PreferredSize() {
 }
 
 void HorizontalOrVerticalLayoutGroup::LayoutChildren(RectTransform& self) {
-  const auto children = LayoutGroup::LayoutChildren();
+  const auto children = ArrangedChildren();
   if (children.empty()) return;
   const int a = axis_, b = 1 - axis_;
   const Rect r = self.rect();
@@ -129,7 +129,7 @@ int GridLayoutGroup::Columns(float innerWidth, int count) const {
 }
 
 Vec2 GridLayoutGroup::PreferredSize() {
-  const int n = static_cast<int>(LayoutGroup::LayoutChildren().size());
+  const int n = static_cast<int>(ArrangedChildren().size());
   const float width = RectOf(gameObject()).size().x - padding.left - padding.right;
   const int cols = Columns(width, n);
   const int rows = n == 0 ? 0 : (n + cols - 1) / cols;
@@ -139,7 +139,7 @@ Vec2 GridLayoutGroup::PreferredSize() {
 }
 
 void GridLayoutGroup::LayoutChildren(RectTransform& self) {
-  const auto children = LayoutGroup::LayoutChildren();
+  const auto children = ArrangedChildren();
   const int n = static_cast<int>(children.size());
   if (n == 0) return;
   const Rect r = self.rect();

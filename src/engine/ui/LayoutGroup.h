@@ -44,7 +44,7 @@ class LayoutGroup : public Component, public ILayoutController {
   virtual Vec2 PreferredSize() = 0;
 
  protected:
-  std::vector<RectTransform*> LayoutChildren() const;
+  std::vector<RectTransform*> ArrangedChildren() const;
   /// Places `child` with its top-left corner `inset` from the group's top-left (y down).
   static void SetChild(RectTransform& child, Vec2 inset, Vec2 size);
 };

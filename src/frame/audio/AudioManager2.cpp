@@ -113,8 +113,11 @@ engine::AudioClipPtr AudioManager2::LoadClip(AudioChannel channel, const std::st
 engine::AudioClipPtr AudioManager2::LoadClipAt(const std::string& path) {
   if (auto it = clips_.find(path); it != clips_.end()) return it->second;
   if (!engine::AudioSystem::Exists()) return nullptr;
-  // A failure is logged there with its path; it is remembered so it is not decoded again.
-  return clips_.emplace(path, engine::Audio().LoadClip(path)).first->second;
+  // A failure is logged there with its path; it is remembered so it is not decoded again. A long
+  // clip is found again through the audio system's cache while something still plays it.
+  engine::AudioClipPtr clip = engine::Audio().LoadClip(path);
+  if (!clip || clip->length() <= kKeptClipSeconds) clips_.emplace(path, clip);
+  return clip;
 }
 
 engine::AudioClipPtr AudioManager2::GetBgmClip() const { return musicSource_->source.clip(); }

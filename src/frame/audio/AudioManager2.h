@@ -111,6 +111,9 @@ class AudioManager2 final : public SceneSingleton<AudioManager2>, public IAudioM
   int maxSfxSources_ = 6;
   int maxVoiceSources_ = 6;
   bool muted_ = false;
+  // Short clips (effects, voices) kept for the run; a long one (a song's music) is held only
+  // by what plays it, so it is freed with the scene that played it. A failed name maps to null.
+  static constexpr double kKeptClipSeconds = 20.0;
   std::unordered_map<std::string, engine::AudioClipPtr> clips_;
 };
 

@@ -10,6 +10,8 @@
 
 #include "engine/core/Math.h"
 
+namespace platform { class BuildSettings; }
+
 namespace game {
 
 struct GameConfig {
@@ -28,6 +30,8 @@ struct GameConfig {
   static inline int playsBeforeInterstitial = 0;        // NTPGCSADS
   static inline int interstitialInterval = 5;           // TBTAVIDEO
   static inline int secondaryInterstitialInterval = 60;  // TBTAVIDEO2
+  /// App launches (ProgressPrefs::GetGamePlayCount, one a run) before a scene change may
+  /// show an interstitial; not songs played.
   static inline int playsBeforeSceneInterstitial = 2;   // TPGSCSA
   // Health and notes.
   static inline int maxHealth = 30;
@@ -71,16 +75,20 @@ struct GameConfig {
   static inline float reviveGraceTime = 3.f;
   static inline float reviveRewindTime = 2.f;
   static inline std::string noContactCountries = "CN";
-  static inline int appOpenInterval = 10;
+  /// Seconds between app-open ads; read by the app-open ads once they are built.
+  static inline int appOpenInterval = 10;  // TBNAAAOA
   static inline int appOpenWaitTime = 5;
   static inline float simultaneousNoteWindow = 0.01f;
   static inline int unlockSongByStars = 0;
   static inline int useHouseBanners = 0;
   static inline int cloudBannerCacheHours = 24;
-  static inline int adExpiryMinutes = 60;
+  /// Minutes after which a loaded first-network ad counts as stale; read by the ad manager's
+  /// gate once it is built.
+  static inline int adExpiryMinutes = 60;  // ADMOBAEM
   static inline float foodSongWindow = 30.f;
   static inline int loginBonusEnabled = 1;
-  static inline int playsBeforeAppOpenAd = 10;
+  /// App launches (ProgressPrefs::GetGamePlayCount) before app-open ads show; not songs played.
+  static inline int playsBeforeAppOpenAd = 10;  // NTPGCSOADS
   static inline float characterTestSongWindow = 45.f;
   static inline std::string tutorialSongId;
   static inline int showSongAnimations = 1;
@@ -97,12 +105,14 @@ struct GameConfig {
   static inline int glimberUnlockWeek = 0;
   static inline int shootingUnlockWeek = 0;
   static inline int laneMidiStep = 6;
+  /// Build setting "characters.defaultUnlocked" when given, else these.
   static inline std::string defaultUnlockedCharacters = "default-hero,default-partner,default-op";
   static inline int characterTestUnlockWeek = -1;
   static inline float characterTestPauseOffset = 0.1f;
   static inline float characterTestJumpLead = 0.4f;
   static inline float characterTestMuteGap = 0.f;
-  // Links are build settings; empty until a settings file names them.
+  // Links are build settings (ApplyBuildSettings); empty until a settings file or the
+  // environment names them. A link that is not https stays here; opening it is refused.
   static inline std::string chatServerLink;
   static inline std::string socialPageLink;
   static inline std::string shortVideoPageLink;
@@ -114,6 +124,7 @@ struct GameConfig {
   // Fixed in the build (no remote key).
   static inline bool testMode = false;
   static inline std::string defaultLastSongId;
+  /// Build setting "links.storePage"; empty until one is given.
   static inline std::string storePageUrl;
   static inline int defaultSongDataVersion = 5;
   static inline std::string gameVersion = "3.7.2";
@@ -123,7 +134,6 @@ struct GameConfig {
   static inline float speedDownBoostFactor = 0.8f;
   static inline float speedUpBoostFactor = 2.f;
   static inline int onlineCheckMode = 0;
-  static inline int requireNetworkCheck = 0;
   static inline int defaultNoteDirection = 0;
   static inline int playerScoreBase = 200;
   static inline float shootingBottomLineY = -2.2f;
@@ -142,5 +152,18 @@ struct ConfigRow {
 
 /// Every remote row, in the order the remote configuration loads them.
 std::span<const ConfigRow> RemoteRows();
+
+/// One value that comes from the build settings: the settings key and the field it fills.
+struct BuildSettingRow {
+  std::string_view settingsKey;
+  std::string* value;
+};
+
+/// The links and the default unlocked characters, filled from the build settings.
+std::span<const BuildSettingRow> BuildSettingRows();
+/// Copies every build-setting row that `settings` gives (a non-empty value) into GameConfig;
+/// the others keep their values. Run before the cached and remote values are loaded, so
+/// those still win.
+void ApplyBuildSettings(const platform::BuildSettings& settings);
 
 }  // namespace game

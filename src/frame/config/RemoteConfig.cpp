@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "frame/config/GameConfig.h"
+#include "platform/net/BuildSettings.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/remoteconfig/RemoteConfigAccess.h"
 #include "platform/text/Numbers.h"
@@ -18,6 +19,12 @@ namespace {
 constexpr std::pair<std::string_view, std::string_view> kEditorOverrides[] = {{"OBOXT", "2.5"}};
 
 bool IsEditor() { return engine::Engine::Exists() && engine::Engine::Get().platform().isEditor; }
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
 
 std::optional<int> HexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -33,7 +40,7 @@ std::optional<engine::Color> ParseHtmlColor(std::string_view text) {
       {"red", 0xFF0000},  {"green", 0x00FF00}, {"blue", 0x0000FF}, {"white", 0xFFFFFF}, {"black", 0x000000},
       {"yellow", 0xFFFF00}, {"cyan", 0x00FFFF}, {"magenta", 0xFF00FF}, {"gray", 0x808080}, {"grey", 0x808080}};
   for (auto [name, rgb] : names)
-    if (text == name) return engine::Color::fromHex(rgb);
+    if (SameIgnoringCase(text, name)) return engine::Color::fromHex(rgb);
   if (text.size() < 2 || text[0] != '#') return std::nullopt;
   const std::string_view hex = text.substr(1);
   std::vector<int> d;
@@ -112,6 +119,8 @@ void RemoteConfig::Awake() {
   }
   ins = engine::Handle<RemoteConfig>(this);
   engine::Engine::Get().world().DontDestroyOnLoad(gameObject());
+  // The build's own values first (links, default characters); cached and remote ones win.
+  ApplyBuildSettings(platform::InstalledBuildSettings());
   LoadNewConfig();
   engine::Log().info("tuning values loaded from the cache (TPGSCSA={})", GameConfig::playsBeforeSceneInterstitial);
   onRemoteConfigLoad.Invoke();

@@ -1,4 +1,5 @@
-// RemoteConfig: fills GameConfig from the remote configuration. At creation it loads the
+// RemoteConfig: fills GameConfig from the remote configuration. At creation it copies the
+// build settings' links and default characters into the table, then loads the
 // values remembered from earlier runs (cached in the preferences, one entry per key) and
 // raises onRemoteConfigLoad; once the remote values arrive (polled each frame) it loads them,
 // writing each through to the cache, and raises the event again. A missing or malformed
@@ -57,7 +58,8 @@ class RemoteConfig final : public engine::Component {
   static inline platform::IRemoteConfig* source_ = nullptr;
 };
 
-/// Parses an HTML colour ("#f00", "#ff000080", "red"); nullopt when it is none.
+/// Parses an HTML colour ("#f00", "#ff000080", "red", "RED": names in any case); nullopt
+/// when it is none.
 std::optional<engine::Color> ParseHtmlColor(std::string_view text);
 
 }  // namespace game

@@ -27,8 +27,8 @@ void StartFrameServices(engine::Engine& engine) {
   RegisterLoadingTemplates(engine.templates(), engine::RenderSystem::Exists()
                                                    ? LoadLoadingPictures(engine::RenderSystem::Get().textures())
                                                    : std::vector<engine::SpritePtr>{});
-  // Ads: every kind is asked for now, so the first scene change can already show one.
-  AdsManager::RequestAll();
+  // Ads: the manager starts the networks on its first frame and keeps every kind loaded.
+  AdsManager::Create();
   // Toasts: the template "Toast" (every screen has a toast holder).
   RegisterPopupTemplates(engine.templates());
   // The first screens the player sees: home and mode select.

@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "frame/storage/StorageHub.h"
+#include "frame/views/AdsManager.h"
 #include "frame/views/BattleView.h"
 #include "frame/views/LevelController.h"
 
@@ -73,6 +74,7 @@ void DebugList::RegisterCommands() {
   commands_.Register("uac", "Unlock all Challenge", DevCommands::PlainHandler(&UnlockAllChallenge));
   commands_.Register("dct", "Debug Change Time", DevCommands::TextHandler(&DebugChangeTime));
   commands_.Register("drt", "Debug Reset Time", DevCommands::PlainHandler(&DebugResetTime));
+  commands_.Register("da", "Drop Ads", DevCommands::PlainHandler(&DropAds));
 }
 
 std::string DebugList::NotDie(int n) {
@@ -114,6 +116,12 @@ std::string DebugList::DebugChangeTime(const std::string& text) {
 std::string DebugList::DebugResetTime() {
   GameClock::ResetOffset();
   return "drt: the game clock follows the device again";
+}
+
+std::string DebugList::DropAds() {
+  if (!AdsManager::ins.get()) return "da: no ad manager";
+  AdsManager::DropHeldAds();
+  return "da: held ads dropped";
 }
 
 }  // namespace game

@@ -9,9 +9,10 @@
 //   "dct" <when>  Debug Change Time     the game clock reads `when` ("dd/MM/yyyy HH:mm:ss",
 //                                       local time, strictly) from now on
 //   "drt"         Debug Reset Time      the game clock follows the device again
-// Main thread only.
+// Later subsystems add their own commands through AddCommand. Main thread only.
 #pragma once
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 #include "engine/core/Handle.h"
@@ -34,6 +35,10 @@ class DebugList final : public Singleton<DebugList> {
   void Awake() override;
   void Start() override;
   const DevCommands& commands() const { return commands_; }
+  /// Adds (or replaces) a command of a later subsystem.
+  void AddCommand(std::string name, std::string description, DevCommands::TextHandler fn) {
+    commands_.Register(std::move(name), std::move(description), std::move(fn));
+  }
 
   static std::string NotDie(int n);
   static std::string UnlockStoryModeWeek(int week);
@@ -42,6 +47,8 @@ class DebugList final : public Singleton<DebugList> {
   static std::string UnlockAllChallenge();
   static std::string DebugChangeTime(const std::string& text);
   static std::string DebugResetTime();
+  /// Drops the held banner, interstitial and rewarded ads, to try the fallbacks.
+  static std::string DropAds();
 
  private:
   void RegisterCommands();

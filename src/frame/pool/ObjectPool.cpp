@@ -125,6 +125,13 @@ void ObjectPool::DestroyAll() {
   freeCount_ = 0;
 }
 
+void ObjectPool::Reserve(std::size_t objects) {
+  // The in-use list holds holes until half of it is holes; the free list stale entries and
+  // taken ones before its head until half of it is those (past 16 of them).
+  inUse_.reserve(2 * objects + 17);
+  freeObjects_.reserve(2 * objects + 17);
+}
+
 bool ObjectPool::IsFree(const engine::GameObject& object) const {
   const PoolSlot* slot = SlotOf(object);
   return slot && slot->state == PoolSlot::State::Free;

@@ -48,6 +48,8 @@ class ObjectPool {
   void ReleaseAll();
   /// Destroys every listed object (in use first, then free) and empties both lists.
   void DestroyAll();
+  /// Room for `objects` objects going in and out of use without the lists growing.
+  void Reserve(std::size_t objects);
 
   std::size_t freeCount() const { return freeCount_; }
   std::size_t inUseCount() const { return inUse_.size() - holes_; }

@@ -29,7 +29,7 @@ void HideOverlay() {
 }
 }  // namespace
 
-void Navigation(std::string_view screen) { AnalyticsTrackers::Screen().OnNavigationClick(screen); }
+void Navigation(std::string_view screen) { AnalyticsTrackers::Instance().screenTracker->OnNavigationClick(screen); }
 
 void ModeSelectController::Awake() {
   SceneController::Awake();
@@ -159,7 +159,7 @@ void ModeSelectController::OnClickTryWeekWithAds() {
 void ModeSelectController::CheckNetworkAndStartStoryMode(bool isTryWeek, bool isAllowActiveScene,
                                                          std::function<void()> onLoadedSceneCb) {
   Navigation("Story mode");
-  if (GameConfig::requireNetworkCheck != 1) {
+  if (GameConfig::onlineCheckMode != 1) {
     StartStoryMode(isTryWeek, isAllowActiveScene, std::move(onLoadedSceneCb));
     return;
   }

@@ -39,7 +39,7 @@ class ModeSelectController : public SceneController {
   engine::Handle<RatePopup> ratePopup;
   bool isLeaving = false;
 
-  /// How the story start asks whether the network is up (when requireNetworkCheck is 1);
+  /// How the story start asks whether the network is up (when onlineCheckMode is 1);
   /// null: the scene's NetworkConnectionStatus (none: no network). Tests replace it.
   static inline std::function<void(std::function<void(bool)>)> checkNetwork;
 

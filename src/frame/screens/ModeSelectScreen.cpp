@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "frame/net/NetworkConnectionStatus.h"
 #include "frame/scenes/SceneBuilder.h"
+#include "frame/screens/BoostItemRow.h"
 #include "frame/screens/HomeScreen.h"
 #include "frame/screens/ModeSelectController.h"
 #include "frame/screens/ScreenArt.h"
@@ -140,7 +141,7 @@ WeekListPanel& MakeWeekList(GameObject& canvas, const screens::ScreenArt& art, e
   panel.controller = c;
   engine::ui::CreatePanel(root, "Dim", engine::Color{0, 0, 0, 0.55f}, 0).rectTransform().Stretch();
   engine::ui::Image& box = screens::FramePanel(root, "Box", art, "popup", engine::ui::theme::kPanel);
-  box.rectTransform().Place({0.5f, 0.5f}, {580, 760}, {0, 20});
+  box.rectTransform().Place({0.5f, 0.5f}, {580, 900}, {0, 20});
   GameObject& b = box.gameObject();
   const engine::Color ink = art.Kit("popup") ? screens::kInk : engine::ui::theme::kText;
 
@@ -180,6 +181,8 @@ WeekListPanel& MakeWeekList(GameObject& canvas, const screens::ScreenArt& art, e
     panel.rows.push_back({&name, &score});
   }
 
+  // The boost offers above Start.
+  screens::BuildBoostItemRow(b, {0.5f, 0}, {0, 210}, 440);
   Button& start = screens::FrameButton(b, "Start", "Start", art, "button_mint", 40);
   RectOf(start.gameObject()).Place({0.5f, 0}, {300, 96}, {0, 80});
   OnClick(start, c, [](ModeSelectController& m) { m.OnClickStartStoryMode(); });

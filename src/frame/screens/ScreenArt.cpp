@@ -27,10 +27,7 @@ std::optional<engine::SpriteSheet> Sheet(engine::TextureCache& textures, const s
 ScreenArt ScreenArt::Load() {
   ScreenArt art;
   if (!engine::RenderSystem::Exists()) return art;
-  engine::TextureCache& textures = engine::RenderSystem::Get().textures();
   art.kit_ = popups::PopupKit::Load();
-  art.icons_ = Sheet(textures, "ui/icons");
-  art.modes_ = Sheet(textures, "ui/modes");
   return art;
 }
 
@@ -40,8 +37,21 @@ engine::SpritePtr ScreenArt::From(const std::optional<engine::SpriteSheet>& shee
 
 engine::SpritePtr ScreenArt::Kit(std::string_view name) const { return kit_.Find(name); }
 
-engine::SpritePtr ScreenArt::Icon(std::string_view name) const { return From(icons_, name); }
-engine::SpritePtr ScreenArt::Mode(std::string_view name) const { return From(modes_, name); }
+engine::SpritePtr ScreenArt::Icon(std::string_view name) const {
+  if (!iconsRead_ && engine::RenderSystem::Exists()) {
+    iconsRead_ = true;
+    icons_ = Sheet(engine::RenderSystem::Get().textures(), "ui/icons");
+  }
+  return From(icons_, name);
+}
+
+engine::SpritePtr ScreenArt::Mode(std::string_view name) const {
+  if (!modesRead_ && engine::RenderSystem::Exists()) {
+    modesRead_ = true;
+    modes_ = Sheet(engine::RenderSystem::Get().textures(), "ui/modes");
+  }
+  return From(modes_, name);
+}
 
 engine::SpritePtr ScreenArt::Picture(const std::string& path) {
   if (!engine::RenderSystem::Exists()) return nullptr;

@@ -1,8 +1,9 @@
 // The generated interface art the first screens are dressed in: the kit frames ("ui/kit",
 // nine-sliced by "ui/kit.json"), the icons ("ui/icons"), the mode badges ("ui/modes") and the
 // whole pictures (backgrounds, the title). Everything is looked up in the running renderer's
-// texture cache; without a renderer (tests) or with a file missing every lookup answers null
-// and the screens fall back to the default look (the loader logs a missing file once).
+// texture cache (a sheet when it is first asked for); without a renderer (tests) or with a
+// file missing every lookup answers null and the screens fall back to the default look (the
+// loader logs a missing file once).
 // Main thread only.
 #pragma once
 #include <optional>
@@ -41,7 +42,10 @@ class ScreenArt {
  private:
   static engine::SpritePtr From(const std::optional<engine::SpriteSheet>& sheet, std::string_view name);
   popups::PopupKit kit_;
-  std::optional<engine::SpriteSheet> icons_, modes_;
+  // The icon and mode sheets are read at their first lookup (the home screen shows no mode
+  // badge, so its start never decodes them).
+  mutable std::optional<engine::SpriteSheet> icons_, modes_;
+  mutable bool iconsRead_ = false, modesRead_ = false;
 };
 
 /// Colours of the first screens' labels.

@@ -108,6 +108,8 @@ class GameStatic : public engine::Component {
   static bool isClickAdsID(int banner);
   static void setClickAdsID(int banner, int value);
   static bool isBanned();
+  /// The remove-ads purchase: int preference "remove_ads" above 0.
+  static bool isRemoveAds();
   static void setBannedStatus(int status);
 
   // ---- Server song lists (save files) ----

@@ -148,6 +148,7 @@ bool GameStatic::isClickAdsID(int banner) {
 }
 void GameStatic::setClickAdsID(int banner, int value) { SetIntSaved(Key("click_ads_", std::to_string(banner)), value); }
 bool GameStatic::isBanned() { return platform::Prefs().GetInt(kIsBanned, 0) == 1; }
+bool GameStatic::isRemoveAds() { return platform::Prefs().GetInt("remove_ads", 0) > 0; }
 void GameStatic::setBannedStatus(int status) { SetIntSaved(kIsBanned, status); }
 
 void GameStatic::SetListNewSongsFromServer(const std::vector<std::string>& ids) {

@@ -49,7 +49,7 @@ void AchievementProgressStorage::IncrementCounter(std::string_view id) {
 
 void AchievementProgressStorage::MarkCollected(std::string_view id) {
   SetValue(CollectedKey(id), 1);
-  AnalyticsTrackers::Gameplay().OnCollectedAchievement(id);
+  AnalyticsTrackers::Instance().gameplayTracker->OnCollectedAchievement(id);
 }
 
 bool AchievementProgressStorage::IsCollected(std::string_view id) const { return IsOne(CollectedKey(id)); }

@@ -5,50 +5,57 @@
 namespace game {
 namespace {
 
-class ServiceGameplayTracker final : public IGameplayTracker {
- public:
-  void Start(std::string_view key) override {
-    platform::Analytics().ProgressionEvent(platform::ProgressionStatus::Start, key);
-  }
-  void Complete(std::string_view key, int score) override {
-    platform::Analytics().ProgressionEvent(platform::ProgressionStatus::Complete, key, score);
-  }
-  void Fail(std::string_view key, int score) override {
-    platform::Analytics().ProgressionEvent(platform::ProgressionStatus::Fail, key, score);
-  }
-  void OnCollectedAchievement(std::string_view id) override {
-    SendDesignEvent(std::string("ICustomGameEvent:OnCollectedAchievement:") + std::string(id));
-  }
-};
+std::string Join(std::string_view head, std::string_view a, std::string_view b) {
+  std::string text(head);
+  text.append(a).append(":").append(b);
+  return text;
+}
 
-class ServiceScreenTracker final : public IScreenTracker {
- public:
-  void OnNavigationClick(std::string_view screen) override {
-    SendDesignEvent(std::string("INavigationMenu:click:") + std::string(screen));
-  }
-};
-
-struct Trackers {
-  std::shared_ptr<IGameplayTracker> gameplay = std::make_shared<ServiceGameplayTracker>();
-  std::shared_ptr<IScreenTracker> screen = std::make_shared<ServiceScreenTracker>();
-};
-
-Trackers& Get() {
-  static Trackers trackers;
+AnalyticsTrackers& Record() {
+  static AnalyticsTrackers trackers;
   return trackers;
 }
 
 }  // namespace
 
-IGameplayTracker& AnalyticsTrackers::Gameplay() { return *Get().gameplay; }
-IScreenTracker& AnalyticsTrackers::Screen() { return *Get().screen; }
-
-void AnalyticsTrackers::SetGameplay(std::shared_ptr<IGameplayTracker> tracker) {
-  Get().gameplay = tracker ? std::move(tracker) : std::make_shared<ServiceGameplayTracker>();
+void GameplayTracker::OnCollectedAchievement(std::string_view achievementId) {
+  SendDesignEvent(std::string("ICustomGameEvent:OnCollectedAchievement:").append(achievementId));
+}
+void GameplayTracker::Start(std::string_view key) {
+  platform::Analytics().ProgressionEvent(platform::ProgressionStatus::Start, key);
+}
+void GameplayTracker::Complete(std::string_view key, int score) {
+  platform::Analytics().ProgressionEvent(platform::ProgressionStatus::Complete, key, score);
+}
+void GameplayTracker::Fail(std::string_view key, int score) {
+  platform::Analytics().ProgressionEvent(platform::ProgressionStatus::Fail, key, score);
 }
 
-void AnalyticsTrackers::SetScreen(std::shared_ptr<IScreenTracker> tracker) {
-  Get().screen = tracker ? std::move(tracker) : std::make_shared<ServiceScreenTracker>();
+void BannerClickTracker::OnBannerClick(std::string_view adsId) {
+  SendDesignEvent(std::string("BannerAds:Click-").append(adsId));
+}
+
+void ChallengeEventTracker::OnStartedChallenge(std::string_view challengeId, std::string_view achievementId) {
+  SendDesignEvent(Join("IChallengeEvent:OnStartedChallenge:", challengeId, achievementId));
+}
+void ChallengeEventTracker::OnChallengeCollected(std::string_view challengeId, std::string_view achievementId) {
+  SendDesignEvent(Join("IChallengeEvent:OnChallengeCollected:", challengeId, achievementId));
+}
+void ChallengeEventTracker::OnWatchAdsToGetOver(std::string_view challengeId, std::string_view achievementId) {
+  SendDesignEvent(Join("IChallengeEvent:OnWatchAdsToGetOver:", challengeId, achievementId));
+}
+void ChallengeEventTracker::OnWatchAdsToPlay(std::string_view challengeId, std::string_view achievementId) {
+  SendDesignEvent(Join("IChallengeEvent:OnWatchAdsToPlay:", challengeId, achievementId));
+}
+
+void ScreenViewTracker::OnNavigationClick(std::string_view screenName) {
+  SendDesignEvent(std::string("INavigationMenu:click:").append(screenName));
+}
+
+const AnalyticsTrackers& AnalyticsTrackers::Instance() { return Record(); }
+
+void AnalyticsTrackers::SetGameplay(std::shared_ptr<IGameplayTracker> tracker) {
+  Record().gameplayTracker = tracker ? std::move(tracker) : std::make_shared<GameplayTracker>();
 }
 
 void SendDesignEvent(std::string_view id) { platform::Analytics().DesignEvent(id); }

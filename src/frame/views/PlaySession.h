@@ -3,6 +3,7 @@
 #pragma once
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,10 @@ class PlaySession {
   void SetGameMode(GameMode mode) { gameMode = mode; }
   /// "accuracy: 0.9, miss 1, rating 3, date ..., difficulty hard, ..." for the log.
   std::string ToString() const;
+  /// A copy of the whole record, of its own class: what leaves the game controller (on the
+  /// bus, in the result hand-over) is a clone, so later writes never reach it. Every subclass
+  /// overrides this.
+  virtual std::shared_ptr<PlaySession> Clone() const { return std::make_shared<PlaySession>(*this); }
 };
 
 /// The two-player match record, filled by the two-player battle.

@@ -27,11 +27,6 @@ void Fill(SDL_Renderer* r, SDL_Rect rect, SDL_Color c) {
 PlaceholderAdOverlay::PlaceholderAdOverlay(SDL_Renderer* renderer, engine::EventPump& pump,
                                            std::vector<PlaceholderAdNetwork*> networks)
     : renderer_(renderer), networks_(std::move(networks)) {
-  if (TTF_WasInit()) {
-    big_ = TTF_OpenFont(kFont, 96);
-    small_ = TTF_OpenFont(kFont, 24);
-  }
-  if (!big_ || !small_) engine::Log().warn("ads: no font for the placeholder card ({}); drawing it without text", kFont);
   events_ = pump.onEvent.Subscribe([this](const SDL_Event& e) { OnEvent(e); });
 }
 
@@ -69,9 +64,24 @@ bool PlaceholderAdOverlay::Press(int x, int y) {
   return false;
 }
 
+void PlaceholderAdOverlay::OpenFonts() {
+  // At the first ad on screen: a run that shows none never opens them.
+  if (fontsTried_) return;
+  fontsTried_ = true;
+  if (TTF_WasInit()) {
+    big_ = TTF_OpenFont(kFont, 96);
+    small_ = TTF_OpenFont(kFont, 24);
+  }
+  if (!big_ || !small_) engine::Log().warn("ads: no font for the placeholder card ({}); drawing it without text", kFont);
+}
+
 void PlaceholderAdOverlay::Draw() {
   int w = 0, h = 0;
   if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return;
+  bool any = false;
+  for (auto* net : networks_) any = any || net->bannerVisible() || net->showing();
+  if (!any) return;
+  OpenFonts();
   close_ = skip_ = SDL_Rect{};
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   int slot = 0;

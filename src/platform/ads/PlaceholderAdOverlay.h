@@ -41,11 +41,13 @@ class PlaceholderAdOverlay {
   /// `text` centred on (cx, cy), shrunk to `maxWidth` pixels when wider (0: any width).
   void Text(TTF_Font* font, const std::string& text, int cx, int cy, SDL_Color color, int maxWidth = 0);
   void OnEvent(const SDL_Event& e);
+  void OpenFonts();
 
   SDL_Renderer* renderer_;
   std::vector<PlaceholderAdNetwork*> networks_;
   TTF_Font* big_ = nullptr;
   TTF_Font* small_ = nullptr;
+  bool fontsTried_ = false;
   SDL_Rect close_{};
   SDL_Rect skip_{};
   engine::Connection events_;

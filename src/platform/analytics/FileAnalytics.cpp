@@ -4,8 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 #include "engine/core/Engine.h"
 #include "platform/files/DataFile.h"
@@ -118,9 +121,34 @@ void FileAnalytics::Update(double now) {
 
 void FileAnalytics::AttachTo(engine::Engine& engine) {
   hook_ = engine.AddHook(engine::Phase::Input, [this, &engine] { Update(engine.time().realtimeSinceStartup); });
+  quit_ = engine.app().applicationQuit.Subscribe([this] { FlushAtQuit(); });
 }
 
 void FileAnalytics::Flush() { SendBatch(); }
+
+void FileAnalytics::FlushAtQuit() {
+  if (!http_ || config_.collectorUrl.empty() || (pending_.empty() && !inFlight_)) return;
+  using Clock = std::chrono::steady_clock;
+  const auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                           std::chrono::duration<double>(std::max(0.0, config_.quitFlushSeconds)));
+  const std::size_t queued = pending_.size();
+  // One try for each batch: a batch the collector does not take stays queued, and sending it
+  // again at once would only spend the time left.
+  bool failed = false;
+  while (!failed && (inFlight_ || !pending_.empty()) && Clock::now() < deadline) {
+    const std::size_t before = pending_.size();
+    if (!inFlight_) SendBatch();
+    while (inFlight_ && Clock::now() < deadline) {
+      http_->Poll();
+      if (inFlight_) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    failed = !inFlight_ && pending_.size() >= before;
+  }
+  if (inFlight_ || !pending_.empty())
+    engine::Log().warn("analytics: {} of {} queued events not sent at quit (they are in the events file)",
+                       pending_.size(), queued);
+  inFlight_.reset();  // a batch still running is dropped, not left to a client going away
+}
 
 void FileAnalytics::SendBatch() {
   if (inFlight_ || pending_.empty() || !http_ || config_.collectorUrl.empty()) return;

@@ -4,7 +4,9 @@
 // ({"session": ..., "events": [...]}) with the access key in header "X-Access-Key"; a batch
 // that fails stays queued and is tried again at the next interval (at most maxPending events
 // are kept; the oldest go first). A 4xx answer other than 408/429 drops the batch, since
-// sending it again would fail the same way. Main thread only.
+// sending it again would fail the same way. At quit (AttachTo) what is still queued is sent,
+// waiting for the collector at most quitFlushSeconds of real time; events it does not take
+// stay in the file only. Main thread only.
 //
 // Each line reaches the file in one write of the whole line (a write cut short by a full disk
 // is cut back off), so a kill leaves whole lines; a line torn anyway (a power cut) is ended at
@@ -34,6 +36,8 @@ struct AnalyticsConfig {
   std::size_t batchSize = 20;
   double flushIntervalSeconds = 30;
   std::size_t maxPending = 1000;
+  /// Longest wait for the collector at quit, in real seconds.
+  double quitFlushSeconds = 2;
   HttpLimits limits = HttpLimits::Api();
 };
 
@@ -53,10 +57,14 @@ class FileAnalytics final : public IAnalytics {
   const std::string& sessionId() const { return session_; }
   /// Sends a batch when one is full or the interval has passed; `now` is real seconds.
   void Update(double now);
-  /// Calls Update once a frame with the engine's real time.
+  /// Calls Update once a frame with the engine's real time, and FlushAtQuit when the
+  /// application quits.
   void AttachTo(engine::Engine& engine);
   /// Sends what is queued now (when no batch is in flight).
   void Flush();
+  /// Sends every queued event, batch after batch, polling the HTTP client until they are
+  /// all taken, a batch fails, or quitFlushSeconds of real time have passed.
+  void FlushAtQuit();
 
   std::size_t pendingCount() const { return pending_.size(); }
   bool sending() const { return inFlight_ != nullptr; }
@@ -77,6 +85,7 @@ class FileAnalytics final : public IAnalytics {
   double lastSend_ = 0;
   double now_ = 0;
   engine::Connection hook_;
+  engine::Connection quit_;
 };
 
 /// The events of an events file, in order. A line that is not a JSON object (one torn by a

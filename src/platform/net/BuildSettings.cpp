@@ -27,6 +27,8 @@ constexpr std::string_view kKnownKeys[] = {
     "environment",          "remoteConfig.url",       "remoteConfig.file", "remoteConfig.readyAfterSeconds",
     "remoteConfig.neverReady", "analytics.collectorUrl", "analytics.accessKey", "network.checkUrl",
     "backend.endpoint",     "backend.apiKey",         "backend.credential", "backend.credentialSecret",
+    "links.chatServer",     "links.socialPage",       "links.shortVideoPage", "links.videoChannel",
+    "links.privacyPolicy",  "links.storePage",        "characters.defaultUnlocked", "geo.url",
 };
 
 bool IsKnownKey(std::string_view key) {

@@ -6,7 +6,7 @@
 // variable for key "analytics.collectorUrl" is TEMPO_CLASH_ANALYTICS_COLLECTORURL (upper
 // case, "." and "-" become "_"). Values are never logged; only how many were found.
 //
-// Keys the platform services read:
+// Keys the platform services and the game read:
 //   environment                  "development" (default) or "production"
 //   remoteConfig.url             JSON object of remote values (https)
 //   remoteConfig.file            the same from a file (relative to the data folder)
@@ -16,6 +16,10 @@
 //   ads.<network>.<kind>Id       ad unit ids, e.g. ads.primary.interstitialId
 //   network.checkUrl             what the connection check asks
 //   backend.endpoint, backend.apiKey, backend.credential, backend.credentialSecret
+//   links.chatServer, links.socialPage, links.shortVideoPage, links.videoChannel,
+//   links.privacyPolicy, links.storePage   the game's links (https)
+//   characters.defaultUnlocked   comma-separated ids of the characters unlocked at first
+//   geo.url                      base address of the country lookup (https; "/json" is added)
 #pragma once
 
 #include <filesystem>

@@ -42,7 +42,7 @@ bool GameAssetManager::AddSpriteAsset(const std::string& name, engine::SpritePtr
 
 engine::SpritePtr GameAssetManager::GenerateSpriteFromRawImage(std::span<const uint8_t> bytes, const std::string& name) {
   if (!engine::RenderSystem::Exists()) return nullptr;
-  auto texture = engine::Texture::FromBytes(engine::RenderSystem::Get().device(), bytes, name);
+  auto texture = engine::RenderSystem::Get().textures().FromBytes(bytes, name);  // shared with an identical file
   return texture ? engine::Sprite::WholeTexture(std::move(texture), {0.5f, 0.5f}, 100) : nullptr;
 }
 

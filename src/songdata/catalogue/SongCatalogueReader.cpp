@@ -95,11 +95,16 @@ EventWeekSetting ReadWeekSetting(const json& j) {
   return w;
 }
 
-EventReward ReadReward(const json& j) {
+/// The reward, or none for a reward kind the event does not know (it would grant the wrong item).
+std::optional<EventReward> ReadReward(const json& j, std::size_t index, std::string_view where) {
   EventReward r;
   r.weekIndex = platform::GetInt(j, "weekIndex", 0);
-  const int type = platform::GetInt(j, "rewardType", 0);
-  r.rewardType = type >= 0 && type <= 3 ? static_cast<EventRewardType>(type) : EventRewardType::MyCharacter;
+  const int type = platform::GetInt(j, "rewardType", -1);
+  if (type < 0 || type > 3) {
+    engine::Log().warn("song catalogue {}: event reward {} has no known rewardType; skipped", where, index);
+    return std::nullopt;
+  }
+  r.rewardType = static_cast<EventRewardType>(type);
   r.rewardId = platform::GetString(j, "rewardId");
   r.rewardName = platform::GetString(j, "rewardName");
   r.rewardIcon = platform::GetString(j, "rewardIcon");
@@ -121,8 +126,9 @@ std::optional<EventData> ReadEventData(const json& j, std::string_view where) {
     return std::nullopt;
   }
   if (const json* list = platform::FindMember(j, "listEventReward"); list && list->is_array())
-    for (const json& r : *list)
-      if (r.is_object()) e.listEventReward.push_back(ReadReward(r));
+    for (std::size_t i = 0; i < list->size(); ++i)
+      if ((*list)[i].is_object())
+        if (auto r = ReadReward((*list)[i], i, where)) e.listEventReward.push_back(std::move(*r));
   if (const json* list = platform::FindMember(j, "listWeekSetting"); list && list->is_array())
     for (const json& w : *list)
       if (w.is_object()) e.listWeekSetting.push_back(ReadWeekSetting(w));

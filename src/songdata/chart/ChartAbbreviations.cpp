@@ -87,6 +87,19 @@ std::string ExpandAbbreviations(std::string_view text, AbbreviationTable table) 
   return out;
 }
 
+std::size_t ExpandAbbreviationsInto(std::string_view text, AbbreviationTable table, std::string& out,
+                                    std::size_t padding) {
+  const std::size_t length = ExpandedLength(text, table);
+  out.resize(length + padding);
+  char* cursor = out.data();
+  Expand(text, table, [&](std::string_view piece) {
+    std::copy(piece.begin(), piece.end(), cursor);
+    cursor += piece.size();
+  });
+  std::fill(out.begin() + static_cast<std::ptrdiff_t>(length), out.end(), ' ');
+  return length;
+}
+
 simdjson::padded_string ExpandAbbreviationsPadded(std::string_view text, AbbreviationTable table) {
   const std::size_t length = ExpandedLength(text, table);
   simdjson::padded_string out(length);

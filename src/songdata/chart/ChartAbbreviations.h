@@ -26,6 +26,11 @@ std::string ExpandAbbreviations(std::string_view text, AbbreviationTable table);
 /// std::bad_alloc when that buffer cannot be allocated.
 simdjson::padded_string ExpandAbbreviationsPadded(std::string_view text, AbbreviationTable table);
 
+/// The same into `out`, followed by `padding` spaces (the JSON parser's padding): `out`'s room
+/// is reused. Returns the expanded text's length.
+std::size_t ExpandAbbreviationsInto(std::string_view text, AbbreviationTable table, std::string& out,
+                                    std::size_t padding);
+
 /// The plain reference: fifteen whole-text replacements in order (slow; tests and benches).
 std::string ExpandAbbreviationsByReplacing(std::string_view text, AbbreviationTable table);
 

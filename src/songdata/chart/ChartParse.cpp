@@ -1,6 +1,11 @@
 // Both chart parsers read the text once with simdjson On-Demand, visiting every field once in
 // whatever order it was written. Failures inside are carried by exceptions (simdjson's own
 // and ChartFault) and turned into the chart's error at the two entry points.
+//
+// A section chart is read in one pass: the reader itself bounds the nesting depth and notes
+// the root's keys, so neither the depth nor the format needs a pass of its own over the text.
+// Only when that reading fails, or the root's keys do not make it a section chart, are the
+// text's depth and root keys scanned, so the error is the one they have always given.
 #include "songdata/chart/ChartParse.h"
 
 #include <simdjson.h>
@@ -10,6 +15,9 @@
 #include <cstdint>
 #include <limits>
 #include <new>
+#include <optional>
+#include <string>
+#include <cstring>
 
 #include "platform/json/JsonParse.h"
 #include "songdata/chart/JsonText.h"
@@ -50,19 +58,25 @@ struct Where {
 
 bool IsNull(od::value& value) { return value.type() == od::json_type::null; }
 
+/// A number into `number`, or false for null; any other type is a fault. The number is read
+/// first: the type is looked at only when it is not one.
+bool ReadNumberOrNull(od::value& value, double& number, const char* what) {
+  const simdjson::error_code error = value.get_double().get(number);
+  if (error == simdjson::SUCCESS) {
+    if (!std::isfinite(number)) Fail(std::string(what) + " is not a finite number");
+    return true;
+  }
+  switch (value.type()) {
+    case od::json_type::null: return false;
+    case od::json_type::number: throw simdjson::simdjson_error(error);
+    default: Fail(std::string(what) + " is not a number");
+  }
+}
+
 /// A number, or `fallback` for null; any other type is a fault.
 double ReadNumber(od::value& value, double fallback, const char* what) {
-  switch (value.type()) {
-    case od::json_type::null:
-      return fallback;
-    case od::json_type::number: {
-      double number = value.get_double();
-      if (!std::isfinite(number)) Fail(std::string(what) + " is not a finite number");
-      return number;
-    }
-    default:
-      Fail(std::string(what) + " is not a number");
-  }
+  double number = 0;
+  return ReadNumberOrNull(value, number, what) ? number : fallback;
 }
 
 int ToInt(double number, const char* what) {
@@ -77,20 +91,64 @@ float ToFloat(double number, const char* what) {
 }
 
 int ReadInt(od::value& value, int fallback, const char* what) {
-  if (IsNull(value)) return fallback;
-  return ToInt(ReadNumber(value, 0, what), what);
+  double number = 0;
+  return ReadNumberOrNull(value, number, what) ? ToInt(number, what) : fallback;
 }
 
 bool ReadBool(od::value& value, const char* what) {
+  bool flag = false;
+  const simdjson::error_code error = value.get_bool().get(flag);
+  if (error == simdjson::SUCCESS) return flag;
   switch (value.type()) {
-    case od::json_type::null:
-      return false;
-    case od::json_type::boolean:
-      return value.get_bool();
-    default:
-      Fail(std::string(what) + " is not true or false");
+    case od::json_type::null: return false;
+    case od::json_type::boolean: throw simdjson::simdjson_error(error);
+    default: Fail(std::string(what) + " is not true or false");
   }
 }
+
+/// The array of `value`, or a fault saying `what` is not one.
+od::array ReadArray(od::value& value, const char* what) {
+  od::array array;
+  const simdjson::error_code error = value.get_array().get(array);
+  if (error == simdjson::SUCCESS) return array;
+  if (value.type() != od::json_type::array) Fail(what);
+  throw simdjson::simdjson_error(error);
+}
+
+od::object ReadObject(od::value& value, const char* what) {
+  od::object object;
+  const simdjson::error_code error = value.get_object().get(object);
+  if (error == simdjson::SUCCESS) return object;
+  if (value.type() != od::json_type::object) Fail(what);
+  throw simdjson::simdjson_error(error);
+}
+
+/// A key as written when it holds no escape (the whole text was checked as UTF-8), else
+/// unescaped. `escaped` says which.
+std::string_view KeyOf(simdjson::simdjson_result<od::field>& field, bool& escaped) {
+  const od::raw_json_string raw = field.key();
+  const char* begin = raw.raw();
+  const char* end = begin;
+  escaped = false;
+  while (*end != '"') {  // the structural pass found the closing quote
+    if (*end == '\\') {
+      escaped = true;
+      end += 2;
+    } else {
+      ++end;
+    }
+  }
+  if (escaped) return field.unescaped_key();
+  return {begin, static_cast<std::size_t>(end - begin)};
+}
+
+std::string_view KeyOf(simdjson::simdjson_result<od::field>& field) {
+  bool escaped = false;
+  return KeyOf(field, escaped);
+}
+
+// How deep the section reader's own levels sit (the root object is 1).
+constexpr int kRootDepth = 1, kSongDepth = 2, kSectionDepth = 4, kEntryDepth = 6;
 
 std::string WithoutQuotes(std::string text) {
   text.erase(std::remove(text.begin(), text.end(), '"'), text.end());
@@ -103,9 +161,9 @@ Chart Failed(std::string message) {
   return chart;
 }
 
-// Deeper than any chart needs; refused before parsing, so no value nested without end is
+// Deeper than any chart needs: the readers stop there, so no value nested without end is
 // copied into a tag.
-constexpr int kMaxDepth = 64;
+constexpr int kMaxDepth = kMaxJsonDepth;
 
 void CheckDepth(std::string_view text) {
   if (platform::JsonNestingDepth(text) > kMaxDepth) Fail("nested deeper than " + std::to_string(kMaxDepth));
@@ -172,11 +230,11 @@ RootShape ScanRoot(std::string_view text) {
 // ---- section format ----------------------------------------------------------------------
 
 BoxBaseData ReadEntry(od::value& value) {
-  if (value.type() != od::json_type::array) Fail("entry is not an array");
+  od::array entry = ReadArray(value, "entry is not an array");
   BoxBaseData box;
   double timeMs = 0, lengthMs = 0;
   int position = 0;
-  for (auto item : value.get_array()) {
+  for (auto item : entry) {
     od::value element = item.value();
     switch (position) {
       case 0: timeMs = ReadNumber(element, 0, "time"); break;
@@ -184,13 +242,13 @@ BoxBaseData ReadEntry(od::value& value) {
       case 2:
         // An event entry's position 2 is the event's name (any JSON): no length to read.
         if (box.note_id < 0 && element.type() != od::json_type::number) {
-          ValidateJson(element);
+          ValidateJson(element, kEntryDepth);
           break;
         }
         lengthMs = ReadNumber(element, 0, "length");
         break;
-      case 3: box.note_tag = JsonText(element); break;
-      default: ValidateJson(element); break;  // event values and anything after: not part of the note
+      case 3: box.note_tag = JsonText(element, kEntryDepth); break;
+      default: ValidateJson(element, kEntryDepth); break;  // event values and anything after: not part of the note
     }
     ++position;
   }
@@ -201,17 +259,17 @@ BoxBaseData ReadEntry(od::value& value) {
 }
 
 void ReadSection(od::value& value, LevelSong::Note& section, std::vector<BoxBaseData>& notes, Where& where) {
-  if (value.type() != od::json_type::object) Fail("section is not an object");
+  od::object fields = ReadObject(value, "section is not an object");
   const std::size_t first = notes.size();
-  for (auto field : value.get_object()) {
-    std::string_view key = field.unescaped_key();
+  for (auto field : fields) {
+    std::string_view key = KeyOf(field);
     od::value item = field.value();
     if (key == "sectionNotes") {
       notes.resize(first);  // a repeated key: the last one wins
       if (IsNull(item)) continue;
-      if (item.type() != od::json_type::array) Fail("\"sectionNotes\" is not an array");
+      od::array entries = ReadArray(item, "\"sectionNotes\" is not an array");
       where.entry = 0;
-      for (auto entry : item.get_array()) {
+      for (auto entry : entries) {
         od::value element = entry.value();
         notes.push_back(ReadEntry(element));
         ++where.entry;
@@ -232,7 +290,7 @@ void ReadSection(od::value& value, LevelSong::Note& section, std::vector<BoxBase
     } else if (key == "altAnim") {
       section.altAnim = ReadBool(item, "\"altAnim\"");
     } else {
-      ValidateJson(item);
+      ValidateJson(item, kSectionDepth);
     }
   }
   for (std::size_t i = first; i < notes.size(); ++i) notes[i].mustHitSection = section.mustHitSection;
@@ -265,17 +323,17 @@ enum class SpeedState { Absent, Repaired, Given };
 
 void ReadLevel(od::value& value, LevelSong::Level& level, std::vector<BoxBaseData>& notes, SpeedState& speed,
                Where& where) {
-  if (value.type() != od::json_type::object) Fail("\"song\" is not an object");
-  for (auto field : value.get_object()) {
-    std::string_view key = field.unescaped_key();
+  od::object fields = ReadObject(value, "\"song\" is not an object");
+  for (auto field : fields) {
+    std::string_view key = KeyOf(field);
     od::value item = field.value();
     if (key == "notes") {
       notes.clear();
       level.notes.clear();
       if (IsNull(item)) continue;
-      if (item.type() != od::json_type::array) Fail("\"notes\" is not an array");
+      od::array sections = ReadArray(item, "\"notes\" is not an array");
       where.section = 0;
-      for (auto element : item.get_array()) {
+      for (auto element : sections) {
         od::value section = element.value();
         ReadSection(section, level.notes.emplace_back(), notes, where);
         ++where.section;
@@ -294,9 +352,9 @@ void ReadLevel(od::value& value, LevelSong::Level& level, std::vector<BoxBaseDat
         Fail("song \"speed\" is not a number");
       }
     } else if (std::string* text = TextField(level, key)) {
-      *text = PlainText(item);
+      *text = PlainText(item, kSongDepth);
     } else {
-      ValidateJson(item);
+      ValidateJson(item, kSongDepth);
     }
   }
 }
@@ -378,7 +436,7 @@ struct TrackRoot {
   int minLength = 0;
   int bpm = 0;
   double speedOffset = 0;
-  std::optional<int> numNote;
+  int numNote = -1;  // declared; -1 when absent or null
   bool hasTrack = false;
 };
 
@@ -401,11 +459,7 @@ void ReadTrackRoot(od::object root, TrackRoot& track, std::vector<BoxBaseData>& 
     } else if (key == "min_length") {
       track.minLength = ReadInt(item, 0, "\"min_length\"");
     } else if (key == "num_note") {
-      if (IsNull(item)) {
-        track.numNote.reset();
-      } else {
-        track.numNote = ReadInt(item, 0, "\"num_note\"");
-      }
+      track.numNote = IsNull(item) ? -1 : ReadInt(item, 0, "\"num_note\"");
     } else if (key == "bpm") {
       track.bpm = ReadInt(item, 0, "\"bpm\"");
     } else if (key == "speed_offset") {
@@ -416,24 +470,61 @@ void ReadTrackRoot(od::object root, TrackRoot& track, std::vector<BoxBaseData>& 
   }
 }
 
-Chart SectionChart(std::string_view text, const ChartOptions& options, bool depthChecked) {
+// Each thread keeps one parser and one padded copy of the text, so reading a chart does not
+// allocate and fault in their buffers every time. Buffers grown past a megabyte for a chart
+// far larger than the one at hand are given back first, so what a thread keeps follows the
+// charts it reads; a text past 64 MB reads with buffers of its own.
+constexpr std::size_t kKeptAnyway = 1u << 20;
+constexpr std::size_t kMostKept = 64u << 20;
+
+struct ReadBuffers {
+  od::parser parser;
+  std::string text;  // the chart's text with SIMDJSON_PADDING bytes after it
+};
+
+/// The thread's buffers for a text of `bytes`, or `own` (made here) for a very large one.
+ReadBuffers& BuffersFor(std::size_t bytes, std::optional<ReadBuffers>& own) {
+  if (bytes > kMostKept) return own.emplace();
+  thread_local std::optional<ReadBuffers> kept;
+  if (kept && kept->text.capacity() > kKeptAnyway && bytes * 8 < kept->text.capacity()) kept.reset();
+  if (!kept) kept.emplace();
+  return *kept;
+}
+
+// The root's keys as written (escapes not resolved), as ScanRoot sees them.
+struct RootKeys {
+  bool song = false, track = false;
+};
+
+// The entries a section chart's text holds in the usual case (a short entry and its share of
+// its section take some 20 bytes), up to a quarter million; the notes grow past it if need be.
+std::size_t ExpectedEntries(std::string_view text) { return std::min<std::size_t>(text.size() / 20, 1u << 18); }
+
+Chart ReadSectionChart(std::string_view text, const ChartOptions& options, RootKeys* keys) {
   Chart chart;
   LevelSong level;
   SpeedState speed = SpeedState::Absent;
   Where where;
   bool hasSong = false;
   try {
-    if (!depthChecked) CheckDepth(text);
-    simdjson::padded_string padded(text);
-    if (padded.data() == nullptr) throw std::bad_alloc();  // the copy is allocated without throwing
-    od::parser parser;
-    od::document document = parser.iterate(padded);
+    std::optional<ReadBuffers> own;
+    ReadBuffers& buffers = BuffersFor(text.size(), own);
+    buffers.text.assign(text);
+    buffers.text.resize(text.size() + simdjson::SIMDJSON_PADDING, ' ');
+    od::document document =
+        buffers.parser.iterate(simdjson::padded_string_view(buffers.text.data(), text.size(), buffers.text.size()));
     od::object root = document.get_object();
+    chart.notes.reserve(ExpectedEntries(text));
     for (auto field : root) {
-      std::string_view key = field.unescaped_key();
+      bool escaped = false;
+      std::string_view key = KeyOf(field, escaped);
+      if (keys && !escaped) {
+        if (key == "song") keys->song = true;
+        else if (key == "track_1" || key == "g1") keys->track = true;
+      }
       od::value song = field.value();
       if (key != "song") {
-        ValidateJson(song);
+        ValidateJson(song, kRootDepth);
         continue;
       }
       hasSong = true;
@@ -456,15 +547,32 @@ Chart SectionChart(std::string_view text, const ChartOptions& options, bool dept
   return chart;
 }
 
+Chart SectionChart(std::string_view text, const ChartOptions& options, bool depthChecked) {
+  Chart chart = ReadSectionChart(text, options, nullptr);
+  // Too deep a text is refused as too deep, whatever else is wrong with it.
+  if (!chart.ok() && !depthChecked && platform::JsonNestingDepth(text) > kMaxDepth)
+    return Failed("section chart: nested deeper than " + std::to_string(kMaxDepth));
+  return chart;
+}
+
+/// The text may be a section chart: it holds the key "song" somewhere.
+bool MentionsSong(std::string_view text) {
+  constexpr std::string_view kKey = "\"song\"";
+  return memmem(text.data(), text.size(), kKey.data(), kKey.size()) != nullptr;
+}
+
 Chart TrackChart(std::string_view text, const ChartOptions& options, bool depthChecked) {
   Chart chart;
   TrackRoot track;
   Where where;
   try {
     if (!depthChecked) CheckDepth(text);  // the expansion changes letters only
-    simdjson::padded_string padded = ExpandAbbreviationsPadded(text, options.abbreviations);
-    od::parser parser;
-    od::document document = parser.iterate(padded);
+    std::optional<ReadBuffers> own;
+    ReadBuffers& buffers = BuffersFor(text.size(), own);
+    const std::size_t length =
+        ExpandAbbreviationsInto(text, options.abbreviations, buffers.text, simdjson::SIMDJSON_PADDING);
+    od::document document =
+        buffers.parser.iterate(simdjson::padded_string_view(buffers.text.data(), length, buffers.text.size()));
     ReadTrackRoot(document.get_object(), track, chart.notes, where);
     CheckAtEnd(document);
     if (!track.hasTrack) Fail("no \"track_1\" list at the top");
@@ -479,7 +587,7 @@ Chart TrackChart(std::string_view text, const ChartOptions& options, bool depthC
   chart.bpm = track.bpm;
   chart.minLength = track.minLength;
   const int parsed = static_cast<int>(std::min<std::size_t>(chart.notes.size(), INT32_MAX));
-  const int declared = track.numNote.value_or(-1);
+  const int declared = track.numNote;
   if (declared < 0) {
     chart.warnings.push_back("\"num_note\" is absent or negative; the " + std::to_string(parsed) +
                              " notes of the chart are used");
@@ -494,8 +602,9 @@ Chart TrackChart(std::string_view text, const ChartOptions& options, bool depthC
 }  // namespace
 
 void SortNotes(std::vector<BoxBaseData>& notes) {
-  std::stable_sort(notes.begin(), notes.end(),
-                   [](const BoxBaseData& a, const BoxBaseData& b) { return a.start_time < b.start_time; });
+  const auto earlier = [](const BoxBaseData& a, const BoxBaseData& b) { return a.start_time < b.start_time; };
+  if (std::is_sorted(notes.begin(), notes.end(), earlier)) return;  // as charts are written, nearly always
+  std::stable_sort(notes.begin(), notes.end(), earlier);
 }
 
 ChartFormat DetectChartFormat(std::string_view text) { return ScanRoot(text).format; }
@@ -503,6 +612,14 @@ ChartFormat DetectChartFormat(std::string_view text) { return ScanRoot(text).for
 bool IsSectionFormat(std::string_view text) { return DetectChartFormat(text) == ChartFormat::Section; }
 
 Chart ParseChart(std::string_view text, const ChartOptions& options) {
+  // A section chart is read at once; the root's keys it met say whether it was one. Anything
+  // else, or a failure, takes the scan of the root below, which gives the answer as it
+  // always has (a failure is read twice: it is rare).
+  if (MentionsSong(text)) {
+    RootKeys keys;
+    Chart chart = ReadSectionChart(text, options, &keys);
+    if (chart.ok() && keys.song && !keys.track) return chart;
+  }
   const RootShape shape = ScanRoot(text);
   if (shape.depth > kMaxDepth) return Failed("chart: nested deeper than " + std::to_string(kMaxDepth));
   switch (shape.format) {

@@ -16,6 +16,11 @@ std::string_view TrimRight(std::string_view text) {
 
 [[noreturn]] void Invalid() { throw simdjson::simdjson_error(simdjson::TAPE_ERROR); }
 
+int Deeper(int depth) {
+  if (depth + 1 > kMaxJsonDepth) throw simdjson::simdjson_error(simdjson::DEPTH_ERROR);
+  return depth + 1;
+}
+
 /// A key as written between its quotes (escapes kept), from simdjson's view of it.
 std::string_view EscapedKey(od::raw_json_string key) {
   const char* begin = key.raw();
@@ -26,21 +31,23 @@ std::string_view EscapedKey(od::raw_json_string key) {
 
 /// Appends the value as written without whitespace, reading every token of it (so text that
 /// is not JSON inside it is an error, as it would be anywhere else in the document).
-void Append(od::value& value, std::string& out) {
+void Append(od::value& value, std::string& out, int depth) {
   switch (value.type()) {
     case od::json_type::array: {
+      depth = Deeper(depth);
       out += '[';
       bool first = true;
       for (auto item : value.get_array()) {
         if (!first) out += ',';
         first = false;
         od::value element = item.value();
-        Append(element, out);
+        Append(element, out, depth);
       }
       out += ']';
       return;
     }
     case od::json_type::object: {
+      depth = Deeper(depth);
       out += '{';
       bool first = true;
       for (auto field : value.get_object()) {
@@ -51,14 +58,14 @@ void Append(od::value& value, std::string& out) {
         out += "\":";
         (void)std::string_view(field.unescaped_key());  // checks the key's escapes
         od::value element = field.value();
-        Append(element, out);
+        Append(element, out, depth);
       }
       out += '}';
       return;
     }
     default: {
       out += TrimRight(value.raw_json_token());
-      ValidateJson(value);
+      ValidateJson(value, depth);
       return;
     }
   }
@@ -66,32 +73,34 @@ void Append(od::value& value, std::string& out) {
 
 }  // namespace
 
-std::string JsonText(od::value& value) {
+std::string JsonText(od::value& value, int depth) {
   switch (value.type()) {
     case od::json_type::null:
-      ValidateJson(value);
+      ValidateJson(value, depth);
       return {};
     default: {
       std::string out;
-      Append(value, out);
+      Append(value, out, depth);
       return out;
     }
   }
 }
 
-void ValidateJson(od::value& value) {
+void ValidateJson(od::value& value, int depth) {
   switch (value.type()) {
     case od::json_type::array:
+      depth = Deeper(depth);
       for (auto item : value.get_array()) {
         od::value element = item.value();
-        ValidateJson(element);
+        ValidateJson(element, depth);
       }
       return;
     case od::json_type::object:
+      depth = Deeper(depth);
       for (auto field : value.get_object()) {
         (void)std::string_view(field.unescaped_key());
         od::value element = field.value();
-        ValidateJson(element);
+        ValidateJson(element, depth);
       }
       return;
     case od::json_type::number: (void)double(value.get_double()); return;
@@ -103,9 +112,9 @@ void ValidateJson(od::value& value) {
   }
 }
 
-std::string PlainText(od::value& value) {
+std::string PlainText(od::value& value, int depth) {
   if (value.type() == od::json_type::string) return std::string(std::string_view(value.get_string()));
-  return JsonText(value);
+  return JsonText(value, depth);
 }
 
 }  // namespace game

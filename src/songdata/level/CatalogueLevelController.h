@@ -7,6 +7,7 @@
 // stand-in level state (the frame's InTreeLevelController) is removed and replaced. A new
 // instance runs PrepareListSong and ApplyDefaultDifficulty, and again after every
 // RemoteConfig::onRemoteConfigLoad; the player profile's week-unlock keys read its eventId.
+// It starts no analytics service: the app starts that with its platform services.
 // Main thread only.
 #pragma once
 

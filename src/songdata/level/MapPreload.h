@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine { class GameObject; }
 
@@ -16,6 +17,7 @@ namespace game {
 struct PreloadedMap {
   std::function<void(engine::GameObject&)> builder;  // the map's template
   std::string musicInst;                             // its instrumental clip resource; empty for none
+  std::vector<std::string> pictures{};               // texture paths its build draws (may be empty)
 };
 
 struct MapPreload {

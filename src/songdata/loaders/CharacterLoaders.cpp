@@ -54,6 +54,10 @@ void InstallCharacterLoaders() {
                                       std::shared_ptr<std::any> outcome) {
     return CharacterLoaderChain(resource).LoadInto<Character>(std::move(outcome), parent);
   };
+  CharacterResource::loaderCallback = [](const CharacterResource& resource, engine::Component& host,
+                                         std::function<void(Character&)> onLoaded, std::function<void()> onFailed) {
+    CharacterLoaderChain(resource, &host).Load<Character>(std::move(onLoaded), std::move(onFailed), &host.gameObject());
+  };
 }
 
 }  // namespace game

@@ -26,7 +26,7 @@ FallbackObjectLoader CharacterLoaderChain(const CharacterResource& resource, eng
 /// Registers the "character" kind with `kinds`.
 void RegisterCharacterTemplateKind(engine::TemplateKinds& kinds);
 
-/// Sets CharacterResource::loaderChain and registers the kind with the shared kinds.
+/// Sets CharacterResource::loaderChain and loaderCallback, and registers the kind with the shared kinds.
 void InstallCharacterLoaders();
 
 }  // namespace game

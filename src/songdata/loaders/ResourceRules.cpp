@@ -30,13 +30,7 @@ bool IsAssigned(const ResourceManager& registry, std::string_view id) {
 bool Exists(const ResourceManager& registry, std::string_view id) { return Holds(registry.allCharacters, id); }
 
 std::vector<CharacterResourcePtr> SelectedCharacters(const ResourceManager& registry) {
-  std::vector<CharacterResourcePtr> out;
-  for (const auto& r : registry.heroes)
-    if (r) out.push_back(r);
-  for (const auto* list : {&registry.partners, &registry.opponents})
-    for (const auto& r : *list)
-      if (r && !Holds(out, r->id)) out.push_back(r);
-  return out;
+  return registry.SelectedCharacters();
 }
 
 void CleanUp(ResourceManager& registry) {

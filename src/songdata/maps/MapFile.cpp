@@ -1,5 +1,6 @@
 #include "songdata/maps/MapFile.h"
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "platform/json/JsonGet.h"
@@ -21,6 +22,10 @@ class Reader {
   }
   void Warn(const char* key, const char* what) const {
     engine::Log().warn("Map {}: \"{}\" {}; left empty", where_, key, what);
+  }
+  /// For an entry of a list that is left out whole.
+  void Drop(const char* key, const char* what) const {
+    engine::Log().warn("Map {}: \"{}\" {}; dropped", where_, key, what);
   }
 
   void Bool(const char* key, bool& out) const {
@@ -218,6 +223,142 @@ void ReadAllModLoader(const Reader& r, std::optional<AllModLoader>& out) {
   out = std::move(loader);
 }
 
+std::optional<NoteEventType> EventTypeOf(const Json& v) {
+  static constexpr std::pair<const char*, NoteEventType> kNames[] = {
+      {"GENERATE_NOTE", NoteEventType::GENERATE_NOTE}, {"TOUCHED_NOTE", NoteEventType::TOUCHED_NOTE},
+      {"DATA_MUSIC_TRIGGER", NoteEventType::DATA_MUSIC_TRIGGER}, {"MISS_NOTE", NoteEventType::MISS_NOTE},
+      {"NONE", NoteEventType::NONE}};
+  if (v.is_string()) {
+    for (const auto& [name, type] : kNames)
+      if (v.get<std::string>() == name) return type;
+    return std::nullopt;
+  }
+  if (v.is_number_integer()) {
+    const auto i = platform::AsInt(v);
+    if (i && *i >= 0 && *i <= static_cast<int>(NoteEventType::NONE)) return static_cast<NoteEventType>(*i);
+  }
+  return std::nullopt;
+}
+
+/// {"int": n}, {"float": x}, {"text": t}, {"object": path} or {"asset": name}.
+std::optional<engine::CallArgument> ReadArgument(const Json& v) {
+  if (!v.is_object() || v.size() != 1) return std::nullopt;
+  const auto entry = v.begin();  // the one member (a proxy's key would dangle)
+  const std::string& kind = entry.key();
+  const Json& value = entry.value();
+  if (kind == "int" && (value.is_number_integer() || value.is_number_unsigned())) {
+    if (const auto i = platform::AsInt(value)) return engine::CallArgument{*i};
+  } else if (kind == "float" && value.is_number()) {
+    if (const auto f = platform::AsFloat(value)) return engine::CallArgument{*f};
+  } else if (kind == "text" && value.is_string()) {
+    return engine::CallArgument{value.get<std::string>()};
+  } else if (kind == "object" && value.is_string()) {
+    return engine::CallArgument{engine::ObjectPath{value.get<std::string>()}};
+  } else if (kind == "asset" && value.is_string() && IsSafeResourceName(value.get<std::string>())) {
+    return engine::CallArgument{engine::AssetName{value.get<std::string>()}};
+  }
+  return std::nullopt;
+}
+
+void ReadCalls(const Reader& r, engine::CallbackList& out) {
+  const Json* v = r.Find("onTrigger");
+  if (!v) return;
+  if (!v->is_array()) return r.Warn("onTrigger", "is not a list");
+  for (const Json& entry : *v) {
+    if (!entry.is_object()) {
+      r.Drop("onTrigger", "holds a call that is not an object");
+      continue;
+    }
+    const Reader c = r.Child(entry, "onTrigger");
+    engine::PersistentCall call;
+    c.Text("target", call.target);
+    c.Text("message", call.message);
+    if (call.message.empty()) {
+      r.Drop("onTrigger", "holds a call without a message");
+      continue;
+    }
+    if (const Json* a = c.Find("argument")) {
+      auto argument = ReadArgument(*a);
+      if (!argument) {
+        c.Drop("argument", "is not one of {\"int\"}, {\"float\"}, {\"text\"}, {\"object\"}, {\"asset\"}: the call is");
+        continue;
+      }
+      call.argument = std::move(*argument);
+    }
+    out.Add(std::move(call));
+  }
+}
+
+std::optional<Zorb::NoteEventItem> ReadNoteEventItem(const Reader& parent, const Json& v) {
+  constexpr const char* kKey = "listNoteEvents";
+  if (!v.is_object()) {
+    parent.Drop(kKey, "holds an item that is not an object");
+    return std::nullopt;
+  }
+  const Reader r = parent.Child(v, kKey);
+  Zorb::NoteEventItem item;
+  const Json* type = r.Find("eventType");
+  const auto eventType = type ? EventTypeOf(*type) : std::nullopt;
+  if (!eventType) {
+    parent.Drop(kKey, "holds an item without a known \"eventType\"");
+    return std::nullopt;
+  }
+  item.eventType = *eventType;
+  r.Int("noteID", item.noteID);
+  r.Text("noteTag", item.noteTag);
+  r.Text("eventName", item.eventName);
+  r.Text("eventData1", item.eventData1);
+  r.Text("eventData2", item.eventData2);
+  item.mappingEventData1 = item.eventData1;
+  item.mappingEventData2 = item.eventData2;
+  r.Text("mappingEventData1", item.mappingEventData1);
+  r.Text("mappingEventData2", item.mappingEventData2);
+  r.Bool("mustHitSection", item.mustHitSection);
+  item.triggerType = NoteEventActionFromName(item.eventName);
+  if (const Json* t = r.Find("triggerType")) {
+    const auto action = t->is_string() ? NoteEventActionFromName(t->get<std::string>()) : NoteEventAction::None;
+    if (t->is_string() && (action != NoteEventAction::None || t->get<std::string>() == "None")) item.triggerType = action;
+    else r.Warn("triggerType", "is not an action name");
+  }
+  r.Bool("ignoreGenerateNote", item.ignoreGenerateNote);
+  float delay = 0;
+  r.Float("delayTime", delay);
+  if (delay >= 0) item.delayTime = delay;
+  else r.Warn("delayTime", "is negative");  // no delay
+  if (const Json* times = r.Find("startTimes")) {
+    if (!times->is_array()) r.Warn("startTimes", "is not a list");
+    else
+      for (const Json& t : *times) {
+        const auto f = t.is_number() ? platform::AsFloat(t) : std::nullopt;
+        if (f && std::isfinite(*f)) item.AddTime(*f);
+        else r.Warn("startTimes", "holds an entry that is not a number");
+      }
+  }
+  ReadCalls(r, item.onTrigger);
+  return item;
+}
+
+void ReadEventHandler(const Reader& r, std::optional<MapEventHandlerDef>& out) {
+  const Json* v = r.Find("dataEventHandler");
+  if (!v) return;
+  if (!v->is_object()) return r.Warn("dataEventHandler", "is not an object");
+  const Reader h = r.Child(*v, "dataEventHandler");
+  MapEventHandlerDef def;
+  h.Name("asset", def.asset);
+  h.Name("eventJsonV2", def.eventJsonV2);
+  h.Bool("isConvertEventV1ToV2", def.isConvertEventV1ToV2);
+  h.Bool("isShakePostion", def.isShakePostion);
+  h.Bool("isShakeRotation", def.isShakeRotation);
+  h.Bool("isShakeScale", def.isShakeScale);
+  if (const Json* list = h.Find("listNoteEvents")) {
+    if (!list->is_array()) h.Warn("listNoteEvents", "is not a list");
+    else
+      for (const Json& item : *list)
+        if (auto read = ReadNoteEventItem(h, item)) def.listNoteEvents.push_back(std::move(*read));
+  }
+  out = std::move(def);
+}
+
 }  // namespace
 
 bool IsSafeResourceName(std::string_view name) {
@@ -270,6 +411,7 @@ platform::Result<MapFileDef> ParseMapFile(std::string_view text, std::string_vie
   ReadConfig(r, def.mapDataConfig);
   ReadAllModLoader(r, def.allModLoader);
   r.Bool("isShowOpNote", def.isShowOpNote);
+  ReadEventHandler(r, def.dataEventHandler);
   return def;
 }
 

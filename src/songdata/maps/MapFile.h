@@ -12,10 +12,20 @@
 //  - "noteMappingData": the mapping inline ({"list", "isConvertHeroToOpId4_7",
 //    "isConvertOpToHeroId4_7", "listNotePrefab"});
 //  - "mapDataConfig": its 18 numbers by name; "allModLoader": {"listMapId": [{"time",
-//    "mapId"}], "mapPoolSize"}; the numbers and flags of MapData by name.
+//    "mapId"}], "mapPoolSize"}; the numbers and flags of MapData by name;
+//  - "dataEventHandler": the stage's chart event handler: "asset" and "eventJsonV2" (chart
+//    and events resource names), "isConvertEventV1ToV2", "isShakePostion",
+//    "isShakeRotation", "isShakeScale", and "listNoteEvents", its response items, each with
+//    the item's fields by name ("eventType" a NoteEventType name or number, "triggerType"
+//    an action name, read from "eventName" when absent; the mapping values copy the event
+//    values when absent) and "onTrigger": [{"target": path from the map's root, "message",
+//    "argument": absent, or one of {"int": n}, {"float": x}, {"text": t}, {"object": path},
+//    {"asset": name}}].
 // Absent keys keep MapData's defaults. A value of the wrong type, or a name that is absolute
 // or holds a ".." segment, is dropped with one warning naming the map and the key. Only a
-// text that is not a JSON object fails. Pure; any thread.
+// text that is not a JSON object fails; a response item that is not an object or names no
+// known event type, and a callback without a message or with a bad argument, are dropped
+// with one warning. Pure; any thread.
 #pragma once
 
 #include <optional>
@@ -24,6 +34,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "frame/views/characters/ChartEvents.h"
 #include "platform/files/Result.h"
 #include "songdata/maps/MapDataConfig.h"
 #include "songdata/maps/NoteMapping.h"
@@ -38,6 +49,17 @@ struct MapCharacterDef {
   std::string tag;
   std::vector<std::string> tags;
   bool active = true;
+};
+
+/// The stage's chart event handler as the map file sets it up.
+struct MapEventHandlerDef {
+  std::string asset;        // chart resource name (section events); empty: the song's chart
+  std::string eventJsonV2;  // events resource name; empty: "Events/<song>"
+  bool isConvertEventV1ToV2 = false;
+  bool isShakePostion = true;
+  bool isShakeRotation = false;
+  bool isShakeScale = false;
+  std::vector<Zorb::NoteEventItem> listNoteEvents;  // callbacks without a root yet
 };
 
 struct MapFileDef {
@@ -63,6 +85,7 @@ struct MapFileDef {
   MapDataConfig mapDataConfig;
   std::optional<AllModLoader> allModLoader;
   bool isShowOpNote = true;
+  std::optional<MapEventHandlerDef> dataEventHandler;
 };
 
 /// Reads a map file; `where` names it in the warnings. Fails only for text that is not a

@@ -13,9 +13,11 @@
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/anim/SkeletonRig.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureCache.h"
 #include "platform/files/Files.h"
+#include "frame/views/characters/ChartEvents.h"
 #include "songdata/chart/TextResources.h"
 #include "songdata/maps/MapData.h"
 #include "songdata/maps/MultiMapLoader.h"
@@ -63,8 +65,10 @@ MapData::CharacterHandle PlaceCharacter(Build& b, const MapCharacterDef& def) {
   object->transform().SetLocalScale({def.scale.x, def.scale.y, 1});
   const engine::Vec3 origin = b.root.transform().position();
   c->SetPosition({origin.x + def.position.x, origin.y + def.position.y, origin.z});
-  // The character's own Awake runs when the whole map is built; set its renderer directly.
-  if (auto* sprite = object->GetComponentInChildren<engine::SpriteRenderer>(true)) sprite->sortingOrder = def.sortingOrder;
+  // The character's own Awake runs when the whole map is built; set its renderer directly (a
+  // rig moves all its parts).
+  if (auto* rig = object->GetComponent<engine::SkeletonRig>()) rig->SetSortingOrder(def.sortingOrder);
+  else if (auto* sprite = object->GetComponentInChildren<engine::SpriteRenderer>(true)) sprite->sortingOrder = def.sortingOrder;
   c->tag = def.tag;
   c->tags = def.tags;
   object->SetActive(def.active);
@@ -117,6 +121,28 @@ void FillFields(MapData& map, const MapFileDef& def, const std::vector<std::stri
   map.isShowOpNote = def.isShowOpNote;
 }
 
+/// The stage's event handler from the map's section; its items' calls start at the map.
+void AddEventHandler(engine::GameObject& root, const MapEventHandlerDef& def, const MapEventTexts& texts) {
+  auto& handler = root.AddComponent<DataEventHandler>();
+  handler.asset = texts.asset;
+  handler.eventJsonV2 = texts.eventJsonV2;
+  handler.isConvertEventV1ToV2 = def.isConvertEventV1ToV2;
+  handler.isShakePostion = def.isShakePostion;
+  handler.isShakeRotation = def.isShakeRotation;
+  handler.isShakeScale = def.isShakeScale;
+  handler.listNoteEvents = def.listNoteEvents;
+  for (Zorb::NoteEventItem& item : handler.listNoteEvents) item.onTrigger.root = &root;
+}
+
+/// A resource the handler section names, or "" (one warning) when it cannot be read.
+std::string ReadHandlerText(const fs::path& assetsFolder, const std::string& id, const std::string& name) {
+  if (name.empty()) return {};
+  SourceText text = ReadTextResource(assetsFolder, name);
+  if (text && *text) return text->value();
+  engine::Log().warn("Map {}: chart events \"{}\" cannot be read; the song's are used", id, name);
+  return {};
+}
+
 std::optional<std::string> ReadFile(const fs::path& path) {
   auto text = platform::Files().ReadText(path);
   if (!text) return std::nullopt;
@@ -151,9 +177,11 @@ std::optional<StageLayout> LoadStageLayout(const fs::path& assetsFolder, std::st
 }
 
 void BuildMap(engine::GameObject& root, const MapFileDef& def, const std::optional<StageLayout>& stage,
-              const std::vector<std::string>& chartTexts, engine::Templates& templates) {
+              const std::vector<std::string>& chartTexts, engine::Templates& templates,
+              const MapEventTexts& eventTexts) {
   auto& map = root.AddComponent<MapData>();
   FillFields(map, def, chartTexts);
+  if (def.dataEventHandler) AddEventHandler(root, *def.dataEventHandler, eventTexts);
   if (def.allModLoader) root.AddComponent<AllModLoaderComponent>().Configure(*def.allModLoader);
   if (stage) BuildStage(root, *stage);
   Build b{root, def, templates};
@@ -200,10 +228,22 @@ RegisteredMapPtr MakeMapTemplate(engine::Templates& templates, const std::string
     if (!chart || !*chart) engine::Log().warn("Map {}: chart \"{}\" cannot be read; that difficulty uses the song's", id, name);
     charts->push_back(chart && *chart ? chart->value() : std::string());
   }
+  auto eventTexts = std::make_shared<MapEventTexts>();
+  if (def->dataEventHandler) {
+    eventTexts->asset = ReadHandlerText(assetsFolder, id, def->dataEventHandler->asset);
+    eventTexts->eventJsonV2 = ReadHandlerText(assetsFolder, id, def->dataEventHandler->eventJsonV2);
+  }
   auto registered = std::make_shared<RegisteredMap>();
   registered->def = *def;
-  registered->builder = [def, stage, charts, &templates](engine::GameObject& root) {
-    BuildMap(root, *def, *stage, *charts, templates);
+  if (*stage)
+    for (const auto& layer : (*stage)->layers) registered->pictures.push_back("stages/" + (*stage)->id + "/" + layer.file);
+  auto addCharacter = [&](const MapCharacterDef& c) { registered->pictures.push_back("chars/" + c.character + ".png"); };
+  for (const auto* c : {&def->myPlayer, &def->opPlayer, &def->partnerPlayer})
+    if (*c) addCharacter(**c);
+  for (const auto* list : {&def->myPlayers, &def->opPlayers, &def->partnerPlayers})
+    for (const auto& c : *list) addCharacter(c);
+  registered->builder = [def, stage, charts, eventTexts, &templates](engine::GameObject& root) {
+    BuildMap(root, *def, *stage, *charts, templates, *eventTexts);
   };
   return registered;
 }

@@ -2,7 +2,10 @@
 // file is parsed once, when the template is registered; every instantiation builds a fresh
 // tree: MapData at the root, the stage's background layers under "stage" (from
 // stages/<id>/stage.json), then the characters ("Characters/<id>" templates) where the file
-// puts them, then the objects of the other template fields.
+// puts them, then the objects of the other template fields. A map with a "dataEventHandler"
+// section gets the stage's DataEventHandler on its root, holding the section's chart and
+// events texts (read when the template is registered) and its response items, whose written
+// callbacks start their target paths at the map's root.
 //
 // A map file that does not parse registers nothing and logs one error. Inside a map that
 // parses, a character or template that does not exist leaves its field empty: a missing
@@ -45,15 +48,26 @@ struct StageLayout {
 /// missing or broken.
 std::optional<StageLayout> LoadStageLayout(const std::filesystem::path& assetsFolder, std::string_view stageId);
 
+/// The texts a map's event handler section names, as read from the resources ("" when it
+/// names none or the resource cannot be read).
+struct MapEventTexts {
+  std::string asset;
+  std::string eventJsonV2;
+};
+
 /// The map's object tree under `root` (see the top). `templates` builds the characters and
 /// the other objects; layer textures come from the render system when there is one.
 void BuildMap(engine::GameObject& root, const MapFileDef& def, const std::optional<StageLayout>& stage,
-              const std::vector<std::string>& chartTexts, engine::Templates& templates);
+              const std::vector<std::string>& chartTexts, engine::Templates& templates,
+              const MapEventTexts& eventTexts = {});
 
 /// A registered map: what its file holds, and the builder registered as its template.
 struct RegisteredMap {
   MapFileDef def;
   std::function<void(engine::GameObject&)> builder;
+  /// The pictures its build draws, as texture paths (stage layers, the characters' sheets),
+  /// for decoding ahead of the build.
+  std::vector<std::string> pictures{};
 };
 using RegisteredMapPtr = std::shared_ptr<const RegisteredMap>;
 

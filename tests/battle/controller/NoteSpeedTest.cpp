@@ -11,7 +11,7 @@ using game::GameConfig;
 
 class NoteSpeedTest : public feedtest::FeedTest {
  protected:
-  ~NoteSpeedTest() override { game::ActiveBoosts::ClearAll(); }
+  ~NoteSpeedTest() override { game::ActiveBoosts::Reset(); }
 };
 
 TEST_F(NoteSpeedTest, SpeedTable) {

@@ -15,13 +15,23 @@ namespace {
 
 using game::BonusState;
 
-class ProtectingLuck : public game::LuckyItemManager {
+/// A manager with no items: no protection, no boost, every press missed.
+class NoLuck : public game::LuckyItemManagerView {
+ public:
+  bool GenerateLuckyItem(game::LuckyItemType) override { return false; }
+  bool IsNotLoseHpWhenMissNote() const override { return false; }
+  bool IsNotLoseHpWhenTouchWrong() const override { return false; }
+  float GetScoreBoost() const override { return 1.0f; }
+  bool HandleTouch(engine::Vec2, bool) override { return false; }
+};
+
+class ProtectingLuck : public NoLuck {
  public:
   bool missProtect = false, wrongProtect = false;
   int starItems = 0;
   bool IsNotLoseHpWhenMissNote() const override { return missProtect; }
   bool IsNotLoseHpWhenTouchWrong() const override { return wrongProtect; }
-  void GenerateLuckyItem(game::LuckyItemType) override { ++starItems; }
+  bool GenerateLuckyItem(game::LuckyItemType) override { return ++starItems > 0; }
 };
 
 class ScoreTest : public looptest::LoopTest {
@@ -36,8 +46,8 @@ class ScoreTest : public looptest::LoopTest {
   }
   ~ScoreTest() override {
     game::GameController::notDie = false;
-    game::ActiveBoosts::ClearAll();
-    game::LuckyItemManager::ins = nullptr;
+    game::ActiveBoosts::Reset();
+    game::LuckyItemManagerView::ins = nullptr;
   }
   game::MapData* map;
   game::HealthBar* bar;
@@ -61,10 +71,10 @@ TEST_F(ScoreTest, PerfectBonusGrowsWithTheRunAndAMissStartsItAgain) {
 TEST_F(ScoreTest, AddScoreTruncatesTheLuckyBoost) {
   gc->AddScore(7);
   EXPECT_EQ(gc->score, 7);
-  struct Boost : game::LuckyItemManager {
+  struct Boost : NoLuck {
     float GetScoreBoost() const override { return 1.5f; }
   };
-  game::LuckyItemManager::ins = &scene().Create("Luck").AddComponent<Boost>();
+  game::LuckyItemManagerView::ins = &scene().Create("Luck").AddComponent<Boost>();
   gc->AddScore(5);  // 7.5 -> 7
   EXPECT_EQ(gc->score, 14);
   EXPECT_EQ(gc->playSession().score, 14);
@@ -88,7 +98,7 @@ TEST_F(ScoreTest, GuardsKeepHealthWhileMissesAreStillCounted) {
       {"wrong press after a revive", false, true, false, false, true, true, true},
       {"ghost tap", false, false, false, true, true, true, false},
   };
-  game::LuckyItemManager::ins = &luck;
+  game::LuckyItemManagerView::ins = &luck;
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
     bar->SetPlayerHealth(20);

@@ -1,8 +1,11 @@
 // The battle's chart events in play: a song's events file set up on the map's stage fires
-// through the controller on the music clock; a song with caption lines gets the caption.
+// through the controller on the music clock, answered by the map's own response items only;
+// a song with caption lines gets the caption.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 
 #include "../controller/LoopFixture.h"
@@ -12,6 +15,7 @@
 #include "frame/ui/effects/TextAnimation.h"
 #include "frame/views/characters/ChartEvents.h"
 #include "songdata/maps/MapData.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -22,6 +26,17 @@ class ChartEventDriverTest : public looptest::LoopTest {
     map = &scene().Create("Map").AddComponent<game::MapData>();
     gc->mapData = map;
   }
+  /// The stage handler of the map, carrying a music-trigger item for each events-file entry
+  /// {name, value 1, value 2} (an entry's tag is name-value1-value2).
+  game::DataEventHandler& StageWithItems(std::initializer_list<std::array<const char*, 3>> entries) {
+    auto* stage = map->gameObject().GetComponent<game::DataEventHandler>();
+    if (!stage) stage = &map->gameObject().AddComponent<game::DataEventHandler>();
+    for (const auto& [name, v1, v2] : entries)
+      stage->listNoteEvents.emplace_back(game::Zorb::EventHandler::ID_FOR_ALL_NOTE,
+                                         std::string(name) + "-" + v1 + "-" + v2, name, v1, v2, true,
+                                         game::NoteEventType::DATA_MUSIC_TRIGGER, 0.f);
+    return *stage;
+  }
   game::MapData* map = nullptr;
 };
 
@@ -30,6 +45,7 @@ constexpr const char* kEvents =
     R"([2500,[["Change Scroll Speed","1",""]]]]}})";
 
 TEST_F(ChartEventDriverTest, EventsFireOnTheMusicClockAndCaptionLinesGetACaption) {
+  StageWithItems({{"Change Scroll Speed", "2", ""}, {"Lyric", "", "Hello there"}, {"Change Scroll Speed", "1", ""}});
   game::ChartEventDriver::Install(*gc, *map, "", kEvents, "test");
   auto* caption = map->gameObject().GetComponentInChildren<game::TextAnimation>(true);
   ASSERT_NE(caption, nullptr) << "a caption under the map for the song's lyric lines";
@@ -50,7 +66,23 @@ TEST_F(ChartEventDriverTest, EventsFireOnTheMusicClockAndCaptionLinesGetACaption
   EXPECT_EQ(text->text(), "Hello there");
 }
 
+// Only the map's items answer: an event whose tag no item lists does nothing, the others fire.
+TEST_F(ChartEventDriverTest, AnEventWithoutAnItemOfTheMapFiresNothing) {
+  StageWithItems({{"Lyric", "", "Hello there"}});
+  game::ChartEventDriver::Install(*gc, *map, "", kEvents, "test");
+  const float base = gc->boxSpeed;
+  gc->startGame(1);
+  ASSERT_GE(FramesUntil([&] { return player->playing; }, 600), 0);
+  ASSERT_GE(FramesUntil([&] { return player->time > 1.6; }), 0);
+  EXPECT_FLOAT_EQ(gc->boxSpeed, base) << "no item for the scroll-speed events";
+  auto* caption = map->gameObject().GetComponentInChildren<game::TextAnimation>(true);
+  ASSERT_NE(caption, nullptr);
+  EXPECT_TRUE(caption->gameObject().activeSelf()) << "the lyric has its item";
+  EXPECT_EQ(caption->gameObject().name(), game::kLyricCaptionObject);
+}
+
 TEST_F(ChartEventDriverTest, NothingFiresBeforeTheMusicPlays) {
+  StageWithItems({{"Change Scroll Speed", "2", ""}, {"Change Scroll Speed", "1", ""}});
   game::ChartEventDriver::Install(*gc, *map, "", kEvents, "test");
   const float base = gc->boxSpeed;
   player->time = 3;  // the clock stands past every event, but the game has not started
@@ -63,6 +95,53 @@ TEST_F(ChartEventDriverTest, ASongWithoutEventsOrCaptionLinesGetsNoCaption) {
   EXPECT_EQ(map->gameObject().GetComponentInChildren<game::TextAnimation>(true), nullptr);
   game::ChartEventDriver::Install(*gc, *map, "", R"({"song":{"events":[[500,[["Screen Shake","0.1,0.1",""]]]]}})", "test");
   EXPECT_EQ(map->gameObject().GetComponentInChildren<game::TextAnimation>(true), nullptr);
+}
+
+// A stage that brings its own events text is filled from it instead of the song's; SetData
+// replaces that text for the next fill and leaves the events in play as they are.
+TEST_F(ChartEventDriverTest, TheStagesOwnEventsTextComesFirstAndSetDataWaitsForTheNextFill) {
+  auto& stage = map->gameObject().AddComponent<game::DataEventHandler>();
+  stage.eventJsonV2 = R"({"song":{"events":[[500,[["Screen Shake","0.1,0.1",""]]]]}})";
+  game::ChartEventDriver::Install(*gc, *map, "", kEvents, "test");
+  ASSERT_EQ(stage.noteEventsV2().size(), 1u);
+  EXPECT_EQ(stage.noteEventsV2()[0].eventName, "Screen Shake");
+
+  stage.SetData(kEvents);
+  EXPECT_EQ(stage.noteEventsV2().size(), 1u) << "not before the next fill";
+  game::ChartEventDriver::Install(*gc, *map, "", "", "test");
+  ASSERT_EQ(stage.noteEventsV2().size(), 3u);
+  EXPECT_EQ(stage.noteEventsV2()[1].eventValue2, "Hello there");
+}
+
+// A stage's own chart is all events: each section entry fires, whatever its id (the song's
+// chart gives only its negative-id entries).
+TEST_F(ChartEventDriverTest, TheStagesOwnChartGivesAnEventForEverySectionEntry) {
+  auto& stage = StageWithItems({});
+  stage.asset = R"({"song":{"notes":[{"mustHitSection":true,"sectionNotes":[[500,3,"Change Scroll Speed","2",""]]}]}})";
+  stage.listNoteEvents.emplace_back(game::Zorb::EventHandler::ID_FOR_ALL_NOTE, "Change Scroll Speed",
+                                    "Change Scroll Speed", "2", "", true, game::NoteEventType::DATA_MUSIC_TRIGGER, 0.f);
+  game::ChartEventDriver::Install(*gc, *map, "", "", "test");
+  ASSERT_EQ(stage.noteEvents().size(), 1u);
+  const float base = gc->boxSpeed;
+  gc->startGame(1);
+  ASSERT_GE(FramesUntil([&] { return player->playing; }, 600), 0);
+  ASSERT_GE(FramesUntil([&] { return player->time > 0.6; }), 0);
+  EXPECT_FLOAT_EQ(gc->boxSpeed, 2 * base);
+}
+
+// A zoom event whose second value is -1 (a - b / (b + 1) has no value) reaches the controller
+// through the stream, is refused once with a log line and leaves the stage as it was.
+TEST_F(ChartEventDriverTest, AZoomWithoutAValueLeavesTheStageAndLogsOnce) {
+  StageWithItems({{"Add Camera Zoom", "0.015", "-1"}});
+  game::ChartEventDriver::Install(*gc, *map, "", R"({"song":{"events":[[500,[["Add Camera Zoom","0.015","-1"]]]]}})",
+                                  "test");
+  const engine::Vec3 before = map->transform().localScale();
+  testsupport::LogCapture log;
+  gc->startGame(1);
+  ASSERT_GE(FramesUntil([&] { return player->playing; }, 600), 0);
+  ASSERT_GE(FramesUntil([&] { return player->time > 1.5; }), 0);
+  EXPECT_EQ(map->transform().localScale(), before);
+  EXPECT_EQ(log.Count("gives no usable zoom"), 1);
 }
 
 }  // namespace

@@ -10,7 +10,8 @@
 #include "../../engine/video/TestClip.h"
 #include "EventsFixture.h"
 #include "engine/video/VideoPlayerComponent.h"
-#include "frame/views/StreamingVideoPlayer.h"
+#include "battle/music/video/VideoTemplates.h"
+#include "battle/music/video/YoutubeVideoPlayer.h"
 #include "frame/views/Story.h"
 #include "frame/views/characters/StageTools.h"
 #include "support/LogCapture.h"
@@ -221,10 +222,8 @@ TEST_F(SequenceTest, AnObjectOfNoKnownKindIsLoggedAndPassedOver) {
 
 TEST_F(SequenceTest, AStreamVideoThatCannotOpenIsHiddenAndTheIntroGoesOn) {
   auto& v = Object("stream");
-  auto& player = v.AddComponent<game::YoutubeVideoPlayer>();
-  player.player.playOnAwake = false;
-  player.player.prepareOnWorker = false;
-  player.player.SetSource("/nonexistent/intro-stream.mp4");
+  game::BuildStreamVideo(v, "/nonexistent/intro-stream.mp4", engine::VideoRenderMode::CameraOverlay);
+  v.GetComponent<engine::VideoPlayerComponent>()->player.prepareOnWorker = false;
   auto& b = Animation("b", true, false, 6);
   PlayIntro({&v, &b});
   Step(3);

@@ -30,7 +30,7 @@ engine::SpritePtr NamedSprite(const char* name) {
 class HealthBarTest : public testsupport::EngineTest {
  protected:
   HealthBarTest() : tweens_(eng()) {
-    game::ActiveBoosts::ClearAll();
+    game::ActiveBoosts::Reset();
     engine::GameObject& root = scene().Create("Hud");
     engine::ui::MakeCanvas(root);
     engine::GameObject& go = engine::ui::CreateRect(root, "Bar").gameObject();
@@ -47,7 +47,7 @@ class HealthBarTest : public testsupport::EngineTest {
     died_ = bar_->onDie.Subscribe([this] { ++deaths_; });
     bar_->onRedrawn = [this](game::Character*, game::Character*) { ++redraws_; };
   }
-  ~HealthBarTest() override { game::ActiveBoosts::ClearAll(); }
+  ~HealthBarTest() override { game::ActiveBoosts::Reset(); }
 
   game::Character* MakeCharacter(const char* name, const char* prefix) {
     auto& c = scene().Create(name).AddComponent<game::Character>();

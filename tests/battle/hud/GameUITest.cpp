@@ -18,6 +18,7 @@
 #include "frame/views/LevelController.h"
 #include "frame/views/characters/Character.h"
 #include "songdata/maps/MapData.h"
+#include "support/AdsFixture.h"
 
 namespace {
 
@@ -220,8 +221,7 @@ TEST_F(HudTest, RevivePanelPlainFirstThenAutomaticOnlyWithAnAd) {
 class HudWithAdsTest : public HudTest {
  protected:
   HudWithAdsTest() : network_(eng(), "primary"), nets_{&network_, nullptr}, install_(nets_) {
-    game::AdsManager::RequestAll();
-    Step(3);
+    testsupport::FreshAdsManager([this](int n) { Step(n); });
   }
   ~HudWithAdsTest() override { game::GameConfig::replayDialogType = savedType_; }
   platform::ScriptedAdNetwork network_;

@@ -8,6 +8,7 @@
 #include "frame/views/LevelController.h"
 #include "platform/ads/AdNetworks.h"
 #include "platform/ads/ScriptedAdNetwork.h"
+#include "support/AdsFixture.h"
 
 namespace {
 
@@ -30,8 +31,7 @@ class ReviveAdTest : public hudtest::HudTest {
   void AdsWill(AdScript script) {
     for (AdKind kind : {AdKind::Rewarded, AdKind::RewardedInterstitial, AdKind::Interstitial})
       network_.SetDefault(kind, script);
-    game::AdsManager::RequestAll();
-    Step(3);
+    testsupport::FreshAdsManager([this](int n) { Step(n); });
   }
 
   platform::ScriptedAdNetwork network_;

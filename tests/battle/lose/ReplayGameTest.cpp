@@ -9,6 +9,7 @@
 #include "platform/ads/AdNetworks.h"
 #include "platform/ads/ScriptedAdNetwork.h"
 #include "platform/prefs/Prefs.h"
+#include "support/AdsFixture.h"
 
 namespace {
 
@@ -75,8 +76,7 @@ class ReplayGameTest : public losetest::LoseTest {
 
   void ScriptInterstitialReward(AdScript script) {
     primary_.Script(AdKind::RewardedInterstitial, script);
-    game::AdsManager::RequestAll();
-    Step(3);
+    testsupport::FreshAdsManager([this](int n) { Step(n); });
   }
 
   platform::ScriptedAdNetwork primary_;

@@ -184,7 +184,8 @@ TEST_F(GeneratedSongTest, ChartTimesSitOnTheMusicsOnsets) {
     const engine::AudioClipPtr clip = s->clip();
     ASSERT_TRUE(clip);
     const auto frames = std::min<int64_t>(clip->samples(), static_cast<int64_t>(clip->frequency()) * 30);
-    std::vector<float> head(clip->pcm().begin(), clip->pcm().begin() + frames * clip->channels());
+    const std::vector<float> all = clip->pcm();
+    std::vector<float> head(all.begin(), all.begin() + frames * clip->channels());
     const engine::AudioClip part("head", clip->channels(), clip->frequency(), std::move(head));
     const auto found = engine::AnalyseRhythm(part).onsets;
     onsets.insert(onsets.end(), found.begin(), found.end());

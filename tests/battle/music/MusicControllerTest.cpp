@@ -6,6 +6,9 @@
 
 #include "MusicFixture.h"
 #include "battle/music/MusicController.h"
+#include "battle/music/video/MusicVideoPlayer.h"
+#include "battle/music/video/YoutubeVideoPlayer.h"
+#include "engine/video/VideoPlayerComponent.h"
 #include "frame/views/LevelController.h"
 #include "songdata/chart/LevelData.h"
 #include "songdata/maps/MapData.h"
@@ -287,14 +290,16 @@ TEST_F(MusicControllerLoadTest, FailureOnlyLogsAndDisposeUnsubscribes) {
   EXPECT_EQ(player->instSource->source.clip(), owner->clips.musicInst) << "map clips stay";
 }
 
-// A map that plays a video brings the music player: the video's own, else one made on the
-// controller's object; a player already set stays.
+// A map that plays a video brings the music player: the video's own streaming player, else
+// a clip player made on the controller's object that drives the map's clip; a player already
+// set stays.
 TEST_F(MusicControllerLoadTest, MapWithAVideoProvidesThePlayer) {
   auto& map = engine::CreateObject("map").AddComponent<game::MapData>();
   owner->map = &map;
   auto& video = engine::CreateObject("video");
   map.videoPlayer = &video;
-  auto& videoPlayer = video.AddComponent<game::MusicPlayer>();
+  auto& clip = video.AddComponent<engine::VideoPlayerComponent>();
+  auto& videoPlayer = video.AddComponent<game::YoutubeVideoPlayer>();
   const struct {
     const char* name;
     bool presetPlayer;
@@ -313,9 +318,24 @@ TEST_F(MusicControllerLoadTest, MapWithAVideoProvidesThePlayer) {
       EXPECT_EQ(mc->musicPlayer.get(), &videoPlayer);
     } else {
       EXPECT_EQ(&mc->musicPlayer->gameObject(), &mc->gameObject());
-      EXPECT_NE(mc->musicPlayer.get(), player);
+      auto* withClip = dynamic_cast<game::MusicVideoPlayer*>(mc->musicPlayer.get());
+      ASSERT_NE(withClip, nullptr);
+      EXPECT_EQ(withClip->videoPlayer.get(), &clip);
     }
   }
+}
+
+TEST_F(MusicControllerLoadTest, MapWithoutAVideoGetsAPlainPlayerHere) {
+  auto& map = engine::CreateObject("map").AddComponent<game::MapData>();
+  owner->map = &map;
+  engine::Destroy(player);
+  Step();
+  mc->musicPlayer = nullptr;
+  mc->Init(*musictest::MakeSong("clip", false), owner);
+  ASSERT_TRUE(mc->musicPlayer);
+  EXPECT_EQ(&mc->musicPlayer->gameObject(), &mc->gameObject());
+  EXPECT_EQ(dynamic_cast<game::MusicVideoPlayer*>(mc->musicPlayer.get()), nullptr);
+  EXPECT_EQ(dynamic_cast<game::YoutubeVideoPlayer*>(mc->musicPlayer.get()), nullptr);
 }
 
 }  // namespace

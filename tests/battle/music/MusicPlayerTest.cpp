@@ -2,10 +2,12 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <thread>
 
 #include "MusicFixture.h"
+#include "engine/audio/AudioDecoder.h"
 #include "battle/music/MusicPlayer.h"
 
 namespace {
@@ -267,6 +269,68 @@ TEST_F(MusicPlayerTest, BadFilesReportOnceWithTheFileName) {
       EXPECT_FALSE(Voice().isPlaying());
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+/// A checksum of a clip's samples (bit for bit).
+uint64_t Checksum(const engine::AudioClip& clip) {
+  uint64_t h = 1469598103934665603ull;
+  for (float v : clip.pcm()) {
+    uint32_t bits = 0;
+    std::memcpy(&bits, &v, sizeof bits);
+    h = (h ^ bits) * 1099511628211ull;
+  }
+  return h;
+}
+
+// The map names its audio resources: both decode on workers while frames go on, and the clips
+// on the sources hold the same samples as a decode on the spot.
+TEST_F(MusicPlayerTest, MapNamedClipsDecodeOnWorkersWithTheSameSamples) {
+  audio_.resolver().SetRoot(packaged_.path());
+  WriteWav(packaged_.path() / "MusicData" / "duet_Inst.wav", 0.5);
+  WriteWav(packaged_.path() / "MusicData" / "duet_Voices.wav", 0.25);
+  MapClips clips;
+  clips.musicInstName = "MusicData/duet_Inst";
+  clips.musicVoiceName = "MusicData/duet_Voices";
+  Player().LoadSongAudio(MakeSong("duet", true), &clips);
+  EXPECT_EQ(counts_.completed, 0);  // nothing decoded inside the call
+  Settle();
+  ASSERT_EQ(counts_.completed, 1);
+  EXPECT_EQ(counts_.errors, 0);
+  ASSERT_TRUE(Inst().clip() && Voice().clip());
+  const auto direct = engine::DecodeAudioFile(packaged_.path() / "MusicData" / "duet_Inst.wav", "direct", musictest::kRate);
+  ASSERT_TRUE(direct);
+  EXPECT_EQ(Checksum(*Inst().clip()), Checksum(*direct.clip));
+  EXPECT_NEAR(Voice().clip()->length(), 0.25, 1e-3);
+}
+
+// A named clip that does not decode ends through the error event (the battle's failure popup),
+// naming the resource; a voice that fails alone leaves the instrumental playing.
+TEST_F(MusicPlayerTest, MapNamedClipThatFailsReachesTheErrorEvent) {
+  audio_.resolver().SetRoot(packaged_.path());
+  std::filesystem::create_directories(packaged_.path() / "MusicData");
+  std::ofstream(packaged_.path() / "MusicData" / "broken_Inst.wav") << "RIFF but not a sound";
+  WriteWav(packaged_.path() / "MusicData" / "solo_Inst.wav", 0.3);
+  MapClips broken;
+  broken.musicInstName = "MusicData/broken_Inst";
+  Player().LoadSongAudio(MakeSong("broken", false), &broken);
+  Settle();
+  EXPECT_EQ(counts_.errors, 1);
+  EXPECT_EQ(counts_.completed, 0);
+  EXPECT_NE(Player().loadError.find("broken_Inst"), std::string::npos) << Player().loadError;
+
+  counts_ = {};
+  MapClips voiceMissing;
+  voiceMissing.musicInstName = "MusicData/solo_Inst";
+  voiceMissing.musicVoiceName = "MusicData/solo_Voices";  // no such file
+  Player().LoadSongAudio(MakeSong("solo", true), &voiceMissing);
+  Settle();
+  EXPECT_EQ(counts_.completed, 1);
+  EXPECT_EQ(counts_.errors, 0);
+  EXPECT_FALSE(Player().UsesVoice());
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "NavigationFixture.h"
+#include "battle/autoplay/BattleReport.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "frame/audio/AudioManager2.h"
@@ -119,6 +120,29 @@ TEST_F(AudioLoadFailTest, WithoutAPopupTheBattleGoesBackAtOnce) {
   mc->LoadMusic(SongWithoutVoice("absent"));
   EXPECT_EQ(Reached(), names::SCENE_LEVEL_SELECT);
   EXPECT_TRUE(log.Contains((folder / "MusicData" / "absent.mp3").string()));
+}
+
+// Headless runs step a virtual clock as fast as the machine allows, so loading on worker
+// threads can take many "seconds" of game time. Until the audio is in, the battle report's
+// limit is real time, and it never fires while a decode still runs; a failed one is reported.
+TEST_F(AudioLoadFailTest, TheBattleReportWaitsForTheAudioInRealTime) {
+  auto& report = scene().Create("BattleReport").AddComponent<game::BattleReport>();
+  report.controller = gc;
+  std::vector<std::pair<std::string, bool>> lines;
+  report.onReport = [&](const std::string& line, bool ok) { lines.emplace_back(line, ok); };
+  const int grace = static_cast<int>(game::BattleReport::kGraceSeconds * 60);
+  Step(grace + 120);
+  EXPECT_TRUE(lines.empty()) << "game time alone never ends a load";
+  filePlayer->song = SongWithoutVoice("slow");  // asked for, neither completed nor failed
+  ASSERT_TRUE(filePlayer->IsLoadPending());
+  report.loadGraceRealSeconds = 0;  // as if the real wait were long over
+  Step(grace + 120);
+  EXPECT_TRUE(lines.empty()) << "a decode still running is not a battle that never started";
+  filePlayer->loadError = "MusicData/slow.mp3: not audio";
+  Step();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_FALSE(lines[0].second);
+  EXPECT_NE(lines[0].first.find("the song audio never loaded"), std::string::npos) << lines[0].first;
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "frame/progress/ProgressPrefs.h"
 #include "platform/ads/AdNetworks.h"
 #include "platform/ads/ScriptedAdNetwork.h"
+#include "support/AdsFixture.h"
 
 namespace {
 
@@ -133,8 +134,7 @@ TEST_F(LevelNavigationTest, HeldLoadWaitsForAShownInterstitialToClose) {
   network.SetDefault(platform::AdKind::Interstitial, platform::AdScript{.showFrames = 90});
   platform::AdNetworkSet set{&network, nullptr};
   platform::AdNetworksInstallation install(set);
-  game::AdsManager::RequestAll();
-  Step(3);
+  testsupport::FreshAdsManager([this](int n) { Step(n); });
   // Past the plays without scene interstitials: the scene controller's own gate would ask
   // for a second ad; the reload has asked already.
   game::ProgressPrefs::SetGamePlayCount(10);

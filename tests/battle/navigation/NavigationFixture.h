@@ -66,7 +66,7 @@ class NavigationTest : public looptest::LoopTest {
     Step();
   }
   ~NavigationTest() override {
-    game::ActiveBoosts::ClearAll();
+    game::ActiveBoosts::Reset();
     eng().time().timeScale = 1;
   }
 

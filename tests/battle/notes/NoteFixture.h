@@ -49,7 +49,7 @@ class NoteTest : public EngineTest {
     game::GameConfig::maxLongNoteParts = saved_.parts;
     game::GameConfig::speedUpBoostFactor = saved_.speedUp;
     game::GameConfig::speedDownBoostFactor = saved_.speedDown;
-    game::ActiveBoosts::ClearAll();
+    game::ActiveBoosts::Reset();
   }
 
   static game::NoteSkinSprites MakeSkin(const std::string& prefix) {

@@ -74,6 +74,53 @@ TEST_F(ResultHandOverTest, FinishedAndFailedPlaysPushTheirActivity) {
   EXPECT_EQ(failed->session->missCount, 4);
 }
 
+/// A mode's own record class answering its own mode (as the two-player record does).
+class DuoSession final : public game::PlaySession {
+ public:
+  game::GameMode GetGameMode() const override { return game::GameMode::TwoJamber; }
+  std::shared_ptr<game::PlaySession> Clone() const override { return std::make_shared<DuoSession>(*this); }
+};
+
+TEST_F(ResultHandOverTest, WhatLeavesTheControllerKeepsTheRecordsClass) {
+  gc->setPlaySession(std::make_shared<DuoSession>());
+  gc->SubmitPlaySession();
+  gc->PushFailedGameActivity();
+  gc->FillResultData(GameResultType::WIN);
+  const auto& pending = game::GameActivityCenter::Instance()->pending();
+  ASSERT_EQ(pending.size(), 2u);
+  const auto* cleared = dynamic_cast<const game::SongClearedActivity*>(pending[0].get());
+  const auto* failed = dynamic_cast<const game::SongFailedActivity*>(pending[1].get());
+  ASSERT_TRUE(cleared && failed);
+  const auto& hand = *game::DataTransaction::Instance();
+  for (const game::PlaySession* record : {cleared->session.get(), failed->session.get(), hand.matchRecorder.get()}) {
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->GetGameMode(), game::GameMode::TwoJamber);
+    EXPECT_NE(record->ToString().find("game mode TwoJamber"), std::string::npos);
+  }
+}
+
+TEST_F(ResultHandOverTest, LaterWritesToTheRecordDoNotReachWhatWasHandedOn) {
+  gc->SubmitPlaySession();
+  gc->FillResultData(GameResultType::WIN);
+  gc->RecordPressedLane(2);
+  gc->score = 99;
+  gc->missCount = 9;
+  gc->PushFailedGameActivity();  // refills the controller's record as failed
+  const auto* cleared =
+      dynamic_cast<const game::SongClearedActivity*>(game::GameActivityCenter::Instance()->pending().at(0).get());
+  ASSERT_TRUE(cleared);
+  const game::PlaySession& hand = *game::DataTransaction::Instance()->matchRecorder;
+  for (const game::PlaySession* record : {static_cast<const game::PlaySession*>(cleared->session.get()), &hand}) {
+    EXPECT_EQ(record->score, 1234);
+    EXPECT_EQ(record->missCount, 4);
+    EXPECT_TRUE(record->succeeded);
+    EXPECT_EQ(record->PressedLaneCount(), 0);
+  }
+  EXPECT_EQ(gc->playSession().score, 99);
+  EXPECT_FALSE(gc->playSession().succeeded);
+  EXPECT_EQ(gc->playSession().PressedLaneCount(), 1);
+}
+
 TEST_F(ResultHandOverTest, TutorialFirstPlayAppendsItsDialogAndGoesHome) {
   auto& mapObject = scene().Create("Map");
   auto* map = &mapObject.AddComponent<game::MapData>();

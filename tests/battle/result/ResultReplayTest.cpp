@@ -17,8 +17,12 @@
 #include "frame/loading/LoadingTemplates.h"
 #include "frame/loading/SceneLoading.h"
 #include "frame/scenes/SceneNames.h"
+#include "frame/views/AdsManager.h"
+#include "support/AdsFixture.h"
 #include "frame/views/Boosts.h"
 #include "frame/views/LevelController.h"
+#include "platform/ads/AdNetworks.h"
+#include "platform/ads/ScriptedAdNetwork.h"
 #include "platform/prefs/CachedPreferences.h"
 #include "platform/prefs/Prefs.h"
 #include "support/EngineFixture.h"
@@ -26,7 +30,7 @@
 namespace {
 
 using game::GameMode;
-using game::result::BoostType;
+using game::BoostType;
 namespace names = game::scenes;
 
 game::SongPtr MakeSong(const std::string& id) {
@@ -69,7 +73,10 @@ TEST(BoostOfferRules, EachBoostOnlyWhenNotInUseAndGhostAndStarNeedTheirItem) {
 
 class ResultReplayTest : public testsupport::EngineTest {
  protected:
-  ResultReplayTest() {
+  ResultReplayTest() : ads_(eng(), "primary"), nets_{&ads_, nullptr}, installNets_(nets_) {
+    // Only rewarded ads fill (as scripted by each test); no interstitial gets in the way.
+    ads_.SetDefault(platform::AdKind::Interstitial, platform::AdScript{.fill = false});
+    ads_.SetDefault(platform::AdKind::RewardedInterstitial, platform::AdScript{.fill = false});
     game::RegisterLoadingTemplates(eng().templates());
     for (std::string_view name : {names::SCENE_GAME, names::SCENE_GAME_SHOTTING_GAME, names::SCENE_LEVEL_SELECT,
                                   names::SCENE_MODE_SELECT}) {
@@ -88,7 +95,7 @@ class ResultReplayTest : public testsupport::EngineTest {
   }
   ~ResultReplayTest() override {
     game::DataTransaction::Instance()->matchRecorder = nullptr;
-    game::ActiveBoosts::ClearAll();
+    game::ActiveBoosts::Reset();
   }
 
   /// A result scene: the controller, the three offer popups (closed) and the result panel.
@@ -124,6 +131,18 @@ class ResultReplayTest : public testsupport::EngineTest {
     return it != offers.end() && it->second.get() && it->second->gameObject().activeSelf();
   }
 
+  /// Presses Use on the open offer with the rewarded ad scripted to end as `script` says.
+  void UseWithAd(platform::AdScript script) {
+    ads_.Release(platform::AdKind::Rewarded);  // any rewarded ad held so far
+    ads_.Script(platform::AdKind::Rewarded, script);
+    testsupport::FreshAdsManager([this](int n) { Step(n); });
+    offers[*controller->offeredBoost]->OnBtnUseClick();
+    offers[*controller->offeredBoost]->OnBtnUseClick();  // a second press while the ad shows
+  }
+
+  platform::ScriptedAdNetwork ads_;
+  platform::AdNetworkSet nets_;
+  platform::AdNetworksInstallation installNets_;
   platform::MemoryPreferences prefs;
   platform::PrefsInstallation install{prefs};
   std::map<std::string, int> builds;
@@ -147,10 +166,35 @@ TEST_F(ResultReplayTest, ALostSongsReplayOffersABoostAndTheSceneWaitsForTheAnswe
   Step(300);
   EXPECT_EQ(builds[std::string(names::SCENE_GAME)], 0) << "held until the offer is answered";
 
-  offers[offered]->OnBtnUseClick();
-  EXPECT_TRUE(*game::result::InUseFlag(offered)) << "the boost is on for the next try";
+  UseWithAd({.outcome = platform::AdShowEnd::Completed});
   EXPECT_EQ(Reached(), names::SCENE_GAME);
+  EXPECT_TRUE(game::ActiveBoosts::Flag(offered)) << "a watched ad turns the boost on for the next try";
   EXPECT_EQ(builds[std::string(names::SCENE_GAME)], 1);
+  EXPECT_EQ(ads_.shows(platform::AdKind::Rewarded), 1);
+}
+
+TEST_F(ResultReplayTest, ASkippedAdLeavesTheBoostOffAndTheReplayGoesOn) {
+  panel->OnClickBtnReplay();
+  Step(120);
+  ASSERT_TRUE(controller->offeredBoost.has_value());
+  const BoostType offered = *controller->offeredBoost;  // the result scene goes with the replay
+  UseWithAd({.outcome = platform::AdShowEnd::Skipped});
+  EXPECT_EQ(Reached(), names::SCENE_GAME);
+  EXPECT_FALSE(game::ActiveBoosts::Flag(offered));
+  EXPECT_EQ(builds[std::string(names::SCENE_GAME)], 1) << "activated once";
+}
+
+TEST_F(ResultReplayTest, NoAdToShowLeavesTheBoostOffAndTheReplayGoesOn) {
+  ads_.SetDefault(platform::AdKind::Rewarded, {.fill = false});
+  panel->OnClickBtnReplay();
+  Step(120);
+  ASSERT_TRUE(controller->offeredBoost.has_value());
+  const BoostType offered = *controller->offeredBoost;  // the result scene goes with the replay
+  UseWithAd({.fill = false});
+  EXPECT_FALSE(OfferOpen(offered)) << "a failed ad never leaves the offer stuck";
+  EXPECT_EQ(Reached(), names::SCENE_GAME);
+  EXPECT_FALSE(game::ActiveBoosts::Flag(offered));
+  EXPECT_EQ(builds[std::string(names::SCENE_GAME)], 1) << "activated once";
 }
 
 TEST_F(ResultReplayTest, DecliningTheOfferAlsoLetsTheReplayGoOn) {
@@ -159,7 +203,7 @@ TEST_F(ResultReplayTest, DecliningTheOfferAlsoLetsTheReplayGoOn) {
   ASSERT_TRUE(controller->offeredBoost.has_value());
   offers[*controller->offeredBoost]->OnBtnSkipClick();
   offers[*controller->offeredBoost]->OnBtnSkipClick();  // a second click finds it closed
-  EXPECT_FALSE(*game::result::InUseFlag(*controller->offeredBoost));
+  EXPECT_FALSE(game::ActiveBoosts::Flag(*controller->offeredBoost));
   EXPECT_EQ(Reached(), names::SCENE_GAME);
   EXPECT_EQ(builds[std::string(names::SCENE_GAME)], 1);
 }

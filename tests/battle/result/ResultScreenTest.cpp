@@ -69,7 +69,7 @@ TEST(ItemListRules, OnlyTheSpaceAfterASeparatorMayBreak) {
 }
 
 TEST(ResultCastRules, ThePicksFirstThenTheDefaultHeroAndTheSongsSinger) {
-  const game::ResourceManager registry = game::ResourceManager::BuiltIn("");
+  const game::ResourceManager registry = game::ResourceManager::BuiltIn();
   game::CharacterResource none;
   game::CharacterResource defaultHero;
   defaultHero.id = "default-hero";

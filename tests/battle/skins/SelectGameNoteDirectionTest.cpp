@@ -16,6 +16,7 @@
 #include "platform/analytics/AnalyticsService.h"
 #include "platform/prefs/CachedPreferences.h"
 #include "platform/prefs/Prefs.h"
+#include "support/AdsFixture.h"
 
 namespace {
 
@@ -46,8 +47,7 @@ class DirectionTest : public testsupport::PopupTest {
   void ScriptRewarded(AdScript script) {
     primary_.Release(AdKind::Rewarded);
     primary_.Script(AdKind::Rewarded, script);
-    game::AdsManager::RequestAll();
-    Step(3);
+    testsupport::FreshAdsManager([this](int n) { Step(n); });
   }
 
   std::vector<std::string> Toasts() {

@@ -2,6 +2,8 @@
 // hold and release notes of the controller's pools; ratings; wrong presses.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "battle/controller/GameController.h"
 #include "battle/input/AutoTouch.h"
 #include "battle/input/BattleTouch.h"
@@ -13,8 +15,10 @@
 #include "engine/physics/Physics2DWorld.h"
 #include "engine/render/Camera.h"
 #include "frame/settings/HapticFeedback.h"
+#include "platform/device/DesktopDevice.h"
 #include "platform/device/DeviceAccess.h"
 #include "frame/state/GameStatic.h"
+#include "frame/views/Boosts.h"
 #include "frame/ui/effects/OnTapSprite.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
@@ -25,29 +29,36 @@ using engine::InputAction;
 using game::BonusState;
 using game::BoxBase;
 
-/// Records the haptic pulses the game sends to the device.
-class HapticRecorder final : public platform::IDevice {
- public:
-  std::string deviceId() override { return "test"; }
-  const std::string& packageId() const override { return id_; }
-  const std::string& version() const override { return id_; }
-  bool OpenUrl(const std::string&) override { return false; }
-  void Haptic(platform::HapticKind kind) override { kinds.push_back(kind); }
-  void RequestStoreReview() override {}
-  bool SignIn() override { return false; }
-  std::vector<platform::HapticKind> kinds;
-
- private:
-  std::string id_ = "com.tempoclash.game";
-};
-
 // The controller with its loop left out; wrong presses recorded.
 class TouchController : public game::GameController {
  public:
   void Start() override {}
   void Update() override {}
   void MissPressButton(int lane, bool) override { wrongLanes.push_back(lane); }
+  void PlayTouchAnim(int lane, bool upwards) override {
+    touchAnims.push_back(lane);
+    game::GameController::PlayTouchAnim(lane, upwards);
+  }
   std::vector<int> wrongLanes;
+  std::vector<int> touchAnims;
+};
+
+// One waiting lucky item at `at` that takes presses within 2 units (its offsets) each way.
+class OneStar final : public game::LuckyItemManagerView {
+ public:
+  engine::Vec2 at{};
+  int taken = 0;
+  std::vector<engine::Vec2> asked;
+  bool GenerateLuckyItem(game::LuckyItemType) override { return false; }
+  bool IsNotLoseHpWhenMissNote() const override { return false; }
+  bool IsNotLoseHpWhenTouchWrong() const override { return false; }
+  float GetScoreBoost() const override { return 1.0f; }
+  bool HandleTouch(engine::Vec2 point, bool) override {
+    asked.push_back(point);
+    if (taken > 0 || std::abs(point.x - at.x) > 2 || std::abs(point.y - at.y) > 2) return false;
+    ++taken;
+    return true;
+  }
 };
 
 class BattleTouchTest : public testsupport::EngineTest {
@@ -158,14 +169,14 @@ TEST_F(BattleTouchTest, TutorialHoldStillTakesPressesAndAPauseDoesNot) {
 }
 
 TEST_F(BattleTouchTest, PlayersPressesAndPerfectHoldSplashesPulseWhileVibrationIsOn) {
-  HapticRecorder device;
+  platform::DeviceRecorder device;
   platform::DeviceInstallation installed(device);
   const bool wasOn = game::HapticFeedback::IsEnabled();
   using platform::HapticKind;
   for (const bool vibration : {true, false}) {
     SCOPED_TRACE(vibration);
     game::HapticFeedback::SetEnabled(vibration);
-    device.kinds.clear();
+    device.hapticLog.clear();
     container->transform().SetPosition({0, 0, 0});
     BoxBase& tap = Note(false, 0, kLine + 0.1f, 0.5f);
     BoxBase& hold = Note(true, 2, kLine + 0.1f, 8.0f);
@@ -174,11 +185,11 @@ TEST_F(BattleTouchTest, PlayersPressesAndPerfectHoldSplashesPulseWhileVibrationI
     input_.Inject(InputAction::KeyDown(SDLK_j));
     Frame();
     ASSERT_TRUE(tap.isTouched && hold.isTouched);
-    EXPECT_EQ(device.kinds.size(), vibration ? 2u : 0u) << "one pulse per pressed note";
+    EXPECT_EQ(device.hapticLog.size(), vibration ? 2u : 0u) << "one pulse per pressed note";
     // Held past one splash's distance: a second splash, with its pulse.
     container->transform().SetPosition({0, -3.5f, 0});
     Frame();
-    EXPECT_EQ(device.kinds, std::vector<HapticKind>(vibration ? 3 : 0, HapticKind::Medium));
+    EXPECT_EQ(device.hapticLog, std::vector<HapticKind>(vibration ? 3 : 0, HapticKind::Medium));
     input_.Inject(InputAction::KeyUp(SDLK_d));
     input_.Inject(InputAction::KeyUp(SDLK_j));
     Frame();
@@ -216,6 +227,68 @@ TEST_F(BattleTouchTest, EmptyLaneIsAWrongPressUnlessAMissedNoteIsOnTheField) {
   input_.Inject(InputAction::KeyDown(SDLK_k));
   Frame();
   EXPECT_EQ(gc->wrongLanes.size(), 1u) << "costs nothing while the missed note is on the field";
+}
+
+TEST_F(BattleTouchTest, PressedLanesLandInTheControllersRecord) {
+  for (SDL_Keycode key : {SDLK_d, SDLK_k, SDLK_d}) {  // lanes 0, 3, 0
+    input_.Inject(InputAction::KeyDown(key));
+    Frame();
+    input_.Inject(InputAction::KeyUp(key));
+    Frame();
+  }
+  EXPECT_EQ(gc->playSession().PressedLaneCount(), 2);
+  EXPECT_EQ(gc->playSession().pressedLanes, (std::vector<int>{0, 3}));
+}
+
+TEST_F(BattleTouchTest, APressOnALuckyItemOnlyAnswersWithTheTapArea) {
+  struct Row {
+    const char* what;
+    engine::Vec2 star;
+    bool withNote;
+    bool taken;
+  };
+  const Row rows[] = {
+      {"on the star", {1.5f, kLine + 1.0f}, false, true},
+      {"on the star over a note", {1.5f, kLine}, true, true},
+      {"away from the star", {-4.0f, kLine}, false, false},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    auto& star = scene().Create("LuckyItems").AddComponent<OneStar>();
+    star.at = r.star;
+    game::LuckyItemManagerView::ins = &star;
+    gc->wrongLanes.clear();
+    gc->touchAnims.clear();
+    const std::size_t lanesBefore = gc->playSession().pressedLanes.size();
+    if (r.withNote) Note(false, 3, kLine, 0.5f);
+    Settle();
+    input_.Inject(InputAction::KeyDown(SDLK_k));  // lane 3, at x 1.5
+    Frame();
+    ASSERT_FALSE(star.asked.empty());
+    EXPECT_FLOAT_EQ(star.asked.front().y, kLine) << "asked on the perfect line";
+    EXPECT_EQ(star.taken, r.taken ? 1 : 0);
+    if (r.taken) {
+      EXPECT_TRUE(gc->wrongLanes.empty());
+      if (!r.withNote) {  // the note answers a press with its own animation and lane
+        EXPECT_EQ(gc->touchAnims, std::vector<int>{3});
+        EXPECT_EQ(gc->playSession().pressedLanes.size(), lanesBefore) << "no lane is recorded";
+      }
+    } else {
+      EXPECT_EQ(gc->wrongLanes, std::vector<int>{3}) << "the press as before";
+    }
+    input_.Inject(InputAction::KeyUp(SDLK_k));
+    Frame();
+    game::LuckyItemManagerView::ins = nullptr;
+    engine::Destroy(&star.gameObject());
+    Settle();
+  }
+  auto& star = scene().Create("LuckyItems").AddComponent<OneStar>();
+  star.at = {0, 4};
+  game::LuckyItemManagerView::ins = &star;
+  input_.Inject(InputAction::TouchDown(3, {200, 100}));  // above the press line
+  Frame();
+  EXPECT_TRUE(star.asked.empty()) << "a press above the line is not offered to the items";
+  game::LuckyItemManagerView::ins = nullptr;
 }
 
 TEST_F(BattleTouchTest, PressInTheUpperHalfOrOnABlockerCountsNothing) {
@@ -329,11 +402,14 @@ TEST_F(BattleTouchTest, AutoplayThroughInjectedTouchesRatesEveryNotePerfect) {
 
 // Stacked notes on one lane and chords across lanes, pressed by one or by several fingers in
 // the same frame: each finger presses the best untouched note under it (the lower one first).
+// Lanes are a unit apart and a touch reaches a little further than half of that, so a finger
+// between two lanes meets the notes of both: of two alike, the one made first.
 struct PressCase {
   const char* name;
   std::vector<std::pair<int, float>> notes;  // lane, height above the line
-  std::vector<int> fingerLanes;
+  std::vector<float> fingerLanes;            // where each finger goes down, in lanes (1.5: between 1 and 2)
   std::vector<bool> pressed;  // per note
+  std::vector<int> wrong{};   // lanes of wrong presses
 };
 
 class TouchTableTest : public BattleTouchTest, public ::testing::WithParamInterface<PressCase> {};
@@ -344,13 +420,13 @@ TEST_P(TouchTableTest, EachFingerPressesTheBestNoteUnderIt) {
   for (const auto& [lane, dy] : c.notes) notes.push_back(&Note(false, lane, kLine + dy, 0.5f));
   Settle();
   int finger = 10;
-  for (const int lane : c.fingerLanes) {
-    const engine::Vec3 p = camera->WorldToScreenPoint({-1.5f + static_cast<float>(lane), kLine, 0});
+  for (const float lane : c.fingerLanes) {
+    const engine::Vec3 p = camera->WorldToScreenPoint({-1.5f + lane, kLine, 0});
     input_.Inject(InputAction::TouchDown(finger++, {p.x, p.y}));
   }
   Frame();
   for (std::size_t i = 0; i < notes.size(); ++i) EXPECT_EQ(notes[i]->isTouched, c.pressed[i]) << "note " << i;
-  EXPECT_TRUE(gc->wrongLanes.empty());
+  EXPECT_EQ(gc->wrongLanes, c.wrong);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -365,7 +441,13 @@ INSTANTIATE_TEST_SUITE_P(
                                 {3, 1, 0, 2},
                                 {true, true, true, true}},
                       PressCase{"ChordOverAStack", {{0, 0.1f}, {0, 0.6f}, {3, 0.1f}}, {0, 3, 0}, {true, true, true}},
-                      PressCase{"ChordOverAStackTwoFingers", {{0, 0.6f}, {0, 0.1f}, {3, 0.1f}}, {3, 0}, {false, true, true}}),
+                      PressCase{"ChordOverAStackTwoFingers", {{0, 0.6f}, {0, 0.1f}, {3, 0.1f}}, {3, 0}, {false, true, true}},
+                      PressCase{"BetweenTwoLanesTheFirstMadeWins", {{1, 0.1f}, {2, 0.1f}}, {1.5f}, {true, false}},
+                      PressCase{"BetweenTwoLanesMadeTheOtherWay", {{2, 0.1f}, {1, 0.1f}}, {1.5f}, {true, false}},
+                      PressCase{"BetweenTwoLanesTheLowerWins", {{1, 0.6f}, {2, 0.1f}}, {1.5f}, {false, true}},
+                      PressCase{"BetweenTwoLanesTwoFingers", {{2, 0.1f}, {1, 0.1f}}, {1.5f, 1.5f}, {true, true}},
+                      PressCase{"TheNeighbourLaneWithinReach", {{2, 0.1f}}, {1.0f}, {true}},
+                      PressCase{"TwoLanesAwayIsOutOfReach", {{3, 0.1f}}, {1.0f}, {false}, {1}}),
     [](const ::testing::TestParamInfo<PressCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

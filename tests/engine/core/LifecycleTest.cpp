@@ -81,6 +81,58 @@ TEST_F(LifecycleTest, OrderTable) {
        },
        // b is skipped once destroy is pending; its OnDisable/OnDestroy run at the end of the frame.
        {"a:Update", "a:LateUpdate", "b:OnDisable", "b:OnDestroy"}},
+      // The steps skip a component whose object stopped being live in the same step, however
+      // its object stopped: a parent deactivated, destroyed, or a move under an inactive one.
+      {"deactivate a parent during another object's Update",
+       [](LifecycleTest& t, const std::shared_ptr<Log>& log) {
+         auto& a = t.scene().Create("a").AddComponent<Recorder>(log, "a");
+         auto& parent = t.scene().Create("p");
+         t.scene().Create("c", &parent).AddComponent<Recorder>(log, "c");
+         t.Step();
+         log->clear();
+         a.onUpdate = [&] { parent.SetActive(false); };
+         t.Step();
+         log->push_back("--");
+         a.onUpdate = [&] { parent.SetActive(true); };
+         t.Step();
+       },
+       {"a:Update", "c:OnDisable", "a:LateUpdate", "--", "a:Update", "c:OnEnable", "c:Update", "a:LateUpdate",
+        "c:LateUpdate"}},
+      {"destroy a parent during another object's Update",
+       [](LifecycleTest& t, const std::shared_ptr<Log>& log) {
+         auto& a = t.scene().Create("a").AddComponent<Recorder>(log, "a");
+         auto& parent = t.scene().Create("p");
+         t.scene().Create("c", &parent).AddComponent<Recorder>(log, "c");
+         t.Step();
+         log->clear();
+         a.onUpdate = [&] { engine::Destroy(&parent); };
+         t.Step();
+       },
+       {"a:Update", "a:LateUpdate", "c:OnDisable", "c:OnDestroy"}},
+      {"move under an inactive object during another object's Update",
+       [](LifecycleTest& t, const std::shared_ptr<Log>& log) {
+         auto& a = t.scene().Create("a").AddComponent<Recorder>(log, "a");
+         auto& shelf = t.scene().Create("shelf");
+         shelf.SetActive(false);
+         auto& c = t.scene().Create("c");
+         c.AddComponent<Recorder>(log, "c");
+         t.Step();
+         log->clear();
+         a.onUpdate = [&] { c.SetParent(&shelf, false); };
+         t.Step();
+       },
+       {"a:Update", "c:OnDisable", "a:LateUpdate"}},
+      {"a component added to an inactive object waits for it",
+       [](LifecycleTest& t, const std::shared_ptr<Log>& log) {
+         auto& parent = t.scene().Create("p");
+         parent.SetActive(false);
+         t.scene().Create("c", &parent).AddComponent<Recorder>(log, "c");
+         t.Step();
+         log->push_back("--");
+         parent.SetActive(true);
+         t.Step();
+       },
+       {"--", "c:Awake", "c:OnEnable", "c:Start", "c:Update", "c:LateUpdate"}},
       {"add a component during Update: Start next frame, before its first Update",
        [](LifecycleTest& t, const std::shared_ptr<Log>& log) {
          auto& a = t.scene().Create("a").AddComponent<Recorder>(log, "a");

@@ -94,7 +94,7 @@ TEST_F(MissingArtTest, MissingArtDrawsAPlainBoxAndLogs) {
 }
 
 TEST_F(MissingArtTest, TemplateOfAMissingCharacterStillBuildsAndLogsOnce) {
-  game::ResourceManager m = game::ResourceManager::BuiltIn("");
+  game::ResourceManager m = game::ResourceManager::BuiltIn();
   game::RegisterCharacterTemplates(eng().templates(), m);
   testsupport::LogCapture log;
   auto* first = m.Find("vela")->Instantiate();
@@ -109,19 +109,16 @@ TEST(CharacterResources, CollectionListsRolesAndSkipsEntriesWithoutId) {
       R"({"heroes": [{"id": "default-hero", "name": "Kobi"}],
           "partners": [{"id": "default-partner"}, {"name": "no id"}],
           "opponents": [{"id": "default-op"}, {"id": "nyx"}, 7]})",
-      "collection.json", "default-hero, nyx");
+      "collection.json");
   EXPECT_EQ(m.allCharacters.size(), 4u);
   ASSERT_EQ(m.heroes.size(), 1u);
   EXPECT_EQ(m.heroes[0]->name, "Kobi");
   EXPECT_EQ(m.partners.size(), 1u);
   EXPECT_EQ(m.opponents.size(), 2u);
-  EXPECT_TRUE(m.Find("default-hero")->isUnlock);
-  EXPECT_TRUE(m.Find("nyx")->isUnlock);
-  EXPECT_FALSE(m.Find("default-op")->isUnlock);
   EXPECT_EQ(m.Find("Default-Hero"), nullptr) << "ids compare exactly";
   EXPECT_TRUE(log.Contains("collection.json"));
 
-  EXPECT_TRUE(game::ResourceManager::FromCollectionJson("{not json", "bad.json", "").allCharacters.empty());
+  EXPECT_TRUE(game::ResourceManager::FromCollectionJson("{not json", "bad.json").allCharacters.empty());
   EXPECT_TRUE(log.Contains("bad.json"));
 }
 
@@ -143,14 +140,11 @@ TEST(CharacterResources, GeneratedListHasTheDefaultCast) {
 
 TEST(CharacterResources, DefaultSlotsStandForTheFirstOfTheirRole) {
   const auto m = game::ResourceManager::FromCollectionJson(
-      R"({"heroes": [{"id": "rico", "name": "Rico"}], "opponents": [{"id": "pim"}, {"id": "vela"}]})", "c.json",
-      "default-hero");
+      R"({"heroes": [{"id": "rico", "name": "Rico"}], "opponents": [{"id": "pim"}, {"id": "vela"}]})", "c.json");
   ASSERT_EQ(m.heroes.size(), 2u);
   EXPECT_EQ(m.heroes[0]->id, "default-hero");
   EXPECT_EQ(m.heroes[0]->ArtId(), "rico");
   EXPECT_EQ(m.heroes[0]->name, "Rico");
-  EXPECT_TRUE(m.heroes[0]->isUnlock);
-  EXPECT_FALSE(m.heroes[1]->isUnlock);
   EXPECT_TRUE(m.partners.empty()) << "no partner: no default partner slot";
   EXPECT_EQ(m.Find("default-partner"), nullptr);
   ASSERT_EQ(m.opponents.size(), 3u);
@@ -179,7 +173,8 @@ TEST_F(ResourceLoadTest, LoadWithoutTemplateFailsAndLogs) {
   game::CharacterResource r;
   r.id = "ghost-of-nobody";
   bool failed = false, succeeded = false;
-  r.Load([&](engine::GameObject&) { succeeded = true; }, [&] { failed = true; });
+  auto& host = scene().Create("host").AddComponent<engine::Component>();
+  r.LoadFor(host, [&](game::Character&) { succeeded = true; }, [&] { failed = true; });
   EXPECT_TRUE(failed);
   EXPECT_FALSE(succeeded);
   EXPECT_TRUE(log.Contains("ghost-of-nobody"));
@@ -233,6 +228,12 @@ TEST_F(GeneratedArtTest, GeneratedHeroSingsFromItsOwnAnimator) {
   hero.PlayAnimationByName("idle");
   EXPECT_TRUE(hero.isPlayingNamedAnimation);
   EXPECT_EQ(hero.animator->GetCurrentAnimatorStateInfo().name, "Idle");
+  // The hero cheers: the songs' "Play Animation" "hey" plays "hey" alone, not "hey-loop".
+  hero.gameObject().SetActive(false);  // ends the idle hold above
+  hero.gameObject().SetActive(true);
+  hero.PlayAnimationByName("hey");
+  EXPECT_EQ(hero.animator->GetCurrentAnimatorStateInfo().name, "hey");
+  EXPECT_TRUE(hero.animator->HasState("hey-loop"));
   // Long-note poses play once a beat: 120 bpm is half a second.
   ASSERT_EQ(hero.singLongClip.size(), 8u);
   ASSERT_NE(hero.singLongClip[5], nullptr);

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "CharacterFixture.h"
+#include "engine/tween/TweenManager.h"
 #include "frame/config/GameConfig.h"
+#include "frame/views/BPMTick.h"
 
 namespace {
 
@@ -37,9 +42,9 @@ TEST_F(CharacterTest, SingMapsAndFallsBackToTheBasicFour) {
     const char* expected;  // the only trigger set; "" for none
   };
   const Row rows[] = {
-      {0, false, "Sing0"}, {3, false, "Sing3"}, {6, false, "Sing2"}, {4, false, "Sing0"}, {9, false, "Sing1"},
+      {0, false, "Sing0"}, {3, false, "Sing3"}, {6, false, "Sing2"}, {4, false, "Sing0"}, {9, false, ""},
       {0, true, "Sing3"},  {3, true, "Sing0"},  {1, true, "Sing1"},  {4, true, "Sing3"},  {7, true, "Sing0"},
-      {-1, false, ""},
+      {-1, false, ""}, {8, false, ""},
   };
   for (const auto& r : rows) {
     Character& c = MakeCharacter(r.swap);
@@ -214,6 +219,122 @@ TEST_F(CharacterTest, SpriteFoundOnTheChildNamedSprite) {
   auto& r = child.AddComponent<engine::SpriteRenderer>(chartest::Frame());
   auto& c = o.AddComponent<Character>();
   EXPECT_EQ(c.spriteRenderer.get(), &r);
+}
+
+// The beat ticker lists the character itself (it is a tick listener) and every beat idles it.
+TEST_F(CharacterTest, BeatTickerIdlesTheCharacterOnEveryBeat) {
+  Character& c = MakeCharacter();
+  auto& ticker = scene().Create("ticker").AddComponent<game::BPMTick>();
+  ticker.bpm = 120;
+  ticker.Add(&c.gameObject());
+  ASSERT_EQ(ticker.listTick.size(), 1u);
+  int idles = 0;
+  for (int frame = 0; frame < 140; ++frame) {  // 2.33 s: beats at 0, 0.5, 1, 1.5 and 2 s
+    Step();
+    if (AnimatorOf(c).IsTriggerSet("Idle")) {
+      ++idles;
+      AnimatorOf(c).ResetTrigger("Idle");
+    }
+  }
+  EXPECT_EQ(idles, 5);
+  EXPECT_FLOAT_EQ(c.lastBpm, 120);
+}
+
+TEST_F(CharacterTest, BeatSpeedIgnoresTempiThatAreNotNumbers) {
+  Character& c = MakeCharacter();
+  c.SetBeatSpeed(120);
+  for (float bpm : {std::nanf(""), std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()}) {
+    c.SetBeatSpeed(bpm);
+    EXPECT_FLOAT_EQ(AnimatorOf(c).GetFloat("IdleSpeed"), 2) << bpm;
+    EXPECT_FLOAT_EQ(c.lastBpm, 120) << bpm;
+  }
+}
+
+class CharacterColorTest : public CharacterTest {
+ protected:
+  engine::TweenManager tweens_{eng()};
+};
+
+TEST_F(CharacterColorTest, SetColorTweensOverItsTime) {
+  Character& c = MakeCharacter();
+  c.SetColor({0, 0, 0, 1, 2});
+  EXPECT_FLOAT_EQ(c.spriteRenderer->color.r, 1) << "a tween starts from the colour shown";
+  Step(60);  // 1 s of 2
+  EXPECT_NEAR(c.spriteRenderer->color.r, 0.5f, 0.02f);
+  c.Idle(120);  // a beat mid-tween leaves the tween running
+  EXPECT_NEAR(c.spriteRenderer->color.r, 0.5f, 0.02f);
+  Step(61);
+  EXPECT_FLOAT_EQ(c.spriteRenderer->color.r, 0);
+  EXPECT_FLOAT_EQ(c.color.r, 0);
+
+  // No time, a negative one or one that is not a number: at once.
+  for (float time : {0.0f, -1.0f, std::nanf(""), std::numeric_limits<float>::infinity()}) {
+    c.SetColor({0.25f, 0.5f, 0.75f, 1, time});
+    EXPECT_FLOAT_EQ(c.spriteRenderer->color.g, 0.5f) << time;
+    c.SetColor({1, 1, 1, 1, 0});
+  }
+}
+
+TEST_F(CharacterColorTest, MissDuringATintTweenShowsTheMissTint) {
+  Character& c = MakeCharacter();
+  c.SetColor({0, 0, 0, 1, 2});
+  Step(30);
+  c.MissNote(0);
+  Step(30);
+  EXPECT_FLOAT_EQ(c.spriteRenderer->color.r, c.colorChangeWhenMiss.r);
+  c.Sing(0);
+  EXPECT_FLOAT_EQ(c.spriteRenderer->color.r, 0) << "the next hit shows the new normal tint";
+}
+
+TEST_F(CharacterTest, TintPartsAreClamped) {
+  Character& c = MakeCharacter();
+  c.SetColor({2, -1, std::nanf(""), 1.5f, 0});
+  EXPECT_EQ(c.spriteRenderer->color, (engine::Color{1, 0, 1, 1}));
+}
+
+TEST_F(CharacterTest, ChangeAnimatorReplacesTheControllerButNotWithNothing) {
+  Character& c = MakeCharacter();
+  auto other = std::make_shared<engine::AnimatorController>();
+  other->AddParameter("Sing5", engine::ParameterType::Trigger);
+  other->AddState("Pose", other->AddClip(chartest::Clip("pose", 2, 12)));
+  c.ChangeAnimator(other);
+  c.Sing(5);
+  EXPECT_EQ(SetTriggers(c), Strings{"Sing5"});
+
+  c.ChangeAnimator(nullptr);
+  EXPECT_EQ(AnimatorOf(c).controller(), other);
+}
+
+TEST_F(CharacterTest, ResetScaleUsesTheSelectionScale) {
+  Character& c = MakeCharacter();
+  c.characterSelectionScale = 1.5f;
+  c.ResetScale(true);
+  EXPECT_EQ(c.transform().localScale(), (engine::Vec3{-1.5f, 1.5f, 1}));
+  c.ResetScale(false);
+  EXPECT_EQ(c.transform().localScale(), (engine::Vec3{1.5f, 1.5f, 1}));
+  EXPECT_EQ(c.GetFocusScale(), (engine::Vec3{1, 1, 1}));
+}
+
+// Without an exact match every clip containing the name plays, in the controller's order:
+// the last one played is the one showing.
+TEST_F(CharacterTest, PlayAnimationByNamePlaysEveryContainingClipInOrder) {
+  auto& o = scene().Create("Hey");
+  auto& r = o.AddComponent<engine::SpriteRenderer>(chartest::Frame());
+  auto controller = std::make_shared<engine::AnimatorController>();
+  controller->AddState("Idle", controller->AddClip(chartest::Clip("idle", 4, 4)));
+  controller->AddState("hey-loop", controller->AddClip(chartest::Clip("hey-loop", 6, 12)));
+  controller->AddState("big-hey", controller->AddClip(chartest::Clip("big-hey", 12, 12)));
+  auto& a = o.AddComponent<engine::Animator>(controller);
+  a.target = &r;
+  auto& c = o.AddComponent<Character>();
+  Strings played;
+  auto sub = a.stateChanged.Subscribe([&](const std::string& s) { played.push_back(s); });
+  c.PlayAnimationByName("hey");
+  EXPECT_EQ(played, (Strings{"hey-loop", "big-hey"}));
+  Step(40);  // the later, longer clip (1 s) holds past the first one's 0.5 s
+  EXPECT_TRUE(c.isPlayingNamedAnimation);
+  Step(25);
+  EXPECT_FALSE(c.isPlayingNamedAnimation);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "frame/views/characters/ChartEvents.h"
 #include "support/EngineFixture.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -221,6 +222,55 @@ TEST(NoteEventItems, ConstructorReadsTheActionAndCopiesTheData) {
   EXPECT_EQ(i.startTimes, (std::vector<float>{1, 2, 3}));
   EXPECT_EQ(static_cast<int>(NoteEventType::NONE), 4);
   EXPECT_EQ(static_cast<int>(NoteEventAction::Add_Map_Zoom), 7);
+}
+
+// The typed query and its JSON form pick the same item and fire it the same way.
+TEST_F(ChartEventsTest, QueryAndItsJsonFormAgree) {
+  std::vector<int> fired;
+  auto& d = Dispatcher();
+  d.AppendNoteEventListener({Item(NoteEventType::MISS_NOTE, -1, "", true, &fired, 1),
+                             Item(NoteEventType::MISS_NOTE, EventHandler::ID_FOR_ALL_NOTE, "soft", false, &fired, 2),
+                             Item(NoteEventType::MISS_NOTE, 2, "", false, &fired, 3)});
+  const struct {
+    nlohmann::json record;
+    game::NoteEventQuery query;
+    int mark;  // 0: no item
+  } rows[] = {
+      {Record(-1, "", true), {-1, "", true}, 1},
+      {{{"note_id", -1}, {"mustHitSection", true}}, {-1, "", true}, 1},  // an absent tag is the empty text
+      {Record(-2, "soft", false), {-2, "soft", false}, 2},
+      {Record(7, "soft", false), {7, "soft", false}, 2},
+      {Record(2, "", false), {2, "", false}, 3},
+      {Record(-2, "", false), {-2, "", false}, 0},  // -2 is an item's wildcard, not a record's
+      {{{"note_id", 2}}, {2, "", false}, 3},      // must-hit absent: false
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.record.dump());
+    EXPECT_EQ(game::NoteEventQuery::FromJson(r.record), r.query);
+    EXPECT_EQ(game::NoteEventQuery::FromJson(r.query.ToJson()), r.query);
+    const NoteEventItem* byJson = d.GetEvent(NoteEventType::MISS_NOTE, r.record);
+    EXPECT_EQ(byJson, d.GetEvent(NoteEventType::MISS_NOTE, r.query));
+    fired.clear();
+    EXPECT_EQ(d.HandleEvent(nullptr, NoteEventType::MISS_NOTE, r.query), r.mark != 0);
+    EXPECT_EQ(fired, r.mark ? std::vector<int>{r.mark} : std::vector<int>{});
+  }
+}
+
+TEST_F(ChartEventsTest, SampleEventLogsAndAnswersItsMessage) {
+  auto& d = Dispatcher();
+  testsupport::LogCapture log;
+  d.SampleEvent();
+  EXPECT_EQ(log.Count("Trigger Sample Event"), 1);
+  // A response item's written callback reaches it as a message.
+  NoteEventItem item;
+  item.eventType = NoteEventType::TOUCHED_NOTE;
+  item.onTrigger.root = &d.gameObject();
+  item.onTrigger.Add(engine::PersistentCall{"", "SampleEvent", {}});
+  d.AppendNoteEventListener({item});
+  EXPECT_TRUE(d.HandleEvent(nullptr, NoteEventType::TOUCHED_NOTE, game::NoteEventQuery{}));
+  EXPECT_EQ(log.Count("Trigger Sample Event"), 2);
+  d.AppendEventListener({item});
+  EXPECT_EQ(d.events.size(), 1u);
 }
 
 }  // namespace

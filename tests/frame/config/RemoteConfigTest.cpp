@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <optional>
+#include <set>
 
 #include "frame/config/GameConfig.h"
 #include "frame/config/RemoteConfig.h"
@@ -28,11 +30,31 @@ class RemoteConfigTest : public testsupport::EngineTest {
 
 TEST_F(RemoteConfigTest, GetRemoteIntTable) {
   remote_.SetReady();
-  const std::vector<std::pair<std::string, int>> cases = {{"12", 12}, {"-4", -4}, {"x", 99}, {"", 99}, {"7.5", 99}};
+  const std::vector<std::pair<std::string, int>> cases = {{"12", 12},  {"-4", -4},     {" +7 ", 7},
+                                                          {"x", 99},   {"", 99},       {"7.5", 99},
+                                                          {"12abc", 99}, {"99999999999", 99}};
   for (const auto& [text, expected] : cases) {
     remote_.Set("K", text);
     EXPECT_EQ(RemoteConfig::GetRemoteInt("K", 99), expected) << '"' << text << '"';
   }
+}
+
+TEST_F(RemoteConfigTest, GetRemoteFloatTable) {
+  remote_.SetReady();
+  const std::vector<std::pair<std::string, float>> cases = {
+      {"7.5", 7.5f}, {"1e3", 1000.f}, {" -0.25 ", -0.25f}, {"7,5", 9.f},
+      {"nan", 9.f},  {"inf", 9.f},    {"1e39", 9.f},       {"", 9.f}};
+  for (const auto& [text, expected] : cases) {
+    remote_.Set("F", text);
+    EXPECT_FLOAT_EQ(RemoteConfig::GetRemoteFloat("F", 9.f), expected) << '"' << text << '"';
+  }
+}
+
+TEST_F(RemoteConfigTest, AGarbageCachedValueKeepsTheDefault) {
+  prefs_.SetString("MAXHEL", "lots");
+  prefs_.SetString("maColor", "#zzzzzz");
+  EXPECT_EQ(RemoteConfig::GetRemoteInt("MAXHEL", 30), 30);
+  EXPECT_EQ(RemoteConfig::GetRemoteColor("maColor", engine::Color{0, 0, 1, 1}), (engine::Color{0, 0, 1, 1}));
 }
 
 TEST_F(RemoteConfigTest, CachedFirstThenRemoteWrittenThrough) {
@@ -93,11 +115,14 @@ TEST_F(RemoteConfigTest, LoadsTwiceAndKeepsValuesOnBadText) {
 }
 
 TEST(HtmlColorTest, Forms) {
-  EXPECT_EQ(game::ParseHtmlColor("#f00"), (engine::Color{1, 0, 0, 1}));
-  EXPECT_EQ(game::ParseHtmlColor("red"), (engine::Color{1, 0, 0, 1}));
-  EXPECT_FALSE(game::ParseHtmlColor("#12345").has_value());
-  EXPECT_FALSE(game::ParseHtmlColor("f00").has_value());
-  EXPECT_FALSE(game::ParseHtmlColor("#ggg").has_value());
+  const engine::Color red{1, 0, 0, 1};
+  const std::vector<std::pair<std::string, std::optional<engine::Color>>> cases = {
+      {"#f00", red},       {"#F00", red},          {"red", red},
+      {"Red", red},        {"RED", red},           {"#abc", engine::Color{0xaa / 255.f, 0xbb / 255.f, 0xcc / 255.f, 1}},
+      {"#ff000080", engine::Color{1, 0, 0, 128 / 255.f}},
+      {"#12345", std::nullopt}, {"", std::nullopt}, {"f00", std::nullopt},
+      {"#ggg", std::nullopt},   {"re", std::nullopt}, {"redd", std::nullopt}};
+  for (const auto& [text, expected] : cases) EXPECT_EQ(game::ParseHtmlColor(text), expected) << '"' << text << '"';
 }
 
 TEST(GameConfigTest, RowsAreUniqueAndShort) {
@@ -108,7 +133,98 @@ TEST(GameConfigTest, RowsAreUniqueAndShort) {
   }
   EXPECT_FLOAT_EQ(GameConfig::musicDelay, 0.f);
   EXPECT_EQ(GameConfig::gameVersion, "3.7.2");
-  EXPECT_EQ(GameConfig::requireNetworkCheck, 0);
+  EXPECT_EQ(GameConfig::onlineCheckMode, 0);
+}
+
+}  // namespace
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/net/BuildSettings.h"
+
+namespace {
+
+platform::BuildSettings Settings(platform::BuildSettings::Values values) {
+  return platform::BuildSettings(std::move(values));
+}
+
+/// The build-setting rows with the remote configuration component made over given settings.
+class BuildSettingRowsTest : public RemoteConfigTest {
+ protected:
+  BuildSettingRowsTest() {
+    for (const auto& row : game::BuildSettingRows()) saved_.push_back(*row.value);
+  }
+  ~BuildSettingRowsTest() override {
+    for (std::size_t i = 0; i < saved_.size(); ++i) *game::BuildSettingRows()[i].value = saved_[i];
+  }
+  void Create(platform::BuildSettings settings) {
+    if (RemoteConfig::ins) {  // a second one would not load again: start over
+      engine::Destroy(&RemoteConfig::ins->gameObject());
+      Step();
+    }
+    platform::BuildSettingsInstallation installed(settings);
+    scene().Create("RemoteConfig").AddComponent<RemoteConfig>();
+  }
+  std::vector<std::string> saved_;
+};
+
+TEST_F(BuildSettingRowsTest, SettingsFillTheLinksAndCharacters) {
+  Create(Settings({{"links.chatServer", "https://chat.example/invite"},
+                                  {"links.socialPage", "https://social.example/tc"},
+                                  {"links.shortVideoPage", "https://clips.example/tc"},
+                                  {"links.videoChannel", "https://video.example/tc"},
+                                  {"links.privacyPolicy", "https://tempoclash.example/privacy"},
+                                  {"links.storePage", "https://store.example/tc"},
+                                  {"characters.defaultUnlocked", "hero-a,op-b"}}));
+  EXPECT_EQ(GameConfig::chatServerLink, "https://chat.example/invite");
+  EXPECT_EQ(GameConfig::socialPageLink, "https://social.example/tc");
+  EXPECT_EQ(GameConfig::shortVideoPageLink, "https://clips.example/tc");
+  EXPECT_EQ(GameConfig::videoChannelLink, "https://video.example/tc");
+  EXPECT_EQ(GameConfig::privacyPolicyLink, "https://tempoclash.example/privacy");
+  EXPECT_EQ(GameConfig::storePageUrl, "https://store.example/tc");
+  EXPECT_EQ(GameConfig::defaultUnlockedCharacters, "hero-a,op-b");
+}
+
+TEST_F(BuildSettingRowsTest, CachedAndRemoteValuesWinOverTheSettings) {
+  prefs_.SetString("POLICYURL", "https://cached.example/privacy");
+  remote_.Set("CSDISU", "https://remote.example/chat");
+  Create(Settings({{"links.privacyPolicy", "https://settings.example/privacy"},
+                                  {"links.chatServer", "https://settings.example/chat"},
+                                  {"links.videoChannel", "https://settings.example/video"}}));
+  EXPECT_EQ(GameConfig::privacyPolicyLink, "https://cached.example/privacy");
+  EXPECT_EQ(GameConfig::chatServerLink, "https://settings.example/chat") << "until the remote values arrive";
+  remote_.SetReady();
+  Step();
+  EXPECT_EQ(GameConfig::chatServerLink, "https://remote.example/chat");
+  EXPECT_EQ(GameConfig::videoChannelLink, "https://settings.example/video") << "a key the service lacks";
+}
+
+TEST_F(BuildSettingRowsTest, TheEnvironmentOverridesTheFile) {
+  ::setenv("TEMPO_CLASH_LINKS_PRIVACYPOLICY", "https://env.example/privacy", 1);
+  Create(Settings(platform::BuildSettings::Values{{"links.privacyPolicy", "https://file.example/privacy"}}));
+  ::unsetenv("TEMPO_CLASH_LINKS_PRIVACYPOLICY");
+  EXPECT_EQ(GameConfig::privacyPolicyLink, "https://env.example/privacy");
+}
+
+TEST_F(BuildSettingRowsTest, WithoutUsableSettingsTheDefaultsStay) {
+  std::string pattern = (std::filesystem::temp_directory_path() / "settings-XXXXXX").string();
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  const std::filesystem::path dir = pattern;
+  std::ofstream(dir / "settings.json") << "links.privacyPolicy = https://x.example";
+  const std::vector<std::pair<const char*, platform::BuildSettings>> cases = {
+      {"no settings", platform::BuildSettings()},
+      {"empty values", Settings({
+                           {"links.privacyPolicy", ""}, {"characters.defaultUnlocked", ""}})},
+      {"a file that is not JSON", platform::BuildSettings::Load(dir / "settings.json")}};
+  for (const auto& [what, settings] : cases) {
+    Create(settings);
+    EXPECT_EQ(GameConfig::privacyPolicyLink, "") << what;
+    EXPECT_EQ(GameConfig::chatServerLink, "") << what;
+    EXPECT_EQ(GameConfig::defaultUnlockedCharacters, saved_.back()) << what << ": the code's default characters";
+  }
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

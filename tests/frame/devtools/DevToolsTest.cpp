@@ -44,7 +44,7 @@ TEST_F(DevToolsTest, EveryCommandIsRegisteredWithItsDescription) {
   EXPECT_EQ(commands().Help(), (std::vector<std::string>{"kc: Khong chet", "uw: Unlock Story Mode",
                                                          "un: Unlock Note Up Mode", "sc: Swap Character",
                                                          "uac: Unlock all Challenge", "dct: Debug Change Time",
-                                                         "drt: Debug Reset Time"}));
+                                                         "drt: Debug Reset Time", "da: Drop Ads"}));
 }
 
 TEST_F(DevToolsTest, NoDeathFollowsTheSignAndBadArgumentsChangeNothing) {

@@ -16,6 +16,7 @@
 #include "platform/ads/AdNetworks.h"
 #include "platform/ads/ScriptedAdNetwork.h"
 #include "support/EngineFixture.h"
+#include "support/AdsFixture.h"
 
 namespace {
 
@@ -34,8 +35,7 @@ class FadeHooksTest : public testsupport::EngineTest {
   }
   void Offer(AdKind kind, AdScript script) {
     primary_.SetDefault(kind, script);
-    game::AdsManager::RequestAll();
-    Step(3);
+    testsupport::FreshAdsManager([this](int n) { Step(n); });
   }
   static float Alpha() { return AlphaLoading::Existing() ? AlphaLoading::Existing()->backgroundAlpha() : -1; }
 

@@ -55,8 +55,8 @@ class StoryNetworkCheckTest : public testsupport::EngineTest {
     song->week = 1;
     level.listSong = {song};
     level.currentWeek = 1;
-    previous_ = game::GameConfig::requireNetworkCheck;
-    game::GameConfig::requireNetworkCheck = 1;
+    previous_ = game::GameConfig::onlineCheckMode;
+    game::GameConfig::onlineCheckMode = 1;
     ToastRecorder::toasts = &toasts_;
     ToastRecorder::stops = 0;
     eng().scenes().Register("ModeSelect2", game::BuildModeSelectSceneAs<ToastRecorder>);
@@ -65,7 +65,7 @@ class StoryNetworkCheckTest : public testsupport::EngineTest {
     Step(2);
   }
   ~StoryNetworkCheckTest() override {
-    game::GameConfig::requireNetworkCheck = previous_;
+    game::GameConfig::onlineCheckMode = previous_;
     ToastRecorder::toasts = nullptr;
   }
 

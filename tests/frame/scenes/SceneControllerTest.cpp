@@ -26,6 +26,7 @@
 #include "platform/prefs/Prefs.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
+#include "support/AdsFixture.h"
 
 namespace {
 
@@ -194,8 +195,7 @@ TEST_F(SceneControllerTest, InterstitialGateFollowsTheLaunchCount) {
     game::ProgressPrefs::SetGamePlayCount(k.launches);
     primary_.SetDefault(AdKind::Interstitial, AdScript{.fill = k.adFills});
     primary_.Release(AdKind::Interstitial);
-    game::AdsManager::RequestAll();
-    Step(3);
+    testsupport::FreshAdsManager([this](int n) { Step(n); });
     const int shownBefore = primary_.shows(AdKind::Interstitial);
     controller().delayLoadingTime = 0;
     controller().LoadScene("ModeSelect2");
@@ -208,8 +208,7 @@ TEST_F(SceneControllerTest, InterstitialGateFollowsTheLaunchCount) {
 TEST_F(SceneControllerTest, ShownAdActivatesOnlyWhenClosed) {
   game::ProgressPrefs::SetGamePlayCount(2);
   primary_.SetDefault(AdKind::Interstitial, AdScript{.showFrames = 30});
-  game::AdsManager::RequestAll();
-  Step(3);
+  testsupport::FreshAdsManager([this](int n) { Step(n); });
   controller().delayLoadingTime = 0;
   controller().LoadScene("ModeSelect2");
   Step(10);

@@ -13,6 +13,8 @@
 #include "frame/views/AdsManager.h"
 #include "ScreensFixture.h"
 #include "support/LogCapture.h"
+#include "frame/config/GameConfig.h"
+#include "support/AdsFixture.h"
 
 namespace {
 
@@ -77,8 +79,7 @@ class ModeSelectTest : public screenstest::ScreensTest {
     } else {
       primary_.SetDefault(AdKind::Rewarded, AdScript{.fill = false});
     }
-    game::AdsManager::RequestAll();
-    Step(3);
+    testsupport::FreshAdsManager([this](int n) { Step(n); });
   }
 
   screenstest::Record record_;
@@ -138,8 +139,9 @@ TEST_F(ModeSelectTest, LeavingFromTheWeekListAndComingBackReopensItInTheSameStor
 
 TEST_F(ModeSelectTest, DifficultyWrapsBothWaysAndEveryChangeAsksForAnInterstitial) {
   primary_.SetDefault(AdKind::Interstitial, AdScript{});
-  game::AdsManager::RequestAll();
-  Step(3);
+  testsupport::FreshAdsManager([this](int n) { Step(n); });
+  const int savedInterval = game::GameConfig::secondaryInterstitialInterval;
+  game::GameConfig::secondaryInterstitialInterval = 0;  // no pacing between the two asks
   auto* chooser = mode().selectMode.get();
   ASSERT_NE(chooser, nullptr);
   EXPECT_EQ(chooser->currentDifficultMode, level_->gameDifficultMode) << "starts at the level state's";
@@ -151,6 +153,7 @@ TEST_F(ModeSelectTest, DifficultyWrapsBothWaysAndEveryChangeAsksForAnInterstitia
   EXPECT_EQ(chooser->currentDifficultMode, game::DifficultMode::hard);
   Step(20);
   EXPECT_EQ(primary_.shows(AdKind::Interstitial), 2);
+  game::GameConfig::secondaryInterstitialInterval = savedInterval;
   for (int i = 0; i < 3; ++i) {
     const auto& label = chooser->listDifficultMode[static_cast<std::size_t>(i)];
     EXPECT_EQ(label.get()->activeSelf(), i == 2) << "only the chosen label shows";
@@ -288,7 +291,7 @@ TEST_F(ModeSelectTest, EachWeekTheListShowsHasItsMapPreloaded) {
 }
 
 TEST_F(ModeSelectTest, NoNetworkShowsTheToastAndChangesNothing) {
-  game::GameConfig::requireNetworkCheck = 1;
+  game::GameConfig::onlineCheckMode = 1;
   int asked = 0;
   ModeSelectController::checkNetwork = [&](std::function<void(bool)> answer) {
     ++asked;

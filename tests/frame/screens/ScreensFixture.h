@@ -68,7 +68,7 @@ class ScreensTest : public testsupport::EngineTest {
     game::LevelController::ins = engine::Handle<game::LevelController>(level_);
     level_->listSong = {MakeSong("alpha", 1), MakeSong("beta", 1), MakeSong("gamma", 2)};
     saved_ = Saved{game::GameConfig::tutorialOnFirstPlay, game::GameConfig::tutorialSongId,
-                   game::GameConfig::appOpenWaitTime, game::GameConfig::requireNetworkCheck,
+                   game::GameConfig::appOpenWaitTime, game::GameConfig::onlineCheckMode,
                    game::GameConfig::playsBeforeSceneInterstitial};
     game::GameConfig::playsBeforeSceneInterstitial = 1000;
     game::ProgressPrefs::isFirstHomeVisit = true;
@@ -78,7 +78,7 @@ class ScreensTest : public testsupport::EngineTest {
     game::GameConfig::tutorialOnFirstPlay = saved_.tutorial;
     game::GameConfig::tutorialSongId = saved_.tutorialSong;
     game::GameConfig::appOpenWaitTime = saved_.wait;
-    game::GameConfig::requireNetworkCheck = saved_.network;
+    game::GameConfig::onlineCheckMode = saved_.network;
     game::GameConfig::playsBeforeSceneInterstitial = saved_.interstitial;
     game::ProgressPrefs::isFirstHomeVisit = true;
     game::ProgressPrefs::isTutorialSong = false;

@@ -14,6 +14,7 @@
 #include "frame/state/GameStatic.h"
 #include "frame/ui/effects/OnTapSprite.h"
 #include "frame/views/BattleView.h"
+#include "platform/device/DesktopDevice.h"
 #include "platform/device/DeviceAccess.h"
 #include "platform/prefs/CachedPreferences.h"
 #include "platform/prefs/Prefs.h"
@@ -32,21 +33,6 @@ class GameController : public engine::Component, public BattleView {
 };
 
 namespace {
-
-class HapticCounter final : public platform::IDevice {
- public:
-  std::string deviceId() override { return "test"; }
-  const std::string& packageId() const override { return id_; }
-  const std::string& version() const override { return id_; }
-  bool OpenUrl(const std::string&) override { return false; }
-  void Haptic(platform::HapticKind kind) override { kinds.push_back(kind); }
-  void RequestStoreReview() override {}
-  bool SignIn() override { return false; }
-  std::vector<platform::HapticKind> kinds;
-
- private:
-  std::string id_ = "com.tempoclash.game";
-};
 
 class MessageLog final : public engine::Component {
  public:
@@ -91,7 +77,7 @@ class TapSpriteTest : public testsupport::EngineTest {
   static constexpr engine::Vec2 kOff{40, 40};
   platform::MemoryPreferences prefs_;
   platform::PrefsInstallation install_;
-  HapticCounter haptics_;
+  platform::DeviceRecorder haptics_;
   platform::DeviceInstallation device_;
   engine::InputSystem input_;
   engine::Physics2DWorld physics_;
@@ -120,7 +106,7 @@ TEST_F(TapSpriteTest, HoldingThreeFramesThenLiftingTapsOnceAndReleasesOnce) {
       << "and so is its lift";
   EXPECT_EQ(messages->messages, (std::vector<std::string>{"OnTapSpriteDown", "OnTapSpriteUp"}));
   EXPECT_TRUE(messages->fromSprite);
-  EXPECT_EQ(haptics_.kinds, std::vector<platform::HapticKind>{platform::HapticKind::Medium});
+  EXPECT_EQ(haptics_.hapticLog, std::vector<platform::HapticKind>{platform::HapticKind::Medium});
 }
 
 TEST_F(TapSpriteTest, ReleaseComesWhenThePressingTouchEndsIsCancelledOrLeaves) {
@@ -173,7 +159,7 @@ TEST_F(TapSpriteTest, NoBlockWithoutABattleOrWhenTheSwitchIsOffAndNoHapticWhenVi
   Touch(engine::InputAction::TouchUp(2));
   Step();
   EXPECT_EQ(up, 2);
-  EXPECT_TRUE(haptics_.kinds.empty());
+  EXPECT_TRUE(haptics_.hapticLog.empty());
 }
 
 TEST_F(TapSpriteTest, DisablingAPressedSpriteReleasesItAndBlocksTheLift) {

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "../net/NetTestSupport.h"
+#include "engine/core/Engine.h"
 #include "platform/analytics/AnalyticsRecorder.h"
 #include "platform/analytics/AnalyticsService.h"
 #include "platform/text/Uuid.h"
@@ -211,6 +212,65 @@ TEST_F(AnalyticsTest, PendingQueueIsBoundedOldestFirst) {
   platform::FileAnalytics a({.collectorUrl = url, .batchSize = 100, .maxPending = 5}, &http);
   for (int i = 0; i < 12; ++i) a.DesignEvent("e" + std::to_string(i));
   EXPECT_EQ(a.pendingCount(), 5u);
+}
+
+/// The ids the collector received, over all batches, in order.
+std::vector<std::string> CollectedIds(const testsupport::LoopbackServer& server) {
+  std::vector<std::string> ids;
+  for (const auto& request : server.requests()) {
+    const json batch = json::parse(request.body);
+    for (const auto& event : batch["events"]) ids.push_back(event["id"]);
+  }
+  return ids;
+}
+
+engine::EngineConfig QuitTestEngine() {
+  engine::EngineConfig cfg;
+  cfg.clock = std::make_unique<engine::VirtualClock>(1.0 / 60.0);
+  return cfg;
+}
+
+TEST_F(AnalyticsTest, QuitSendsWhatIsStillQueued) {
+  struct Case {
+    const char* what;
+    int events;
+    std::size_t batchSize;
+  };
+  for (const Case c : {Case{"fewer than a batch", 5, 20}, Case{"a batch in flight and more behind it", 7, 3}}) {
+    testsupport::LoopbackServer server;
+    server.Route("/collect", LoopbackReply{.body = "ok"});
+    platform::HttpClient http;
+    engine::Engine eng(QuitTestEngine());
+    platform::FileAnalytics a({.collectorUrl = server.url("/collect"), .batchSize = c.batchSize}, &http);
+    a.AttachTo(eng);
+    std::vector<std::string> sent;
+    for (int i = 0; i < c.events; ++i) a.DesignEvent(sent.emplace_back("e" + std::to_string(i)));
+    eng.Shutdown();  // raises applicationQuit
+    EXPECT_EQ(CollectedIds(server), sent) << c.what;
+    EXPECT_EQ(a.pendingCount(), 0u) << c.what;
+    EXPECT_FALSE(a.sending()) << c.what;
+  }
+}
+
+TEST_F(AnalyticsTest, QuitGivesUpOnACollectorThatDoesNotTakeTheEvents) {
+  testsupport::LoopbackServer silent;  // holds the request open far past the bound
+  silent.Route("/collect", LoopbackReply{.body = "ok", .delaySeconds = 60});
+  const std::string urls[] = {silent.url("/collect"),
+                              "http://127.0.0.1:" + std::to_string(testsupport::ClosedLoopbackPort()) + "/c"};
+  for (const std::string& url : urls) {
+    fs::remove(file());
+    testsupport::LogCapture log;
+    platform::HttpClient http;
+    engine::Engine eng(QuitTestEngine());
+    platform::FileAnalytics a({.file = file(), .collectorUrl = url, .quitFlushSeconds = 0.3}, &http);
+    a.AttachTo(eng);
+    for (int i = 0; i < 5; ++i) a.DesignEvent("e" + std::to_string(i));
+    eng.Shutdown();
+    EXPECT_FALSE(a.sending()) << url << ": the unanswered batch is dropped, not left running";
+    EXPECT_EQ(a.pendingCount(), 5u) << url;
+    EXPECT_TRUE(log.Contains("5 of 5 queued events not sent at quit")) << url;
+    EXPECT_EQ(Lines().size(), 5u) << url << ": the file has every event";
+  }
 }
 
 TEST(AnalyticsRecorder, KeepsTheSameRecordsInOrder) {

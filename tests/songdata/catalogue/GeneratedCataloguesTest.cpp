@@ -62,8 +62,8 @@ TEST_F(GeneratedCataloguesTest, OtherCataloguesHoldSongsOfTheMainOne) {
   const game::SongData event = SongCatalogues::Load(SongCatalogues::kEvent);
   ASSERT_TRUE(event.eventData.has_value());
   EXPECT_FALSE(event.eventData->eventId.empty());
-  EXPECT_EQ(event.eventData->listWeekSetting.size(), 2u);
-  for (const auto& s : event.listSong) EXPECT_LT(s->week, 2) << s->id << " is in an event week";
+  EXPECT_EQ(event.eventData->listWeekSetting.size(), 3u);
+  for (const auto& s : event.listSong) EXPECT_LT(s->week, 3) << s->id << " is in an event week";
   EXPECT_FALSE(SongCatalogues::Load(SongCatalogues::kCharacterTest).eventData.has_value());
 }
 

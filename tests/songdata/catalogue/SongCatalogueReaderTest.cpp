@@ -139,7 +139,8 @@ TEST(SongCatalogueReaderTest, EventDataBecomesARecord) {
   const SongData data = Read(R"({"listSong": [{"id": "e1", "week": 0}], "eventData": {
       "eventId": "summer", "eventName": "Summer Jam", "unknown": 1,
       "listWeekSetting": [{"index": 0, "weekName": "Beach", "hardMode": 2}, {"index": 1, "hardMode": 9}],
-      "listEventReward": [{"weekIndex": 1, "rewardType": 1, "rewardId": "pal", "rewardName": "Pal"}, 4]}})");
+      "listEventReward": [{"weekIndex": 1, "rewardType": 1, "rewardId": "pal", "rewardName": "Pal"}, 4,
+                          {"weekIndex": 0, "rewardType": 7, "rewardId": "x"}, {"weekIndex": 0, "rewardId": "y"}]}})");
   ASSERT_TRUE(data.eventData.has_value());
   const game::EventData& e = *data.eventData;
   EXPECT_EQ(e.eventId, "summer");
@@ -148,7 +149,8 @@ TEST(SongCatalogueReaderTest, EventDataBecomesARecord) {
   EXPECT_EQ(e.listWeekSetting[0].weekName, "Beach");
   EXPECT_EQ(e.listWeekSetting[0].hardMode, game::DifficultMode::hard);
   EXPECT_EQ(e.listWeekSetting[1].hardMode, game::DifficultMode::normal) << "out of range: normal";
-  ASSERT_EQ(e.listEventReward.size(), 1u) << "an entry that is not an object is left out";
+  ASSERT_EQ(e.listEventReward.size(), 1u)
+      << "an entry that is not an object, or of an unknown or missing reward kind, is left out";
   EXPECT_EQ(e.listEventReward[0].rewardType, game::EventRewardType::Partner);
   EXPECT_EQ(e.listEventReward[0].rewardId, "pal");
   EXPECT_EQ(e.listEventReward[0].number, 1);

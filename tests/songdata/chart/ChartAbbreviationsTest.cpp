@@ -40,6 +40,7 @@ TEST(ChartAbbreviations, TableWithoutQ1KeepsQ1) {
 TEST(ChartAbbreviations, OnePassEqualsFifteenReplacementsOnRandomText) {
   const std::string alphabet = "abcdefghijklmnopq1_\"";
   std::mt19937 random(20261230);
+  std::string reused;
   for (int round = 0; round < 20000; ++round) {
     std::string text(random() % 24, ' ');
     for (char& c : text) c = alphabet[random() % alphabet.size()];
@@ -48,6 +49,9 @@ TEST(ChartAbbreviations, OnePassEqualsFifteenReplacementsOnRandomText) {
       ASSERT_EQ(ExpandAbbreviations(text, table), expected) << text;
       simdjson::padded_string padded = ExpandAbbreviationsPadded(text, table);
       ASSERT_EQ(std::string_view(padded.data(), padded.size()), expected) << text;
+      const std::size_t length = ExpandAbbreviationsInto(text, table, reused, 4);  // the room of the last round
+      ASSERT_EQ(std::string_view(reused).substr(0, length), expected) << text;
+      ASSERT_EQ(reused.substr(length), "    ") << text;
     }
   }
 }

@@ -23,7 +23,10 @@ void ExpectSameChart(const std::string& text, const std::string& name) {
   EXPECT_EQ(fast.numNote, plain.numNote) << name;
   EXPECT_EQ(fast.minLength, plain.minLength) << name;
   EXPECT_FLOAT_EQ(fast.offsetSpeed, plain.offsetSpeed) << name;
-  EXPECT_EQ(fast.level.has_value(), plain.level.has_value()) << name;
+  ASSERT_EQ(fast.level.has_value(), plain.level.has_value()) << name;
+  if (fast.level) {
+    EXPECT_EQ(*fast.level, *plain.level) << name << ": sections or text fields differ";
+  }
 }
 
 TEST(ChartAgreement, FixturesGiveIdenticalNotes) {

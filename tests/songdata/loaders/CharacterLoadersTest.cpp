@@ -18,62 +18,133 @@ class CharacterLoadersTest : public loadertest::LoaderTest {
     resource_.assetBundleFilePath = "kestrel_pack";
     settings_.bytesPerSecond = 1e6;
   }
-  ~CharacterLoadersTest() override { game::CharacterResource::loaderChain = nullptr; }
+  ~CharacterLoadersTest() override {
+    game::CharacterResource::loaderChain = nullptr;
+    game::CharacterResource::loaderCallback = nullptr;
+  }
 
-  /// Runs the binder's routine; returns the loaded object's name ("" when nothing arrived).
-  std::string LoadThroughBinder() {
-    auto& binder = scene().Create("slot").AddComponent<game::CharacterResourceBinder>();
-    binder.resource = std::make_shared<game::CharacterResource>(resource_);
-    auto handle = binder.StartRoutine(binder.LoadFor());
-    std::string name;
-    for (int i = 0; i < 30 && handle.running(); ++i) {
-      if (const auto* ok = handle.value() ? std::any_cast<game::LoadSucceeded>(handle.value()) : nullptr)
-        if (ok->character) name = ok->character->name();
-      Step();
+  struct Outcome {
+    int successes = 0, failures = 0;
+    std::string name;  // the loaded object's
+  };
+
+  /// Runs the binder's routine; counts what it passed on.
+  Outcome LoadThroughBinder() {
+    const auto binder = game::CharacterResourceBinder::ForOpponent(std::make_shared<game::CharacterResource>(resource_));
+    return Drive(binder.LoadFor(host_));
+  }
+  /// Runs the resource's own routine form.
+  Outcome LoadThroughRoutine() {
+    const auto resource = std::make_shared<game::CharacterResource>(resource_);
+    return Drive(resource->LoadFor(host_));
+  }
+  /// Runs the callback form.
+  Outcome LoadThroughCallback() {
+    Outcome out;
+    resource_.LoadFor(
+        host_, [&out](game::Character& c) { ++out.successes, out.name = c.gameObject().name(); },
+        [&out] { ++out.failures; });
+    Step(40);
+    return out;
+  }
+
+  Outcome Drive(engine::Routine routine) {
+    auto handle = host_.StartRoutine(std::move(routine));
+    Outcome out;
+    const std::any* last = nullptr;
+    for (int i = 0; i < 40 && handle.running(); ++i, Step()) {
+      const std::any* v = handle.value();
+      if (!v || !v->has_value()) continue;
+      if (v == last) continue;
+      if (const auto* ok = std::any_cast<game::LoadSucceeded>(v)) {
+        ++out.successes;
+        if (ok->character) out.name = ok->character->name();
+        last = v;
+      } else if (std::any_cast<game::LoadFailed>(v)) {
+        ++out.failures;
+        last = v;
+      }
     }
-    return name;
+    return out;
   }
 
   game::CharacterResource resource_;
   platform::PackStoreSettings settings_;
 };
 
-TEST_F(CharacterLoadersTest, PacksOffLoadTheResourceTemplate) {
-  game::GameConfig::useAssetPackBundles = 0;
-  testsupport::LogCapture log;
-  EXPECT_EQ(LoadThroughBinder(), "Characters/kestrel");
-  EXPECT_TRUE(log.Contains("from the resources: Characters/kestrel"));
+TEST_F(CharacterLoadersTest, SourcesByPathSwitchAndPack) {
+  const struct {
+    const char* label;
+    std::string bundlePath;
+    int egabl;
+    bool packPresent;
+    const char* from;
+    const char* logged;
+  } cases[] = {
+      {"empty bundle path", "", 1, true, "Characters/kestrel", "from the resources: Characters/kestrel"},
+      {"packs off", "kestrel_pack", 0, true, "Characters/kestrel", "from the resources: Characters/kestrel"},
+      {"packs on", "kestrel_pack", 1, true, "chars/kestrel_pack", "from the asset pack kestrel"},
+      {"pack missing", "kestrel_pack", 1, false, "Characters/kestrel", "Couldn't load pack kestrel : kestrel_pack"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    game::GameConfig::useAssetPackBundles = c.egabl;
+    resource_.assetBundleFilePath = c.bundlePath;
+    platform::LocalPackStore store(c.packPresent ? store_ : temp_.path() / "empty-store", temp_.path() / "state.json",
+                                   settings_);
+    store.AttachTo(eng());
+    platform::PackStoreInstallation installed(store);
+    testsupport::LogCapture log;
+    for (const auto& [form, outcome] : {std::pair{"binder", LoadThroughBinder()},
+                                        std::pair{"routine", LoadThroughRoutine()},
+                                        std::pair{"callback", LoadThroughCallback()}}) {
+      EXPECT_EQ(outcome.successes, 1) << form;
+      EXPECT_EQ(outcome.failures, 0) << form;
+      EXPECT_EQ(outcome.name, c.from) << form;
+    }
+    EXPECT_TRUE(log.Contains(c.logged));
+    std::filesystem::remove(temp_.path() / "state.json");
+  }
 }
 
-TEST_F(CharacterLoadersTest, PacksOnLoadFromTheCharactersPack) {
+TEST_F(CharacterLoadersTest, NothingAnywhereFailsOnceInEachForm) {
   game::GameConfig::useAssetPackBundles = 1;
-  platform::LocalPackStore store(store_, temp_.path() / "state.json", settings_);
-  store.AttachTo(eng());
-  platform::PackStoreInstallation installed(store);
-  testsupport::LogCapture log;
-  EXPECT_EQ(LoadThroughBinder(), "chars/kestrel_pack");
-  EXPECT_TRUE(log.Contains("from the asset pack kestrel"));
-}
-
-TEST_F(CharacterLoadersTest, MissingPackFallsBackToTheResources) {
-  game::GameConfig::useAssetPackBundles = 1;
+  resource_.id = "nobody";
   platform::LocalPackStore store(temp_.path() / "empty-store", temp_.path() / "state.json", settings_);
   store.AttachTo(eng());
   platform::PackStoreInstallation installed(store);
   testsupport::LogCapture log;
-  EXPECT_EQ(LoadThroughBinder(), "Characters/kestrel");
-  EXPECT_TRUE(log.Contains("Couldn't load pack kestrel : kestrel_pack"));
+  const Outcome routine = LoadThroughRoutine();
+  EXPECT_EQ(routine.failures, 1);
+  EXPECT_EQ(routine.successes, 0);
+  EXPECT_TRUE(log.Contains("LOAD OBJECT FAILED"));
+  const Outcome callback = LoadThroughCallback();
+  EXPECT_EQ(callback.failures, 1);
+  EXPECT_EQ(callback.successes, 0);
+  const Outcome binder = LoadThroughBinder();
+  EXPECT_EQ(binder.failures + binder.successes, 0) << "the binder ends quietly at the failure";
 }
 
-TEST_F(CharacterLoadersTest, RoutineFormYieldsTheFailureWhenNothingLoads) {
-  game::GameConfig::useAssetPackBundles = 0;
-  resource_.id = "nobody";
-  auto resource = std::make_shared<game::CharacterResource>(resource_);
-  auto handle = host_.StartRoutine(resource->LoadRoutine());
-  bool failed = false;
-  for (int i = 0; i < 5 && handle.running(); ++i, Step())
-    failed |= handle.value() && std::any_cast<game::LoadFailed>(handle.value()) != nullptr;
-  EXPECT_TRUE(failed);
+TEST_F(CharacterLoadersTest, RefusedMobileDataFallsBackToTheTemplate) {
+  game::GameConfig::useAssetPackBundles = 1;
+  settings_.packs["kestrel"] = {.askForWifi = true};
+  settings_.autoAnswer = "";  // the player answers
+  platform::LocalPackStore store(store_, temp_.path() / "state.json", settings_);
+  store.AttachTo(eng());
+  platform::PackStoreInstallation installed(store);
+  const auto binder = game::CharacterResourceBinder::ForOpponent(std::make_shared<game::CharacterResource>(resource_));
+  auto handle = host_.StartRoutine(binder.LoadFor(host_));
+  Step(3);
+  ASSERT_TRUE(store.confirmationShowing()) << "the pack waits for the player";
+  EXPECT_TRUE(handle.running());
+  EXPECT_TRUE(handle.value() == nullptr || !std::any_cast<game::LoadSucceeded>(handle.value()))
+      << "nothing is passed on while the pack waits";
+  store.AnswerConfirmation(false);
+  std::string name;
+  for (int i = 0; i < 40 && handle.running(); ++i, Step())
+    if (const auto* ok = handle.value() ? std::any_cast<game::LoadSucceeded>(handle.value()) : nullptr)
+      name = ok->character ? ok->character->name() : "";
+  EXPECT_EQ(name, "Characters/kestrel");
 }
 
 }  // namespace

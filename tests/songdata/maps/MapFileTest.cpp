@@ -161,5 +161,93 @@ TEST(MapFile, OnlyTextThatIsNotAnObjectFails) {
   }
 }
 
+// The stage's event handler section: every item field and its written calls read back as set.
+TEST(MapFile, HandlerSectionReadsEveryItemFieldAndItsCalls) {
+  const char* text = R"({"dataEventHandler":{"asset":"Level/extra","eventJsonV2":"Events/extra",
+    "isConvertEventV1ToV2":true,"isShakePostion":false,"isShakeRotation":true,"isShakeScale":true,
+    "listNoteEvents":[{"eventType":"GENERATE_NOTE","noteID":-2,"noteTag":"echo","eventName":"Lyric",
+      "eventData1":"a","eventData2":"b","mappingEventData1":"Caption","mustHitSection":true,
+      "triggerType":"Screen Shake","ignoreGenerateNote":true,"delayTime":0.5,"startTimes":[2,1],
+      "onTrigger":[{"target":"Caption/Text","message":"Play","argument":{"text":"hi"}},
+                   {"message":"SampleEvent","argument":{"object":"stage"}}]},
+      {"eventType":3,"noteTag":"ghost"}]}})";
+  testsupport::LogCapture log;
+  auto def = ParseMapFile(text, "events");
+  ASSERT_TRUE(def.ok());
+  EXPECT_EQ(log.Count("Map events"), 0);
+  ASSERT_TRUE(def.value().dataEventHandler);
+  const MapEventHandlerDef& h = *def.value().dataEventHandler;
+  EXPECT_EQ(h.asset, "Level/extra");
+  EXPECT_EQ(h.eventJsonV2, "Events/extra");
+  EXPECT_TRUE(h.isConvertEventV1ToV2);
+  EXPECT_FALSE(h.isShakePostion);
+  EXPECT_TRUE(h.isShakeRotation);
+  EXPECT_TRUE(h.isShakeScale);
+  ASSERT_EQ(h.listNoteEvents.size(), 2u);
+  const game::Zorb::NoteEventItem& item = h.listNoteEvents[0];
+  EXPECT_EQ(item.eventType, game::NoteEventType::GENERATE_NOTE);
+  EXPECT_EQ(item.noteID, -2);
+  EXPECT_EQ(item.noteTag, "echo");
+  EXPECT_EQ(item.eventName, "Lyric");
+  EXPECT_EQ(item.eventData1, "a");
+  EXPECT_EQ(item.eventData2, "b");
+  EXPECT_EQ(item.mappingEventData1, "Caption");
+  EXPECT_EQ(item.mappingEventData2, "b") << "an absent mapping value copies the event value";
+  EXPECT_TRUE(item.mustHitSection);
+  EXPECT_EQ(item.triggerType, game::NoteEventAction::Screen_Shake);
+  EXPECT_TRUE(item.ignoreGenerateNote);
+  EXPECT_FLOAT_EQ(item.delayTime, 0.5f);
+  EXPECT_EQ(item.startTimes, (std::vector<float>{1, 2}));
+  const std::vector<engine::PersistentCall> calls{{"Caption/Text", "Play", std::string("hi")},
+                                                  {"", "SampleEvent", engine::ObjectPath{"stage"}}};
+  EXPECT_EQ(item.onTrigger.calls, calls);
+  const game::Zorb::NoteEventItem& plain = h.listNoteEvents[1];
+  EXPECT_EQ(plain.eventType, game::NoteEventType::MISS_NOTE);
+  EXPECT_EQ(plain.noteTag, "ghost");
+  EXPECT_EQ(plain.triggerType, game::NoteEventAction::None);
+  EXPECT_FLOAT_EQ(plain.delayTime, 0);
+  EXPECT_TRUE(plain.onTrigger.empty());
+}
+
+// A wrong-typed field of an item is dropped with one warning and the item kept; an item that is
+// not an object or has no known type, and a call without a message or with a bad argument,
+// are dropped with one warning.
+TEST(MapFile, HandlerSectionDropsWhatItCannotRead) {
+  struct Case {
+    const char* items;
+    const char* warning;
+    std::size_t itemsKept;
+    std::size_t callsKept;
+  };
+  const Case cases[] = {
+      {R"([{"eventType":"MISS_NOTE","noteTag":7}])", "\"noteTag\" is not a text", 1, 0},
+      {R"([{"eventType":"MISS_NOTE","delayTime":"soon"}])", "\"delayTime\" is not a number", 1, 0},
+      {R"([{"eventType":"MISS_NOTE","delayTime":-1}])", "\"delayTime\" is negative", 1, 0},
+      {R"([{"eventType":"MISS_NOTE","triggerType":"Jump"}])", "\"triggerType\" is not an action name", 1, 0},
+      {R"([{"eventType":"MISS_NOTE","startTimes":[1,"x"]}])", "\"startTimes\" holds an entry", 1, 0},
+      {R"([5,{"eventType":"MISS_NOTE"}])", "holds an item that is not an object", 1, 0},
+      {R"([{"eventType":"LATER"},{"eventType":9},{"noteTag":"x"}])", "without a known \"eventType\"", 0, 0},
+      {R"([{"eventType":0,"onTrigger":[{"target":"a"},{"message":"M"}]}])", "a call without a message", 1, 1},
+      {R"([{"eventType":0,"onTrigger":[{"message":"M","argument":{"int":1.5}},{"message":"M","argument":{"int":2}}]}])",
+       "\"argument\" is not one of", 1, 1},
+      {R"([{"eventType":0,"onTrigger":[{"message":"M","argument":{"asset":"../x"}}]}])", "\"argument\" is not one of",
+       1, 0},
+      {R"([{"eventType":0,"onTrigger":{"message":"M"}}])", "\"onTrigger\" is not a list", 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.items);
+    testsupport::LogCapture log;
+    auto def = ParseMapFile(std::string(R"({"dataEventHandler":{"listNoteEvents":)") + c.items + "}}", "bad");
+    ASSERT_TRUE(def.ok());
+    EXPECT_EQ(log.Count(c.warning), c.items == std::string_view(cases[6].items) ? 3 : 1);
+    ASSERT_TRUE(def.value().dataEventHandler);
+    const auto& items = def.value().dataEventHandler->listNoteEvents;
+    ASSERT_EQ(items.size(), c.itemsKept);
+    if (!items.empty()) {
+      EXPECT_EQ(items[0].onTrigger.calls.size(), c.callsKept);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace game

@@ -2,6 +2,7 @@
 // every generated song's map over the generated cast, drawn headless.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -20,9 +21,12 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "frame/views/Song.h"
+#include "frame/views/characters/Character.h"
 #include "frame/views/characters/CharacterArt.h"
 #include "frame/views/characters/CharacterResource.h"
 #include "platform/files/TempFolder.h"
+#include "songdata/chart/EventLists.h"
+#include "songdata/chart/TextResources.h"
 #include "songdata/maps/MapData.h"
 #include "songdata/maps/MapServices.h"
 #include "songdata/maps/MapTemplates.h"
@@ -122,6 +126,37 @@ TEST_F(MapTemplatesTest, EveryInstanceIsAFreshTreeAndTheRuntimeRulesAreItsOwn) {
   EXPECT_TRUE(second->noteMappingData->listRuntime.empty());
 }
 
+// The handler section puts the stage's handler on the map's root with the named texts and the
+// items, whose written calls find their targets from the map's root; an unreadable text is
+// left empty with a warning.
+TEST_F(MapTemplatesTest, HandlerSectionPutsTheStagesHandlerOnTheMap) {
+  testsupport::TempFolder folder;
+  fs::create_directories(folder / "Events");
+  testsupport::Spit(folder / "Events" / "own.json", R"({"song":{"events":[]}})");
+  testsupport::LogCapture log;
+  ASSERT_NE(RegisterMapTemplate(templates(), "h",
+                                R"({"dataEventHandler":{"eventJsonV2":"Events/own","asset":"Level/none",
+                                    "isShakeScale":true,"listNoteEvents":[{"eventType":"DATA_MUSIC_TRIGGER",
+                                    "noteTag":"x","onTrigger":[{"target":"","message":"Ping"}]}]}})",
+                                folder.path()),
+            nullptr);
+  EXPECT_TRUE(log.Contains("\"Level/none\" cannot be read"));
+  MapData* map = Instantiate("h");
+  ASSERT_NE(map, nullptr);
+  auto* handler = map->gameObject().GetComponent<DataEventHandler>();
+  ASSERT_NE(handler, nullptr);
+  EXPECT_EQ(handler->eventJsonV2, R"({"song":{"events":[]}})");
+  EXPECT_TRUE(handler->asset.empty());
+  EXPECT_TRUE(handler->isShakeScale);
+  ASSERT_EQ(handler->listNoteEvents.size(), 1u);
+  EXPECT_EQ(handler->listNoteEvents[0].onTrigger.root.get(), &map->gameObject());
+
+  ASSERT_NE(RegisterMapTemplate(templates(), "plain", "{}", folder.path()), nullptr);
+  MapData* plain = Instantiate("plain");
+  ASSERT_NE(plain, nullptr);
+  EXPECT_EQ(plain->gameObject().GetComponent<DataEventHandler>(), nullptr) << "the battle adds one when it needs it";
+}
+
 TEST_F(MapTemplatesTest, BrokenFileRegistersNothing) {
   testsupport::LogCapture log;
   EXPECT_EQ(RegisterMapTemplate(templates(), "broken", "{\"stage\": ", kFixtures), nullptr);
@@ -155,6 +190,12 @@ class GeneratedMapsTest : public MapTemplatesTest {
     for (const SongPtr& song : loaded.value().listSong)
       if (song->isIncludeInBuild) songs_.push_back(song);
     RegisterCharacterTemplates(templates(), ResourceManager::Generated());
+    // The rig characters are a later layer's: here a bare character stands in for each.
+    std::error_code ec;
+    for (const auto& rig : fs::directory_iterator(kGenerated / "rigs", ec))
+      if (rig.path().extension() == ".json")
+        templates().Register("Characters/" + rig.path().stem().string(),
+                             [](engine::GameObject& o) { o.AddComponent<Character>(); });
     maps_ = RegisterMapTemplates(templates(), kGenerated);
     // A map per song, and every sub-map that a song touring several stages lists (songs
     // delivered in packs may have maps here too).
@@ -191,6 +232,40 @@ TEST_F(GeneratedMapsTest, EverySongsMapBuildsItsCastOnItsStage) {
     engine::Destroy(&map->gameObject());
     Step();
   }
+}
+
+// Every event of a song's events file is answered by an item of its map (nothing else
+// answers); the first week's maps also drop one note tag and forgive misses of another.
+TEST_F(GeneratedMapsTest, EverySongsEventsHaveTheirItemsInTheMap) {
+  int weekOne = 0;
+  for (const SongPtr& song : songs_) {
+    SCOPED_TRACE(song->id);
+    const MapFileDef& def = maps_.at(song->id)->def;
+    const SourceText text = ReadTextResource(kGenerated, "Events/" + song->id);
+    if (!text || !*text) continue;
+    const EventList events = ReadEventFile(text->value());
+    ASSERT_TRUE(events.ok()) << events.error;
+    if (events.events.empty()) continue;
+    ASSERT_TRUE(def.dataEventHandler);
+    const auto& items = def.dataEventHandler->listNoteEvents;
+    auto has = [&](NoteEventType type, const std::string& tag, bool mustHit) {
+      return std::any_of(items.begin(), items.end(), [&](const Zorb::NoteEventItem& i) {
+        return i.eventType == type && i.noteTag == tag && i.mustHitSection == mustHit &&
+               i.noteID == Zorb::EventHandler::ID_FOR_ALL_NOTE;
+      });
+    };
+    for (const NoteEventData& e : events.events) {
+      EXPECT_TRUE(has(NoteEventType::DATA_MUSIC_TRIGGER, e.noteTag, e.mustHitSection)) << e.noteTag;
+    }
+    if (song->weekId == "week1") {
+      ++weekOne;
+      EXPECT_TRUE(has(NoteEventType::GENERATE_NOTE, "echo", false));
+      EXPECT_TRUE(has(NoteEventType::MISS_NOTE, "ghost", true));
+      ASSERT_TRUE(def.noteMappingData);
+      EXPECT_FALSE(def.noteMappingData->list.empty());
+    }
+  }
+  EXPECT_GT(weekOne, 0);
 }
 
 // A song that tours stages: its map brings no stage and keeps its cast off stage; its

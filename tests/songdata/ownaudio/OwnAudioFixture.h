@@ -39,6 +39,7 @@
 #include "songdata/ownaudio/OwnAudioStagePicker.h"
 #include "songdata/ownaudio/RhythmDataConverter.h"
 #include "support/EngineFixture.h"
+#include "support/AdsFixture.h"
 
 namespace ownaudiotest {
 
@@ -195,8 +196,7 @@ class OwnAudioTest : public testsupport::EngineTest {
     } else {
       primary_.SetDefault(platform::AdKind::Rewarded, platform::AdScript{.fill = false});
     }
-    game::AdsManager::RequestAll();
-    Step(3);
+    testsupport::FreshAdsManager([this](int n) { Step(n); });
   }
   void InterstitialWill(bool fill) {
     primary_.Release(platform::AdKind::Interstitial);

@@ -140,7 +140,8 @@ TEST_F(ArtOutput, ManifestListsTheWholeSet) {
       {"stage", {"default-map"}},
       {"ui", {"kit", "icons", "ratings", "modes", "title", "loading", "unlock_mode_icon"}},
       {"banner", {"Default", "tutorial", "week1", "week2", "week3", "freeplay"}},
-      {"mode", {"food", "guns", "ball", "letters", "lucky"}}};
+      {"mode", {"food", "guns", "ball", "letters", "lucky"}},
+      {"progression", {"badges", "pieces"}}};
   for (const auto& [kind, names] : required) {
     for (const auto& n : names) EXPECT_TRUE(ids[kind].count(n)) << kind << " " << n;
   }

@@ -24,8 +24,11 @@ double PowerAt(const std::vector<float>& x, double hz) {
 }
 
 TEST(Oscillators, PolyBlepSawHasFarLessAliasingThanANaiveSaw) {
-  // 3 kHz: harmonic 14 (42 kHz) folds back to 2.1 kHz, between the true harmonics.
-  const double hz = 3000;
+  // The first harmonic past the sampling rate folds back below the fundamental, between the
+  // true harmonics (2.9 kHz: harmonic 17 lands on 1.3 kHz at 48 kHz).
+  const double hz = 2900;
+  const int folded = static_cast<int>(kSampleRate / hz) + 1;
+  const double alias = folded * hz - kSampleRate;
   std::vector<float> blep, naive;
   Osc osc(Wave::Saw);
   double phase = 0;
@@ -35,9 +38,9 @@ TEST(Oscillators, PolyBlepSawHasFarLessAliasingThanANaiveSaw) {
     phase += hz / kSampleRate;
     phase -= std::floor(phase);
   }
-  double aliasBlep = PowerAt(blep, 2100), aliasNaive = PowerAt(naive, 2100);
+  double aliasBlep = PowerAt(blep, alias), aliasNaive = PowerAt(naive, alias);
   EXPECT_GT(10 * std::log10(aliasNaive / aliasBlep), 12.0);
-  EXPECT_NEAR(PowerAt(blep, 3000) / PowerAt(naive, 3000), 1.0, 0.1);  // the fundamental is intact
+  EXPECT_NEAR(PowerAt(blep, hz) / PowerAt(naive, hz), 1.0, 0.1);  // the fundamental is intact
 }
 
 TEST(Master, LoudnessReadsAReferenceToneAndSilence) {

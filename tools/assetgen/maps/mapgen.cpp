@@ -3,14 +3,30 @@
 // on the stage of its week, where the stage's layout places each role; sorting orders keep
 // the partner behind the opponent and the hero in front, all behind the stage's front layer.
 //
+// One song's opponent stands on its stage as a rig of parts (kRigOpponents).
+//
+// Every map answers its song's chart events with its own response items ("dataEventHandler"
+// "listNoteEvents"), one per distinct event of the song's events file: zooms, shakes, scroll
+// speed, the "hey" cheers, character changes (on kAltGuestStage the bridge guest is swapped
+// for another character) and lyric lines shown on the caption the battle puts under the map.
+// The first week's songs also tag two kinds of chart notes through the note mapping: the
+// opponent's notes of the fourth lane ("echo") are never generated, and misses of the
+// player's notes of the third lane ("ghost") are forgiven; and their "hey" cheers wait a
+// beat (a delayed item), landing on the next downbeat.
+//
 // A song that tours several stages (kTouringSongs) gets a song map without a stage whose cast
 // waits off stage, and one sub-map per stage, "<id>_<stage>", each with the cast placed on
 // it; the song map's "allModLoader" lists them in order. The first takes the stage at once,
 // each later one at the song's next tempo change (read from its chart), a fade's length
 // before the bar so the new stage shows on the downbeat.
+//
+// Two songs play over a stage video (kVideoSongs): the clip videogen makes from one song's
+// instrumental. On that song's own map the clip's sound track is the song; on the other the
+// clip is picture only and the song's own audio plays beside it.
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -89,6 +105,97 @@ std::vector<std::string> GuestsOf(const fs::path& assets, const std::string& id,
   return guests;
 }
 
+/// Songs whose stage carries a video ("StageVideo/<clip>"), and whether it is picture only.
+struct VideoSong {
+  const char* id;
+  const char* clip;
+  bool videoOnly;
+};
+const VideoSong kVideoSongs[] = {{"riptide-circuit", "riptide-circuit", false},
+                                 {"rainy-window-study", "riptide-circuit", true}};
+
+void AddStageVideo(Json& map, const std::string& id) {
+  for (const VideoSong& v : kVideoSongs) {
+    if (id != v.id) continue;
+    map["videoPlayer"] = std::string("StageVideo/") + v.clip;
+    map["isYoutubeVideoOnly"] = v.videoOnly;
+  }
+}
+
+/// The stage whose maps swap the song's bridge guest for another character.
+constexpr const char* kAltGuestStage = "neon-street";
+/// The object name the battle gives the lyric caption under a map.
+constexpr const char* kCaptionObject = "LyricCaption";
+/// Note tags the first week's maps give, and what their items do with them.
+constexpr const char* kDroppedTag = "echo";
+constexpr const char* kForgivenTag = "ghost";
+
+/// The events of a song's events file as {name, value 1, value 2}, in file order.
+std::vector<std::array<std::string, 3>> EventsOf(const fs::path& assets, const std::string& id) {
+  std::vector<std::array<std::string, 3>> out;
+  Json events;
+  if (!ReadJson(assets / "Events" / (id + ".json"), events)) return out;
+  auto text = [](const Json& v) { return v.is_string() ? v.get<std::string>() : v.is_null() ? std::string() : v.dump(); };
+  for (const Json& group : events.value("song", Json::object()).value("events", Json::array()))
+    for (const Json& e : group.size() > 1 ? group[1] : Json::array())
+      if (e.is_array() && !e.empty()) out.push_back({text(e[0]), e.size() > 1 ? text(e[1]) : "", e.size() > 2 ? text(e[2]) : ""});
+  return out;
+}
+
+/// The first character of the guest list that is none of `taken`.
+std::string AlternativeTo(const std::vector<std::string>& taken) {
+  for (const char* id : {"kestrel", "grit", "duke"})
+    if (std::find(taken.begin(), taken.end(), id) == taken.end()) return id;
+  return "duke";
+}
+
+/// The map's response items for the song's events; `extraGuests` gets the characters the
+/// items bring in besides the events' own.
+Json ResponseItems(const std::vector<std::array<std::string, 3>>& events, const std::string& stageId,
+                   const std::string& hero, const std::string& opponent, bool firstWeek, double beatSeconds,
+                   std::vector<std::string>& extraGuests) {
+  Json items = Json::array();
+  std::vector<std::string> tags;
+  for (const auto& [name, v1, v2] : events) {
+    const std::string tag = name + "-" + v1 + "-" + v2;
+    if (std::find(tags.begin(), tags.end(), tag) != tags.end()) continue;
+    tags.push_back(tag);
+    Json item{{"eventType", "DATA_MUSIC_TRIGGER"}, {"noteID", -2}, {"noteTag", tag}, {"eventName", name},
+              {"eventData1", v1}, {"eventData2", v2}, {"mustHitSection", true}};
+    if (name == "Lyric") item["mappingEventData1"] = kCaptionObject;
+    if (name == "Play Animation" && firstWeek) item["delayTime"] = std::round(beatSeconds * 1000) / 1000;
+    if (name == "Change Character" && v1 == "op" && stageId == kAltGuestStage && v2 != "Characters/" + opponent) {
+      const std::string guest = v2.rfind("Characters/", 0) == 0 ? v2.substr(11) : v2;
+      const std::string alt = AlternativeTo({hero, opponent, guest});
+      item["mappingEventData2"] = "Characters/" + alt;
+      if (std::find(extraGuests.begin(), extraGuests.end(), alt) == extraGuests.end()) extraGuests.push_back(alt);
+    }
+    items.push_back(item);
+  }
+  if (firstWeek) {
+    items.push_back(Json{{"eventType", "GENERATE_NOTE"}, {"noteID", -2}, {"noteTag", kDroppedTag},
+                         {"mustHitSection", false}, {"ignoreGenerateNote", true}});
+    items.push_back(Json{{"eventType", "MISS_NOTE"}, {"noteID", -2}, {"noteTag", kForgivenTag}, {"mustHitSection", true}});
+  }
+  return items;
+}
+
+/// The first week's note tags: the opponent's lane-4 notes and the player's lane-3 notes.
+Json TaggingRules() {
+  auto rule = [](int id, const char* tag, int side) {
+    return Json{{"id", id}, {"mappingId", -2}, {"tag", ""}, {"mappingTag", tag}, {"noteType", side}, {"mappingNoteType", 0}};
+  };
+  return Json{{"list", Json::array({rule(3, kDroppedTag, 1), rule(2, kForgivenTag, 2)})}};
+}
+
+/// Seconds per beat at the start of the song's chart (0.5 when it has none).
+double OpeningBeat(const fs::path& assets, const std::string& id) {
+  Json chart;
+  if (!ReadJson(assets / "Level" / (id + ".json"), chart)) return 0.5;
+  const double bpm = chart.value("song", Json::object()).value("bpm", 120.0);
+  return bpm > 0 ? 60.0 / bpm : 0.5;
+}
+
 /// Where a song stands in its story week.
 struct WeekPlace {
   bool story = false, first = false, last = false;
@@ -120,12 +227,17 @@ void AddSequences(Json& map, const WeekPlace& place, const std::string& weekId, 
   map["listLoseAnimation"] = Json::array({portrait + "happy"});
 }
 
+/// Songs whose opponent takes the stage drawn as a rig of parts (the art's "rig" id).
+const std::map<std::string, std::string> kRigOpponents{{"cartridge-heart", "bitsy-rig"}};
+
 Json MapOf(const Json& song, const Json& details, const std::string& stageId, const Json& stage) {
   const std::string id = song.at("id");
   const double scale = stage.value("characterScale", 1.0);
+  std::string opponent = details.value("opponentId", "vela");
+  if (auto rig = kRigOpponents.find(id); rig != kRigOpponents.end()) opponent = rig->second;
   Json map{{"stage", stageId},
            {"myPlayer", Character(details.value("heroId", "rico"), stage, "hero", scale, 11)},
-           {"opPlayer", Character(details.value("opponentId", "vela"), stage, "opponent", scale, 10)},
+           {"opPlayer", Character(opponent, stage, "opponent", scale, 10)},
            {"partnerPlayer", Character(kPartner, stage, "partner", stage.value("partnerScale", 1.0), 5)},
            {"musicInst", "MusicData/" + id + "_Inst"},
            {"isAllowChangeCharacter", true},
@@ -197,6 +309,12 @@ bool WriteTouringMaps(const fs::path& assets, const Json& song, const Json& deta
   map.erase("stage");
   for (const char* role : {"myPlayer", "opPlayer", "partnerPlayer"}) map[role]["active"] = false;
   map["allModLoader"] = Json{{"listMapId", list}, {"mapPoolSize", 5}};
+  std::vector<std::string> extraGuests;  // no guest swap off kAltGuestStage's own maps
+  const Json items = ResponseItems(EventsOf(assets, id), "", details.value("heroId", "rico"),
+                                   details.value("opponentId", "vela"), song.value("weekId", "") == "week1",
+                                   OpeningBeat(assets, id), extraGuests);
+  if (!items.empty()) map["dataEventHandler"] = Json{{"listNoteEvents", items}};
+  if (song.value("weekId", "") == "week1") map["noteMappingData"] = TaggingRules();
   return WriteJson(assets / "maps" / (id + ".json"), map);
 }
 
@@ -251,8 +369,18 @@ int main(int argc, char** argv) {
     Json map = MapOf(song, details, stageId, stage);
     const std::string opponent = details.value("opponentId", "vela");
     AddSequences(map, places[id], song.value("weekId", ""), opponent);
+    AddStageVideo(map, id);
+    const bool firstWeek = song.value("weekId", "") == "week1";
+    std::vector<std::string> extraGuests;
+    const Json items = ResponseItems(EventsOf(assets, id), stageId, details.value("heroId", "rico"), opponent,
+                                     firstWeek, OpeningBeat(assets, id), extraGuests);
+    if (!items.empty()) map["dataEventHandler"] = Json{{"listNoteEvents", items}};
+    if (firstWeek) map["noteMappingData"] = TaggingRules();
+    std::vector<std::string> allGuests = GuestsOf(assets, id, opponent);
+    for (const std::string& g : extraGuests)
+      if (std::find(allGuests.begin(), allGuests.end(), g) == allGuests.end()) allGuests.push_back(g);
     Json guests = Json::array();
-    for (const std::string& guest : GuestsOf(assets, id, opponent)) {
+    for (const std::string& guest : allGuests) {
       Json entry = Character(guest, stage, "opponent", stage.value("characterScale", 1.0), 10);
       entry["active"] = false;
       guests.push_back(entry);

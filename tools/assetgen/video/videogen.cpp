@@ -6,6 +6,11 @@
 //   3  the four lane arrows drop in on the beat under "FUNK NIGHT!"
 // Each shot has its own flat backdrop colour (kShots), solid in the top-left corner, which no
 // shape crosses. The sound is a count tone at every whole second over a soft low hum.
+//
+// With --music FILE it writes a stage clip instead: as long as that song's audio, which is its
+// sound track, at 15 frames a second. A light show on the song: the backdrop steps through
+// the palette every 8 seconds, spotlight beams sway, an equaliser and the four lane arrows
+// pulse with the music's loudness.
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
@@ -20,6 +25,7 @@
 #include "Character.h"
 #include "Palette.h"
 #include "Text.h"
+#include "engine/audio/AudioDecoder.h"
 #include "engine/render/Image.h"
 #include "engine/video/VideoWriter.h"
 
@@ -249,6 +255,83 @@ std::vector<float> MakeSound() {
   return pcm;
 }
 
+// The stage clip ---------------------------------------------------------------------------
+
+constexpr int kStageFps = 15;
+const char* const kStageBackdrops[] = {"navy", "plum", "violet", "ink"};
+constexpr double kBackdropSeconds = 8;
+
+// Loudness (0..1, RMS scaled) of the `seconds` of a stereo track from `t`; 0 past the end.
+double Loudness(const std::vector<float>& pcm, double t, double seconds) {
+  const auto begin = static_cast<std::size_t>(std::max(0.0, t) * kRate) * 2;
+  const auto end = std::min(pcm.size(), begin + static_cast<std::size_t>(seconds * kRate) * 2);
+  if (begin >= end) return 0;
+  double sum = 0;
+  for (std::size_t i = begin; i < end; ++i) sum += static_cast<double>(pcm[i]) * pcm[i];
+  return std::clamp(std::sqrt(sum / static_cast<double>(end - begin)) * 3.0, 0.0, 1.0);
+}
+
+Image DrawStageFrame(const Cast& cast, const std::vector<float>& pcm, int index) {
+  const double t = static_cast<double>(index) / kStageFps;
+  const double loud = Loudness(pcm, t, 1.0 / kStageFps);
+  art::Surface surface = art::MakeSurface(kWidth, kHeight);
+  {
+    art::Painter p(surface.get(), cast.palette);
+    const auto shot = static_cast<std::size_t>(t / kBackdropSeconds) % std::size(kStageBackdrops);
+    Backdrop(p, kStageBackdrops[shot]);
+    Beams(p, t, 0.1 + 0.25 * loud);
+    // an equaliser across the middle: each bar a slice of the last half second
+    p.SetOutline(4);
+    for (int i = 0; i < 10; ++i) {
+      const double level = Loudness(pcm, t - i * 0.05, 0.05);
+      const double h = 20 + 220 * level;
+      p.Flat({art::RoundRect(24 + i * 32, 380 - h, 24, h, 6)}, i % 3 == 0 ? "pink" : i % 3 == 1 ? "sky" : "mint");
+    }
+    Floor(p, 420);
+    for (int lane = 0; lane < 4; ++lane) LaneArrow(p, lane, 60 + lane * 80, 540, 0.32 + 0.12 * loud);
+  }
+  return ToImage(surface.get());
+}
+
+int WriteStageClip(const Cast& cast, const std::filesystem::path& music, const std::filesystem::path& out) {
+  const engine::DecodeResult decoded = engine::DecodeAudioFile(music, music.stem().string(), kRate);
+  if (!decoded || decoded.clip->channels() != 2) {
+    std::fprintf(stderr, "videogen: cannot read %s: %s\n", music.c_str(),
+                 decoded ? "not stereo" : decoded.error.c_str());
+    return 1;
+  }
+  const std::vector<float>& pcm = decoded.clip->pcm();
+  engine::VideoWriterConfig config;
+  config.width = kWidth;
+  config.height = kHeight;
+  config.framesPerSecond = kStageFps;
+  config.sampleRate = kRate;
+  std::string error;
+  auto writer = engine::VideoWriter::Create(out, config, error);
+  if (!writer) {
+    std::fprintf(stderr, "videogen: %s\n", error.c_str());
+    return 1;
+  }
+  const std::size_t perFrame = kRate / kStageFps * 2;
+  const auto frames = static_cast<int>((pcm.size() + perFrame - 1) / perFrame);
+  std::vector<float> chunk(perFrame);
+  for (int f = 0; f < frames; ++f) {
+    const std::size_t from = static_cast<std::size_t>(f) * perFrame;
+    std::fill(chunk.begin(), chunk.end(), 0.0f);
+    std::copy(pcm.begin() + static_cast<std::ptrdiff_t>(from),
+              pcm.begin() + static_cast<std::ptrdiff_t>(std::min(pcm.size(), from + perFrame)), chunk.begin());
+    if (!writer->AddFrame(DrawStageFrame(cast, pcm, f)) || !writer->AddAudio(chunk)) {
+      std::fprintf(stderr, "videogen: %s\n", writer->error().c_str());
+      return 1;
+    }
+  }
+  if (!writer->Finish()) {
+    std::fprintf(stderr, "videogen: %s\n", writer->error().c_str());
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -258,6 +341,8 @@ int main(int argc, char** argv) {
   app.add_option("--out", out, "output .mp4 or .webm")->required();
   app.add_option("--source", source, "the art sources (palette.json, characters.json)");
   app.add_option("--font", fontPath, "the lettering's font file");
+  std::filesystem::path music;
+  app.add_option("--music", music, "write a stage clip with this song audio as its sound instead");
   std::filesystem::path stills;
   app.add_option("--stills", stills, "also write the middle frame of each shot here as shot<N>.png, for review");
   CLI11_PARSE(app, argc, argv);
@@ -283,6 +368,7 @@ int main(int argc, char** argv) {
   }
   std::error_code ec;
   std::filesystem::create_directories(out.parent_path(), ec);
+  if (!music.empty()) return WriteStageClip(cast, music, out);
   if (!stills.empty()) {
     std::filesystem::create_directories(stills, ec);
     for (int shot = 0; shot < kSeconds; ++shot) {

@@ -2,11 +2,14 @@
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/tween/TargetTweens.h"
 #include "frame/config/GameConfig.h"
 
 namespace game {
@@ -20,7 +23,11 @@ engine::SpriteRenderer* FindSprite(engine::GameObject& o) {
   return nullptr;
 }
 
+float Part(float v) { return std::isfinite(v) ? engine::Clamp01(v) : 1.0f; }
+
 }  // namespace
+
+engine::Color ZorbColor::color() const { return {Part(r), Part(g), Part(b), Part(a)}; }
 
 void Character::Awake() {
   if (!animator) animator = gameObject().GetComponent<engine::Animator>();
@@ -65,6 +72,8 @@ void Character::SingWith(std::string_view prefix, int lane) {
 }
 
 void Character::RestoreColor() {
+  // A running SetColor tween ends on the normal tint by itself.
+  if (colorTween_.isActive()) return;
   if (auto* s = spriteRenderer.get()) s->color = color.color();
 }
 
@@ -76,29 +85,36 @@ void Character::ResetLongTriggers() {
     }
 }
 
+bool Character::IsNoteLane(int lane, std::string_view call) const {
+  if (lane >= 0 && lane <= 7) return true;
+  engine::Debug().debug("Character {}: {} lane {} is not a note id 0-7", gameObject().name(), call, lane);
+  return false;
+}
+
 void Character::Sing(int lane) {
-  if (isPlayingNamedAnimation) return;
+  if (isPlayingNamedAnimation || !IsNoteLane(lane, "Sing")) return;
   SingWith("Sing", lane);
   RestoreColor();
 }
 
 void Character::SingLongStart(int lane) {
-  if (isPlayingNamedAnimation) return;
+  if (isPlayingNamedAnimation || !IsNoteLane(lane, "SingLongStart")) return;
   ResetLongTriggers();
   SingWith("SingLongStart", lane);
   RestoreColor();
 }
 
 void Character::SingLongEnd(int lane) {
-  if (isPlayingNamedAnimation) return;
+  if (isPlayingNamedAnimation || !IsNoteLane(lane, "SingLongEnd")) return;
   ResetLongTriggers();
   SingWith("SingLongEnd", lane);
 }
 
 void Character::MissNote(int lane) {
-  if (isPlayingNamedAnimation) return;
+  if (isPlayingNamedAnimation || !IsNoteLane(lane, "MissNote")) return;
   SetTrigger("MissNote" + std::to_string(MapLane(lane)));
-  if (auto* s = spriteRenderer.get()) s->color = colorChangeWhenMiss.withAlpha(color.a);
+  colorTween_.Kill();  // the miss tint shows now; the next hit restores the normal one
+  if (auto* s = spriteRenderer.get()) s->color = colorChangeWhenMiss.withAlpha(color.color().a);
 }
 
 void Character::Idle(int bpm) {
@@ -109,8 +125,9 @@ void Character::Idle(int bpm) {
 }
 
 void Character::SetBeatSpeed(float bpm) {
-  // A tempo of 0 would make the beat infinitely long: keep the speeds we have.
-  if (bpm <= 0 || bpm == lastBpm) return;
+  // A tempo of 0 would make the beat infinitely long, and one that is not a number would
+  // reach the speeds as one: keep the speeds (and lastBpm) we have.
+  if (!std::isfinite(bpm) || bpm <= 0 || bpm == lastBpm) return;
   const float beat = 60.0f / bpm;
   if (idleClip && HasParameter("IdleSpeed")) animator->SetFloat("IdleSpeed", idleClip->length() * idleSpeedScale / beat);
   for (int n = 0; n < 8 && n < static_cast<int>(singLongClip.size()); ++n) {
@@ -162,9 +179,30 @@ void Character::PlayAnimationByName(std::string_view name) {
     if (c && c->name.find(name) != std::string::npos) PlayAnimation(c);
 }
 
+void Character::ChangeAnimator(engine::AnimatorControllerPtr controller) {
+  auto* a = animator.get();
+  if (!controller || !a) {
+    engine::Log().warn("Character {}: {}; the animator stays as it is", gameObject().name(),
+                       a ? "no controller to change to" : "no animator");
+    return;
+  }
+  a->SetController(std::move(controller));
+}
+
 void Character::SetColor(const ZorbColor& c) {
   color = c;
-  RestoreColor();
+  colorTween_.Kill();
+  auto* s = spriteRenderer.get();
+  if (!s) return;
+  if (std::isfinite(c.time) && c.time > 0)
+    colorTween_ = engine::tween::ColorTo(*s, c.color(), c.time).SetEase(engine::Ease::Linear);
+  if (!colorTween_.isActive()) s->color = c.color();  // no time, or no tweens running
+}
+
+void Character::ResetScale(bool flip) {
+  const float s = characterSelectionScale;
+  // Our 2D transforms keep z at 1.
+  transform().SetLocalScale({flip ? -s : s, s, 1});
 }
 
 float Character::GetAlpha() const {
@@ -210,7 +248,8 @@ engine::Vec3 Character::GetRightPosition() const { return GetCenterPosition() + 
 
 engine::Vec3 Character::GetTopPosition() const {
   auto* s = spriteRenderer.get();
-  return GetCenterPosition() + engine::Vec3{0, s ? s->bounds().height / 2 : 0, 0};
+  if (!s) return GetFootPosition();
+  return GetCenterPosition() + engine::Vec3{0, s->bounds().height / 2, 0};
 }
 
 engine::Vec3 Character::GetBottomPosition() const {

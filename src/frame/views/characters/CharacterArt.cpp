@@ -86,10 +86,10 @@ void MarkMissing(CharacterArt& art, const std::string& why) {
 
 }  // namespace
 
-CharacterArt LoadCharacterArt(engine::TextureCache& textures, const std::string& id) {
+CharacterArt LoadCharacterArt(engine::TextureCache& textures, const std::string& id, const std::string& folder) {
   CharacterArt art;
   art.id = id;
-  const std::string base = "chars/" + id;
+  const std::string base = folder + "/" + id;
   const auto json = ReadJson(textures, base + ".json");
   if (textures.Resolve(base + ".png").empty() || textures.Resolve(base + ".xml").empty() || !json) {
     MarkMissing(art, "missing " + base + ".png, .xml or .json");
@@ -119,6 +119,17 @@ CharacterArt LoadCharacterArt(engine::TextureCache& textures, const std::string&
   return art;
 }
 
+void SetCharacterClips(Character& character, const engine::AnimatorController& controller) {
+  const auto& clips = controller.clips;
+  if (int i = controller.FindClip("idle"); i >= 0) character.idleClip = clips[i];
+  character.singLongClip.clear();
+  for (int n = 0; n < 8; ++n) {
+    static constexpr const char* kLanes[4] = {"Left", "Down", "Up", "Right"};
+    const int i = controller.FindClip(std::string("sing") + kLanes[n & 3] + "Hold");
+    character.singLongClip.push_back(i >= 0 ? clips[i] : nullptr);
+  }
+}
+
 void BuildCharacter(engine::GameObject& object, const CharacterArt& art) {
   auto& sprite = object.AddComponent<engine::SpriteRenderer>();
   auto& animator = object.AddComponent<engine::Animator>();
@@ -132,16 +143,11 @@ void BuildCharacter(engine::GameObject& object, const CharacterArt& art) {
   if (art.controller) {
     animator.SetController(art.controller);
     const auto& clips = art.controller->clips;
-    if (int i = art.controller->FindClip("idle"); i >= 0) character.idleClip = clips[i];
     if (int state = art.controller->FindState("Idle"); state >= 0 && !art.controller->states.empty()) {
       const int clip = art.controller->states[state].clip;
       if (clip >= 0) sprite.sprite = clips[clip]->frames.empty() ? nullptr : clips[clip]->frames.front();
     }
-    for (int n = 0; n < 8; ++n) {
-      static constexpr const char* kLanes[4] = {"Left", "Down", "Up", "Right"};
-      const int i = art.controller->FindClip(std::string("sing") + kLanes[n & 3] + "Hold");
-      character.singLongClip.push_back(i >= 0 ? clips[i] : nullptr);
-    }
+    SetCharacterClips(character, *art.controller);
     return;
   }
   if (art.missing && engine::RenderSystem::Exists()) {

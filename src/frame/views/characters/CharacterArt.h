@@ -23,6 +23,7 @@ class Templates;
 
 namespace game {
 
+class Character;
 class ResourceManager;
 
 struct CharacterArt {
@@ -36,8 +37,13 @@ struct CharacterArt {
   bool missing = false;
 };
 
-/// Reads "chars/<id>.*" through `textures` (its asset roots). Never fails: see the top.
-CharacterArt LoadCharacterArt(engine::TextureCache& textures, const std::string& id);
+/// Reads "<folder>/<id>.*" through `textures` (its asset roots). Never fails: see the top.
+CharacterArt LoadCharacterArt(engine::TextureCache& textures, const std::string& id,
+                              const std::string& folder = "chars");
+
+/// The clips whose lengths set the character's speeds: "idle", and "sing<Lane>Hold" for each
+/// pose index (Left, Down, Up, Right for 0-3 and again for 4-7).
+void SetCharacterClips(Character& character, const engine::AnimatorController& controller);
 
 /// Fills `object` with the character's components from `art` (see the top).
 void BuildCharacter(engine::GameObject& object, const CharacterArt& art);

@@ -7,6 +7,7 @@
 
 #include "platform/json/JsonGet.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "frame/core/DelayedCall.h"
 
 namespace game {
@@ -29,18 +30,22 @@ NoteEventAction NoteEventActionFromName(std::string_view name) {
   return NoteEventAction::None;
 }
 
-nlohmann::json NoteEventData::ToJson() const {
+nlohmann::json NoteEventQuery::ToJson() const {
   return {{"note_id", noteId}, {"note_tag", noteTag}, {"mustHitSection", mustHitSection}};
+}
+
+NoteEventQuery NoteEventQuery::FromJson(const nlohmann::json& j) {
+  NoteEventQuery q;
+  if (!j.is_object()) return q;
+  if (auto it = j.find("note_id"); it != j.end() && it->is_number()) q.noteId = platform::AsInt(*it).value_or(0);
+  if (auto it = j.find("note_tag"); it != j.end() && it->is_string()) q.noteTag = it->get<std::string>();
+  if (auto it = j.find("mustHitSection"); it != j.end() && it->is_boolean()) q.mustHitSection = it->get<bool>();
+  return q;
 }
 
 namespace Zorb {
 
-void Invoke(const Callbacks& callbacks) {
-  // A copy: a callback may change the item it came from.
-  const Callbacks copy = callbacks;
-  for (const auto& c : copy)
-    if (c) c();
-}
+void Invoke(const Callbacks& callbacks) { callbacks.Invoke(); }
 
 NoteEventItem::NoteEventItem(int noteId, std::string tag, std::string name, std::string data1, std::string data2,
                              bool mustHit, NoteEventType type, float time)
@@ -61,48 +66,39 @@ void NoteEventItem::AddTime(float time) {
   startTimes.insert(std::upper_bound(startTimes.begin(), startTimes.end(), time), time);
 }
 
-namespace {
-
-struct Record {
-  int noteId = 0;
-  std::string noteTag;
-  bool mustHit = false;
-};
-
-Record Read(const nlohmann::json& j) {
-  Record r;
-  if (!j.is_object()) return r;
-  if (auto it = j.find("note_id"); it != j.end() && it->is_number()) r.noteId = platform::AsInt(*it).value_or(0);
-  if (auto it = j.find("note_tag"); it != j.end() && it->is_string()) r.noteTag = it->get<std::string>();
-  if (auto it = j.find("mustHitSection"); it != j.end() && it->is_boolean()) r.mustHit = it->get<bool>();
-  return r;
-}
-
-}  // namespace
-
 void EventHandler::Awake() { ins = engine::Handle<EventHandler>(this); }
 
 void EventHandler::OnDestroy() {
   if (ins.get() == this) ins = {};
 }
 
-const NoteEventItem* EventHandler::GetEvent(NoteEventType type, const nlohmann::json& record) const {
+const NoteEventItem* EventHandler::GetEvent(NoteEventType type, const NoteEventQuery& q) const {
   const int t = static_cast<int>(type);
   if (t < 0 || t > 3) return nullptr;
-  const Record r = Read(record);
   for (const auto& item : noteEvents)
-    if (item.eventType == type && (item.noteID == ID_FOR_ALL_NOTE || item.noteID == r.noteId) &&
-        item.noteTag == r.noteTag && item.mustHitSection == r.mustHit)
+    if (item.eventType == type && (item.noteID == ID_FOR_ALL_NOTE || item.noteID == q.noteId) &&
+        item.noteTag == q.noteTag && item.mustHitSection == q.mustHitSection)
       return &item;
   return nullptr;
 }
 
-bool EventHandler::HandleEvent(const engine::Component* /*sender*/, NoteEventType type, const nlohmann::json& record) {
-  const NoteEventItem* found = GetEvent(type, record);
+const NoteEventItem* EventHandler::GetEvent(NoteEventType type, const nlohmann::json& record) const {
+  return GetEvent(type, NoteEventQuery::FromJson(record));
+}
+
+bool EventHandler::HandleEvent(const engine::Component* sender, NoteEventType type, const nlohmann::json& record) {
+  return HandleEvent(sender, type, NoteEventQuery::FromJson(record));
+}
+
+bool EventHandler::HandleEvent(const engine::Component* /*sender*/, NoteEventType type, const NoteEventQuery& query) {
+  const NoteEventItem* found = GetEvent(type, query);
   if (!found) return false;
   const NoteEventItem item = *found;  // the list may change before a delayed call runs
   const bool music = type == NoteEventType::DATA_MUSIC_TRIGGER;
-  auto fire = [this, item, music] {
+  // An item of a stage answers only while its stage is there (a delayed one may outlive it).
+  const bool staged = !(item.onTrigger.root == engine::Handle<engine::GameObject>{});
+  auto fire = [this, item, music, staged] {
+    if (staged && !item.onTrigger.root) return;
     if (music) HandleEvent(item);
     else Invoke(item.onTrigger);
   };
@@ -121,12 +117,30 @@ void EventHandler::AppendNoteEventListener(const std::vector<NoteEventItem>& ite
   noteEvents.insert(noteEvents.end(), items.begin(), items.end());
 }
 
+void EventHandler::AppendEventListener(const std::vector<EventItem>& items) {
+  events.insert(events.end(), items.begin(), items.end());
+}
+
+void EventHandler::SampleEvent() { engine::Log().info("Trigger Sample Event"); }
+
+bool EventHandler::OnMessage(std::string_view message, const std::any& /*arg*/) {
+  if (message != "SampleEvent") return false;
+  SampleEvent();
+  return true;
+}
+
 }  // namespace Zorb
 
 void DataEventHandler::Awake() { ins = engine::Handle<DataEventHandler>(this); }
 
 void DataEventHandler::OnDestroy() {
   if (ins.get() == this) ins = {};
+  // The stage's items leave with it: with several stages in one scene a dead one's items
+  // would otherwise match first.
+  if (auto* dispatcher = Zorb::EventHandler::ins.get()) {
+    const engine::Handle<engine::GameObject> stage = &gameObject();
+    std::erase_if(dispatcher->noteEvents, [&](const Zorb::NoteEventItem& item) { return item.onTrigger.root == stage; });
+  }
 }
 
 void DataEventHandler::TimeIndex::Build(const std::vector<NoteEventData>& list) {
@@ -164,8 +178,8 @@ void DataEventHandler::TriggerEvent(float songTime) {
       ++index.next;
       if (e.isTriggered) continue;
       e.isTriggered = true;
-      const nlohmann::json record = e.ToJson();
-      dispatcher->HandleEvent(this, NoteEventType::DATA_MUSIC_TRIGGER, record);
+      const NoteEventQuery query = e.ToQuery();
+      dispatcher->HandleEvent(this, NoteEventType::DATA_MUSIC_TRIGGER, query);
     }
   }
 }

@@ -14,12 +14,14 @@
 // list size and never holds an iterator across a call.
 #pragma once
 
+#include <any>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/CallbackList.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 
@@ -41,6 +43,20 @@ enum class NoteEventAction {
 /// The action named `name`, blanks read as "_" ("Add Camera Zoom"); None when none matches.
 NoteEventAction NoteEventActionFromName(std::string_view name);
 
+/// What the dispatcher matches an event against: the note id (-1 for an events-list entry),
+/// its tag and the section's must-hit flag.
+struct NoteEventQuery {
+  int noteId = 0;
+  std::string noteTag;
+  bool mustHitSection = false;
+  bool operator==(const NoteEventQuery&) const = default;
+
+  /// Reads {"note_id", "note_tag", "mustHitSection"}: keys that are absent or of another
+  /// type read as 0, "" and false.
+  static NoteEventQuery FromJson(const nlohmann::json& record);
+  nlohmann::json ToJson() const;
+};
+
 /// One chart event as read from a stage's chart or events file.
 struct NoteEventData {
   int noteId = -1;  // -1 for an entry of the events list
@@ -52,14 +68,16 @@ struct NoteEventData {
   bool mustHitSection = true;
   bool isTriggered = false;
 
-  /// {"note_id", "note_tag", "mustHitSection"}: what the dispatcher matches against.
-  nlohmann::json ToJson() const;
+  /// What the dispatcher matches against, typed and as {"note_id", "note_tag", "mustHitSection"}.
+  NoteEventQuery ToQuery() const { return {noteId, noteTag, mustHitSection}; }
+  nlohmann::json ToJson() const { return ToQuery().ToJson(); }
 };
 
 namespace Zorb {
 
-/// Callbacks set on a response item; each runs in order when it fires.
-using Callbacks = std::vector<std::function<void()>>;
+/// Callbacks set on a response item: the template's written calls (delivered as messages
+/// to objects under the stage), then code callbacks; each runs in order when it fires.
+using Callbacks = engine::CallbackList;
 void Invoke(const Callbacks& callbacks);
 
 struct EventItem {
@@ -105,13 +123,23 @@ class EventHandler : public engine::Component {
   /// Dispatches one event; see the top of this file. `record` keys that are absent or of
   /// another type read as 0, "" and false. Returns false when no item matches (also for a
   /// type outside 0..3); else the item's `ignoreGenerateNote` for GENERATE_NOTE and true
-  /// for the others (also when the item's callbacks wait for its delay).
+  /// for the others (also when the item's callbacks wait for its delay). A delayed item of a
+  /// stage (its callbacks rooted there) does nothing once that stage is gone.
+  bool HandleEvent(const engine::Component* sender, NoteEventType type, const NoteEventQuery& query);
+  /// The same with the record in its JSON form.
   bool HandleEvent(const engine::Component* sender, NoteEventType type, const nlohmann::json& record);
   /// A fired DATA_MUSIC_TRIGGER item.
   void HandleEvent(const NoteEventItem& item);
   /// The first matching item, or null.
+  const NoteEventItem* GetEvent(NoteEventType type, const NoteEventQuery& query) const;
   const NoteEventItem* GetEvent(NoteEventType type, const nlohmann::json& record) const;
   void AppendNoteEventListener(const std::vector<NoteEventItem>& items);
+  /// Keeps `items` in `events` (nothing reads them during play).
+  void AppendEventListener(const std::vector<EventItem>& items);
+  /// Writes "Trigger Sample Event": a target for template callbacks.
+  void SampleEvent();
+  /// The message form of SampleEvent, for written callbacks ("SampleEvent").
+  bool OnMessage(std::string_view message, const std::any& arg) override;
 };
 
 }  // namespace Zorb
@@ -121,6 +149,10 @@ class DataEventHandler : public engine::Component {
   /// The current stage's handler (the last one set up).
   static inline engine::Handle<DataEventHandler> ins{};
 
+  /// The stage's own chart text (section notes) and events text; empty: the battle fills the
+  /// lists from the song's chart and its events file.
+  std::string asset;
+  std::string eventJsonV2;
   /// Response items the stage's template brings; the battle appends them to the dispatcher.
   std::vector<Zorb::NoteEventItem> listNoteEvents;
   bool isConvertEventV1ToV2 = false;
@@ -129,12 +161,15 @@ class DataEventHandler : public engine::Component {
   bool isShakeScale = false;
 
   void Awake() override;
+  /// Also takes the dispatcher's items rooted at this object (the stage's own) out of it.
   void OnDestroy() override;
 
   /// Replace the section-format list and the events-file list (the song data code fills
   /// them from the stage's chart). Each entry keeps its own `isTriggered` mark. The lists
   /// keep their order; a time-sorted index behind a cursor lets TriggerEvent look only at
   /// entries that are due, so a song's worth of calls costs one pass over its events.
+  /// Replaces the events text; the lists change at the next fill, not now.
+  void SetData(std::string eventsText) { eventJsonV2 = std::move(eventsText); }
   void SetNoteEvents(std::vector<NoteEventData> events);
   void SetNoteEventsV2(std::vector<NoteEventData> events);
   const std::vector<NoteEventData>& noteEvents() const { return listNoteEventsData; }

@@ -98,24 +98,4 @@ class SwapCharacterSelect : public engine::Component {
   virtual void Show(const Song& song) = 0;
 };
 
-/// Instrument offsets of a character for one song.
-struct CharacterSongData {
-  std::string songId;
-  std::vector<engine::Vec3> offsets;
-};
-
-/// A character's offsets: the entry of a song, else the common ones.
-struct CharacterData {
-  std::string id;
-  std::vector<engine::Vec3> commonOffsets;
-  std::vector<CharacterSongData> songs;
-
-  /// The offsets of `songId`'s entry, else `commonOffsets`.
-  const std::vector<engine::Vec3>& OffsetsFor(const std::string& songId) const {
-    for (const auto& s : songs)
-      if (s.songId == songId) return s.offsets;
-    return commonOffsets;
-  }
-};
-
 }  // namespace game

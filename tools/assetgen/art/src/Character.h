@@ -24,8 +24,13 @@ struct CharacterDesign {
   std::string bottom = "navy", shoes = "red", eyes = "ink", healthColor = "sky";
   std::string eyeStyle = "round";  // "round", "lashes" (long lashes), "narrow" (slim eyes)
   bool headphones = false, shades = false, mic = true, mustache = false;
+  // "hey" and "hey-loop" clips (a cheer the songs' events call for).
+  bool hey = false;
+  // Not empty: the character is also drawn as a rig of parts, under this id (rigs/<rig>.*).
+  std::string rig;
   // The asset in the character's on-demand pack (packs/<id>/); empty: no pack.
   std::string assetBundleFilePath;
+  bool canUnlockByAds = true;  // false: unlocked by an event only
 };
 
 // The first design of a role ("hero", "partner", "opponent"): the default cast of previews;
@@ -75,6 +80,9 @@ std::vector<Pose> IdleFrames();
 std::vector<Pose> SingFrames(int lane);
 std::vector<Pose> MissFrames(int lane);
 std::vector<Pose> HoldFrames(int lane);
+// The cheer: arms up in a V ("hey", once) and its bounce ("hey-loop", looping).
+std::vector<Pose> HeyFrames();
+std::vector<Pose> HeyLoopFrames();
 // Portrait expressions: "normal", "happy", "angry", "sad", "surprised", "smug".
 const std::vector<std::string>& ExpressionNames();
 Face ExpressionFace(const std::string& name, bool talking);
@@ -82,6 +90,23 @@ Face ExpressionFace(const std::string& name, bool talking);
 // Draws the whole character with its feet at (x, y).
 void DrawCharacter(Painter& p, const CharacterDesign& d, const Pose& pose, double x, double y,
                    double scale = 1);
+// A rig character is drawn as separate parts that the game turns about their joints: the legs
+// (joint: the feet), the torso with its details (joint: the hip centre), the head (joint: its
+// centre) and the two arms (joint: the shoulder; the right hand holds the microphone).
+enum class RigPart { Legs, Torso, LeftArm, Head, RightArm };
+constexpr int kRigPartCount = 5;
+const char* RigPartName(RigPart part);
+
+// Where a part's joint sits in a pose (pixels from the feet, y down) and how far the part is
+// turned from the picture DrawRigPart draws (degrees, clockwise on screen).
+struct RigPlacement {
+  double x = 0, y = 0, turn = 0;
+};
+RigPlacement PlaceRigPart(const CharacterDesign& d, RigPart part, const Pose& pose);
+
+// Draws one part in the rest pose with its joint at (x, y).
+void DrawRigPart(Painter& p, const CharacterDesign& d, RigPart part, double x, double y);
+
 // Draws only the head (with hair and headgear), centred at (cx, cy) (the head's centre).
 void DrawHead(Painter& p, const CharacterDesign& d, const Face& face, double cx, double cy,
               double scale, double tiltDeg = 0);

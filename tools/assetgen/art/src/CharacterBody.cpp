@@ -224,7 +224,111 @@ void DrawHeadphones(Painter& p, const CharacterDesign& d, Pt neck, double lean) 
   cairo_restore(c);
 }
 
+// Where the torso's joints sit in `pose`: the hip, the shoulders and the neck.
+struct TorsoJoints {
+  Pt hip, lShoulder, rShoulder, neck;
+  double h = 0;
+};
+
+TorsoJoints JointsOf(const CharacterDesign& d, const Pose& pose) {
+  TorsoJoints j;
+  j.hip = {pose.hipX, -(d.legLen - pose.hipDrop)};
+  j.h = d.torsoH * pose.stretch;
+  const Pt hip = j.hip;
+  auto world = [&](Pt local) { return Rotate({hip.x + local.x, hip.y + local.y}, hip, pose.lean); };
+  const double inset = d.armW * 0.55;
+  j.lShoulder = world({-d.torsoTopW / 2 + inset, -j.h + d.armW * 0.8});
+  j.rShoulder = world({d.torsoTopW / 2 - inset, -j.h + d.armW * 0.8});
+  j.neck = world({0, -j.h});
+  return j;
+}
+
+Pt HeadCentre(const CharacterDesign& d, const Pose& pose) {
+  const TorsoJoints j = JointsOf(d, pose);
+  const double headLift = d.headR * d.headRy * 0.84;
+  return Rotate({j.hip.x + pose.headX, j.hip.y - j.h - headLift + pose.headY}, j.hip, pose.lean);
+}
+
+void DrawTorso(Painter& p, const CharacterDesign& d, const TorsoJoints& j, double lean) {
+  cairo_t* c = p.cr();
+  if (d.body == "cloak") {
+    DrawCloak(p, d, j.lShoulder, j.rShoulder, j.hip);
+  } else {
+    cairo_save(c);
+    cairo_translate(c, j.hip.x, j.hip.y);
+    cairo_rotate(c, Rad(lean));
+    p.Shaded({RoundPolygon(TorsoPoints(d, j.h), d.body == "robot" ? 14 : 26)}, d.body == "robot" ? "steel" : d.top);
+    DrawTorsoDetails(p, d, j.h);
+    cairo_restore(c);
+  }
+  if (d.body == "leather") {  // shoulder studs
+    for (Pt s : {j.lShoulder, j.rShoulder}) {
+      double dir = s.x < j.neck.x ? -1 : 1;
+      p.Outlined({Polygon({{s.x - 14, s.y - 10}, {s.x + dir * 26, s.y - 26}, {s.x + 14, s.y - 6}})}, "steel");
+    }
+  }
+}
+
 }  // namespace
+
+const char* RigPartName(RigPart part) {
+  switch (part) {
+    case RigPart::Legs: return "legs";
+    case RigPart::Torso: return "torso";
+    case RigPart::LeftArm: return "armL";
+    case RigPart::Head: return "head";
+    case RigPart::RightArm: return "armR";
+  }
+  return "part";
+}
+
+RigPlacement PlaceRigPart(const CharacterDesign& d, RigPart part, const Pose& pose) {
+  const TorsoJoints j = JointsOf(d, pose);
+  const Pose rest = RestPose();
+  switch (part) {
+    case RigPart::Legs: return {0, 0, 0};
+    case RigPart::Torso: return {j.hip.x, j.hip.y, pose.lean};
+    case RigPart::LeftArm: return {j.lShoulder.x, j.lShoulder.y, pose.left.upper - rest.left.upper};
+    case RigPart::Head: {
+      const Pt c = HeadCentre(d, pose);
+      return {c.x, c.y, pose.lean * 0.6 + pose.headTilt};
+    }
+    case RigPart::RightArm: return {j.rShoulder.x, j.rShoulder.y, pose.right.upper - rest.right.upper};
+  }
+  return {};
+}
+
+void DrawRigPart(Painter& p, const CharacterDesign& d, RigPart part, double x, double y) {
+  cairo_t* c = p.cr();
+  const Pose rest = RestPose();
+  const TorsoJoints j = JointsOf(d, rest);
+  cairo_save(c);
+  switch (part) {
+    case RigPart::Legs:
+      cairo_translate(c, x, y);
+      p.Flat({Ellipse(0, -2, d.footSpread + d.legW + 30, 14)}, "ink", 0.22);
+      DrawLegs(p, d, j.hip);
+      break;
+    case RigPart::Torso:
+      cairo_translate(c, x - j.hip.x, y - j.hip.y);
+      DrawTorso(p, d, j, rest.lean);
+      if (d.headphones) DrawHeadphones(p, d, j.neck, rest.lean);
+      break;
+    case RigPart::LeftArm:
+    case RigPart::RightArm: {
+      // Drawn far above the floor, so the hand is never bent up to keep off it.
+      const Pt shoulder{0, -10000};
+      cairo_translate(c, x - shoulder.x, y - shoulder.y);
+      const bool right = part == RigPart::RightArm;
+      DrawArm(p, d, shoulder, right ? rest.right : rest.left, right);
+      break;
+    }
+    case RigPart::Head:
+      DrawHead(p, d, rest.face, x, y, 1.0, rest.headTilt);
+      break;
+  }
+  cairo_restore(c);
+}
 
 void DrawCharacter(Painter& p, const CharacterDesign& d, const Pose& pose, double x, double y,
                    double scale) {

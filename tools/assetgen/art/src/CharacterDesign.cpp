@@ -49,7 +49,9 @@ bool LoadCharacterDesigns(const std::string& path, std::vector<CharacterDesign>*
       Read(j, "eyes", &d.eyes); Read(j, "eyeStyle", &d.eyeStyle); Read(j, "healthColor", &d.healthColor);
       Read(j, "mustache", &d.mustache);
       Read(j, "assetBundleFilePath", &d.assetBundleFilePath);
+      Read(j, "canUnlockByAds", &d.canUnlockByAds);
       Read(j, "headphones", &d.headphones); Read(j, "shades", &d.shades); Read(j, "mic", &d.mic);
+      Read(j, "hey", &d.hey); Read(j, "rig", &d.rig);
       if (d.id.empty() || d.name.empty()) {
         *error = path + ": every character needs an \"id\" and a \"name\"";
         return false;

@@ -143,6 +143,38 @@ std::vector<Pose> HoldFrames(int lane) {
   return {a, b};
 }
 
+namespace {
+
+Pose HeyPose() {
+  Pose p = RestPose();
+  p.stretch = 1.05;
+  p.headY = -6;
+  p.headTilt = -4;
+  p.left = {-128, -112};
+  p.right = {-52, -70};
+  p.face.eyes = Eyes::Closed;
+  p.face.brows = Brows::Up;
+  p.face.mouth = Mouth::Grin;
+  p.face.blush = true;
+  return p;
+}
+
+}  // namespace
+
+std::vector<Pose> HeyFrames() {
+  const Pose rest = RestPose(), hey = HeyPose();
+  return {Blend(rest, hey, 0.5), Blend(rest, hey, 1.12), hey, hey, Blend(rest, hey, 0.96), hey};
+}
+
+std::vector<Pose> HeyLoopFrames() {
+  Pose a = HeyPose(), b = HeyPose();
+  b.hipDrop = 8;
+  b.headY += 5;
+  b.left.upper += 8;
+  b.right.upper -= 8;
+  return {a, b};
+}
+
 const std::vector<std::string>& ExpressionNames() {
   static const std::vector<std::string> names = {"normal", "happy", "angry",
                                                  "sad", "surprised", "smug"};

@@ -1,6 +1,7 @@
 #include "CharacterSheet.h"
 
 #include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "Atlas.h"
@@ -17,6 +18,7 @@ struct ClipDef {
   int fps = 24;
   bool loop = false;
   int loopFrom = 0;
+  int frameCount = 0;  // a rig's clip: frames without pictures (its poses are beside it)
 };
 
 Surface DrawBodyFrame(const JobContext& ctx, const CharacterDesign& d, const Pose& pose) {
@@ -105,10 +107,17 @@ nlohmann::json AnimatorJson(const CharacterDesign& d, const std::vector<ClipDef>
                              {{"name", "IdleSpeed"}, {"type", "float"}, {"default", 1}}});
   json cl = json::array();
   for (const auto& c : clips) {
-    cl.push_back({{"name", c.name}, {"frames", c.frames}, {"frameRate", c.fps}, {"loop", c.loop},
-                  {"loopFrom", c.loopFrom}});
+    json clip{{"name", c.name}, {"frameRate", c.fps}, {"loop", c.loop}, {"loopFrom", c.loopFrom}};
+    if (c.frameCount > 0) clip["frameCount"] = c.frameCount;
+    else clip["frames"] = c.frames;
+    cl.push_back(std::move(clip));
   }
   json states = json::array({{{"name", "Idle"}, {"clip", "idle"}, {"speedParameter", "IdleSpeed"}}});
+  if (d.hey) {
+    // played by name from the songs' events; the next beat's idle ends them
+    states.push_back({{"name", "hey"}, {"clip", "hey"}});
+    states.push_back({{"name", "hey-loop"}, {"clip", "hey-loop"}});
+  }
   json trans = json::array({{{"from", "any"}, {"to", "Idle"}, {"conditions", {{{"parameter", "Idle"}}}}}});
   for (int lane = 0; lane < 4; ++lane) {
     const std::string n = kLaneNames[lane];
@@ -190,6 +199,13 @@ void BuildCharacter(JobContext& ctx, const CharacterDesign& d) {
     }
     clips.push_back(hold);
   }
+  if (d.hey) {
+    AddFrames(ctx, d, atlas, clips, "hey", HeyFrames());
+    clips.back().fps = 12;
+    AddFrames(ctx, d, atlas, clips, "hey-loop", HeyLoopFrames());
+    clips.back().fps = 8;
+    clips.back().loop = true;
+  }
   atlas.Add("icon", DrawIcon(ctx, d, false));
   atlas.Add("iconDie", DrawIcon(ctx, d, true));
 
@@ -231,6 +247,139 @@ void BuildCharacter(JobContext& ctx, const CharacterDesign& d) {
     row += " " + ctx.characters[i].name;
   }
   ctx.AddPreview({std::to_string(index) + d.id, std::move(faces), 10 + int(ctx.characters.size()), row});
+}
+
+namespace {
+
+// One part picture: its size and where its joint sits (pixels from the top-left).
+struct PartBox {
+  int w = 0, h = 0;
+  double jx = 0, jy = 0;
+};
+
+PartBox BoxOf(const CharacterDesign& d, RigPart part) {
+  switch (part) {
+    case RigPart::Legs: {
+      const int w = int(2 * (d.footSpread + d.legW + 60)), h = int(d.legLen + 40);
+      return {w, h, w / 2.0, h - 16.0};
+    }
+    case RigPart::Torso: {
+      const int w = int(std::max(d.torsoTopW, d.torsoBotW) * 1.4 + 80), h = int(d.torsoH * 1.15 + 90);
+      return {w, h, w / 2.0, h - 40.0};
+    }
+    case RigPart::Head: {
+      const int s = int(d.headR * 5.2);
+      return {s, s, s / 2.0, s * 0.56};
+    }
+    case RigPart::LeftArm:
+    case RigPart::RightArm: {
+      const int s = int(2 * (d.upperArm + d.foreArm + d.handR + 70));
+      return {s, s, s / 2.0, s / 2.0};
+    }
+  }
+  return {};
+}
+
+Surface DrawPart(const JobContext& ctx, const CharacterDesign& d, RigPart part, const PartBox& box) {
+  Surface s = MakeSurface(box.w, box.h);
+  Painter p(s.get(), ctx.palette);
+  p.SetOutline(6);
+  p.SetShadeOffset(10);
+  DrawRigPart(p, d, part, box.jx, box.jy);
+  return s;
+}
+
+// Each frame's pose as [dx, dy, turn] per part: pixels from the part's rest place (y up) and
+// degrees counter-clockwise, the game's axes.
+nlohmann::json PosesOf(const CharacterDesign& d, const std::vector<Pose>& frames) {
+  nlohmann::json out = nlohmann::json::array();
+  const Pose rest = RestPose();
+  for (const Pose& pose : frames) {
+    nlohmann::json frame = nlohmann::json::array();
+    for (int i = 0; i < kRigPartCount; ++i) {
+      const RigPart part = static_cast<RigPart>(i);
+      const RigPlacement at = PlaceRigPart(d, part, pose), home = PlaceRigPart(d, part, rest);
+      double turn = std::fmod(at.turn - home.turn, 360.0);
+      if (turn > 180) turn -= 360;
+      if (turn < -180) turn += 360;
+      auto round = [](double v) { return std::round(v * 10) / 10; };
+      frame.push_back({round(at.x - home.x), round(home.y - at.y), round(-turn)});
+    }
+    out.push_back(std::move(frame));
+  }
+  return out;
+}
+
+}  // namespace
+
+void BuildRig(JobContext& ctx, const CharacterDesign& d) {
+  Atlas atlas;
+  for (int i = 0; i < kRigPartCount; ++i) {
+    const RigPart part = static_cast<RigPart>(i);
+    atlas.Add(RigPartName(part), DrawPart(ctx, d, part, BoxOf(d, part)));
+  }
+  atlas.Add("icon", DrawIcon(ctx, d, false));
+  atlas.Add("iconDie", DrawIcon(ctx, d, true));
+
+  std::vector<ClipDef> clips;
+  nlohmann::json poses = nlohmann::json::object();
+  auto add = [&](const std::string& name, const std::vector<Pose>& frames, int fps, bool loop, int loopFrom) {
+    clips.push_back({name, {}, fps, loop, loopFrom, int(frames.size())});
+    poses[name] = PosesOf(d, frames);
+  };
+  add("idle", IdleFrames(), 24, false, 0);
+  for (int lane = 0; lane < 4; ++lane) {
+    const std::string n = kLaneNames[lane];
+    add("sing" + n, SingFrames(lane), 24, false, 0);
+    add("miss" + n, MissFrames(lane), 24, false, 0);
+    std::vector<Pose> hold = SingFrames(lane);
+    hold.resize(2);
+    for (const Pose& p : HoldFrames(lane)) hold.push_back(p);
+    add("sing" + n + "Hold", hold, 16, true, 2);
+  }
+  if (d.hey) {
+    add("hey", HeyFrames(), 12, false, 0);
+    add("hey-loop", HeyLoopFrames(), 8, true, 0);
+  }
+
+  CharacterDesign named = d;
+  named.id = d.rig;
+  const std::string dir = ctx.outDir + "/rigs";
+  std::string error;
+  if (!MakeDirs(dir) || !atlas.Write(dir, d.rig, &error)) {
+    ctx.Fail(error.empty() ? "cannot create " + dir : error);
+    return;
+  }
+  nlohmann::json parts = nlohmann::json::array();
+  const Pose rest = RestPose();
+  for (int i = 0; i < kRigPartCount; ++i) {
+    const RigPart part = static_cast<RigPart>(i);
+    const PartBox box = BoxOf(d, part);
+    auto placed = std::find_if(atlas.placed().begin(), atlas.placed().end(),
+                               [&](const PlacedFrame& f) { return f.name == RigPartName(part); });
+    if (placed == atlas.placed().end() || placed->width <= 0 || placed->height <= 0) {
+      ctx.Fail(std::string("rig part ") + RigPartName(part) + " of " + d.rig + " is empty");
+      return;
+    }
+    // The joint as a fraction of the trimmed picture from its bottom-left (it may lie outside);
+    // the rest place in pixels from the feet, y up; parts drawn in this order, later in front.
+    const double jx = box.jx + placed->frameX, jy = box.jy + placed->frameY;
+    const RigPlacement home = PlaceRigPart(d, part, rest);
+    parts.push_back({{"name", RigPartName(part)},
+                     {"frame", RigPartName(part)},
+                     {"pivot", {jx / placed->width, 1 - jy / placed->height}},
+                     {"rest", {home.x, -home.y}},
+                     {"order", i}});
+  }
+  nlohmann::json j = AnimatorJson(named, clips);
+  j.erase("frameSize");
+  j.erase("anchor");
+  j["rig"] = {{"parts", parts}, {"poses", poses}};
+  if (!WriteText(dir + "/" + d.rig + ".json", j.dump(1) + "\n")) {
+    ctx.Fail("cannot write the rig of " + d.rig);
+    return;
+  }
+  ctx.Record({"rig", d.rig, "rigs/" + d.rig + ".png", "rigs/" + d.rig + ".xml", "rigs/" + d.rig + ".json"});
 }
 
 }  // namespace art

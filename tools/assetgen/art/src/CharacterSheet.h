@@ -13,5 +13,9 @@ constexpr int kIconSize = 150;
 constexpr int kPortraitSize = 460;
 
 void BuildCharacter(JobContext& ctx, const CharacterDesign& d);
+// A design with a "rig" id drawn as parts: rigs/<rig>.png + .xml (the parts, the icons) and
+// rigs/<rig>.json (the animator with picture-less clips, the parts' joints and every frame's
+// pose of each part).
+void BuildRig(JobContext& ctx, const CharacterDesign& d);
 
 }  // namespace art

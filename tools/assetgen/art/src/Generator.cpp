@@ -16,6 +16,7 @@
 #include "Interface.h"
 #include "ModeArt.h"
 #include "NoteSkins.h"
+#include "ProgressionArt.h"
 #include "ScreenMock.h"
 #include "Stages.h"
 #include "Text.h"
@@ -55,8 +56,9 @@ std::vector<Job> Jobs(const std::vector<CharacterDesign>& characters) {
   std::vector<Job> jobs;
   for (const auto& d : characters) {
     jobs.push_back({"character:" + d.id, [d](JobContext& c) { BuildCharacter(c, d); }});
+    if (!d.rig.empty()) jobs.push_back({"rig:" + d.rig, [d](JobContext& c) { BuildRig(c, d); }});
   }
-  for (auto* group : {NoteSkinJobs, StageJobs, InterfaceJobs, ModeArtJobs}) {
+  for (auto* group : {NoteSkinJobs, StageJobs, InterfaceJobs, ModeArtJobs, ProgressionArtJobs}) {
     for (auto& job : group()) jobs.push_back(std::move(job));
   }
   return jobs;
@@ -75,6 +77,7 @@ bool WriteCollections(const JobContext& ctx) {
                            {"iconDie", "iconDie"}, {"healthBarColor", d.healthColor},
                            {"portraits", "../portraits/" + d.id + ".xml"}});
     if (!d.assetBundleFilePath.empty()) chars[list].back()["assetBundleFilePath"] = d.assetBundleFilePath;
+    if (!d.canUnlockByAds) chars[list].back()["canUnlockByAds"] = false;
   }
   nlohmann::json notes = nlohmann::json::array(), stages = nlohmann::json::array();
   for (const auto& r : ctx.records) {

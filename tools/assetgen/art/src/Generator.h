@@ -15,7 +15,7 @@
 namespace art {
 
 struct SheetRecord {
-  std::string kind;    // "character", "portrait", "noteskin", "stage", "ui", "mode", "banner"
+  std::string kind;    // "character", "portrait", "noteskin", "stage", "ui", "mode", "banner", "progression"
   std::string id;      // e.g. "rico"
   std::string png;     // path relative to the output folder
   std::string xml;     // atlas path (empty for single pictures)

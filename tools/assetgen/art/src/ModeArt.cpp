@@ -243,6 +243,19 @@ void BuildLucky(JobContext& ctx) {
     DrawUiIcon(p, font, "lucky_star", 90, 90, 160);
     atlas.Add(boost ? "lucky_star_boost" : "lucky_star", std::move(s));
   }
+  {  // The boost star before it is tapped: a hollow star on a dim disc.
+    Surface s = Canvas(180, 180);
+    Painter p(s.get(), ctx.palette);
+    p.Flat({Circle(90, 90, 86)}, "slate", 0.45);
+    DrawUiIcon(p, font, "star_empty", 90, 90, 150);
+    atlas.Add("lucky_star_boost_off", std::move(s));
+  }
+  {  // The hand that shows where to tap it.
+    Surface s = Canvas(150, 150);
+    Painter p(s.get(), ctx.palette);
+    DrawUiIcon(p, font, "hand", 75, 75, 130);
+    atlas.Add("lucky_hand", std::move(s));
+  }
   const std::tuple<const char*, const char*, const char*, const char*> boosts[] = {
       {"health", "heart", "HEALTH x2", "red"}, {"speed_down", "speed_down", "SLOW", "sky"},
       {"speed_up", "speed_up", "FAST", "orange"}, {"ghost_tap", "ghost", "GHOST", "purple"},
@@ -264,7 +277,7 @@ void BuildLucky(JobContext& ctx) {
       atlas.Add(std::string("boost_") + id + (inUse ? "_in_use" : ""), std::move(s));
     }
   }
-  WriteSheet(ctx, atlas, "lucky", "modes/lucky: lucky stars, boost cards (and in use)");
+  WriteSheet(ctx, atlas, "lucky", "modes/lucky: lucky stars, the boost star (on, off), the tap hand, boost cards (and in use)");
 }
 
 }  // namespace

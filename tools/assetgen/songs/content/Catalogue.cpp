@@ -101,12 +101,24 @@ std::string CharacterTestCatalogueJson(const std::vector<SongSummary>& songs) {
 }
 
 std::string EventCatalogueJson(const std::vector<SongSummary>& songs) {
+  // Three event weeks: story week 1 played easy, story week 2 normal, the free-play songs hard.
+  // Each week's clear gives two rewards; over the event every reward kind comes up.
+  struct EventWeek {
+    int storyWeek;  // -1: the free-play songs
+    const char* name;
+    int hardMode;
+  };
+  const EventWeek eventWeeks[] = {{1, "Night 1: Warm Lights", 0}, {2, "Night 2: Static Skies", 1}, {-1, "Night 3: Last Call", 2}};
   json list = json::array(), weeks = json::array(), rewards = json::array();
-  for (int eventWeek = 0; eventWeek < 2; ++eventWeek) {
-    const int storyWeek = eventWeek + 1;
+  const auto reward = [&](int week, int type, const std::string& id, const std::string& name, const std::string& icon) {
+    rewards.push_back({{"weekIndex", week}, {"rewardType", type}, {"rewardId", id}, {"rewardName", name}, {"rewardIcon", icon}, {"number", 1}});
+  };
+  for (int eventWeek = 0; eventWeek < 3; ++eventWeek) {
+    const EventWeek& w = eventWeeks[eventWeek];
     std::string opponent, opponentName;
     for (const auto& s : songs) {
-      if (s.score.pack || s.score.freePlayOnly || s.score.id == "tutorial" || s.score.week != storyWeek) continue;
+      if (s.score.pack || s.score.id == "tutorial") continue;
+      if (w.storyWeek >= 0 ? (s.score.freePlayOnly || s.score.week != w.storyWeek) : !s.score.freePlayOnly) continue;
       json record = SongRecord(s);
       record["week"] = eventWeek;
       list.push_back(record);
@@ -115,8 +127,21 @@ std::string EventCatalogueJson(const std::vector<SongSummary>& songs) {
         opponentName = s.singerName;
       }
     }
-    weeks.push_back({{"index", eventWeek}, {"weekName", "Night " + std::to_string(eventWeek + 1)}, {"hardMode", eventWeek == 0 ? 1 : 2}});
-    rewards.push_back({{"weekIndex", eventWeek}, {"rewardType", 2}, {"rewardId", opponent}, {"rewardName", opponentName}, {"rewardIcon", ""}, {"number", 1}});
+    weeks.push_back({{"index", eventWeek}, {"weekName", w.name}, {"hardMode", w.hardMode}});
+    switch (eventWeek) {
+      case 0:  // a hero and a note skin
+        reward(0, 0, "rico", "Rico", "chars/rico/icon");
+        reward(0, 3, "gem-note", "Gem Notes", "notes/gem-note/icon");
+        break;
+      case 1:  // a partner and the week's opponent
+        reward(1, 1, "pippa", "Pippa", "chars/pippa/icon");
+        reward(1, 2, opponent, opponentName, "chars/" + opponent + "/icon");
+        break;
+      default:  // the last night's opponent and a note skin
+        reward(2, 2, opponent, opponentName, "chars/" + opponent + "/icon");
+        reward(2, 3, "block-note", "Block Notes", "notes/block-note/icon");
+        break;
+    }
   }
   json event = {{"eventId", "NeonNights"}, {"eventName", "Neon Nights"}, {"listEventReward", rewards}, {"listWeekSetting", weeks}};
   return json{{"listSong", list}, {"listNewSongsID", json::array()}, {"eventData", event}}.dump(2) + "\n";

@@ -9,7 +9,8 @@
 
 namespace songs {
 
-inline constexpr int kSampleRate = 44100;
+// The game mixes at 48 kHz: songs made at its rate load without any rate conversion.
+inline constexpr int kSampleRate = 48000;
 inline constexpr double kPi = 3.14159265358979323846;
 
 inline double MidiHz(double midi) { return 440.0 * std::pow(2.0, (midi - 69.0) / 12.0); }

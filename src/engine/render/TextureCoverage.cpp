@@ -1,0 +1,84 @@
+#include "engine/render/TextureCoverage.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/Image.h"
+
+namespace engine {
+
+TextureCoverage::TextureCoverage(const Image& image) : width_(image.width()), height_(image.height()) {
+  if (image.empty()) return;
+  const bool grid = width_ >= kMinSide && height_ >= kMinSide;
+  if (grid) {
+    cols_ = (width_ + kCell - 1) / kCell;
+    rows_ = (height_ + kCell - 1) / kCell;
+    visible_.assign(static_cast<std::size_t>(cols_ * rows_), 0);
+  }
+  bool opaque = true;
+  const uint8_t* px = image.data();
+  // A visible pixel on a cell's edge also marks the cells beside it: smooth scaling spreads it
+  // half a pixel over the edge.
+  auto markAround = [&](int x, int y) {
+    for (int ny = std::max(0, y - 1) / kCell; ny <= std::min(height_ - 1, y + 1) / kCell; ++ny)
+      for (int nx = std::max(0, x - 1) / kCell; nx <= std::min(width_ - 1, x + 1) / kCell; ++nx)
+        visible_[static_cast<std::size_t>(ny * cols_ + nx)] = 1;
+  };
+  for (int y = 0; y < height_; ++y) {
+    const uint8_t* row = px + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) * 4;
+    const bool yEdge = y % kCell == 0 || y % kCell == kCell - 1;
+    uint8_t* cells = grid ? &visible_[static_cast<std::size_t>((y / kCell) * cols_)] : nullptr;
+    for (int x = 0; x < width_; ++x) {
+      const uint8_t a = row[x * 4 + 3];
+      if (a != 255) opaque = false;
+      if (!cells || a == 0) continue;
+      if (yEdge || x % kCell == 0 || x % kCell == kCell - 1) markAround(x, y);
+      else cells[x / kCell] = 1;
+    }
+  }
+  opaque_ = opaque;
+}
+
+void TextureCoverage::VisibleParts(const SDL_FRect& source, std::vector<SDL_FRect>& out) const {
+  out.clear();
+  if (source.w <= 0 || source.h <= 0) return;
+  if (!hasGrid()) {
+    out.push_back(source);
+    return;
+  }
+  const float sx1 = source.x + source.w, sy1 = source.y + source.h;
+  const int c0 = std::clamp(static_cast<int>(std::floor(source.x / kCell)), 0, cols_ - 1);
+  const int c1 = std::clamp(static_cast<int>(std::ceil(sx1 / kCell)) - 1, 0, cols_ - 1);
+  const int r0 = std::clamp(static_cast<int>(std::floor(source.y / kCell)), 0, rows_ - 1);
+  const int r1 = std::clamp(static_cast<int>(std::ceil(sy1 / kCell)) - 1, 0, rows_ - 1);
+  // Rectangles reaching the bottom of the row of cells before, which an equal run of the
+  // next row extends; the others are done.
+  // (Scratch kept between calls: drawing asks every frame.)
+  thread_local std::vector<SDL_FRect> open, next;
+  open.clear();
+  for (int r = r0; r <= r1; ++r) {
+    const float y0 = std::max(source.y, static_cast<float>(r * kCell));
+    const float y1 = std::min(sy1, static_cast<float>((r + 1) * kCell));
+    next.clear();
+    for (int c = c0; c <= c1; ++c) {
+      if (!Visible(c, r)) continue;
+      int end = c;
+      while (end < c1 && Visible(end + 1, r)) ++end;
+      const float x0 = std::max(source.x, static_cast<float>(c * kCell));
+      const float x1 = std::min(sx1, static_cast<float>((end + 1) * kCell));
+      auto above = std::find_if(open.begin(), open.end(), [&](const SDL_FRect& a) { return a.x == x0 && a.w == x1 - x0; });
+      if (above != open.end()) {
+        next.push_back({x0, above->y, x1 - x0, y1 - above->y});
+        open.erase(above);
+      } else {
+        next.push_back({x0, y0, x1 - x0, y1 - y0});
+      }
+      c = end;
+    }
+    out.insert(out.end(), open.begin(), open.end());
+    open.swap(next);
+  }
+  out.insert(out.end(), open.begin(), open.end());
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+// TextureCoverage: where a picture has pixels, on a coarse grid of square cells, worked out
+// once when its texture is made. Drawing uses it to skip what could not show: the fully
+// transparent cells of a big sprite (a stage layer that is mostly sky-coloured nothing, the
+// empty corners of a sheet frame) are left out of the geometry, and a picture without a
+// single transparent pixel is copied without blending. Plain value; any thread.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+class Image;
+
+class TextureCoverage {
+ public:
+  static constexpr int kCell = 64;
+  /// Pictures smaller than this on either side get no grid (nothing worth skipping).
+  static constexpr int kMinSide = 2 * kCell;
+
+  TextureCoverage() = default;
+  /// Scans the alpha of `image`.
+  explicit TextureCoverage(const Image& image);
+
+  /// Every pixel has full alpha.
+  bool opaque() const { return opaque_; }
+  /// Whether a grid was made (see kMinSide).
+  bool hasGrid() const { return cols_ > 0; }
+  /// The cell at column `cx`, row `cy` (from the top) holds a pixel with alpha above 0.
+  bool Visible(int cx, int cy) const { return visible_[static_cast<std::size_t>(cy * cols_ + cx)] != 0; }
+
+  /// The parts of `source` (texture pixels, rows from the top) that hold a visible pixel, as
+  /// few rectangles as the grid allows: runs of visible cells along each row of cells, with
+  /// equal runs of neighbouring rows merged. Empty when nothing in `source` shows. Without a
+  /// grid: `source` itself.
+  void VisibleParts(const SDL_FRect& source, std::vector<SDL_FRect>& out) const;
+
+ private:
+  int width_ = 0, height_ = 0;
+  int cols_ = 0, rows_ = 0;
+  bool opaque_ = false;
+  std::vector<uint8_t> visible_;
+};
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#include "engine/resources/SceneChangeUpkeep.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/TextureCache.h"
+
+namespace engine {
+
+SceneChangeUpkeep::SceneChangeUpkeep(Engine& engine, TextureCache* textures) : engine_(engine), textures_(textures) {
+  loaded_ = engine.scenes().sceneLoaded.Subscribe([this](const std::string& name) { OnSceneLoaded(name); });
+  frame_ = engine.AddHook(Phase::Input, [this] { OnFrame(); });
+}
+
+SceneChangeUpkeep::~SceneChangeUpkeep() = default;
+
+void SceneChangeUpkeep::OnSceneLoaded(const std::string& name) {
+  if (framesLeft_ > 0) Report();
+  if (textures_) {
+    lastReleased_ = textures_->ReleaseUnused();
+    Debug().info("scene '{}': {} textures released, {} live", name, lastReleased_, textures_->liveTextures());
+  }
+  // The frame that activated the scene counts: it is timed from the last frame's start.
+  watched_ = name;
+  framesLeft_ = kWatchedFrames;
+  framesSeen_ = 0;
+  since_ = std::chrono::steady_clock::now();
+  longestMs_ = 0;
+}
+
+void SceneChangeUpkeep::OnFrame() {
+  const auto now = std::chrono::steady_clock::now();
+  const bool timed = last_ != std::chrono::steady_clock::time_point{};
+  const double ms = std::chrono::duration<double, std::milli>(now - last_).count();
+  last_ = now;
+  if (!timed || framesLeft_ <= 0) return;
+  longestMs_ = std::max(longestMs_, ms);
+  ++framesSeen_;
+  const bool longEnough = std::chrono::duration<double>(now - since_).count() >= kWatchedSeconds;
+  if (framesSeen_ >= kWatchedFrames && longEnough) Report();
+}
+
+void SceneChangeUpkeep::Report() {
+  Debug().info("scene '{}': longest frame {:.1f} ms over the {} frames after the change", watched_, longestMs_,
+               framesSeen_);
+  framesLeft_ = 0;
+}
+
+}  // namespace engine

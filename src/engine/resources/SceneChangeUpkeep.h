@@ -1,0 +1,61 @@
+// SceneChangeUpkeep: the run's housekeeping around scene changes, kept by the app for the
+// whole run.
+//
+// - Release: right after a scene is activated (its builder has taken the textures it uses),
+//   every texture that only the cache still holds is released, so what the scene left behind
+//   goes and what both scenes use stays. Decoded audio needs no step here: clips are shared
+//   pointers, freed with the last source or cache that holds them.
+// - Frame watch: the longest main-thread frame (wall clock, from one Input phase to the next)
+//   from a scene change until both kWatchedFrames frames and kWatchedSeconds have passed (or
+//   the next change), logged at debug level with the scene's name. Loading hitches (the
+//   song's decode, the stage's build) show up there.
+//
+// Main thread only.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+
+#include "engine/core/Event.h"
+
+namespace engine {
+
+class Engine;
+class TextureCache;
+
+class SceneChangeUpkeep {
+ public:
+  static constexpr int kWatchedFrames = 600;
+  static constexpr double kWatchedSeconds = 5.0;
+
+  /// `textures` may be null (no renderer): then nothing is released.
+  SceneChangeUpkeep(Engine& engine, TextureCache* textures);
+  SceneChangeUpkeep(const SceneChangeUpkeep&) = delete;
+  SceneChangeUpkeep& operator=(const SceneChangeUpkeep&) = delete;
+  ~SceneChangeUpkeep();
+
+  /// Textures released after the last scene change.
+  std::size_t lastReleased() const { return lastReleased_; }
+  /// The longest frame of the current watch so far, in milliseconds (0 before any change).
+  double longestFrameMs() const { return longestMs_; }
+
+ private:
+  void OnSceneLoaded(const std::string& name);
+  void OnFrame();
+  void Report();
+
+  Engine& engine_;
+  TextureCache* textures_;
+  Connection loaded_;
+  Connection frame_;
+  std::string watched_;
+  int framesLeft_ = 0;
+  int framesSeen_ = 0;
+  std::chrono::steady_clock::time_point since_{};
+  double longestMs_ = 0;
+  std::size_t lastReleased_ = 0;
+  std::chrono::steady_clock::time_point last_{};
+};
+
+}  // namespace engine

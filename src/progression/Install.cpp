@@ -1,0 +1,48 @@
+#include "progression/Install.h"
+
+#include <memory>
+
+#include "engine/core/Log.h"
+#include "frame/views/LevelController.h"
+#include "platform/files/DataFolders.h"
+#include "progression/boosts/BoostAvailability.h"
+#include "progression/boosts/LuckyItemsInstall.h"
+#include "progression/content/ProgressionContent.h"
+#include "songdata/catalogue/SongCatalogues.h"
+
+namespace game {
+
+namespace {
+
+GameSceneOptions& Options() {
+  static GameSceneOptions options;
+  return options;
+}
+
+}  // namespace
+
+const GameSceneOptions& ProgressionBattleOptions() { return Options(); }
+
+void InstallProgression(engine::Engine& engine, const GameSceneOptions& battleOptions) {
+  Options() = battleOptions;
+  const std::filesystem::path assets = platform::InstalledAssetsFolder();
+  const LevelController* level = LevelController::ins.get();
+  const ContentReferences refs = ContentReferences::Collect(assets, level ? level->fullListSong : std::vector<SongPtr>{});
+  auto content = std::make_shared<ProgressionContent>(ProgressionContent::Load(
+      assets / ProgressionContent::kFolder, SongCatalogues::FileOf(SongCatalogues::kEvent, assets), refs));
+  for (const ContentProblem& p : content->problems) {
+    if (p.severity == ContentProblem::Severity::Error)
+      engine::Log().error("Progression content: {}", p.ToString());
+    else
+      engine::Log().warn("Progression content: {}", p.ToString());
+  }
+  engine::Log().info("Progression content: {}", content->Summary());
+  ProgressionContent::Install(std::move(content));
+  // The boost offers follow the level state's checks.
+  BoostItem::availability = BoostAvailableNow;
+  // Lucky items in every lane battle.
+  static std::unique_ptr<LuckyItemsHook> luckyItems;
+  luckyItems = std::make_unique<LuckyItemsHook>(engine);
+}
+
+}  // namespace game

@@ -1,0 +1,211 @@
+// What drawing leaves out: the transparent cells of big textures (TextureCoverage), unblended
+// copies of opaque textures, and the renderer choice of the window (accelerated first, the
+// software renderer when forced or when none opens). Leaving things out must not change a
+// pixel that shows.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "RenderFixture.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/TextureCoverage.h"
+#include "engine/render/Window.h"
+
+namespace rendertest {
+namespace {
+
+using engine::Image;
+using engine::Rgba8;
+using engine::TextureCoverage;
+
+constexpr int kC = TextureCoverage::kCell;
+
+float Area(const std::vector<SDL_FRect>& parts) {
+  float a = 0;
+  for (const SDL_FRect& p : parts) a += p.w * p.h;
+  return a;
+}
+
+bool Overlap(const SDL_FRect& a, const SDL_FRect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+TEST(TextureCoverageTest, VisiblePartsCoverExactlyTheCellsWithPixels) {
+  // 4 x 4 cells; pixels in (1,1), (2,1), (1,2), (2,2): one square of 2 x 2 cells, and a
+  // lone pixel in cell (3,3). Cells touching a visible pixel on their shared edge count too.
+  Image img(4 * kC, 4 * kC);
+  img.FillRect(kC + 10, kC + 10, 2 * kC - 20, 2 * kC - 20, {255, 0, 0, 255});
+  img.set(3 * kC + 30, 3 * kC + 30, {0, 0, 255, 1});
+  const TextureCoverage cov(img);
+  ASSERT_TRUE(cov.hasGrid());
+  EXPECT_FALSE(cov.opaque());
+  struct Case {
+    const char* name;
+    SDL_FRect source;
+    float area;  // of the visible parts
+    int parts;
+  };
+  const Case cases[] = {
+      {"whole picture", {0, 0, 4.f * kC, 4.f * kC}, 5.f * kC * kC, 2},
+      {"empty top row", {0, 0, 4.f * kC, 1.f * kC}, 0, 0},
+      {"half of the square", {0, 0, 2.f * kC, 4.f * kC}, 2.f * kC * kC, 1},
+      {"inside one cell", {kC + 5.f, kC + 5.f, 20, 30}, 600, 1},
+      {"lone pixel's cell", {3.f * kC, 3.f * kC, 1.f * kC, 1.f * kC}, 1.f * kC * kC, 1},
+  };
+  std::vector<SDL_FRect> parts;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    cov.VisibleParts(c.source, parts);
+    EXPECT_EQ(static_cast<int>(parts.size()), c.parts);
+    EXPECT_FLOAT_EQ(Area(parts), c.area);
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+      const SDL_FRect& p = parts[i];
+      EXPECT_GE(p.x, c.source.x);
+      EXPECT_GE(p.y, c.source.y);
+      EXPECT_LE(p.x + p.w, c.source.x + c.source.w);
+      EXPECT_LE(p.y + p.h, c.source.y + c.source.h);
+      for (std::size_t j = i + 1; j < parts.size(); ++j) EXPECT_FALSE(Overlap(p, parts[j]));
+    }
+  }
+}
+
+TEST(TextureCoverageTest, EdgePixelsMarkTheNeighbourCellAndOpacityIsWholePicture) {
+  Image img(2 * kC, 2 * kC);
+  img.set(kC - 1, 5, {255, 255, 255, 255});  // right edge of cell (0,0): smooth scaling spreads it into (1,0)
+  const TextureCoverage edge(img);
+  EXPECT_TRUE(edge.Visible(0, 0));
+  EXPECT_TRUE(edge.Visible(1, 0));
+  EXPECT_FALSE(edge.Visible(0, 1));
+  EXPECT_FALSE(edge.Visible(1, 1));
+
+  EXPECT_TRUE(TextureCoverage(Image(2 * kC, 2 * kC, {9, 9, 9, 255})).opaque());
+  Image almost(2 * kC, 2 * kC, {9, 9, 9, 255});
+  almost.set(70, 100, {9, 9, 9, 254});
+  EXPECT_FALSE(TextureCoverage(almost).opaque());
+  // Small pictures: no grid, the source comes back whole.
+  const TextureCoverage small(Image(20, 20));
+  EXPECT_FALSE(small.hasGrid());
+  std::vector<SDL_FRect> parts;
+  small.VisibleParts({0, 0, 20, 20}, parts);
+  ASSERT_EQ(parts.size(), 1u);
+  EXPECT_FLOAT_EQ(parts[0].w, 20);
+}
+
+class DrawSavingsTest : public RenderTest {
+ protected:
+  ~DrawSavingsTest() override { engine::DrawList::SetSavings(true); }
+  Image RenderWith(bool savings) {
+    engine::DrawList::SetSavings(savings);
+    return Render();
+  }
+};
+
+// Counts pixels whose channels differ by more than `tolerance`.
+int Differing(const Image& a, const Image& b, int tolerance) {
+  int n = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) {
+      const Rgba8 p = a.at(x, y), q = b.at(x, y);
+      if (std::abs(p.r - q.r) > tolerance || std::abs(p.g - q.g) > tolerance || std::abs(p.b - q.b) > tolerance) ++n;
+    }
+  return n;
+}
+
+// A 256 x 256 picture, transparent but for a red block over four cells and a soft green dot.
+engine::SpritePtr SparsePicture(engine::RenderDevice& device) {
+  Image img(4 * kC, 4 * kC);
+  img.FillRect(kC / 2, kC / 2, kC, kC, {255, 0, 0, 255});
+  img.FillRect(3 * kC - 3, 2 * kC + 7, 6, 6, {0, 255, 0, 128});
+  return engine::Sprite::WholeTexture(engine::Texture::FromImage(device, img, "sparse"), {0.5f, 0.5f}, 128);
+}
+
+TEST_F(DrawSavingsTest, SkippingTransparentCellsDrawsTheSamePixels) {
+  MakeCamera(engine::Color{0.2f, 0.3f, 0.4f, 1});
+  auto& r = Place(SparsePicture(device()), {0.1f, -0.05f, 0});
+  struct Case {
+    const char* name;
+    float angle, scale;
+    bool flip;
+    // Scaled parts are stretched one by one and turned ones rasterised as triangles: along
+    // their shared edges a few pixels may round apart (a lost cell would be thousands).
+    int tolerance, allowed;
+  };
+  const Case cases[] = {{"upright", 0, 1, false, 0, 0},
+                        {"scaled down and flipped", 0, 0.55f, true, 8, 12},
+                        {"turned", 30, 0.8f, false, 8, 120}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    r.transform().SetLocalEulerAngles({0, 0, c.angle});
+    r.transform().SetLocalScale({c.scale, c.scale, 1});
+    r.flipX = c.flip;
+    const Image whole = RenderWith(false);
+    const int wholeItems = rs().lastStats().items;
+    const Image skipped = RenderWith(true);
+    EXPECT_LE(Differing(whole, skipped, c.tolerance), c.allowed);
+    EXPECT_GE(rs().lastStats().items, wholeItems);  // the quad became its visible parts
+  }
+}
+
+TEST_F(DrawSavingsTest, OpaqueTexturesCopyUnblendedButStillFadeWhenTinted) {
+  MakeCamera(engine::Color{0, 0, 1, 1});
+  auto& r = Place(Solid({200, 100, 50, 255}), {0, 0, 0});
+  EXPECT_EQ(RenderWith(true).at(100, 100), RenderWith(false).at(100, 100));
+  EXPECT_EQ(RenderWith(true).at(100, 100), (Rgba8{200, 100, 50, 255}));
+  // Half alpha: the blue background shows through whatever the texture is.
+  r.color = {1, 1, 1, 0.5f};
+  const Rgba8 faded = RenderWith(true).at(100, 100);
+  EXPECT_EQ(faded, RenderWith(false).at(100, 100));
+  EXPECT_NEAR(faded.b, 152, 2);
+  EXPECT_NEAR(faded.r, 100, 2);
+}
+
+TEST(RendererChoiceTest, TheEnvironmentForcesTheSoftwareRenderer) {
+  struct Case {
+    const char* own;
+    const char* sdl;
+    bool forced;
+  };
+  const Case cases[] = {{nullptr, nullptr, false}, {"1", nullptr, true},       {"0", nullptr, false},
+                        {"", nullptr, false},      {nullptr, "software", true}, {nullptr, "opengl", false}};
+  const char* keepSdl = std::getenv("SDL_RENDER_DRIVER");
+  const std::string kept = keepSdl ? keepSdl : "";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.own ? c.own : "-") + " / " + (c.sdl ? c.sdl : "-"));
+    if (c.own) setenv("TEMPO_CLASH_SOFTWARE_RENDER", c.own, 1);
+    else unsetenv("TEMPO_CLASH_SOFTWARE_RENDER");
+    if (c.sdl) setenv("SDL_RENDER_DRIVER", c.sdl, 1);
+    else unsetenv("SDL_RENDER_DRIVER");
+    EXPECT_EQ(engine::SoftwareRenderForced(), c.forced);
+  }
+  unsetenv("TEMPO_CLASH_SOFTWARE_RENDER");
+  if (keepSdl) setenv("SDL_RENDER_DRIVER", kept.c_str(), 1);
+  else unsetenv("SDL_RENDER_DRIVER");
+}
+
+TEST(RendererChoiceTest, WithoutAnAcceleratedRendererTheWindowFallsBackAndSaysSoOnce) {
+  // SDL's dummy video driver offers no accelerated renderer (and loads no GL stack).
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  const char* keepSdl = std::getenv("SDL_RENDER_DRIVER");
+  const std::string kept = keepSdl ? keepSdl : "";
+  unsetenv("SDL_RENDER_DRIVER");
+  struct Restore {
+    const char* had;
+    std::string value;
+    ~Restore() {
+      SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+      if (had) setenv("SDL_RENDER_DRIVER", value.c_str(), 1);
+    }
+  } restore{keepSdl, kept};
+  LogCapture log;
+  engine::Window window({.width = 64, .height = 48, .vsync = false});
+  ASSERT_TRUE(window.ok());
+  EXPECT_TRUE(window.device().software());
+  EXPECT_EQ(window.rendererName(), "software");
+  EXPECT_EQ(log.Count("no accelerated renderer"), 1);
+  window.Clear({0, 1, 0, 1});
+  EXPECT_EQ(window.Capture().at(3, 3), kGreen);
+}
+
+}  // namespace
+}  // namespace rendertest

@@ -1,0 +1,37 @@
+// Tests with ads: a fresh ad manager over the installed (scripted) networks, its loads done
+// and its start-up gaps behind it, so the next request sees what the scripts say.
+#pragma once
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "frame/views/AdsManager.h"
+#include "platform/ads/AdNetworks.h"
+
+namespace testsupport {
+
+/// Frames a fresh manager needs: the networks start, the start-up requests go out and load.
+inline constexpr int kAdsStartFrames = 6;
+
+/// Drops the running manager and every held ad, makes a new manager and runs `step`
+/// (which runs frames) until its loads have ended. Its clocks are set as if the run were
+/// long past its start: an interstitial may show at once.
+template <typename StepFn>
+game::AdsManager& FreshAdsManager(StepFn&& step) {
+  if (game::AdsManager* old = game::AdsManager::ins.get()) {
+    engine::Engine::Get().world().Destroy(&old->gameObject());
+    step(1);  // destroyed at the end of the frame
+  }
+  for (platform::IAdNetwork* n : {platform::AdNetworks().primary, platform::AdNetworks().secondary})
+    if (n)
+      for (platform::AdKind k : {platform::AdKind::Interstitial, platform::AdKind::Rewarded,
+                                 platform::AdKind::RewardedInterstitial})
+        n->Release(k);
+  game::AdsManager& m = game::AdsManager::Create();
+  step(kAdsStartFrames);
+  if (game::AdsManager* live = game::AdsManager::ins.get()) {
+    live->LastTimeShowAdsFullVideo = live->LastTimeShowAdsFullVideo2 = live->lastTimeShowAdsReward = -1000000.f;
+  }
+  return m;
+}
+
+}  // namespace testsupport
