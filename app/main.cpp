@@ -52,6 +52,7 @@
 #include "platform/prefs/SqlitePreferences.h"
 #include "modes/action/Install.h"
 #include "progression/Install.h"
+#include "services/OnlineServices.h"
 
 namespace {
 
@@ -199,6 +200,8 @@ int main(int argc, char** argv) {
       game::InstallOwnAudio(eng);
       // The action modes: in developer runs the console's "road <songId>".
       game::InstallActionModes(eng);
+      // The web services: the hub of their clients and the stand-ins of services.json.
+      game::InstallOnlineServices(eng);
       // --boost: boosts in use for the first song, as if bought before it.
       for (const std::string& boost : opt.boosts) {
         const std::pair<const char*, game::BoostType> names[] = {

@@ -44,6 +44,7 @@ DesktopDevice::DesktopDevice(IPreferences& prefs, DeviceOptions options) : prefs
 DesktopDevice::~DesktopDevice() { Reap(); }
 
 std::string DesktopDevice::deviceId() { return InstallId(prefs_); }
+std::string DesktopDevice::playerId() { return PlayerId(prefs_); }
 
 bool DesktopDevice::OpenUrl(const std::string& url) {
   Reap();

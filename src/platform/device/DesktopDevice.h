@@ -1,4 +1,4 @@
-// The desktop device: the install id from the preferences, package id and version from the
+// The desktop device: the install and player ids from the preferences, package id and version from the
 // build, web pages opened with xdg-open (started directly with its arguments, never through
 // a shell), haptics and review prompts written to the log and counted.
 #pragma once
@@ -27,6 +27,7 @@ class DesktopDevice final : public IDevice {
   ~DesktopDevice() override;
 
   std::string deviceId() override;
+  std::string playerId() override;
   const std::string& packageId() const override { return options_.packageId; }
   const std::string& version() const override { return options_.version; }
   bool OpenUrl(const std::string& url) override;
@@ -54,6 +55,7 @@ class DesktopDevice final : public IDevice {
 class DeviceRecorder final : public IDevice {
  public:
   std::string deviceId() override { return id; }
+  std::string playerId() override { return player; }
   const std::string& packageId() const override { return package; }
   const std::string& version() const override { return versionText; }
   bool OpenUrl(const std::string& url) override {
@@ -66,6 +68,7 @@ class DeviceRecorder final : public IDevice {
   bool SignIn() override { return false; }
 
   std::string id = "00000000-0000-4000-8000-000000000000";
+  std::string player = "00000000-0000-4000-8000-000000000001";
   std::string package = "com.tempoclash.game";
   std::string versionText = GAME_VERSION;
   std::vector<std::string> opened;

@@ -1,4 +1,4 @@
-// The device and the app as the game sees them: the per-install id, the package id and
+// The device and the app as the game sees them: the per-install ids, the package id and
 // version, opening a web page, haptics, the store's review prompt and platform sign-in.
 // Main thread only.
 #pragma once
@@ -15,8 +15,12 @@ class IDevice {
  public:
   virtual ~IDevice() = default;
 
-  /// A random UUID made on the first run and kept in the preferences; never a hardware id.
+  /// The private per-install id ("install-id"): a random UUID made on the first run and kept
+  /// in the preferences; never a hardware id. Only the support service is told it.
   virtual std::string deviceId() = 0;
+  /// The public player id ("player-id"): a second random UUID made the same way, shown on
+  /// the leaderboard instead of the private one.
+  virtual std::string playerId() = 0;
   /// The app's package identifier ("com.tempoclash.game").
   virtual const std::string& packageId() const = 0;
   /// The build's version text (GAME_VERSION).

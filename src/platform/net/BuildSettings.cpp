@@ -29,6 +29,8 @@ constexpr std::string_view kKnownKeys[] = {
     "backend.endpoint",     "backend.apiKey",         "backend.credential", "backend.credentialSecret",
     "links.chatServer",     "links.socialPage",       "links.shortVideoPage", "links.videoChannel",
     "links.privacyPolicy",  "links.storePage",        "characters.defaultUnlocked", "geo.url",
+    "services.os",          "leaderboard.baseUrl",    "leaderboard.accessKey", "support.baseUrl",
+    "support.accessKey",    "cloudBanners.baseUrl",   "cloudBanners.accessKey",
 };
 
 bool IsKnownKey(std::string_view key) {

@@ -20,6 +20,10 @@
 //   links.privacyPolicy, links.storePage   the game's links (https)
 //   characters.defaultUnlocked   comma-separated ids of the characters unlocked at first
 //   geo.url                      base address of the country lookup (https; "/json" is added)
+//   leaderboard.baseUrl, leaderboard.accessKey, support.baseUrl, support.accessKey,
+//   cloudBanners.baseUrl, cloudBanners.accessKey   the game's web services and their keys
+//                                (sent in header "cloudToken")
+//   services.os                  the "os" the web services are told ("android" by default)
 #pragma once
 
 #include <filesystem>

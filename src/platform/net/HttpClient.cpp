@@ -114,6 +114,14 @@ HttpCall HttpClient::Download(std::string url, std::filesystem::path file, Reply
   return Start(std::move(r), std::move(done));
 }
 
+void HttpClient::AddLocalRoute(std::string origin, LocalHandler handler) {
+  core_->AddLocalRoute(std::move(origin), std::move(handler));
+}
+
+void HttpClient::RemoveLocalRoute(const std::string& origin) { core_->RemoveLocalRoute(origin); }
+
+bool HttpClient::HasLocalRoute(const std::string& origin) const { return core_->FindLocalRoute(origin) != nullptr; }
+
 std::size_t HttpClient::activeCount() const { return core_->active(); }
 
 }  // namespace platform

@@ -11,6 +11,8 @@
 //    cut off as it arrives (HttpError::TooLarge).
 //  - Every request ends exactly once: its callback runs once (unless its owner dropped it,
 //    see HttpOperation.h) and isDone() turns true.
+//  - Requests to an origin registered with AddLocalRoute are answered in-process by its
+//    handler (LocalRoute.h), through the same checks, without touching the network.
 //  - Failures log one warning with the method, scheme, host, path and the reason; bodies,
 //    headers and query values are never logged.
 #pragma once
@@ -21,6 +23,7 @@
 #include "engine/core/Event.h"
 #include "platform/net/HttpOperation.h"
 #include "platform/net/HttpRequest.h"
+#include "platform/net/LocalRoute.h"
 
 namespace engine { class Engine; }
 
@@ -72,6 +75,13 @@ class HttpClient {
   /// earlier file at that path untouched.
   [[nodiscard]] HttpCall Download(std::string url, std::filesystem::path file, ReplyKind kind = ReplyKind::File,
                                   Callback done = {});
+
+  /// Answers requests to `origin` (scheme, host and port: "https://name.example") with
+  /// `handler` from now on, replacing any handler it had; the client keeps the handler
+  /// (and what it holds) until RemoveLocalRoute or the client goes.
+  void AddLocalRoute(std::string origin, LocalHandler handler);
+  void RemoveLocalRoute(const std::string& origin);
+  bool HasLocalRoute(const std::string& origin) const;
 
   /// Requests not yet ended.
   std::size_t activeCount() const;

@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "engine/core/Log.h"
+#include "platform/net/UrlPolicy.h"
 
 namespace platform {
 namespace {
@@ -24,7 +25,7 @@ HttpClientCore::HttpClientCore(HttpClientConfig config) : config_(std::move(conf
 
 HttpClientCore::~HttpClientCore() {
   for (auto& [id, t] : transfers_) {
-    curl_multi_remove_handle(multi_, t->easy());
+    if (t->easy()) curl_multi_remove_handle(multi_, t->easy());
     if (auto op = t->op.lock()) {
       op->result_.error = HttpError::Cancelled;
       op->result_.reason = "the client was shut down";
@@ -43,9 +44,15 @@ HttpCall HttpClientCore::Start(HttpRequest request, HttpOperation::Callback done
   auto t = std::make_unique<HttpTransfer>(id, std::move(request), config_.userAgent);
   t->op = op;
   if (clientOwned) t->keepAlive = op;
-  const Refusal refusal = t->Prepare();
+  const LocalHandler* local = FindLocalRoute(t->request().url);
+  const Refusal refusal = local ? t->PrepareLocal() : t->Prepare();
   HttpTransfer& ref = *t;
   transfers_.emplace(id, std::move(t));
+  if (local && !refusal) {
+    locals_[id].handler = *local;
+    engine::Debug().debug("{} started (local)", ref.describe());
+    return op;
+  }
   if (refusal) {
     HttpResult r;
     r.error = refusal.error;
@@ -68,6 +75,7 @@ void HttpClientCore::Poll() {
     curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
     if (t) HopEnded(*t, msg->data.result);
   }
+  ServeLocal();
   RunCallbacks();
 }
 
@@ -97,7 +105,8 @@ void HttpClientCore::Complete(uint64_t id, HttpResult result) {
   if (it == transfers_.end()) return;
   std::unique_ptr<HttpTransfer> t = std::move(it->second);
   transfers_.erase(it);
-  curl_multi_remove_handle(multi_, t->easy());
+  locals_.erase(id);
+  if (t->easy()) curl_multi_remove_handle(multi_, t->easy());
   if (!result.ok() && result.error != HttpError::Cancelled)
     engine::Log().warn("{} failed: {} ({})", t->describe(), ToString(result.error), result.reason);
   else if (result.ok())
@@ -119,9 +128,62 @@ void HttpClientCore::Cancel(uint64_t id) {
 void HttpClientCore::Drop(uint64_t id) {
   auto it = transfers_.find(id);
   if (it == transfers_.end()) return;
-  curl_multi_remove_handle(multi_, it->second->easy());
+  if (it->second->easy()) curl_multi_remove_handle(multi_, it->second->easy());
   engine::Debug().debug("{} dropped by its owner", it->second->describe());
   transfers_.erase(it);
+  locals_.erase(id);
+}
+
+void HttpClientCore::AddLocalRoute(std::string origin, LocalHandler handler) {
+  for (auto& [o, h] : routes_)
+    if (SameOrigin(o, origin)) {
+      h = std::move(handler);
+      return;
+    }
+  routes_.emplace_back(std::move(origin), std::move(handler));
+}
+
+void HttpClientCore::RemoveLocalRoute(const std::string& origin) {
+  std::erase_if(routes_, [&](const auto& route) { return SameOrigin(route.first, origin); });
+}
+
+const LocalHandler* HttpClientCore::FindLocalRoute(const std::string& url) const {
+  for (const auto& [origin, handler] : routes_)
+    if (SameOrigin(origin, url)) return &handler;
+  return nullptr;
+}
+
+void HttpClientCore::ServeLocal() {
+  std::vector<uint64_t> ids;
+  ids.reserve(locals_.size());
+  for (const auto& [id, exchange] : locals_) ids.push_back(id);
+  for (const uint64_t id : ids) {
+    auto it = locals_.find(id);
+    auto t = transfers_.find(id);
+    if (it == locals_.end() || t == transfers_.end()) continue;
+    HttpTransfer& transfer = *t->second;
+    LocalExchange& exchange = it->second;
+    if (!exchange.asked) {
+      exchange.asked = true;
+      try {
+        exchange.reply = exchange.handler(transfer.LocalRequestSeen());
+      } catch (const std::exception& e) {
+        engine::Log().error("local route threw: {}", e.what());
+        exchange.reply = {.status = 500, .body = {}};
+      } catch (...) {
+        engine::Log().error("local route threw");
+        exchange.reply = {.status = 500, .body = {}};
+      }
+    }
+    const double elapsed = transfer.elapsedSeconds();
+    const double limit = transfer.request().limits.totalTimeoutSeconds;
+    if (elapsed >= limit) {
+      Complete(id, transfer.LocalTimeout());
+    } else if (elapsed >= exchange.reply.delaySeconds) {
+      const LocalReply reply = std::move(exchange.reply);
+      Complete(id, transfer.AnswerLocally(reply));
+    }
+  }
 }
 
 void HttpClientCore::RunCallbacks() {

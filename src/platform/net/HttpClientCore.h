@@ -27,6 +27,11 @@ class HttpClientCore : public std::enable_shared_from_this<HttpClientCore> {
   void Drop(uint64_t id);
   std::size_t active() const { return transfers_.size(); }
 
+  void AddLocalRoute(std::string origin, LocalHandler handler);
+  void RemoveLocalRoute(const std::string& origin);
+  /// The handler of the route whose origin `url` has, or null.
+  const LocalHandler* FindLocalRoute(const std::string& url) const;
+
  private:
   struct Ready {
     std::weak_ptr<HttpOperation> op;
@@ -35,11 +40,23 @@ class HttpClientCore : public std::enable_shared_from_this<HttpClientCore> {
   void HopEnded(HttpTransfer& t, CURLcode code);
   void Complete(uint64_t id, HttpResult result);
   void RunCallbacks();
+  /// Moves the requests of local routes on: asks their handler once, then completes them
+  /// when the reply is due or the total timeout has passed.
+  void ServeLocal();
+
+  /// A request answered by a local route.
+  struct LocalExchange {
+    LocalHandler handler;
+    bool asked = false;
+    LocalReply reply;
+  };
 
   HttpClientConfig config_;
   CURLM* multi_ = nullptr;
   std::map<uint64_t, std::unique_ptr<HttpTransfer>> transfers_;
   std::vector<Ready> ready_;
+  std::vector<std::pair<std::string, LocalHandler>> routes_;
+  std::map<uint64_t, LocalExchange> locals_;
   uint64_t nextId_ = 1;
 };
 

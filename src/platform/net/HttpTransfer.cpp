@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cstdio>
 #include <ctime>
 
 #include "platform/json/JsonParse.h"
@@ -45,6 +46,12 @@ double ParseRetryAfter(const std::string& value) {
   return std::max(0.0, std::difftime(when, std::time(nullptr)));
 }
 
+std::string FormatSeconds(double seconds) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g s", seconds);
+  return text;
+}
+
 }  // namespace
 
 HttpTransfer::HttpTransfer(uint64_t id, HttpRequest request, std::string userAgent)
@@ -60,17 +67,57 @@ std::string HttpTransfer::describe() const {
   return std::string(MethodName(request_.method)) + " " + (request_.pathHoldsSecrets ? LoggableHost(url) : LoggableUrl(url));
 }
 
-Refusal HttpTransfer::Prepare() {
+Refusal HttpTransfer::PrepareTarget() {
+  start_ = std::chrono::steady_clock::now();
   url_ = WithQuery(request_.url, request_.query);
   if (auto refused = CheckTarget(url_); !refused.empty()) return {HttpError::InvalidRequest, refused};
-  const bool toFile = IsFileReply(request_.reply);
-  if (toFile && request_.file.empty()) return {HttpError::InvalidRequest, "a download needs a destination file"};
+  if (!IsFileReply(request_.reply)) return {};
+  if (request_.file.empty()) return {HttpError::InvalidRequest, "a download needs a destination file"};
+  sink_ = std::make_unique<AtomicFileSink>(request_.file);
+  if (!sink_->ok()) return {HttpError::File, sink_->error()};
+  return {};
+}
+
+Refusal HttpTransfer::PrepareLocal() {
+  if (Refusal refused = PrepareTarget()) return refused;
+  BeginHop();
+  return {};
+}
+
+LocalRequest HttpTransfer::LocalRequestSeen() const {
+  UrlTarget target = SplitTarget(url_);
+  LocalRequest seen{request_.method, std::move(target.path), std::move(target.query), request_.headers, {}};
+  if (request_.method != HttpMethod::Get) {
+    seen.headers.emplace_back("Content-Type", request_.contentType);
+    seen.body = request_.body;
+  }
+  seen.headers.emplace_back("User-Agent", userAgent_);
+  return seen;
+}
+
+double HttpTransfer::elapsedSeconds() const {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+}
+
+HttpResult HttpTransfer::AnswerLocally(const LocalReply& reply) {
+  status_ = reply.status;
+  for (const auto& [name, value] : reply.headers) partial_.headers.emplace_back(Lower(name), value);
+  partial_.headers.emplace_back("content-type", reply.contentType);
+  Body(reply.body);
+  if (tooLarge_)
+    return Fail(HttpError::TooLarge, "body larger than " + std::to_string(request_.limits.maxBodyBytes) + " bytes");
+  if (writeFailed_) return Fail(HttpError::File, sink_ ? sink_->error() : "write failed");
+  return Complete();
+}
+
+HttpResult HttpTransfer::LocalTimeout() {
+  return Fail(HttpError::Timeout, "no reply within " + FormatSeconds(request_.limits.totalTimeoutSeconds));
+}
+
+Refusal HttpTransfer::Prepare() {
+  if (Refusal refused = PrepareTarget()) return refused;
   easy_ = curl_easy_init();
   if (!easy_) return {HttpError::Connection, "cannot create a transfer"};
-  if (toFile) {
-    sink_ = std::make_unique<AtomicFileSink>(request_.file);
-    if (!sink_->ok()) return {HttpError::File, sink_->error()};
-  }
   const HttpLimits& l = request_.limits;
   curl_easy_setopt(easy_, CURLOPT_URL, url_.c_str());
   curl_easy_setopt(easy_, CURLOPT_PRIVATE, this);
@@ -99,7 +146,6 @@ Refusal HttpTransfer::Prepare() {
     curl_easy_setopt(easy_, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request_.body.size()));
   }
   SetHeaders(true);
-  start_ = std::chrono::steady_clock::now();
   BeginHop();
   if (!ApplyTimeouts()) return {HttpError::Timeout, "no time left"};
   return {};

@@ -12,6 +12,7 @@
 #include "platform/net/AtomicFileSink.h"
 #include "platform/net/HttpOperation.h"
 #include "platform/net/HttpRequest.h"
+#include "platform/net/LocalRoute.h"
 
 namespace platform {
 
@@ -31,6 +32,16 @@ class HttpTransfer {
 
   /// Sets the easy handle up for the first hop; a refusal when the request cannot be sent.
   Refusal Prepare();
+  /// The same checks for a request a local route answers; no network handle is made.
+  Refusal PrepareLocal();
+  /// The request as the local route's handler sees it.
+  LocalRequest LocalRequestSeen() const;
+  /// A reply made in-process, through the same checks as one from the network.
+  HttpResult AnswerLocally(const LocalReply& reply);
+  /// The total timeout passed before a local reply came.
+  HttpResult LocalTimeout();
+  /// Seconds since the request started.
+  double elapsedSeconds() const;
   /// Points the handle at the redirect target; a refusal when it may not be followed.
   Refusal Redirect(const std::string& target, long status);
   /// The result of a hop that ended with `code` (when the reply was not a redirect).
@@ -55,6 +66,8 @@ class HttpTransfer {
   size_t Header(std::string_view line);
   bool SuccessStatus() const { return status_ >= 200 && status_ < 300; }
   void BeginHop();
+  /// The checks of Prepare that need no network handle (target, destination file).
+  Refusal PrepareTarget();
   /// The header lines of a hop; the caller's own headers (access keys...) go only to the
   /// origin the request was made for.
   void SetHeaders(bool callerHeaders);

@@ -37,7 +37,9 @@ std::string_view ToString(HttpError e) {
   return "?";
 }
 
-std::string HttpResult::header(std::string_view name) const {
+std::string HttpResult::header(std::string_view name) const { return FindHeader(headers, name); }
+
+std::string FindHeader(const HttpHeaders& headers, std::string_view name) {
   for (const auto& [key, value] : headers) {
     if (key.size() == name.size() &&
         std::equal(key.begin(), key.end(), name.begin(), [](char a, char b) {

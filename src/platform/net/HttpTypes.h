@@ -18,6 +18,9 @@ enum class HttpMethod { Get, Post, Put };
 using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 using QueryParams = std::vector<std::pair<std::string, std::string>>;
 
+/// The value of the first header called `name` (case-insensitive); empty when absent.
+std::string FindHeader(const HttpHeaders& headers, std::string_view name);
+
 /// What the body of the reply is expected to be, and where it goes.
 enum class ReplyKind {
   Json,     // parsed into HttpResult::json; a body that is not JSON is a failure

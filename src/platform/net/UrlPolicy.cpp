@@ -84,6 +84,49 @@ std::string WithQuery(const std::string& url, const QueryParams& query) {
   return out;
 }
 
+std::string PercentDecode(std::string_view text) {
+  auto hex = [](char c) -> int {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+  };
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '%' && i + 2 < text.size() && hex(text[i + 1]) >= 0 && hex(text[i + 2]) >= 0) {
+      out += static_cast<char>(hex(text[i + 1]) * 16 + hex(text[i + 2]));
+      i += 2;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+UrlTarget SplitTarget(const std::string& url) {
+  UrlTarget t;
+  const UrlParts p = Parse(url);
+  t.path = p.path.empty() ? "/" : p.path;
+  std::string_view rest(url);
+  rest = rest.substr(0, rest.find('#'));
+  const auto mark = rest.find('?');
+  if (mark == std::string_view::npos) return t;
+  rest.remove_prefix(mark + 1);
+  while (!rest.empty()) {
+    const auto amp = rest.find('&');
+    const std::string_view entry = rest.substr(0, amp);
+    if (!entry.empty()) {
+      const auto eq = entry.find('=');
+      t.query.emplace_back(PercentDecode(entry.substr(0, eq)),
+                           eq == std::string_view::npos ? std::string() : PercentDecode(entry.substr(eq + 1)));
+    }
+    if (amp == std::string_view::npos) break;
+    rest.remove_prefix(amp + 1);
+  }
+  return t;
+}
+
 std::string LoggableUrl(const std::string& url) {
   const UrlParts p = Parse(url);
   if (!p.ok) return "(unparsable url)";

@@ -17,6 +17,17 @@ std::string PercentEncode(std::string_view text);
 /// list leaves the URL unchanged.
 std::string WithQuery(const std::string& url, const QueryParams& query);
 
+/// Undoes PercentEncode ("+" stays "+"); a "%" not followed by two hex digits is kept as it is.
+std::string PercentDecode(std::string_view text);
+
+/// The path of `url` ("/" when it has none) and its query entries, decoded, in their order;
+/// what a server sees of a request.
+struct UrlTarget {
+  std::string path;
+  QueryParams query;
+};
+UrlTarget SplitTarget(const std::string& url);
+
 /// The scheme, host and path of `url`, without user, query or fragment: what may be logged.
 std::string LoggableUrl(const std::string& url);
 /// The scheme and host alone.

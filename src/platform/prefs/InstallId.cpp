@@ -5,12 +5,13 @@
 
 namespace platform {
 
-std::string InstallId(IPreferences& prefs) {
-  std::string id = prefs.GetString(kInstallIdKey);
+std::string StoredUuid(IPreferences& prefs, const char* key) {
+  std::string id = prefs.GetString(key);
   if (IsUuid(id)) return id;
-  if (prefs.HasKey(kInstallIdKey)) engine::Log().warn("install id '{}' is not a UUID; making a new one", id);
+  // The damaged text is not logged: it may still be (part of) the id.
+  if (prefs.HasKey(key)) engine::Log().warn("preference '{}' is not a UUID; making a new one", key);
   id = NewUuid();
-  prefs.SetString(kInstallIdKey, id);
+  prefs.SetString(key, id);
   (void)prefs.Save();
   return id;
 }

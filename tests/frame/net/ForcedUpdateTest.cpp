@@ -27,6 +27,7 @@ namespace {
 class LinkRecorder final : public platform::IDevice {
  public:
   std::string deviceId() override { return "test"; }
+  std::string playerId() override { return "test-player"; }
   const std::string& packageId() const override { return id_; }
   const std::string& version() const override { return id_; }
   bool OpenUrl(const std::string& url) override {

@@ -16,6 +16,7 @@ using game::GameStatic;
 class RecordingDevice final : public platform::IDevice {
  public:
   std::string deviceId() override { return "test-device"; }
+  std::string playerId() override { return "test-player"; }
   const std::string& packageId() const override { return package_; }
   const std::string& version() const override { return package_; }
   bool OpenUrl(const std::string& url) override {

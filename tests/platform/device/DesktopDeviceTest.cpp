@@ -24,6 +24,16 @@ TEST(DesktopDevice, InstallIdIsARandomUuidKeptInThePreferences) {
   EXPECT_NE(platform::DesktopDevice(other).deviceId(), id) << "another install, another id";
 }
 
+TEST(DesktopDevice, PlayerIdIsASecondUuidNotTheInstallId) {
+  platform::MemoryPreferences prefs;
+  platform::DesktopDevice device(prefs);
+  const std::string player = device.playerId();
+  EXPECT_TRUE(platform::IsUuid(player)) << player;
+  EXPECT_NE(player, device.deviceId());
+  EXPECT_EQ(device.playerId(), player);
+  EXPECT_EQ(prefs.GetString(platform::kPlayerIdKey), player);
+}
+
 TEST(DesktopDevice, BuildValues) {
   platform::MemoryPreferences prefs;
   platform::DesktopDevice device(prefs);

@@ -1,5 +1,5 @@
 // The process-wide accessor, the automatic saves at scene changes and quit, and the
-// per-install id.
+// per-install ids.
 #include <gtest/gtest.h>
 
 #include "platform/files/TempFolder.h"
@@ -10,6 +10,7 @@
 #include "platform/prefs/SqlitePreferences.h"
 #include "platform/text/Uuid.h"
 #include "support/EngineFixture.h"
+#include "support/LogCapture.h"
 
 namespace platform {
 namespace {
@@ -87,6 +88,31 @@ TEST(InstallIdTest, MadeOnceKeptAcrossRestartsAndRepairedWhenBad) {
   EXPECT_NE(repaired, first);
   store->SetInt(kInstallIdKey, 5);
   EXPECT_TRUE(IsUuid(InstallId(*store)));
+}
+
+TEST(InstallIdTest, PrivateAndPublicIdsDifferAndAreKeptApart) {
+  testsupport::TempFolder tmp;
+  std::string installId, playerId;
+  {
+    auto store = SqlitePreferences::Open(tmp / "prefs.db");
+    installId = InstallId(*store);
+    playerId = PlayerId(*store);
+    EXPECT_TRUE(IsUuid(playerId)) << playerId;
+    EXPECT_NE(playerId, installId) << "the public id must not reveal the private one";
+  }
+  auto store = SqlitePreferences::Open(tmp / "prefs.db");
+  EXPECT_EQ(InstallId(*store), installId);
+  EXPECT_EQ(PlayerId(*store), playerId);
+
+  const std::string damaged = playerId.substr(0, 20) + "-damaged";
+  store->SetString(kPlayerIdKey, damaged);
+  testsupport::LogCapture log;
+  const std::string replaced = PlayerId(*store);
+  EXPECT_TRUE(IsUuid(replaced));
+  EXPECT_NE(replaced, playerId);
+  EXPECT_EQ(InstallId(*store), installId) << "repairing one id leaves the other alone";
+  EXPECT_EQ(log.Count("player-id"), 1) << "one line naming the key";
+  EXPECT_FALSE(log.Contains(damaged.substr(0, 20))) << "the damaged text is not logged";
 }
 
 }  // namespace

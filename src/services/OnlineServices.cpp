@@ -1,0 +1,121 @@
+#include "services/OnlineServices.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <string_view>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "platform/files/DataFolders.h"
+#include "platform/json/JsonFile.h"
+#include "platform/net/BuildSettings.h"
+#include "platform/net/HttpClient.h"
+#include "platform/text/Uuid.h"
+#include "services/standin/GeoStandIn.h"
+#include "services/web/ApplicationClient.h"
+
+namespace game {
+namespace {
+
+/// One key a service's clients send: the build setting it comes from and its header.
+struct KeySetting {
+  std::string_view setting;
+  std::string_view header;
+};
+
+/// A service that can have a stand-in: its section of services.json, the build setting of
+/// its address, and its keys.
+struct StandInKind {
+  std::string_view section;
+  std::string_view addressSetting;
+  std::vector<KeySetting> keys;
+};
+
+const std::vector<StandInKind>& Kinds() {
+  static const std::vector<StandInKind> kinds = {
+      {"leaderboard", "leaderboard.baseUrl", {{"leaderboard.accessKey", "cloudToken"}}},
+      {"support", "support.baseUrl", {{"support.accessKey", "cloudToken"}}},
+      {"cloudBanners", "cloudBanners.baseUrl", {{"cloudBanners.accessKey", "cloudToken"}}},
+      // The frame's backend (FrcUpdt) sends its credentials in these headers.
+      {"backend",
+       "backend.endpoint",
+       {{"backend.apiKey", "X-Api-Key"},
+        {"backend.credential", "X-Credential"},
+        {"backend.credentialSecret", "X-Credential-Secret"}}},
+      {"geo", "geo.url", {}},
+  };
+  return kinds;
+}
+
+const StandInKind* FindKind(std::string_view section) {
+  for (const StandInKind& kind : Kinds())
+    if (kind.section == section) return &kind;
+  return nullptr;
+}
+
+std::shared_ptr<StandInService> MakeStandIn(const StandInKind& kind, const nlohmann::json& config,
+                                            const std::filesystem::path& stateRoot, platform::HttpHeaders keys) {
+  std::string section(kind.section);
+  std::filesystem::path folder = stateRoot / section;
+  if (kind.section == "geo")
+    return std::make_shared<GeoStandIn>(std::move(section), config, std::move(folder), std::move(keys));
+  return std::make_shared<StandInService>(std::move(section), config, std::move(folder), std::move(keys));
+}
+
+}  // namespace
+
+std::vector<std::shared_ptr<StandInService>> InstallStandIns(const std::filesystem::path& servicesFile,
+                                                             const std::filesystem::path& stateRoot,
+                                                             platform::HttpClient& http,
+                                                             platform::BuildSettings& settings) {
+  std::vector<std::shared_ptr<StandInService>> installed;
+  const auto file = platform::LoadJsonObjectFile("stand-in services", servicesFile, "no stand-ins",
+                                                 platform::FileOwner::Person);
+  if (!file) return installed;
+  std::vector<std::string> unknown;
+  for (const auto& [section, config] : file->items()) {
+    const StandInKind* kind = FindKind(section);
+    if (!kind) {
+      unknown.push_back(section);
+      continue;
+    }
+    if (!config.is_object()) {
+      engine::Log().warn("services.json: \"{}\" is not an object; no stand-in for it", section);
+      continue;
+    }
+    if (settings.Has(kind->addressSetting)) {
+      engine::Log().info("services.json: the build settings name the {} service's address; no stand-in for it",
+                         section);
+      continue;
+    }
+    const std::string origin = StandInService::OriginOf(section);
+    settings.Set(std::string(kind->addressSetting), origin);
+    platform::HttpHeaders keys;
+    for (const KeySetting& key : kind->keys) {
+      settings.Set(std::string(key.setting), platform::NewUuid());
+      // What the clients will read: a variable of the key's name still wins over the file.
+      keys.emplace_back(key.header, settings.Get(key.setting));
+    }
+    auto standIn = MakeStandIn(*kind, config, stateRoot, std::move(keys));
+    http.AddLocalRoute(origin, [standIn](const platform::LocalRequest& request) { return standIn->Answer(request); });
+    installed.push_back(std::move(standIn));
+  }
+  if (!unknown.empty())
+    engine::Log().warn("services.json: unknown sections {} (known: leaderboard, support, cloudBanners, backend, geo)",
+                       fmt::format("\"{}\"", fmt::join(unknown, "\", \"")));
+  engine::Log().info("stand-in services: {} installed", installed.size());
+  return installed;
+}
+
+void InstallOnlineServices(engine::Engine& engine) {
+  const auto* folders = platform::Installed<const platform::DataFolders>::get();
+  auto* settings = platform::Installed<platform::BuildSettings>::get();
+  if (folders && settings && platform::HttpClient::Exists())
+    InstallStandIns(folders->persistent / "services.json", folders->persistent / "services",
+                    platform::HttpClient::Get(), *settings);
+  // The hub, kept for the run; its clients are made on first use.
+  if (engine.world().FindObjectsOfType<ApplicationClient>().empty()) ApplicationClient::Instance();
+}
+
+}  // namespace game

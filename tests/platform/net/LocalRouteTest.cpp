@@ -1,0 +1,140 @@
+// Local routes of the HTTP client: requests to a registered origin are answered in-process,
+// through the same checks as network replies, without a socket.
+#include "platform/net/HttpClient.h"
+
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+#include <unistd.h>
+
+#include <thread>
+
+#include "NetTestSupport.h"
+
+namespace {
+
+using platform::HttpError;
+using platform::LocalReply;
+using platform::LocalRequest;
+
+constexpr const char* kOrigin = "https://svc.standin.invalid";
+
+/// Open sockets of this process.
+int OpenSockets() {
+  int n = 0;
+  DIR* dir = opendir("/proc/self/fd");
+  if (!dir) return -1;
+  while (dirent* e = readdir(dir)) {
+    char target[256] = {};
+    const std::string link = std::string("/proc/self/fd/") + e->d_name;
+    const ssize_t len = readlink(link.c_str(), target, sizeof target - 1);
+    if (len > 0 && std::string_view(target, static_cast<std::size_t>(len)).starts_with("socket:")) ++n;
+  }
+  closedir(dir);
+  return n;
+}
+
+class LocalRouteTest : public ::testing::Test {
+ protected:
+  platform::HttpClient client;
+};
+
+TEST_F(LocalRouteTest, AnsweredInProcessAsAServerWouldSeeIt) {
+  std::vector<LocalRequest> seen;
+  client.AddLocalRoute(kOrigin, [&](const LocalRequest& r) {
+    seen.push_back(r);
+    return LocalReply{.body = R"({"score":42})"};
+  });
+  const int socketsBefore = OpenSockets();
+  int callbacks = 0;
+  platform::HttpRequest post;
+  post.method = platform::HttpMethod::Post;
+  post.url = std::string(kOrigin) + "/scores?mode=story";
+  post.query = {{"name", "a b&c"}, {"city", "Hà Nội"}};
+  post.headers = {{"cloudToken", "k"}, {"X-Two", "2"}};
+  post.body = R"({"text":"Tiếng Việt"})";
+  auto call = client.Start(post, [&](const platform::HttpResult&) { ++callbacks; });
+  EXPECT_TRUE(seen.empty()) << "asked at the next poll, not inside Start";
+  ASSERT_TRUE(nettest::PollUntilDone(client, {call}));
+  client.Poll();
+  EXPECT_EQ(callbacks, 1);
+  ASSERT_TRUE(call->result().ok()) << call->result().reason;
+  EXPECT_EQ(call->result().json.value("score", 0), 42);
+  EXPECT_EQ(OpenSockets(), socketsBefore) << "no socket opened";
+
+  ASSERT_EQ(seen.size(), 1u);
+  const LocalRequest& r = seen[0];
+  EXPECT_EQ(r.method, platform::HttpMethod::Post);
+  EXPECT_EQ(r.path, "/scores");
+  EXPECT_EQ(r.query, (platform::QueryParams{{"mode", "story"}, {"name", "a b&c"}, {"city", "Hà Nội"}}));
+  EXPECT_EQ(r.body, post.body);
+  ASSERT_GE(r.headers.size(), 3u);
+  EXPECT_EQ(r.headers[0].first, "cloudToken");
+  EXPECT_EQ(r.headers[1].first, "X-Two");
+  EXPECT_EQ(r.headers[2], (std::pair<std::string, std::string>{"Content-Type", "application/json; charset=utf-8"}));
+  EXPECT_EQ(r.header("cloudtoken"), "k");
+}
+
+TEST_F(LocalRouteTest, BadRepliesFailAsOverTheNetwork) {
+  struct Case {
+    const char* what;
+    platform::LocalHandler handler;
+    platform::ReplyKind kind;
+    HttpError expected;
+  };
+  const Case cases[] = {
+      {"error status", [](const LocalRequest&) { return LocalReply{.status = 500, .body = R"({"e":1})"}; },
+       platform::ReplyKind::Json, HttpError::Status},
+      {"not JSON", [](const LocalRequest&) { return LocalReply{.body = "<html></html>", .contentType = "text/html"}; },
+       platform::ReplyKind::Json, HttpError::BadContent},
+      {"over the cap", [](const LocalRequest&) { return LocalReply{.body = std::string(2048, 'x')}; },
+       platform::ReplyKind::Text, HttpError::TooLarge},
+      {"never answers", [](const LocalRequest&) { return LocalReply{.delaySeconds = LocalReply::kNever}; },
+       platform::ReplyKind::Json, HttpError::Timeout},
+      {"a slow handler",
+       [](const LocalRequest&) {
+         std::this_thread::sleep_for(std::chrono::milliseconds(300));
+         return LocalReply{.body = "{}"};
+       },
+       platform::ReplyKind::Json, HttpError::Timeout},
+      {"a handler that throws", [](const LocalRequest&) -> LocalReply { throw std::runtime_error("boom"); },
+       platform::ReplyKind::Json, HttpError::Status},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    client.AddLocalRoute(kOrigin, c.handler);
+    platform::HttpRequest r;
+    r.url = std::string(kOrigin) + "/x";
+    r.reply = c.kind;
+    r.limits.totalTimeoutSeconds = 0.2;
+    r.limits.maxBodyBytes = 1024;
+    int callbacks = 0;
+    auto call = client.Start(r, [&](const platform::HttpResult&) { ++callbacks; });
+    ASSERT_TRUE(nettest::PollUntilDone(client, {call}));
+    client.Poll();
+    EXPECT_EQ(call->result().error, c.expected) << call->result().reason;
+    EXPECT_EQ(callbacks, 1);
+  }
+}
+
+TEST_F(LocalRouteTest, ADroppedRequestIsNeverAnswered) {
+  int asked = 0;
+  client.AddLocalRoute(kOrigin, [&](const LocalRequest&) {
+    ++asked;
+    return LocalReply{.body = "{}"};
+  });
+  int callbacks = 0;
+  {
+    auto call = client.GetJson(std::string(kOrigin) + "/x", {}, {}, [&](const platform::HttpResult&) { ++callbacks; });
+  }
+  client.Poll();
+  client.Poll();
+  EXPECT_EQ(asked, 0);
+  EXPECT_EQ(callbacks, 0);
+  EXPECT_EQ(client.activeCount(), 0u);
+  EXPECT_TRUE(client.HasLocalRoute(kOrigin));
+  client.RemoveLocalRoute(kOrigin);
+  EXPECT_FALSE(client.HasLocalRoute(kOrigin));
+}
+
+}  // namespace
