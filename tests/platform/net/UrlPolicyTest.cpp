@@ -25,6 +25,18 @@ TEST(UrlPolicy, QueryKeepsOrderAndJoinsAnExistingQuery) {
   EXPECT_EQ(platform::WithQuery("https://h/p", {}), "https://h/p");
 }
 
+TEST(UrlPolicy, TargetsSplitIntoPathAndDecodedQuery) {
+  const struct { const char* in; const char* out; } rows[] = {
+      {"a%20b%26c", "a b&c"}, {"%C3%A9", "\xC3\xA9"}, {"100%", "100%"}, {"%4", "%4"}, {"%zz", "%zz"}, {"a+b", "a+b"},
+  };
+  for (const auto& r : rows) EXPECT_EQ(platform::PercentDecode(r.in), r.out) << r.in;
+  const auto t = platform::SplitTarget("https://h/p/q?b=2%202&flag&a=&=x#frag");
+  EXPECT_EQ(t.path, "/p/q");
+  EXPECT_EQ(t.query, (platform::QueryParams{{"b", "2 2"}, {"flag", ""}, {"a", ""}, {"", "x"}}));
+  EXPECT_TRUE(platform::SplitTarget("https://h/p?").query.empty());
+  EXPECT_EQ(platform::SplitTarget("https://h").path, "/");
+}
+
 TEST(UrlPolicy, HttpsAnywhereHttpOnlyToLoopback) {
   const struct { const char* url; bool allowed; } rows[] = {
       {"https://example.com/a", true},

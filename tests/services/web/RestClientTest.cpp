@@ -116,7 +116,8 @@ TEST_F(RestClientTest, HeadersArriveInOrderWithContentTypeLast) {
 
 TEST_F(RestClientTest, ErrorsNameTheirKind) {
   server.Route("/gone", LoopbackReply{.status = 410, .body = "{}"});
-  const game::IHttpResponse gone = Run(rest.Get(server.baseUrl() + "/gone"));
+  const game::IHttpResponse gone =
+      Run(rest.Get(server.baseUrl() + "/gone", platform::HttpHeaders{{"cloudToken", server.accessKey()}}));
   const auto* e = std::get_if<game::HttpErrorResponse>(&gone);
   ASSERT_NE(e, nullptr);
   EXPECT_EQ(e->message, "status 410");
