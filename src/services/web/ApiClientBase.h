@@ -1,5 +1,6 @@
 // ApiClientBase: the base of the game's web service clients (leaderboard, support, cloud
-// banners). A client is made for one service and one host component; it reads the service's
+// banners). A client is made for one service and one host component, which must outlive it
+// (the hub, ApplicationClient, owns its clients and hosts them). It reads the service's
 // address and key from the build settings when it is made:
 //   "<service>.baseUrl"    https base address of the service
 //   "<service>.accessKey"  its key, sent in header "cloudToken" (KeyHeaders())
