@@ -47,7 +47,10 @@ bool WeekFilter::Match(const IAchievementContext* context) {
 }
 
 std::string WeekFilter::Description() const {
-  return "Play at " + (useWeekId ? weekId : CommonExtensions::OrdinalText(week)) + " week";
+  if (useWeekId) return "Play at " + weekId + " week";
+  // Week 0 is an ordinary value here (the unlock weeks' default): the bare number, as the
+  // ordinal text gives it, without its log line.
+  return "Play at " + (week < 1 ? std::to_string(week) : CommonExtensions::OrdinalText(week)) + " week";
 }
 
 engine::SpritePtr WeekFilter::Icon() const {

@@ -315,6 +315,7 @@ TEST_F(ConditionFiltersTest, WeekByNumberOrById) {
   EXPECT_EQ(byNumber.Icon(), nullptr);
   byNumber.week = 0;
   EXPECT_EQ(byNumber.Description(), "Play at 0 week") << "no ordinal below 1, and no failure";
+  EXPECT_EQ(log.Count("invalid order"), 0) << "week 0 is an ordinary week here";
   byNumber.week = 11;
   EXPECT_EQ(byNumber.Description(), "Play at 11th week");
 }
