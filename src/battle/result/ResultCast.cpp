@@ -22,7 +22,9 @@ bool IsPick(const CharacterResource& r) { return !r.id.empty() && r.id.rfind("de
 
 CastMember Member(const CharacterResource& r, const char* mood) { return {r.ArtId(), r.name, mood}; }
 
-const CharacterResource* BySinger(const ResourceManager& registry, std::string_view singer) {
+}  // namespace
+
+const CharacterResource* OpponentSinging(const ResourceManager& registry, std::string_view singer) {
   for (const CharacterResourcePtr& r : registry.opponents)
     if (r && IsPick(*r) && (SameName(r->name, singer) || SameName(r->ArtId(), singer))) return r.get();
   // "Vela Brightwire" sung as "Vela": the first word of the name.
@@ -33,8 +35,6 @@ const CharacterResource* BySinger(const ResourceManager& registry, std::string_v
   }
   return nullptr;
 }
-
-}  // namespace
 
 ResultCast CastFor(const ResourceManager& registry, std::string_view singer, const CharacterResource& pickedHero,
                    const CharacterResource& pickedOpponent, bool win) {
@@ -48,7 +48,7 @@ ResultCast CastFor(const ResourceManager& registry, std::string_view singer, con
   }
   if (IsPick(pickedOpponent)) {
     cast.opponent = Member(pickedOpponent, opponentMood);
-  } else if (const CharacterResource* sung = BySinger(registry, singer)) {
+  } else if (const CharacterResource* sung = OpponentSinging(registry, singer)) {
     cast.opponent = Member(*sung, opponentMood);
   } else if (!registry.opponents.empty() && registry.opponents.front()) {
     cast.opponent = Member(*registry.opponents.front(), opponentMood);

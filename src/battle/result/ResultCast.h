@@ -28,6 +28,11 @@ struct ResultCast {
 ResultCast CastFor(const ResourceManager& registry, std::string_view singer, const CharacterResource& pickedHero,
                    const CharacterResource& pickedOpponent, bool win);
 
+/// The opponent of `registry` (not a default slot) who sings as `singer`: by name or art id,
+/// else by the first word of the name ("Vela" for "Vela Brightwire"), letter case ignored;
+/// null when none does.
+const CharacterResource* OpponentSinging(const ResourceManager& registry, std::string_view singer);
+
 /// The cast of the current song from the generated registry and the player's picks.
 ResultCast CurrentCast(bool win);
 

@@ -10,16 +10,26 @@
 
 namespace game {
 
-std::string AchievementProgressStorage::WeekKey(std::string_view week) {
-  return fmt::format("{0}_{1}", "NoMissedSongsInWeekKey", week);
+std::string AchievementProgressStorage::WeekKey(std::string_view achievementId, std::string_view week) {
+  return fmt::format("NoMissedSongsInWeekKey_{}_{}", achievementId, week);
+}
+std::string AchievementProgressStorage::SharedWeekKey(std::string_view week) {
+  return fmt::format("NoMissedSongsInWeekKey_{}", week);
 }
 std::string AchievementProgressStorage::CounterKey(std::string_view id) { return fmt::format("AchievementCounterKey_{}", id); }
 std::string AchievementProgressStorage::CollectedKey(std::string_view id) {
   return fmt::format("AchievementStorage_Collected_{}", id);
 }
 
-std::vector<std::string> AchievementProgressStorage::GetNoMissedSongsInWeek(std::string_view, std::string_view week) const {
-  return SplitIdList(GetValue<std::string>(WeekKey(week), ""));
+std::vector<std::string> AchievementProgressStorage::GetNoMissedSongsInWeek(std::string_view achievementId,
+                                                                            std::string_view week) {
+  const std::string own = WeekKey(achievementId, week);
+  if (!Prefs().HasKey(own)) {
+    const std::string shared = SharedWeekKey(week);
+    if (!Prefs().HasKey(shared)) return {};
+    SetValue(own, GetValue<std::string>(shared, ""));  // this achievement's copy from now on
+  }
+  return WithoutDuplicates(SplitIdList(GetValue<std::string>(own, "")));
 }
 
 std::vector<std::string> AchievementProgressStorage::SaveNoMissedStoryModeSong(std::string_view achievementId,
@@ -28,7 +38,7 @@ std::vector<std::string> AchievementProgressStorage::SaveNoMissedStoryModeSong(s
   if (songId.empty()) return songs;
   songs.emplace_back(songId);
   songs = WithoutDuplicates(songs);
-  SetValue(WeekKey(week), JoinIdList(songs));
+  SetValue(WeekKey(achievementId, week), JoinIdList(songs));
   return songs;
 }
 
@@ -37,7 +47,7 @@ void AchievementProgressStorage::RemoveMissedStoryModeSong(std::string_view achi
   if (songId.empty()) return;
   auto songs = GetNoMissedSongsInWeek(achievementId, week);
   std::erase(songs, std::string(songId));
-  SetValue(WeekKey(week), JoinIdList(songs));
+  SetValue(WeekKey(achievementId, week), JoinIdList(songs));
 }
 
 int AchievementProgressStorage::GetCounter(std::string_view id) const { return GetValue<int32_t>(CounterKey(id), 0); }

@@ -1,6 +1,9 @@
-// Achievement progress in the preferences: the no-miss song list of each story week,
-// counters, and which achievements were collected. Every achievement shares one no-miss list
-// per week (the achievement id is not part of that key; stored data relies on it).
+// Achievement progress in the preferences: the no-miss song list of each story week, counters,
+// and which achievements were collected. Each achievement keeps its own no-miss list per week
+// ("NoMissedSongsInWeekKey_" + achievement id + "_" + week). Older saves kept one list per week
+// for every achievement ("NoMissedSongsInWeekKey_" + week): an achievement without a list of
+// its own starts from a copy of that one, made the first time it is read; the old list itself
+// is never written again and stays for the achievements that have not read it yet.
 #pragma once
 
 #include <string>
@@ -14,8 +17,10 @@ namespace game {
 class IAchievementProgressStorage {
  public:
   virtual ~IAchievementProgressStorage() = default;
-  /// The songs of `week` played without a miss, empty entries dropped.
-  virtual std::vector<std::string> GetNoMissedSongsInWeek(std::string_view achievementId, std::string_view week) const = 0;
+  /// The songs of `week` that this achievement counts as played without breaking its miss
+  /// limit; empty and repeated entries dropped. The first read of an achievement that has no
+  /// list yet copies the older shared list of the week into its own (hence not const).
+  virtual std::vector<std::string> GetNoMissedSongsInWeek(std::string_view achievementId, std::string_view week) = 0;
   /// Adds `songId` (once) and returns the list without duplicates or empty entries; an empty
   /// id writes nothing and returns the list as stored.
   virtual std::vector<std::string> SaveNoMissedStoryModeSong(std::string_view achievementId, std::string_view week,
@@ -31,11 +36,14 @@ class IAchievementProgressStorage {
 
 class AchievementProgressStorage final : public PrefsKeyValueStore, public IAchievementProgressStorage {
  public:
-  static std::string WeekKey(std::string_view week);
+  /// The achievement's own list of a week.
+  static std::string WeekKey(std::string_view achievementId, std::string_view week);
+  /// The list older saves shared between every achievement; read once per achievement.
+  static std::string SharedWeekKey(std::string_view week);
   static std::string CounterKey(std::string_view achievementId);
   static std::string CollectedKey(std::string_view achievementId);
 
-  std::vector<std::string> GetNoMissedSongsInWeek(std::string_view achievementId, std::string_view week) const override;
+  std::vector<std::string> GetNoMissedSongsInWeek(std::string_view achievementId, std::string_view week) override;
   std::vector<std::string> SaveNoMissedStoryModeSong(std::string_view achievementId, std::string_view week,
                                                      std::string_view songId) override;
   void RemoveMissedStoryModeSong(std::string_view achievementId, std::string_view week, std::string_view songId) override;

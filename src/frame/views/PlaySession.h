@@ -50,6 +50,15 @@ class PlaySession {
   virtual std::shared_ptr<PlaySession> Clone() const { return std::make_shared<PlaySession>(*this); }
 };
 
+/// The record of a two-player song: the base record whose mode always reads TwoJamber,
+/// whatever mode was stored. Achievements tell two-player plays apart by this class.
+class TwoPlayerPlaySession final : public PlaySession {
+ public:
+  using PlaySession::PlaySession;
+  GameMode GetGameMode() const override { return GameMode::TwoJamber; }
+  std::shared_ptr<PlaySession> Clone() const override { return std::make_shared<TwoPlayerPlaySession>(*this); }
+};
+
 /// The two-player match record, filled by the two-player battle.
 struct TwoPlayerMatch {
   virtual ~TwoPlayerMatch() = default;

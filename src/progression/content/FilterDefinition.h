@@ -8,12 +8,11 @@
 #include <string_view>
 #include <vector>
 
+#include "frame/util/CompareOperator.h"
 #include "frame/views/GameModes.h"
+#include "progression/achievements/filters/ConditionMode.h"
 
 namespace game {
-
-enum class CompareOperator { EQUALS = 0, LESS_THAN = 1, MORE_THAN = 2 };
-enum class ConditionMode { AND = 0, OR = 1 };
 
 enum class FilterKind {
   ScoreFilter,
@@ -48,6 +47,9 @@ bool IsGroupNeedingAchievementId(FilterKind kind);
 
 struct FilterDefinition {
   FilterKind type = FilterKind::CombinedFilter;
+  /// Where the content wrote it ("achievements.json: allAchievements[2].filters[1]"); the
+  /// filter built from it carries this as its name.
+  std::string path;
 
   // Counting limits (ScoreFilter ... AccuracyFilter) and counting groups.
   int score = 0, totalMiss = 0, perfect = 0, cool = 0, good = 0;

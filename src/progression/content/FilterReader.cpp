@@ -177,6 +177,7 @@ std::optional<FilterDefinition> ReadFilter(const json& node, const std::string& 
   ItemReader r(node, file, path, ctx.problems);
   if (!r.ok()) return std::nullopt;
   FilterDefinition f;
+  f.path = ContentProblem{ContentProblem::Severity::Error, file, path, {}}.Where();
   if (impliedType) {
     f.type = *impliedType;
     FilterKind written = f.type;

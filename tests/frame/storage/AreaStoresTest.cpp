@@ -42,14 +42,14 @@ TEST_F(AreaStoresTest, NoMissListRules) {
       {"add another", "s1", Case::Save, "s2", {"s1", "s2"}, "s1,s2"},
       {"add a duplicate", "s1,s2", Case::Save, "s1", {"s1", "s2"}, "s1,s2"},
       {"duplicates already stored are dropped", "s1,,s1,s2", Case::Save, "s3", {"s1", "s2", "s3"}, "s1,s2,s3"},
-      {"empty id writes nothing", "s1,,s1", Case::Save, "", {"s1", "s1"}, "s1,,s1"},
+      {"empty id writes nothing", "s1,,s1", Case::Save, "", {"s1"}, "s1,,s1"},
       {"empty id on empty list", "-", Case::Save, "", {}, "-"},
       {"remove", "s1,s2,s1", Case::Remove, "s1", {}, "s2"},
       {"remove the last one", "s1", Case::Remove, "s1", {}, ""},
       {"remove with empty id", "s1,,s2", Case::Remove, "", {}, "s1,,s2"},
       {"remove a song not there", "-", Case::Remove, "s9", {}, ""},
   };
-  const std::string key = "NoMissedSongsInWeekKey_week2";
+  const std::string key = "NoMissedSongsInWeekKey_ach-1_week2";
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     prefs.DeleteAll();
@@ -63,12 +63,40 @@ TEST_F(AreaStoresTest, NoMissListRules) {
   }
 }
 
-TEST_F(AreaStoresTest, AllAchievementsShareOneWeekList) {
+TEST_F(AreaStoresTest, EachAchievementKeepsItsOwnWeekList) {
   game::AchievementProgressStorage store;
   store.SaveNoMissedStoryModeSong("ach-1", "week1", "s1");
   store.SaveNoMissedStoryModeSong("ach-2", "week1", "s2");
-  EXPECT_EQ(store.GetNoMissedSongsInWeek("ach-3", "week1"), (Ids{"s1", "s2"}));
+  EXPECT_EQ(store.GetNoMissedSongsInWeek("ach-1", "week1"), (Ids{"s1"}));
+  EXPECT_EQ(store.GetNoMissedSongsInWeek("ach-2", "week1"), (Ids{"s2"}));
+  EXPECT_TRUE(store.GetNoMissedSongsInWeek("ach-3", "week1").empty());
   EXPECT_TRUE(store.GetNoMissedSongsInWeek("ach-1", "week2").empty());
+  EXPECT_FALSE(prefs.HasKey("NoMissedSongsInWeekKey_week1"));
+}
+
+TEST_F(AreaStoresTest, TheOlderSharedWeekListIsCopiedOncePerAchievement) {
+  const std::string shared = "NoMissedSongsInWeekKey_week2";
+  prefs.SetString(shared, "song-a,song-b");
+  game::AchievementProgressStorage store;
+  EXPECT_EQ(store.GetNoMissedSongsInWeek("strict", "week2"), (Ids{"song-a", "song-b"}));
+  EXPECT_EQ(prefs.GetString("NoMissedSongsInWeekKey_strict_week2"), "song-a,song-b") << "copied at the first read";
+  EXPECT_FALSE(prefs.HasKey("NoMissedSongsInWeekKey_lenient_week2")) << "not before the other one reads";
+
+  store.RemoveMissedStoryModeSong("strict", "week2", "song-a");
+  EXPECT_EQ(store.GetNoMissedSongsInWeek("strict", "week2"), (Ids{"song-b"}));
+  EXPECT_EQ(store.GetNoMissedSongsInWeek("lenient", "week2"), (Ids{"song-a", "song-b"}));
+  EXPECT_EQ(prefs.GetString(shared), "song-a,song-b") << "the old list is never written";
+
+  // Emptied lists stay the achievement's own: the old one is not copied a second time.
+  store.RemoveMissedStoryModeSong("strict", "week2", "song-b");
+  EXPECT_TRUE(store.GetNoMissedSongsInWeek("strict", "week2").empty());
+  EXPECT_EQ(store.SaveNoMissedStoryModeSong("lenient", "week2", "song-c"), (Ids{"song-a", "song-b", "song-c"}));
+  EXPECT_EQ(prefs.GetString("NoMissedSongsInWeekKey_lenient_week2"), "song-a,song-b,song-c");
+  EXPECT_EQ(prefs.GetString(shared), "song-a,song-b");
+
+  // An old list with empty or repeated entries reads without them.
+  prefs.SetString("NoMissedSongsInWeekKey_week3", ",song-a,,song-b,song-a,");
+  EXPECT_EQ(store.GetNoMissedSongsInWeek("strict", "week3"), (Ids{"song-a", "song-b"}));
 }
 
 TEST_F(AreaStoresTest, CountersAndCollectedReportToTheTracker) {
