@@ -5,6 +5,8 @@
 #include "LoseFixture.h"
 #include "battle/lose/ReplayGame.h"
 #include "battle/lose/TimeCountDown.h"
+#include "frame/loading/AlphaLoading.h"
+#include "frame/loading/LoadingTemplates.h"
 #include "frame/views/AdsManager.h"
 #include "platform/ads/AdNetworks.h"
 #include "platform/ads/ScriptedAdNetwork.h"
@@ -179,6 +181,46 @@ TEST_F(ReplayGameTest, SkipLosesAndStopsTheCountdown) {
   EXPECT_FALSE(countdown.isRunning);
   EXPECT_TRUE(gc->lostResultShown);
   EXPECT_EQ(level->numRevival, 0);
+}
+
+TEST_F(ReplayGameTest, AutomaticPanelOutcomesAndTheOverlayFadingAfterEach) {
+  game::RegisterLoadingTemplates(eng().templates());
+  auto& countObject = scene().Create("Count", panel);
+  auto& countdown = countObject.AddComponent<game::TimeCountDown>();
+  replay->txtCountDown = &countdown;
+  struct Row {
+    AdScript script;
+    bool revived;
+    const char* what;
+  };
+  const Row rows[] = {
+      {AdScript{.outcome = AdShowEnd::Completed}, true, "watched: play goes on"},
+      {AdScript{.outcome = AdShowEnd::Skipped}, false, "left early: the song ends"},
+      {AdScript{.fill = false}, false, "none to show: the song ends"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    gc->ResetPlay();
+    player->time = 0;
+    player->playing = false;
+    gc->lostResultShown = false;
+    level->numRevival = 0;
+    bar->SetPlayerHealth(kMaxHealth);
+    panel->SetActive(false);
+    primary_.Release(AdKind::RewardedInterstitial);
+    primary_.SetDefault(AdKind::RewardedInterstitial, AdScript{.fill = false});
+    ScriptInterstitialReward(r.script);
+    LoseAtAndOpen(3);
+    ASSERT_NE(game::AlphaLoading::Instance(), nullptr);
+    game::AlphaLoading::Instance()->StartLoading(0);
+    ASSERT_GE(FramesUntil([&] { return !panel->activeSelf(); }, 400), 0) << "the countdown runs out";
+    ASSERT_GE(FramesUntil([&] { return level->numRevival > 0 || gc->lostResultShown; }, 600), 0);
+    EXPECT_EQ(level->numRevival, r.revived ? 1 : 0);
+    EXPECT_EQ(gc->lostResultShown, !r.revived);
+    const int fade = FramesUntil([] { return game::AlphaLoading::Existing() == nullptr; }, 120);
+    EXPECT_GE(fade, 0) << "the overlay fades out after the outcome";
+    EXPECT_LE(fade, 40) << "over half a second";
+  }
 }
 
 }  // namespace
