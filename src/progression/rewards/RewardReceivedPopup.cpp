@@ -34,6 +34,7 @@ void RewardReceivedPopup::Open() {
 }
 
 void RewardReceivedPopup::Hide() {
+  if (!isOpen()) return;  // a second press of a closing card does not skip the next one
   hidePopup();
   if (engine::GameObject* p = popup.get()) p->SetActive(false);
   if (RewardSystem* system = RewardSystem::ins.get()) system->ShowRewardReceivedPopup();

@@ -33,7 +33,7 @@ class RewardReceivedPopup : public Popup {
   void ShowRewardPopup(const std::string& text);
   /// The icon form. A null picture shows the card without one (logged).
   void ShowRewardPopup(engine::SpritePtr sprite);
-  /// Closes the card, then the next popup of RewardSystem::ins.
+  /// Closes the card, then the next popup of RewardSystem::ins; nothing when it is closed.
   void Hide();
   /// The card is up.
   bool isOpen() const;

@@ -53,18 +53,24 @@ class RewardScenesTest : public testsupport::EngineTest {
     game::RewardSystem::ins = nullptr;
   }
 
-  /// Loads `scene` and counts its reward systems and popups.
-  std::pair<std::size_t, std::size_t> Load(std::string_view scene) {
-    if (scene == scenes::SCENE_GAME_RESULT) {
+  /// Loads the scene `name` and counts its reward systems and the popups they hold (built closed, so
+  /// found through their systems).
+  std::pair<std::size_t, std::size_t> Load(std::string_view name) {
+    if (name == scenes::SCENE_GAME_RESULT) {
       auto& hand = *game::DataTransaction::Instance();
       hand.matchRecorder = std::make_shared<game::PlaySession>();
       hand.gameResult = game::GameResultType::WIN;
     }
-    EXPECT_TRUE(eng().scenes().LoadScene(std::string(scene)));
+    EXPECT_TRUE(eng().scenes().LoadScene(std::string(name)));
     Step(2);
-    EXPECT_EQ(eng().scenes().activeSceneName(), scene);
-    return {world().FindObjectsOfType<game::RewardSystem>().size(),
-            world().FindObjectsOfType<game::RewardReceivedPopup>().size()};
+    EXPECT_EQ(eng().scenes().activeSceneName(), name);
+    const std::vector<game::RewardSystem*> systems = world().FindObjectsOfType<game::RewardSystem>();
+    std::size_t popups = 0;
+    for (const game::RewardSystem* s : systems) {
+      const game::RewardReceivedPopup* p = s->rewardReceivedPopup.get();
+      if (p && &p->gameObject().scene() == &scene()) ++popups;
+    }
+    return {systems.size(), popups};
   }
 
   platform::MemoryPreferences prefs;
@@ -86,7 +92,7 @@ TEST_F(RewardScenesTest, MenuAndResultScenesGetOneSystemAndPopupAndTheBattleNone
     EXPECT_EQ(popups, r.count);
     if (r.count) {
       ASSERT_NE(game::RewardSystem::ins.get(), nullptr);
-      EXPECT_NE(game::RewardSystem::ins->rewardReceivedPopup.get(), nullptr);
+      EXPECT_EQ(&game::RewardSystem::ins->gameObject().scene(), &scene()) << "this scene's instance";
     } else {
       EXPECT_EQ(game::RewardSystem::ins.get(), nullptr) << "the last scene's instance went with it";
     }
