@@ -8,6 +8,7 @@
 #include "progression/boosts/BoostAvailability.h"
 #include "progression/boosts/LuckyItemsInstall.h"
 #include "progression/content/ProgressionContent.h"
+#include "progression/rewards/RewardsInstall.h"
 #include "songdata/catalogue/SongCatalogues.h"
 
 namespace game {
@@ -43,6 +44,9 @@ void InstallProgression(engine::Engine& engine, const GameSceneOptions& battleOp
   // Lucky items in every lane battle.
   static std::unique_ptr<LuckyItemsHook> luckyItems;
   luckyItems = std::make_unique<LuckyItemsHook>(engine);
+  // A reward system and its popup in every menu and result scene.
+  static std::unique_ptr<RewardsHook> rewards;
+  rewards = std::make_unique<RewardsHook>(engine);
 }
 
 }  // namespace game

@@ -57,8 +57,8 @@ std::optional<RewardData> ReadReward(const json& node, const std::string& file, 
   } else if (!d.specialRewardId.empty() && !ids->count(d.specialRewardId)) {
     r.Fail("specialRewardId", std::string("no ") + what + " '" + d.specialRewardId + "'");
     return std::nullopt;
-  } else if (d.specialRewardId.empty() && d.num < 1) {
-    r.Warn("num", "picks no item at random; this reward gives nothing");
+  } else if (d.num < 1) {
+    r.Warn("num", "is below 1; this reward gives nothing");
   }
   r.WarnUnknownKeys();
   return d;

@@ -5,6 +5,8 @@
 #include "LoseFixture.h"
 #include "battle/lose/ReplayGame.h"
 #include "battle/lose/TimeCountDown.h"
+#include "frame/loading/AlphaLoading.h"
+#include "frame/loading/LoadingTemplates.h"
 #include "frame/views/AdsManager.h"
 #include "platform/ads/AdNetworks.h"
 #include "platform/ads/ScriptedAdNetwork.h"
@@ -52,6 +54,18 @@ TEST(FreeRevivalRule, OfferTable) {
   EXPECT_FALSE(game::IsHalfHealthRevival(5.5, 5));
 }
 
+/// The three ends of a rewarded interstitial and whether each revives.
+struct AdOutcome {
+  AdScript script;
+  bool revived;
+  const char* what;
+};
+const AdOutcome kAdOutcomes[] = {
+    {AdScript{.outcome = AdShowEnd::Completed}, true, "watched: all the health back"},
+    {AdScript{.outcome = AdShowEnd::Skipped}, false, "left early: lost"},
+    {AdScript{.fill = false}, false, "none to show: lost"},
+};
+
 class ReplayGameTest : public losetest::LoseTest {
  protected:
   ReplayGameTest() : primary_(eng(), "primary"), nets_{&primary_, nullptr}, installNets_(nets_) {
@@ -72,6 +86,20 @@ class ReplayGameTest : public losetest::LoseTest {
     LoseAllHealth();
     panel->SetActive(true);
     Step();
+  }
+
+  /// Play from the start again with `script` as the next rewarded interstitial.
+  void PrepareAnotherLoss(const AdScript& script) {
+    gc->ResetPlay();
+    player->time = 0;
+    player->playing = false;
+    gc->lostResultShown = false;
+    level->numRevival = 0;
+    bar->SetPlayerHealth(kMaxHealth);
+    panel->SetActive(false);
+    primary_.Release(AdKind::RewardedInterstitial);
+    primary_.SetDefault(AdKind::RewardedInterstitial, AdScript{.fill = false});
+    ScriptInterstitialReward(script);
   }
 
   void ScriptInterstitialReward(AdScript script) {
@@ -122,28 +150,9 @@ TEST_F(ReplayGameTest, PanelShowsTheButtonOfTheOfferAndTheFreeReviveGivesHealthB
 }
 
 TEST_F(ReplayGameTest, AdReviveOutcomes) {
-  struct Row {
-    AdScript script;
-    bool revived;
-    const char* what;
-  };
-  const Row rows[] = {
-      {AdScript{.outcome = AdShowEnd::Completed}, true, "watched: all the health back"},
-      {AdScript{.outcome = AdShowEnd::Skipped}, false, "left early: lost"},
-      {AdScript{.fill = false}, false, "none to show: lost"},
-  };
-  for (const Row& r : rows) {
+  for (const AdOutcome& r : kAdOutcomes) {
     SCOPED_TRACE(r.what);
-    gc->ResetPlay();
-    player->time = 0;
-    player->playing = false;
-    gc->lostResultShown = false;
-    level->numRevival = 0;
-    bar->SetPlayerHealth(kMaxHealth);
-    panel->SetActive(false);
-    primary_.Release(AdKind::RewardedInterstitial);
-    primary_.SetDefault(AdKind::RewardedInterstitial, AdScript{.fill = false});
-    ScriptInterstitialReward(r.script);
+    PrepareAnotherLoss(r.script);
     LoseAtAndOpen(3);
     replay->ShowAdsRewardToRevival();
     EXPECT_FALSE(panel->activeSelf()) << "the panel goes at once";
@@ -179,6 +188,27 @@ TEST_F(ReplayGameTest, SkipLosesAndStopsTheCountdown) {
   EXPECT_FALSE(countdown.isRunning);
   EXPECT_TRUE(gc->lostResultShown);
   EXPECT_EQ(level->numRevival, 0);
+}
+
+TEST_F(ReplayGameTest, AutomaticPanelOutcomesAndTheOverlayFadingAfterEach) {
+  game::RegisterLoadingTemplates(eng().templates());
+  auto& countObject = scene().Create("Count", panel);
+  auto& countdown = countObject.AddComponent<game::TimeCountDown>();
+  replay->txtCountDown = &countdown;
+  for (const AdOutcome& r : kAdOutcomes) {
+    SCOPED_TRACE(r.what);
+    PrepareAnotherLoss(r.script);
+    LoseAtAndOpen(3);
+    ASSERT_NE(game::AlphaLoading::Instance(), nullptr);
+    game::AlphaLoading::Instance()->StartLoading(0);
+    ASSERT_GE(FramesUntil([&] { return !panel->activeSelf(); }, 400), 0) << "the countdown runs out";
+    ASSERT_GE(FramesUntil([&] { return level->numRevival > 0 || gc->lostResultShown; }, 600), 0);
+    EXPECT_EQ(level->numRevival, r.revived ? 1 : 0);
+    EXPECT_EQ(gc->lostResultShown, !r.revived);
+    const int fade = FramesUntil([] { return game::AlphaLoading::Existing() == nullptr; }, 120);
+    EXPECT_GE(fade, 0) << "the overlay fades out after the outcome";
+    EXPECT_LE(fade, 40) << "over half a second";
+  }
 }
 
 }  // namespace

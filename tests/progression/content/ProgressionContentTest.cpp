@@ -342,6 +342,17 @@ TEST(ProgressionContent, ReferencesMustResolve) {
   EXPECT_EQ(c.allAchievements[0].id, "ok");
 }
 
+TEST(ProgressionContent, ARewardOfNoItemsIsKeptWithAWarningNamedOrNot) {
+  auto t = ValidTexts();
+  t.rewards = R"({"rewards": [
+      {"id": "none", "rewardType": "UNLOCK_NOTE", "num": 0},
+      {"id": "pal", "rewardType": "UNLOCK_CHARACTER_PARTNER", "specialRewardId": "pal", "num": -1}]})";
+  const ProgressionContent c = Load(t);
+  for (const char* path : {"rewards.json: rewards[0].num", "rewards.json: rewards[1].num"})
+    EXPECT_EQ(Count(c, path, "gives nothing", ContentProblem::Severity::Warning), 1) << path << Dump(c);
+  EXPECT_EQ(c.rewards.size(), 2u);
+}
+
 TEST(ProgressionContent, LoginBonusWindowsAndDays) {
   const auto bonus = [](const std::string& fields) {
     return R"({"listLoginBonusMasters": [{"id": "b", "days": [{"day": 1, "rewards": ["r1"], "iconReward": "icons/gift"}])" +
