@@ -45,8 +45,9 @@ bool IsOnlineVideo(const std::string& address) {
   return starts("http://") || starts("https://");
 }
 
-HttpVideoDownloader::HttpVideoDownloader(platform::HttpClient& client, std::filesystem::path cacheFolder)
-    : client_(client), folder_(std::move(cacheFolder)) {}
+HttpVideoDownloader::HttpVideoDownloader(platform::HttpClient& client, std::filesystem::path cacheFolder,
+                                         std::size_t maxVideoBytes)
+    : client_(client), folder_(std::move(cacheFolder)), maxBytes_(maxVideoBytes) {}
 
 std::filesystem::path HttpVideoDownloader::CachePath(const std::string& url) const {
   return folder_ / fmt::format("video-{:016x}{}", StableHash(url), Extension(url));
@@ -64,7 +65,13 @@ VideoDownloadPtr HttpVideoDownloader::Fetch(const std::string& url) {
   }
   std::filesystem::create_directories(folder_, ec);
   std::weak_ptr<VideoDownload> weak = download;
-  download->keepAlive = client_.Download(url, path, platform::ReplyKind::File, [weak](const platform::HttpResult& r) {
+  platform::HttpRequest request;
+  request.url = url;
+  request.reply = platform::ReplyKind::File;
+  request.file = path;
+  request.limits = platform::HttpLimits::Download();
+  request.limits.maxBodyBytes = maxBytes_;
+  download->keepAlive = client_.Start(std::move(request), [weak](const platform::HttpResult& r) {
     auto d = weak.lock();
     if (!d) return;
     d->done = true;

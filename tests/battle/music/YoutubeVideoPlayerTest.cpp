@@ -8,10 +8,13 @@
 
 #include "../../engine/video/TestClip.h"
 #include "MusicFixture.h"
+#include "battle/music/video/AutoSetMainCamera.h"
 #include "battle/music/video/MusicVideoPlayer.h"
 #include "battle/music/video/VideoPlayerListener.h"
 #include "battle/music/video/VideoTemplates.h"
 #include "battle/music/video/YoutubeVideoPlayer.h"
+#include "engine/render/Camera.h"
+#include "engine/video/HttpVideoDownloader.h"
 #include "engine/video/VideoWriter.h"
 #include "platform/files/DataFolders.h"
 #include "platform/net/HttpClient.h"
@@ -158,6 +161,59 @@ TEST_F(YoutubeVideoPlayerTest, BadAddressesRaiseTheLoadErrorOnce) {
     EXPECT_GE(log.Count("Video '" + loggable + "'"), 1);
     EXPECT_EQ(log.Count("secret"), 0);
     EXPECT_EQ(p.GetLength(), 0);
+    engine::Destroy(&p.gameObject());
+  }
+}
+
+// One video may not be larger than the downloader's cap, whether the server announces its
+// length or streams without one: the load error is raised once and the cache stays empty.
+TEST_F(YoutubeVideoPlayerTest, AVideoLargerThanTheCapFailsAndLeavesNothingInTheCache) {
+  const auto bytes = videotest::ReadBytes(clip());
+  testsupport::LoopbackServer server;
+  testsupport::LoopbackReply whole{.contentType = "video/mp4"};
+  whole.body.assign(bytes.begin(), bytes.end());
+  server.Route("/clip.mp4", whole);
+  server.Route("/endless.mp4",
+               testsupport::LoopbackReply{.contentType = "video/mp4", .mode = testsupport::LoopbackReply::Mode::Endless});
+  platform::HttpClient client;
+  const struct {
+    const char* label;
+    const char* path;
+    std::size_t cap;
+    bool plays;
+  } rows[] = {
+      {"exactly the cap", "/clip.mp4", bytes.size(), true},
+      {"one byte over the cap", "/clip.mp4", bytes.size() - 1, false},
+      {"streamed past the cap", "/endless.mp4", std::size_t{1} << 20, false},
+  };
+  int n = 0;
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.label);
+    musictest::LogLines log;
+    const fs::path cache = folder_.path() / ("cache-" + std::to_string(n++));
+    auto& p = Make(server.url(r.path));
+    Engine(p).SetDownloader(std::make_shared<engine::HttpVideoDownloader>(client, cache, r.cap));
+    int errors = 0;
+    auto c = p.youtubePlayer->events.onLoadError.Subscribe([&](const std::string&) { ++errors; });
+    p.Preload();
+    for (int i = 0; i < 4000 && errors == 0 && !(p.isYoutubeReadyToStart && p.isVideoPlayerSeekComplete); ++i) {
+      client.Poll();
+      Step();
+    }
+    for (int i = 0; i < 5; ++i) client.Poll(), Step();
+    EXPECT_EQ(errors, r.plays ? 0 : 1);
+    EXPECT_EQ(p.isYoutubeLoadError, !r.plays);
+    EXPECT_TRUE(p.isYoutubeReadyToStart && p.isVideoPlayerSeekComplete) << "nothing waits";
+    std::vector<fs::path> cached;
+    if (fs::is_directory(cache))
+      for (const auto& e : fs::directory_iterator(cache)) cached.push_back(e.path());
+    if (r.plays) {
+      EXPECT_EQ(cached.size(), 1u);
+      EXPECT_NEAR(p.GetLength(), videotest::kSeconds, 0.1);
+    } else {
+      EXPECT_TRUE(cached.empty()) << "no partial file";
+      EXPECT_GE(log.Count("larger than " + std::to_string(r.cap) + " bytes"), 1) << "the log says why";
+    }
     engine::Destroy(&p.gameObject());
   }
 }
@@ -325,6 +381,30 @@ TEST_F(YoutubeVideoPlayerTest, ListenerRaisesStartAndStopOnceEach) {
   Step(10);
   EXPECT_EQ(starts, 1);
   EXPECT_EQ(stops, 1);
+}
+
+// The video goes over the main camera's picture once there is a main camera to draw over;
+// without one it stays as it was set.
+TEST_F(YoutubeVideoPlayerTest, AutoSetMainCameraPutsTheVideoOverTheMainCamera) {
+  for (const bool camera : {false, true}) {
+    SCOPED_TRACE(camera ? "main camera" : "no camera");
+    engine::GameObject* cam = nullptr;
+    if (camera) {
+      cam = &engine::CreateObject("Main Camera");
+      cam->tag = "MainCamera";
+      cam->AddComponent<engine::Camera>();
+    }
+    auto& video = engine::CreateObject("video").AddComponent<engine::VideoPlayerComponent>();
+    video.SetRenderMode(engine::VideoRenderMode::TextureOnly);
+    auto& aim = engine::CreateObject("aim").AddComponent<game::AutoSetMainCamera>();
+    aim.videoPlayer = &video;
+    engine::CreateObject("unset").AddComponent<game::AutoSetMainCamera>();  // no player: nothing to do
+    Step();
+    EXPECT_EQ(video.renderMode, camera ? engine::VideoRenderMode::CameraOverlay : engine::VideoRenderMode::TextureOnly);
+    engine::Destroy(&video.gameObject());
+    if (cam) engine::Destroy(cam);
+    Step();
+  }
 }
 
 }  // namespace

@@ -2,9 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "frame/views/characters/CharacterResource.h"
 #include "support/LogCapture.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 TEST(CharacterConfig, OffsetsOfASongElseTheCommonOnes) {
   const auto config = game::CharacterConfig::FromJson(
@@ -27,6 +35,34 @@ TEST(CharacterConfig, TextThatDoesNotParseGivesAnEmptyConfigAndOneLine) {
   testsupport::LogCapture log;
   EXPECT_TRUE(game::CharacterConfig::FromJson("{oops", "bad-config").characterData.empty());
   EXPECT_TRUE(log.Contains("bad-config"));
+}
+
+TEST(CharacterConfig, AMissingFileGivesAnEmptyConfigAndOneLine) {
+  testsupport::LogCapture log;
+  EXPECT_TRUE(game::CharacterConfig::Load(fs::temp_directory_path() / "no-such-assets").characterData.empty());
+  EXPECT_TRUE(log.Contains("CharacterConfig.json"));
+}
+
+// The shipped list: it reads, and every character it lists is one the game knows.
+TEST(CharacterConfig, TheShippedListNamesCharactersOfTheCollection) {
+  const char* env = std::getenv("TEMPO_CLASH_ASSETS");
+  const fs::path assets = env && *env ? env : GAME_ASSETS_DIR;
+  std::ifstream in(assets / "chars" / "collection.json", std::ios::binary);
+  if (!in || !fs::exists(assets / "Data" / "CharacterConfig.json")) GTEST_SKIP() << "generated content not built";
+  const std::string collection{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const auto known = game::ResourceManager::FromCollectionJson(collection, "chars/collection.json");
+
+  testsupport::LogCapture log;
+  const auto config = game::CharacterConfig::Load(assets);
+  EXPECT_FALSE(log.Contains("CharacterConfig")) << "read without complaint";
+  ASSERT_FALSE(config.characterData.empty());
+  for (const auto& c : config.characterData) {
+    SCOPED_TRACE(c.characterID);
+    EXPECT_NE(known.Find(c.characterID), nullptr) << "known to the collection";
+    EXPECT_EQ(c.voices.size(), 4u) << "a voice per lane";
+    EXPECT_EQ(c.GetInstOffsets(c.songIds.empty() ? "" : c.songIds.front()).size(), 4u);
+    EXPECT_FALSE(c.songIds.empty()) << "a starter song";
+  }
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSystem.h"
+#include "frame/audio/AudioManager2.h"
 #include "frame/config/GameConfig.h"
 #include "frame/loading/AlphaLoading.h"
 #include "frame/progress/ProgressPrefs.h"
@@ -420,6 +422,48 @@ TEST_F(AdsManagerTest, EmptyFillEndsEveryRequestAtOnce) {
   EXPECT_EQ(o.fail, 1);
   EXPECT_EQ(alone.fail, 1);
   EXPECT_TRUE(Designed("Ads:FailedShow:Interstitial"));
+}
+
+// A full-screen ad sends the app to the background: the menu music pauses and comes back
+// when the app does. Music someone else had paused stays paused.
+class AdsMusicTest : public AdsManagerTest {
+ protected:
+  static engine::AudioConfig Offline() {
+    engine::AudioConfig cfg;
+    cfg.output = engine::AudioOutput::Offline;
+    return cfg;
+  }
+  engine::AudioSystem audio_{Offline()};
+};
+
+TEST_F(AdsMusicTest, MenuMusicPausesDuringAFullScreenAdAndResumesAfter) {
+  for (const bool pausedBefore : {false, true}) {
+    SCOPED_TRACE(pausedBefore ? "music paused before the ad" : "music playing");
+    NothingFills();
+    primary_.SetDefault(AdKind::Rewarded, AdScript{.showFrames = 20});
+    AdsManager& m = Fresh();
+    game::AudioManager2& audio = *game::AudioManager2::Instance();
+    std::vector<float> pcm(48000 * 2 * 4, 0.1f);
+    audio.PlayBGMusic(std::make_shared<engine::AudioClip>("menu", 2, 48000, std::move(pcm)), false);
+    Step(2);
+    ASSERT_TRUE(audio.music().isPlaying());
+    if (pausedBefore) audio.PauseBGM();
+
+    Outcomes& o = Rewarded();
+    Step(2);
+    ASSERT_TRUE(m.showOpen());
+    eng().app().applicationPause.Invoke(true);  // the ad takes the screen
+    EXPECT_FALSE(audio.music().isPlaying());
+    EXPECT_TRUE(audio.music().isPaused());
+    Step(30);
+    EXPECT_EQ(o.success, 1);
+    EXPECT_EQ(o.total(), 1);
+    EXPECT_FALSE(audio.music().isPlaying()) << "still in the background";
+    eng().app().applicationPause.Invoke(false);
+    EXPECT_EQ(audio.music().isPlaying(), !pausedBefore);
+    EXPECT_EQ(audio.music().isPaused(), pausedBefore);
+    audio.StopBGM();
+  }
 }
 
 }  // namespace

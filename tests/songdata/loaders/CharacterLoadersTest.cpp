@@ -1,5 +1,7 @@
 #include "songdata/loaders/CharacterLoaders.h"
 
+#include <functional>
+
 #include "LoaderFixture.h"
 #include "frame/views/characters/Character.h"
 #include "platform/packs/LocalPackStore.h"
@@ -26,6 +28,7 @@ class CharacterLoadersTest : public loadertest::LoaderTest {
   struct Outcome {
     int successes = 0, failures = 0;
     std::string name;  // the loaded object's
+    int frame = -1;    // the frame the first outcome came in
   };
 
   /// Runs the binder's routine; counts what it passed on.
@@ -41,10 +44,14 @@ class CharacterLoadersTest : public loadertest::LoaderTest {
   /// Runs the callback form.
   Outcome LoadThroughCallback() {
     Outcome out;
+    int frame = 0;
+    const auto heard = [&out, &frame] {
+      if (out.frame < 0) out.frame = frame;
+    };
     resource_.LoadFor(
-        host_, [&out](game::Character& c) { ++out.successes, out.name = c.gameObject().name(); },
-        [&out] { ++out.failures; });
-    Step(40);
+        host_, [&](game::Character& c) { ++out.successes, out.name = c.gameObject().name(), heard(); },
+        [&] { ++out.failures, heard(); });
+    for (; frame < 40; ++frame) Step();
     return out;
   }
 
@@ -56,6 +63,7 @@ class CharacterLoadersTest : public loadertest::LoaderTest {
       const std::any* v = handle.value();
       if (!v || !v->has_value()) continue;
       if (v == last) continue;
+      if (out.frame < 0 && (std::any_cast<game::LoadSucceeded>(v) || std::any_cast<game::LoadFailed>(v))) out.frame = i;
       if (const auto* ok = std::any_cast<game::LoadSucceeded>(v)) {
         ++out.successes;
         if (ok->character) out.name = ok->character->name();
@@ -104,6 +112,49 @@ TEST_F(CharacterLoadersTest, SourcesByPathSwitchAndPack) {
     }
     EXPECT_TRUE(log.Contains(c.logged));
     std::filesystem::remove(temp_.path() / "state.json");
+  }
+}
+
+// With packs on and the loader waiting for its request ("GABDG" 1), every way the pack can go
+// ends in exactly one outcome in each form, after the wait.
+TEST_F(CharacterLoadersTest, PackRequestsThatWaitEndInOneOutcomeInEachForm) {
+  game::GameConfig::useAssetPackBundles = 1;
+  game::GameConfig::awaitAssetPackRequest = 1;
+  const struct {
+    const char* label;
+    double bytesPerSecond;
+    bool askForWifi;
+    const char* answer;  // the mobile-data prompt's
+    const char* from;
+    int notBefore;  // frames the request takes at least
+  } cases[] = {
+      {"pack delivered at once", 1e6, false, "", "chars/kestrel_pack", 0},
+      {"pack downloading", 600, false, "", "chars/kestrel_pack", 9},  // 100 bytes at 10 a frame
+      {"mobile data accepted", 600, true, "accept", "chars/kestrel_pack", 6 + 9},
+      {"mobile data refused", 1e6, true, "refuse", "Characters/kestrel", 6},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    settings_.bytesPerSecond = c.bytesPerSecond;
+    settings_.packs["kestrel"] = {.askForWifi = c.askForWifi};
+    settings_.autoAnswer = c.answer;
+    settings_.autoAnswerSeconds = 0.1;  // the player answers after six frames
+    using Form = std::function<Outcome()>;
+    for (const auto& [label, form] : {std::pair<const char*, Form>{"routine", [this] { return LoadThroughRoutine(); }},
+                                      {"callback", [this] { return LoadThroughCallback(); }},
+                                      {"binder", [this] { return LoadThroughBinder(); }}}) {
+      SCOPED_TRACE(label);
+      std::filesystem::remove(temp_.path() / "state.json");  // not on the device yet
+      platform::LocalPackStore store(store_, temp_.path() / "state.json", settings_);
+      store.AttachTo(eng());
+      platform::PackStoreInstallation installed(store);
+      const Outcome outcome = form();
+      EXPECT_EQ(outcome.successes, 1);
+      EXPECT_EQ(outcome.failures, 0);
+      EXPECT_EQ(outcome.name, c.from);
+      EXPECT_GE(outcome.frame, c.notBefore) << "the outcome waits for the request";
+      EXPECT_FALSE(store.confirmationShowing());
+    }
   }
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -189,6 +190,39 @@ TEST(SoundEffects, EverySingerHasFourLaneVoices) {
     ASSERT_EQ(v["instOffsets"].size(), 4u) << singer;
     for (const auto& clip : v["clips"]) EXPECT_TRUE(Exists(clip.get<std::string>())) << clip;
   }
+}
+
+// The character-test list: every singer once, its lane clips with the notes they sound at, and
+// the character-test songs, those it sings in first.
+TEST(CharacterConfig, ListsEverySingerWithItsVoicesAndTheCharacterTestSongs) {
+  json config = LoadJson(layout::kCharacterConfig);
+  json voices = LoadJson(layout::kCharacterVoicesDir + "/voices.json");
+  json tests = LoadJson(layout::kCharacterTestCatalogue);
+  json cat = LoadJson(layout::kCatalogue);
+  std::vector<std::string> testSongs;
+  for (const auto& song : tests["listSong"]) testSongs.push_back(song["id"]);
+  ASSERT_FALSE(testSongs.empty());
+  std::set<std::string> listed;
+  for (const auto& c : config["characterData"]) {
+    const std::string id = c["characterID"];
+    SCOPED_TRACE(id);
+    EXPECT_TRUE(listed.insert(id).second) << "listed once";
+    ASSERT_TRUE(voices.contains(id));
+    EXPECT_EQ(c["voices"], voices[id]["clips"]);
+    EXPECT_EQ(c["commonInstOffsets"], voices[id]["instOffsets"]) << "the notes the clips sound at";
+    std::vector<std::string> songs = c["songIds"];
+    EXPECT_EQ(std::set<std::string>(songs.begin(), songs.end()), std::set<std::string>(testSongs.begin(), testSongs.end()));
+    EXPECT_EQ(songs.size(), testSongs.size());
+    const auto sings = [&](const std::string& song) {
+      const json& d = cat["details"][song];
+      return d["heroId"] == id || d["opponentId"] == id;
+    };
+    EXPECT_TRUE(std::is_partitioned(songs.begin(), songs.end(), sings)) << "its own songs come first";
+  }
+  EXPECT_EQ(listed.size(), voices.size()) << "every singer";
+  ASSERT_FALSE(config["characterData"].empty());
+  EXPECT_EQ(config["characterData"][0]["characterID"], cat["details"][testSongs.front()]["heroId"])
+      << "the first song's hero leads the list";
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "platform/files/DataFolders.h"
+#include "platform/files/Files.h"
 
 namespace game {
 
@@ -56,6 +58,16 @@ CharacterConfig CharacterConfig::FromJson(std::string_view text, std::string_vie
     out.characterData.push_back(std::move(d));
   }
   return out;
+}
+
+CharacterConfig CharacterConfig::Load(const std::filesystem::path& assets) {
+  const auto file = (assets.empty() ? platform::InstalledAssetsFolder() : assets) / "Data" / "CharacterConfig.json";
+  auto text = platform::Files().ReadText(file);
+  if (!text) {
+    engine::Log().error("CharacterConfig: cannot read it ({}); no characters", text.error());
+    return {};
+  }
+  return FromJson(text.value(), file.string());
 }
 
 }  // namespace game

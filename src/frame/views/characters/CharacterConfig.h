@@ -1,8 +1,9 @@
 // The character-test list: each tested character with its icon, voices, instrument offsets
 // (per song, else the common ones) and songs, the first being its starter song. Read from the
-// data asset "CharacterConfig" (a JSON text).
+// data asset "CharacterConfig" (a JSON text, the installed file "Data/CharacterConfig.json").
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,9 @@ struct CharacterConfig {
   /// "instOffsets": [{"songId", "instOffsets"}], "songIds"}]}. Text that does not parse gives
   /// an empty config and one error line naming `where`; entries without an id are skipped.
   static CharacterConfig FromJson(std::string_view text, std::string_view where);
+  /// Reads "Data/CharacterConfig.json" of the installed assets (or of `assets` when given). A
+  /// missing file gives an empty config and one error line.
+  static CharacterConfig Load(const std::filesystem::path& assets = {});
 };
 
 }  // namespace game

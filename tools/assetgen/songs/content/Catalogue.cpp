@@ -93,10 +93,12 @@ std::string CatalogueJson(const std::vector<SongSummary>& songs) {
   return root.dump(2) + "\n";
 }
 
+bool InCharacterTestCatalogue(const Score& score) { return !score.pack && score.hasVocal && !score.freePlayOnly; }
+
 std::string CharacterTestCatalogueJson(const std::vector<SongSummary>& songs) {
   json list = json::array();
   for (const auto& s : songs)
-    if (!s.score.pack && s.score.hasVocal && !s.score.freePlayOnly) list.push_back(SongRecord(s));
+    if (InCharacterTestCatalogue(s.score)) list.push_back(SongRecord(s));
   return json{{"listSong", list}, {"listNewSongsID", json::array()}, {"eventData", nullptr}}.dump(2) + "\n";
 }
 

@@ -23,6 +23,10 @@ struct SongSummary {
 // The catalogue text; songs in this order: tutorial, story weeks by number, free play.
 std::string CatalogueJson(const std::vector<SongSummary>& songs);
 
+// Whether a song belongs to the character-test catalogue: built in, with a voices track, from
+// the story weeks.
+bool InCharacterTestCatalogue(const Score& score);
+
 // The character-test catalogue: the built-in songs with a voices track, in catalogue order.
 std::string CharacterTestCatalogueJson(const std::vector<SongSummary>& songs);
 

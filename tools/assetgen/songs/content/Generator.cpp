@@ -7,6 +7,7 @@
 #include <mutex>
 #include <thread>
 
+#include "content/CharacterConfig.h"
 #include "content/CharacterVoices.h"
 #include "content/Charts.h"
 #include "content/Effects.h"
@@ -205,6 +206,7 @@ GenerateResult GenerateAll(const GenerateOptions& options) {
     Writer w{options.outDir, effectFiles, errors};
     w.Text(layout::kCatalogue, CatalogueJson(result.songs));
     w.Text(layout::kCharacterTestCatalogue, CharacterTestCatalogueJson(result.songs));
+    w.Text(layout::kCharacterConfig, CharacterConfigJson(*cast, result.songs));
     w.Text(layout::kEventCatalogue, EventCatalogueJson(result.songs));
     if (!WritePacks(options.outDir, result.songs, err)) errors.Add(err);
   }

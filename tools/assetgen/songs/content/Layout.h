@@ -14,6 +14,7 @@ inline const std::string kPianoDir = "PianoSound";    // Piano<key>.ogg, Instrum
 inline const std::string kCharacterVoicesDir = "CharacterVoices";  // <singer>/lane<k>.wav, voices.json
 inline const std::string kCatalogue = "Data/SongData.json";
 inline const std::string kCharacterTestCatalogue = "Data/SongDataCharacterTest.json";  // same records
+inline const std::string kCharacterConfig = "Data/CharacterConfig.json";  // the character-test list
 inline const std::string kEventCatalogue = "Data/SongDataEvent.json";  // same records, event weeks
 inline const std::string kReport = "Data/SongReport.json";
 inline const std::string kPacksDir = "packs";         // packs/<weekId>/manifest.json + files
