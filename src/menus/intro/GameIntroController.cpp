@@ -124,6 +124,7 @@ void GameIntroController::StartPlaying() {
   if (!player) return Fail("the video player is gone");
   stage_ = Stage::Playing;
   isPlaying = true;
+  engine::Log().info("game intro: playing {}", Loggable());
   PauseMenuMusic();
   player->Play();
   StorageHub::Instance().GetGameIntroStorage().SetShown(chosen_->url);

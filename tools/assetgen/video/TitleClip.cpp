@@ -19,13 +19,14 @@ namespace {
 constexpr double kClearCorner = 40;
 constexpr double kPi = std::numbers::pi;
 
-// Shot 0: the lane arrows drop in one per beat onto a dark stage, a ring flashing as each lands.
+// Shot 0: the lane arrows drop in one after another onto a dark stage, a ring flashing as each
+// lands.
 void ShotArrows(art::Painter& p, const art::Font& font, double t) {
   Backdrop(p, kTitleShots[0]);
   clipart::Beams(p, t, 0.06 + 0.08 * Ease(t * 2));
   clipart::Floor(p, 430);
   for (int lane = 0; lane < 4; ++lane) {
-    const double start = lane * 0.2;
+    const double start = lane * 0.15;
     if (t < start) continue;
     const double k = Ease((t - start) * 5), x = 60 + lane * 80, y = 330 - 260 * (1 - k);
     const double ring = std::clamp(1 - (t - start - 0.2) * 4, 0.0, 1.0);
@@ -34,7 +35,7 @@ void ShotArrows(art::Painter& p, const art::Font& font, double t) {
     }
     clipart::LaneArrow(p, lane, x, y, 0.42 * Pop((t - start) * 4));
   }
-  clipart::Plate(p, font, "FOUR LANES", kWidth / 2.0, kPlateY + 20, 250 * Pop((t - 0.55) * 3), "sky", "white", 36);
+  clipart::Plate(p, font, "FOUR LANES", kWidth / 2.0, kPlateY + 20, 250 * Pop((t - 0.45) * 3), "sky", "white", 36);
 }
 
 // Shot 1: the hero and the partner step into the spotlight from both sides.
@@ -52,7 +53,7 @@ void ShotDuo(art::Painter& p, const clipart::Cast& cast, const art::Font& font, 
   clipart::Plate(p, font, "RICO & PIPPA", kWidth / 2.0, kPlateY + 25, 280 * Pop((t - 0.3) * 2.5), "yellow", "white", 34);
 }
 
-// Shot 2: the rivals' heads pop up in a row, one every fifth of a second.
+// Shot 2: the rivals' heads pop up two by two, one every eighth of a second.
 void ShotRivals(art::Painter& p, const clipart::Cast& cast, const art::Font& font, double t) {
   Backdrop(p, kTitleShots[2]);
   // diagonal stripes sliding up
@@ -70,7 +71,7 @@ void ShotRivals(art::Painter& p, const clipart::Cast& cast, const art::Font& fon
                         {"grit", 95, 345, 0.72, "angry"}, {"duke", 265, 345, 0.72, "smug"}};
   for (std::size_t i = 0; i < std::size(seats); ++i) {
     const Seat& s = seats[i];
-    const double start = static_cast<double>(i) * 0.18;
+    const double start = static_cast<double>(i) * 0.12;
     if (t < start) continue;
     const auto* design = cast.Find(s.id);
     if (!design) continue;
@@ -78,7 +79,7 @@ void ShotRivals(art::Painter& p, const clipart::Cast& cast, const art::Font& fon
     art::Face face = art::ExpressionFace(s.mood, std::fmod(t * 4 + static_cast<double>(i) * 0.5, 1.0) < 0.5);
     art::DrawHead(p, *design, face, s.x, s.y, s.scale * k, i % 2 ? 5 : -5);
   }
-  clipart::Plate(p, font, "FACE THE RIVALS", kWidth / 2.0, kPlateY + 10, 300 * Pop((t - 0.5) * 3), "red", "white", 32);
+  clipart::Plate(p, font, "FACE THE RIVALS", kWidth / 2.0, kPlateY + 10, 300 * Pop((t - 0.4) * 3), "red", "white", 32);
 }
 
 // Shot 3: the game's name bursts in over a spinning sunburst.
@@ -101,8 +102,8 @@ void ShotTitle(art::Painter& p, const art::Font& font, double t) {
   st.shade = "crimson";
   st.size = 70 * Pop((t - 0.12) * 2.4);
   if (st.size >= art::kMinTextSize) art::DrawTextFit(p, font, "CLASH", kWidth / 2.0, 285, 320, st);
-  for (int lane = 0; lane < 4; ++lane) clipart::LaneArrow(p, lane, 72 + lane * 72, 385, 0.3 * Pop((t - 0.3 - lane * 0.06) * 4));
-  clipart::Plate(p, font, "LET'S PLAY!", kWidth / 2.0, kPlateY + 10, 240 * Pop((t - 0.5) * 3), "mint", "white", 36);
+  for (int lane = 0; lane < 4; ++lane) clipart::LaneArrow(p, lane, 72 + lane * 72, 385, 0.3 * Pop((t - 0.2 - lane * 0.05) * 4));
+  clipart::Plate(p, font, "LET'S PLAY!", kWidth / 2.0, kPlateY + 10, 240 * Pop((t - 0.35) * 3), "mint", "white", 36);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The game's title intro, the first clip the home screen plays: 4 seconds of 360x640 at 30
 // frames a second, one shot a second:
-//   0  the four lane arrows drop onto the stage in turn, on the beat
+//   0  the four lane arrows drop onto the stage in turn
 //   1  Rico and Pippa step into the spotlight, their names on a plate
 //   2  the rivals pop up one after another over "FACE THE RIVALS"
 //   3  "TEMPO CLASH" bursts in over a spinning sunburst, "LET'S PLAY!" under it
