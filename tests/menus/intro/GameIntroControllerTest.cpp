@@ -53,6 +53,7 @@ TEST_F(GameIntroControllerTest, EachStartPlaysTheFirstIntroNotYetSeen) {
     EXPECT_EQ(plays, s.played.empty() ? 0 : 1);
     EXPECT_EQ(intro().isPlaying, !s.played.empty());
     if (!s.played.empty()) {
+      ASSERT_EQ(player().preloads.size(), 1u);
       EXPECT_EQ(player().preloads.back().url, s.played);
     }
     EXPECT_EQ(Seen(kFirst), s.firstSeen);
@@ -61,6 +62,15 @@ TEST_F(GameIntroControllerTest, EachStartPlaysTheFirstIntroNotYetSeen) {
   EXPECT_TRUE(player().preloads.empty()) << "with both seen the player is never asked";
   EXPECT_TRUE(intro().IsPreloaded());
   EXPECT_FALSE(container().activeSelf());
+}
+
+TEST_F(GameIntroControllerTest, TwoEntriesOfOneAddressShareTheirSeenFlag) {
+  WriteConfig(R"({"listGameIntroData": [{"url": "Video/a.mp4"}, {"url": "Video/a.mp4", "startTime": 1},
+                                        {"url": "Video/b.mp4"}]})");
+  Start();
+  EXPECT_EQ(player().preloads, (std::vector<Preloaded>{{"Video/a.mp4", 0, 0}}));
+  Start();
+  EXPECT_EQ(player().preloads, (std::vector<Preloaded>{{"Video/b.mp4", 0, 0}})) << "the copy of a counts as seen";
 }
 
 TEST_F(GameIntroControllerTest, PreloadShowsTheContainerHidesTheObjectsAndHandsThePartOver) {
