@@ -50,6 +50,7 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/prefs/PrefsAutoSave.h"
 #include "platform/prefs/SqlitePreferences.h"
+#include "menus/Install.h"
 #include "modes/action/Install.h"
 #include "progression/Install.h"
 #include "services/OnlineServices.h"
@@ -180,6 +181,8 @@ int main(int argc, char** argv) {
       game::InstallCharacterLoaders();
       // The asset loading screen: the interface-art bundles, then "Home".
       game::RegisterAssetLoadingScene(eng.scenes());
+      // The song-selection layer: the home screen's intro video.
+      game::InstallMenus(eng);
       // The battle and the song list; --song goes straight into a battle.
       game::RegisterStandInSongList(eng.scenes());
       game::RegisterNoteSkinPicker(eng.scenes());

@@ -1,7 +1,8 @@
-// What the home screen asks of the song-intro controller of the song-selection screens: the
-// intro is prepared while the home screen loads and played when it is ready. The controller
-// registers itself in `ins` when it exists; until then the home screen has none and skips
-// both steps. Main thread only.
+// What the home screen asks of its intro video (GameIntroController, in the song-selection
+// layer): the intro is prepared while the home screen loads and played when it is ready. The
+// controller registers itself in `ins` when it exists; without one the home screen skips both
+// steps. IsPreloaded turns true within a bounded time whatever the video does. Main thread
+// only.
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"

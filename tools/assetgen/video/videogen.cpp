@@ -1,4 +1,4 @@
-// videogen: the intro clip of the funk week. 4 seconds of 360x640 at 30 frames a second, drawn
+// videogen: the intro clips. The funk week's (--clip funk, the default) is 4 seconds of 360x640 at 30 frames a second, drawn
 // with the game's own art library (palette, characters, lettering), one shot a second:
 //   0  the concert hall lights up and Duke Marrow slides in from the right
 //   1  Duke up close, shades flashing, his name on a plate
@@ -6,6 +6,9 @@
 //   3  the four lane arrows drop in on the beat under "FUNK NIGHT!"
 // Each shot has its own flat backdrop colour (kShots), solid in the top-left corner, which no
 // shape crosses. The sound is a count tone at every whole second over a soft low hum.
+//
+// --clip title writes the game's own intro instead (TitleClip.h), and --intro-config FILE
+// the home screen's list of both intros (the title clip first).
 //
 // With --music FILE it writes a stage clip instead: as long as that song's audio, which is its
 // sound track, at 15 frames a second. A light show on the song: the backdrop steps through
@@ -21,102 +24,36 @@
 #include <string>
 #include <vector>
 
-#include "Canvas.h"
-#include "Character.h"
-#include "Palette.h"
-#include "Text.h"
+#include "ClipArt.h"
+#include "TitleClip.h"
 #include "engine/audio/AudioDecoder.h"
-#include "engine/render/Image.h"
-#include "engine/video/VideoWriter.h"
 
 namespace {
 
+using clipart::Backdrop;
+using clipart::Beams;
+using clipart::Cast;
+using clipart::Ease;
+using clipart::Floor;
+using clipart::kHeight;
+using clipart::kPlateY;
+using clipart::kRate;
+using clipart::kWidth;
+using clipart::LaneArrow;
+using clipart::Plate;
+using clipart::Pop;
+using clipart::Rect;
 using engine::Image;
-using engine::Rgba8;
 
-constexpr int kWidth = 360;
-constexpr int kHeight = 640;
 constexpr int kFps = 30;
 constexpr int kSeconds = 4;
-constexpr int kRate = 48000;
 // The backdrop of each shot, from the palette.
 const char* const kShots[kSeconds] = {"navy", "plum", "violet", "crimson"};
 // Nothing is drawn above this line on the left (the backdrop stays readable there).
 constexpr double kClearCorner = 40;
-// Name plates sit above the bottom 110 pixels, where the player's skip button is drawn.
-constexpr double kPlateY = 470;
-
-struct Cast {
-  art::Palette palette;
-  std::vector<art::CharacterDesign> designs;
-  const art::CharacterDesign* hero = nullptr;
-  const art::CharacterDesign* duke = nullptr;
-  std::string fontPath;
-};
-
-double Ease(double t) {
-  t = std::clamp(t, 0.0, 1.0);
-  return 1 - (1 - t) * (1 - t) * (1 - t);
-}
-
-// A springy pop: overshoots a little, then settles at 1.
-double Pop(double t) {
-  t = std::clamp(t, 0.0, 1.0);
-  return 1 + 2.2 * std::pow(t - 1, 3) + 1.2 * std::pow(t - 1, 2);
-}
-
-art::Shape Rect(double x, double y, double w, double h) {
-  return [=](cairo_t* c) { cairo_rectangle(c, x, y, w, h); };
-}
-
-void Backdrop(art::Painter& p, const char* color) { p.Flat({Rect(0, 0, kWidth, kHeight)}, color); }
-
-// Spotlight beams from the top, starting right of the clear corner.
-void Beams(art::Painter& p, double t, double alpha) {
-  for (int i = 0; i < 4; ++i) {
-    const double x = 90 + i * 80, swing = std::sin(t * 3 + i) * 60;
-    p.Flat({art::Polygon({{x - 10, 0}, {x + 10, 0}, {x + 70 + swing, kHeight}, {x - 70 + swing, kHeight}})},
-           i % 2 ? "pink" : "yellow", alpha);
-  }
-}
-
-// The stage floor with its wooden front edge.
-void Floor(art::Painter& p, double y) {
-  p.SetOutline(4);
-  p.Shaded({Rect(-10, y, kWidth + 20, 40)}, "brown");
-  p.Flat({Rect(0, y + 6, kWidth, 6)}, "tan");
-  p.Shaded({Rect(-10, y + 40, kWidth + 20, kHeight)}, "ink");
-}
-
-// An arrow of the lanes (0 left .. 3 right) in its lane colour.
-void LaneArrow(art::Painter& p, int lane, double cx, double cy, double k) {
-  static const char* kColors[4] = {"purple", "sky", "mint", "orange"};
-  static const double kAngle[4] = {-std::numbers::pi / 2, std::numbers::pi, 0, std::numbers::pi / 2};
-  const std::vector<std::pair<double, double>> up = {{0, -66}, {66, 2}, {28, 2}, {28, 60}, {-28, 60}, {-28, 2}, {-66, 2}};
-  std::vector<std::pair<double, double>> pts;
-  const double a = kAngle[lane];
-  for (auto [x, y] : up) pts.push_back({cx + (x * std::cos(a) - y * std::sin(a)) * k, cy + (x * std::sin(a) + y * std::cos(a)) * k});
-  if (k < 0.05) return;
-  p.SetOutline(5);
-  art::Shape s = art::RoundPolygon(pts, 12 * k);
-  p.Shaded({s}, kColors[lane]);
-  p.Highlight({s}, 0.6);
-}
-
-// A name on a rounded plate, the house lettering.
-void Plate(art::Painter& p, const art::Font& font, const std::string& text, double cx, double cy, double w,
-           const char* plate, const char* fill, double size) {
-  if (w < size * 1.2) return;  // still popping in: too small to carry its text
-  p.SetOutline(5);
-  p.Shaded({art::RoundRect(cx - w / 2, cy - size * 0.85, w, size * 1.7, size * 0.5)}, plate);
-  art::TextStyle st;
-  st.size = size;
-  st.fill = fill;
-  st.outlineWidth = 6;
-  art::DrawTextFit(p, font, text, cx, cy, w - 24, st);
-}
 
 void ShotEntrance(art::Painter& p, const Cast& cast, const art::Font& font, double t) {
+  const art::CharacterDesign* duke = cast.Find("duke");
   Backdrop(p, kShots[0]);
   Beams(p, t, 0.12 + 0.1 * Ease(t * 2));
   Floor(p, 410);
@@ -127,15 +64,16 @@ void ShotEntrance(art::Painter& p, const Cast& cast, const art::Font& font, doub
     const double h = 30 + 80 * std::fabs(std::sin(t * 6.3 + i * 0.9));
     p.Flat({art::RoundRect(86 + i * 29, 205 - h, 20, h, 5)}, i % 3 == 0 ? "pink" : i % 3 == 1 ? "sky" : "mint");
   }
-  if (cast.duke) {
+  if (duke) {
     const double x = 420 - 230 * Ease(t * 1.6);
     art::Pose pose = art::IdleFrames()[static_cast<std::size_t>(t * 8) % 4];
-    art::DrawCharacter(p, *cast.duke, pose, x, 420, 0.5);
+    art::DrawCharacter(p, *duke, pose, x, 420, 0.5);
   }
   Plate(p, font, "WEEK 3", kWidth / 2.0, kPlateY + 20, 200 * Pop(t * 2.2), "yellow", "white", 40);
 }
 
 void ShotCloseUp(art::Painter& p, const Cast& cast, const art::Font& font, double t) {
+  const art::CharacterDesign* duke = cast.Find("duke");
   Backdrop(p, kShots[1]);
   // a round sunburst behind the head (its radius keeps it off the top-left corner)
   for (int i = 0; i < 12; ++i) {
@@ -144,9 +82,9 @@ void ShotCloseUp(art::Painter& p, const Cast& cast, const art::Font& font, doubl
     p.Flat({art::Polygon({{cx, cy}, {cx + std::cos(a0) * r, cy + std::sin(a0) * r}, {cx + std::cos(a1) * r, cy + std::sin(a1) * r}})},
            "crimson", 0.55);
   }
-  if (cast.duke) {
+  if (duke) {
     art::Face face = art::ExpressionFace("smug", std::fmod(t * 4, 1.0) < 0.5);
-    art::DrawHead(p, *cast.duke, face, 180, 300 + 12 * (1 - Ease(t * 3)), 1.15 * (0.9 + 0.1 * Pop(t * 2.5)), -4);
+    art::DrawHead(p, *duke, face, 180, 300 + 12 * (1 - Ease(t * 3)), 1.15 * (0.9 + 0.1 * Pop(t * 2.5)), -4);
   }
   // the shades flash once
   const double glint = std::clamp(1 - std::fabs(t - 0.55) * 8, 0.0, 1.0);
@@ -160,12 +98,14 @@ void ShotCloseUp(art::Painter& p, const Cast& cast, const art::Font& font, doubl
 }
 
 void ShotFaceOff(art::Painter& p, const Cast& cast, const art::Font& font, double t) {
+  const art::CharacterDesign* duke = cast.Find("duke");
+  const art::CharacterDesign* hero = cast.Find("rico");
   Backdrop(p, kShots[2]);
   Beams(p, t + 1, 0.14);
   Floor(p, 450);
   const double in = Ease(t * 2);
-  if (cast.duke) art::DrawCharacter(p, *cast.duke, art::SingFrames(3)[1], -60 + 160 * in, 460, 0.42);
-  if (cast.hero) art::DrawCharacter(p, *cast.hero, art::SingFrames(0)[1], 420 - 160 * in, 460, 0.42);
+  if (duke) art::DrawCharacter(p, *duke, art::SingFrames(3)[1], -60 + 160 * in, 460, 0.42);
+  if (hero) art::DrawCharacter(p, *hero, art::SingFrames(0)[1], 420 - 160 * in, 460, 0.42);
   // the badge between them, with a jagged burst
   const double k = Pop(std::max(0.0, t - 0.25) * 2.5);
   if (k > 0.01) {
@@ -209,22 +149,6 @@ void ShotLanes(art::Painter& p, const Cast&, const art::Font& font, double t) {
   Plate(p, font, "GET READY", kWidth / 2.0, kPlateY, 220 * Pop((t - 0.4) * 3), "mint", "white", 36);
 }
 
-// Copies a cairo ARGB32 (premultiplied) surface into an opaque RGBA image.
-Image ToImage(cairo_surface_t* s) {
-  cairo_surface_flush(s);
-  Image img(kWidth, kHeight);
-  const unsigned char* data = cairo_image_surface_get_data(s);
-  const int stride = cairo_image_surface_get_stride(s);
-  for (int y = 0; y < kHeight; ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
-    for (int x = 0; x < kWidth; ++x) {
-      const uint32_t v = row[x];
-      img.set(x, y, {static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v), 255});
-    }
-  }
-  return img;
-}
-
 Image DrawFrame(const Cast& cast, const art::Font& font, int index) {
   const int shot = std::min(index / kFps, kSeconds - 1);
   const double t = static_cast<double>(index - shot * kFps) / kFps;  // 0..1 within the shot
@@ -238,7 +162,7 @@ Image DrawFrame(const Cast& cast, const art::Font& font, int index) {
       default: ShotLanes(p, cast, font, t); break;
     }
   }
-  return ToImage(surface.get());
+  return clipart::ToImage(surface.get());
 }
 
 // Interleaved stereo: a 880 Hz count tone of 0.12 s at each whole second, a quiet 110 Hz hum.
@@ -290,7 +214,7 @@ Image DrawStageFrame(const Cast& cast, const std::vector<float>& pcm, int index)
     Floor(p, 420);
     for (int lane = 0; lane < 4; ++lane) LaneArrow(p, lane, 60 + lane * 80, 540, 0.32 + 0.12 * loud);
   }
-  return ToImage(surface.get());
+  return clipart::ToImage(surface.get());
 }
 
 int WriteStageClip(const Cast& cast, const std::filesystem::path& music, const std::filesystem::path& out) {
@@ -301,48 +225,45 @@ int WriteStageClip(const Cast& cast, const std::filesystem::path& music, const s
     return 1;
   }
   const std::vector<float>& pcm = decoded.clip->pcm();
-  engine::VideoWriterConfig config;
-  config.width = kWidth;
-  config.height = kHeight;
-  config.framesPerSecond = kStageFps;
-  config.sampleRate = kRate;
-  std::string error;
-  auto writer = engine::VideoWriter::Create(out, config, error);
-  if (!writer) {
-    std::fprintf(stderr, "videogen: %s\n", error.c_str());
-    return 1;
-  }
   const std::size_t perFrame = kRate / kStageFps * 2;
   const auto frames = static_cast<int>((pcm.size() + perFrame - 1) / perFrame);
-  std::vector<float> chunk(perFrame);
-  for (int f = 0; f < frames; ++f) {
-    const std::size_t from = static_cast<std::size_t>(f) * perFrame;
-    std::fill(chunk.begin(), chunk.end(), 0.0f);
-    std::copy(pcm.begin() + static_cast<std::ptrdiff_t>(from),
-              pcm.begin() + static_cast<std::ptrdiff_t>(std::min(pcm.size(), from + perFrame)), chunk.begin());
-    if (!writer->AddFrame(DrawStageFrame(cast, pcm, f)) || !writer->AddAudio(chunk)) {
-      std::fprintf(stderr, "videogen: %s\n", writer->error().c_str());
-      return 1;
-    }
+  const bool ok = clipart::WriteClip(out, kStageFps, frames, [&](int f) { return DrawStageFrame(cast, pcm, f); }, pcm);
+  return ok ? 0 : 1;
+}
+
+// The home screen's intro list: the title clip first, then the funk week's.
+bool WriteIntroConfig(const std::filesystem::path& path) {
+  std::error_code ec;
+  std::filesystem::create_directories(path.parent_path(), ec);
+  std::FILE* f = std::fopen(path.c_str(), "w");
+  if (!f) {
+    std::fprintf(stderr, "videogen: cannot write %s\n", path.c_str());
+    return false;
   }
-  if (!writer->Finish()) {
-    std::fprintf(stderr, "videogen: %s\n", writer->error().c_str());
-    return 1;
-  }
-  return 0;
+  std::fputs("{\"listGameIntroData\": [\n"
+             "  {\"url\": \"Video/title_intro.mp4\", \"startTime\": 0, \"endTime\": 0},\n"
+             "  {\"url\": \"Video/intro.mp4\", \"startTime\": 0, \"endTime\": 0}\n"
+             "]}\n",
+             f);
+  return std::fclose(f) == 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App app{"Generates the intro video"};
+  CLI::App app{"Generates the intro videos"};
   std::filesystem::path out;
   std::string source = ART_SOURCE_DIR, fontPath = ART_FONT;
   app.add_option("--out", out, "output .mp4 or .webm")->required();
   app.add_option("--source", source, "the art sources (palette.json, characters.json)");
   app.add_option("--font", fontPath, "the lettering's font file");
+  std::string clip = "funk";
+  app.add_option("--clip", clip, "which intro: funk (the funk week's) or title (the game's)")
+      ->check(CLI::IsMember({"funk", "title"}));
   std::filesystem::path music;
   app.add_option("--music", music, "write a stage clip with this song audio as its sound instead");
+  std::filesystem::path config;
+  app.add_option("--intro-config", config, "also write the home screen's intro list here");
   std::filesystem::path stills;
   app.add_option("--stills", stills, "also write the middle frame of each shot here as shot<N>.png, for review");
   CLI11_PARSE(app, argc, argv);
@@ -353,13 +274,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "videogen: %s\n", error.c_str());
     return 1;
   }
-  for (const auto& d : cast.designs) {
-    if (d.id == "duke") cast.duke = &d;
-    if (d.id == "rico") cast.hero = &d;
-  }
-  if (!cast.duke || !cast.hero) {
-    std::fprintf(stderr, "videogen: %s/characters.json lacks rico or duke\n", source.c_str());
-    return 1;
+  for (const char* id : {"rico", "pippa", "duke", "vela", "bitsy", "grit"}) {
+    if (!cast.Find(id)) {
+      std::fprintf(stderr, "videogen: %s/characters.json lacks %s\n", source.c_str(), id);
+      return 1;
+    }
   }
   art::Font font(fontPath);
   if (!font.ok()) {
@@ -368,39 +287,20 @@ int main(int argc, char** argv) {
   }
   std::error_code ec;
   std::filesystem::create_directories(out.parent_path(), ec);
+  if (!config.empty() && !WriteIntroConfig(config)) return 1;
   if (!music.empty()) return WriteStageClip(cast, music, out);
+  const bool title = clip == "title";
+  const int fps = title ? kTitleFps : kFps, seconds = title ? kTitleSeconds : kSeconds;
+  auto draw = [&](int f) { return title ? DrawTitleFrame(cast, font, f) : DrawFrame(cast, font, f); };
   if (!stills.empty()) {
     std::filesystem::create_directories(stills, ec);
-    for (int shot = 0; shot < kSeconds; ++shot) {
+    for (int shot = 0; shot < seconds; ++shot) {
       const auto file = stills / ("shot" + std::to_string(shot) + ".png");
-      if (!DrawFrame(cast, font, shot * kFps + kFps / 2).SavePng(file)) {
+      if (!draw(shot * fps + fps / 2).SavePng(file)) {
         std::fprintf(stderr, "videogen: cannot write %s\n", file.c_str());
         return 1;
       }
     }
   }
-  engine::VideoWriterConfig config;
-  config.width = kWidth;
-  config.height = kHeight;
-  config.framesPerSecond = kFps;
-  config.sampleRate = kRate;
-  auto writer = engine::VideoWriter::Create(out, config, error);
-  if (!writer) {
-    std::fprintf(stderr, "videogen: %s\n", error.c_str());
-    return 1;
-  }
-  const auto sound = MakeSound();
-  const std::size_t perFrame = kRate / kFps * 2;
-  for (int f = 0; f < kFps * kSeconds; ++f) {
-    if (!writer->AddFrame(DrawFrame(cast, font, f)) ||
-        !writer->AddAudio(std::span<const float>(sound).subspan(static_cast<std::size_t>(f) * perFrame, perFrame))) {
-      std::fprintf(stderr, "videogen: %s\n", writer->error().c_str());
-      return 1;
-    }
-  }
-  if (!writer->Finish()) {
-    std::fprintf(stderr, "videogen: %s\n", writer->error().c_str());
-    return 1;
-  }
-  return 0;
+  return clipart::WriteClip(out, fps, fps * seconds, draw, title ? MakeTitleSound() : MakeSound()) ? 0 : 1;
 }

@@ -43,8 +43,9 @@ class YoutubeVideoPlayer : public MusicPlayer {
   /// < videoLength, else videoLength - startTime. May be negative (GetLength clamps).
   static double PartLength(double videoLength, int startTime, int endTime);
 
-  /// Loads the video of `youtubePlayer->youtubeUrl` for a screen without a song.
-  void Preload();
+  /// Loads the video of `youtubePlayer->youtubeUrl` for a screen without a song (virtual: a
+  /// screen's tests script the flags instead).
+  virtual void Preload();
 
   /// Makes the song sources and binds to the package player (added when missing).
   void Awake() override;

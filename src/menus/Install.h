@@ -1,0 +1,14 @@
+// InstallMenus: puts the song-selection layer's screens into the running game. So far that is
+// the home screen's intro video (an extension of "Home"). Call once at start-up, after the
+// frame's services.
+#pragma once
+
+namespace engine {
+class Engine;
+}
+
+namespace game {
+
+void InstallMenus(engine::Engine& engine);
+
+}  // namespace game
