@@ -94,7 +94,8 @@ void DressHome(engine::Scene& scene, scenes::SceneBase& base) {
     name.rectTransform().Stretch();
   }
 
-  // The bottom row and the prompt sit on a layer that the banner area lifts above the banner.
+  // The prompt, and under it the privacy button and the version, on the stage floor: a layer
+  // that the banner area lifts above the banner.
   engine::ui::RectTransform& lifted = engine::ui::CreateRect(column, "AboveBanner");
   lifted.Stretch();
   engine::ui::Text& prompt = engine::ui::CreateText(lifted.gameObject(), "Prompt", "Tap to start", 44,
@@ -102,7 +103,7 @@ void DressHome(engine::Scene& scene, scenes::SceneBase& base) {
   prompt.fontStyle = engine::ui::FontStyle::Bold;
   prompt.outlineWidth = 3;
   prompt.outlineColor = engine::Color{0.12f, 0.05f, 0.25f, 0.9f};
-  prompt.rectTransform().Place({0.5f, 0}, {560, 80}, {0, 130});
+  prompt.rectTransform().Place({0.5f, 0}, {320, 60}, {0, 70});
   engine::tween::Fade(prompt, 0.35f, 0.9f).SetLoops(-1, engine::LoopType::Yoyo).SetEase(engine::Ease::InOutSine);
 
   engine::ui::Button& gear = screens::RoundButton(column, "Settings", art, "round_settings", "Settings");
@@ -113,7 +114,7 @@ void DressHome(engine::Scene& scene, scenes::SceneBase& base) {
 
   engine::ui::Button& privacy =
       screens::FrameButton(lifted.gameObject(), "PrivacyPolicy", "Privacy", art, "button_steel", 24);
-  RectOf(privacy.gameObject()).Place({0, 0}, {170, 64}, {105, 42});
+  RectOf(privacy.gameObject()).Place({0, 0}, {130, 56}, {75, 28});
   auto& policy = privacy.gameObject().AddComponent<PrivacyPolicyUI>();
   engine::Handle<PrivacyPolicyUI> policyHandle(&policy);
   privacy.onClick.AddListener([policyHandle] {
@@ -124,7 +125,7 @@ void DressHome(engine::Scene& scene, scenes::SceneBase& base) {
       engine::ui::CreateText(lifted.gameObject(), "Version", "", 24, TextAnchor::MiddleRight, screens::kCream);
   version.outlineWidth = 2;
   version.outlineColor = engine::Color{0, 0, 0, 0.5f};
-  version.rectTransform().Place({1, 0}, {300, 40}, {-170, 42});
+  version.rectTransform().Place({1, 0}, {190, 36}, {-115, 28});
   version.gameObject().AddComponent<GameVersionInfo>().gameVersionText = &version;
   BannerArea::Create(column, {&lifted});
 

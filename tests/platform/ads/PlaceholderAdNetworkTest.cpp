@@ -156,7 +156,13 @@ TEST_F(PlaceholderAdTest, OverlayDrawsTheCardAndItsButtonsWork) {
     };
 
     overlay.Draw();
-    EXPECT_EQ(pixel(180, 636), (std::array<int, 3>{250, 250, 245})) << "banner strip at the bottom";
+    const std::array<int, 3> strip{250, 250, 245};
+    EXPECT_EQ(pixel(180, 636), strip) << "banner strip at the bottom";
+    // As wide as the window, in the reported 320 x 50 shape: 360 * 50 / 320 = 56 pixels high.
+    EXPECT_EQ(pixel(1, 600), strip);
+    EXPECT_EQ(pixel(358, 600), strip);
+    EXPECT_EQ(pixel(180, 640 - 56 + 3), strip);
+    EXPECT_EQ(pixel(180, 640 - 58), (std::array<int, 3>{0, 0, 0})) << "nothing above the strip";
     EXPECT_EQ(overlay.closeButton().w, 0) << "no card while nothing shows";
 
     platform::AdShowResult end;
@@ -166,6 +172,7 @@ TEST_F(PlaceholderAdTest, OverlayDrawsTheCardAndItsButtonsWork) {
     SDL_RenderClear(renderer);
     overlay.Draw();
     EXPECT_EQ(pixel(180, 320 - 100), (std::array<int, 3>{245, 196, 64})) << "the card covers the middle";
+    EXPECT_LT(pixel(180, 636)[0], 20) << "a full-screen ad covers the banner: only the dark backdrop there";
     const SDL_Rect skip = overlay.skipButton();
     ASSERT_GT(skip.w, 0);
     const SDL_Rect close = overlay.closeButton();
