@@ -78,6 +78,7 @@ void PlaceholderAdOverlay::OpenFonts() {
 void PlaceholderAdOverlay::Draw() {
   int w = 0, h = 0;
   if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return;
+  for (auto* net : networks_) net->SetScreenSize(w, h);  // the banners span this screen
   bool any = false;
   for (auto* net : networks_) any = any || net->bannerVisible() || net->showing();
   if (!any) return;
@@ -98,8 +99,8 @@ void PlaceholderAdOverlay::Draw() {
 void PlaceholderAdOverlay::DrawBanner(PlaceholderAdNetwork& net, int w, int h, int slot) {
   const auto [bw, bh] = net.bannerSize();
   if (bw <= 0 || bh <= 0) return;
-  // An adaptive banner: the whole width of the window, in the shape the network reports, so
-  // a banner area lifted by width × height / width covers it exactly.
+  // An adaptive banner: the whole width of the window, in the shape the network reports
+  // (height / width), so a banner area lifted by window width × that ratio covers it exactly.
   const int sh = static_cast<int>(std::lround(static_cast<double>(w) * bh / bw));
   const SDL_Rect strip{0, h - sh * (slot + 1), w, sh};
   Fill(renderer_, strip, {250, 250, 245, 255});

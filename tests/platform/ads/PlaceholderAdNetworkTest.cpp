@@ -158,11 +158,13 @@ TEST_F(PlaceholderAdTest, OverlayDrawsTheCardAndItsButtonsWork) {
     overlay.Draw();
     const std::array<int, 3> strip{250, 250, 245};
     EXPECT_EQ(pixel(180, 636), strip) << "banner strip at the bottom";
-    // As wide as the window, in the reported 320 x 50 shape: 360 * 50 / 320 = 56 pixels high.
-    EXPECT_EQ(pixel(1, 600), strip);
-    EXPECT_EQ(pixel(358, 600), strip);
-    EXPECT_EQ(pixel(180, 640 - 56 + 3), strip);
-    EXPECT_EQ(pixel(180, 640 - 58), (std::array<int, 3>{0, 0, 0})) << "nothing above the strip";
+    // As wide as the window, in the shape the network reports: 360 * 50 / 320 = 56 pixels,
+    // capped at 8 % of the 640-pixel height: 51.
+    EXPECT_EQ(net.bannerSize(), (std::pair{360, 51}));
+    EXPECT_EQ(pixel(1, 620), strip);
+    EXPECT_EQ(pixel(358, 620), strip);
+    EXPECT_EQ(pixel(180, 640 - 51 + 3), strip);
+    EXPECT_EQ(pixel(180, 640 - 53), (std::array<int, 3>{0, 0, 0})) << "nothing above the strip";
     EXPECT_EQ(overlay.closeButton().w, 0) << "no card while nothing shows";
 
     platform::AdShowResult end;
