@@ -1,11 +1,22 @@
 // Tests with ads: a fresh ad manager over the installed (scripted) networks, its loads done
-// and its start-up gaps behind it, so the next request sees what the scripts say.
+// and its start-up gaps behind it, so the next request sees what the scripts say; and AdsTest,
+// a headless engine with preferences in memory, two scripted networks and recorded analytics.
 #pragma once
+
+#include <algorithm>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "frame/views/AdsManager.h"
+#include "frame/views/GameClock.h"
 #include "platform/ads/AdNetworks.h"
+#include "platform/ads/ScriptedAdNetwork.h"
+#include "platform/analytics/AnalyticsRecorder.h"
+#include "platform/analytics/AnalyticsService.h"
+#include "platform/prefs/CachedPreferences.h"
+#include "platform/prefs/Prefs.h"
+#include "support/EngineFixture.h"
 
 namespace testsupport {
 
@@ -33,5 +44,34 @@ game::AdsManager& FreshAdsManager(StepFn&& step) {
   }
   return m;
 }
+
+class AdsTest : public EngineTest {
+ protected:
+  AdsTest()
+      : installPrefs_(prefs_),
+        primary_(eng(), "primary"),
+        secondary_(eng(), "secondary"),
+        nets_{&primary_, &secondary_},
+        installNets_(nets_),
+        installAnalytics_(recorder_) {
+    game::GameClock::ResetOffset();
+  }
+
+  game::AdsManager& Fresh() {
+    return FreshAdsManager([this](int frames) { Step(frames); });
+  }
+  bool Designed(const std::string& id) const {
+    const auto ids = recorder_.designIds();
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+  }
+
+  platform::MemoryPreferences prefs_;
+  platform::PrefsInstallation installPrefs_;
+  platform::ScriptedAdNetwork primary_, secondary_;
+  platform::AdNetworkSet nets_;
+  platform::AdNetworksInstallation installNets_;
+  platform::AnalyticsRecorder recorder_;
+  platform::AnalyticsInstallation installAnalytics_;
+};
 
 }  // namespace testsupport

@@ -200,6 +200,8 @@ void GameController::RewindForRevival() {
     timeBoxMoving -= reviveRewind + timeMoving;
   }
   MoveBoxes();
+  // The lost screen and the revive ad put the banner up; play coming back takes it off again.
+  AdsManager::hideBannerView(false);
   unDyingUntil = static_cast<float>(MusicTime() + GameConfig::reviveGraceTime);
   MusicController* music = musicController.get();
   if (music) music->ChangeBPM(music->bpm);

@@ -23,6 +23,7 @@
 #include "frame/scenes/SceneNames.h"
 #include "frame/screens/ScreenArt.h"
 #include "frame/ui/layout/ScreenCanvasLayout.h"
+#include "frame/views/BannerArea.h"
 
 namespace game {
 namespace {
@@ -32,6 +33,8 @@ using result::ResultLayout;
 
 constexpr engine::Vec2 kButtonSize{190, 96};
 constexpr float kButtonGap = 14;
+// The button row's centre above the banner area's lift.
+constexpr float kButtonsAboveBanner = 60;
 
 template <typename Fn>
 engine::GameObject& AddButton(engine::GameObject& row, const hud::HudArt& art, const char* name, const char* label,
@@ -124,6 +127,7 @@ struct ResultPieces {
   engine::GameObject* versus;
   engine::GameObject* panel;
   engine::GameObject* buttons;
+  ui::RectTransform* aboveBanner;
 };
 
 ResultPieces BuildResultContent(engine::GameObject& root, const hud::HudArt& art, ZorbGameResult& z) {
@@ -156,9 +160,13 @@ ResultPieces BuildResultContent(engine::GameObject& root, const hud::HudArt& art
   z.txtResult = &text;
   p.panel = &panel.gameObject();
 
-  ui::RectTransform& buttons = ui::CreateRect(root, "Buttons");
+  // The button row sits on a layer that the banner area lifts above the banner.
+  ui::RectTransform& lifted = ui::CreateRect(root, "AboveBanner");
+  lifted.Stretch();
+  ui::RectTransform& buttons = ui::CreateRect(lifted.gameObject(), "Buttons");
   BuildButtons(buttons.gameObject(), art, z);
   p.buttons = &buttons.gameObject();
+  p.aboveBanner = &lifted;
   return p;
 }
 
@@ -167,14 +175,15 @@ void ArrangeResult(engine::GameObject& root, const ResultPieces& p) {
   auto& layout = root.AddComponent<ResultLayout>();
   using Place = ResultLayout::Place;
   const float rowWidth = 3 * kButtonSize.x + 2 * kButtonGap;
-  // Wide windows keep the row clear of a banner as tall as a quarter of the window.
+  // The button row keeps above the banner area's lift, below the result panel.
+  const Place row{{0, kButtonsAboveBanner}, {rowWidth, kButtonSize.y}, true, {0.5f, 0}};
   layout.pieces = {
       {p.header, Place{{0, 482}, {540, 110}}, Place{{0, 480}, {600, 120}}},
       {p.opponent, Place{{-150, 275}, {250, 285}}, Place{{0, 115}, {400, 456}}, -1},
       {p.hero, Place{{150, 275}, {250, 285}}, Place{{0, 115}, {400, 456}}, 1},
       {p.versus, Place{{0, 292}, {120, 90}}, Place{{0, 0}, {0, 0}, false}},
       {p.panel, Place{{0, -105}, {600, 430}}, Place{{0, 115}, {700, 470}}},
-      {p.buttons, Place{{0, -395}, {rowWidth, kButtonSize.y}}, Place{{0, -215}, {rowWidth, kButtonSize.y}}},
+      {p.buttons, row, row},
   };
   layout.Arrange(engine::ui::CanvasScaler::kReferenceResolution);
 }
@@ -185,7 +194,9 @@ engine::GameObject& BuildResultScreen(engine::GameObject& canvas, const hud::Hud
   root.Stretch();
   auto& z = root.gameObject().AddComponent<ZorbGameResult>();
   z.controller = &controller;
-  ArrangeResult(root.gameObject(), BuildResultContent(root.gameObject(), art, z));
+  const ResultPieces pieces = BuildResultContent(root.gameObject(), art, z);
+  ArrangeResult(root.gameObject(), pieces);
+  BannerArea::Create(root.gameObject(), {pieces.aboveBanner});
   return root.gameObject();
 }
 

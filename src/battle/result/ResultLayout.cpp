@@ -29,7 +29,7 @@ void ResultLayout::Arrange(engine::Vec2 area) {
       place.position.x = static_cast<float>(piece.flank) * (middleHalfWidth + edge) / 2;
     }
     if (auto* rect = object->GetComponent<engine::ui::RectTransform>())
-      rect->Place({0.5f, 0.5f}, place.size, place.position);
+      rect->Place(place.anchor, place.size, place.position);
     object->SetActive(place.shown);
   }
 }

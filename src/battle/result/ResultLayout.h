@@ -1,8 +1,9 @@
 // ResultLayout: arranges the result screen for the window's shape. In a tall window the two
 // portraits stand side by side above the result panel; in a wide one they flank the panel,
 // larger, each centred in the room between the panel and its window edge (shrunk to fit that
-// room), and the panel takes their place. Each arranged piece has a place (centre offset and
-// size from the canvas centre) for both shapes and may hide in one of them. It arranges on its
+// room), and the panel takes their place. Each arranged piece has a place (offset of its centre
+// from an anchor point of its parent, the parent's centre unless told, and size) for both
+// shapes and may hide in one of them. It arranges on its
 // first frame and again whenever the canvas size changes. Main thread only.
 #pragma once
 
@@ -27,6 +28,7 @@ class ResultLayout final : public engine::Component {
     engine::Vec2 position;
     engine::Vec2 size;
     bool shown = true;
+    engine::Vec2 anchor{0.5f, 0.5f};
   };
   struct Piece {
     engine::Handle<engine::GameObject> object;

@@ -10,6 +10,7 @@
 #include "frame/progress/ProgressPrefs.h"
 #include "frame/state/GameStatic.h"
 #include "frame/views/AdsManager.h"
+#include "frame/views/AppOpenAdsManager.h"
 #include "frame/views/AnalyticsTrackers.h"
 #include "frame/views/LevelController.h"
 

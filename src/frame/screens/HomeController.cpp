@@ -10,7 +10,7 @@
 #include "frame/scenes/SceneNames.h"
 #include "frame/screens/GameIntroView.h"
 #include "frame/settings/SettingOptions.h"
-#include "frame/views/AdsManager.h"
+#include "frame/views/AppOpenAdsManager.h"
 #include "frame/views/AnalyticsTrackers.h"
 #include "frame/views/LevelController.h"
 

@@ -16,6 +16,7 @@
 #include "frame/screens/SmallWidgets.h"
 #include "frame/settings/SettingsPanel.h"
 #include "frame/ui/layout/ScreenCanvasLayout.h"
+#include "frame/views/BannerArea.h"
 
 namespace game {
 
@@ -93,11 +94,16 @@ void DressHome(engine::Scene& scene, scenes::SceneBase& base) {
     name.rectTransform().Stretch();
   }
 
-  engine::ui::Text& prompt = engine::ui::CreateText(column, "Prompt", "Tap to start", 44, TextAnchor::MiddleCenter, screens::kCream);
+  // The prompt, and under it the privacy button and the version, on the stage floor: a layer
+  // that the banner area lifts above the banner.
+  engine::ui::RectTransform& lifted = engine::ui::CreateRect(column, "AboveBanner");
+  lifted.Stretch();
+  engine::ui::Text& prompt = engine::ui::CreateText(lifted.gameObject(), "Prompt", "Tap to start", 44,
+                                                    TextAnchor::MiddleCenter, screens::kCream);
   prompt.fontStyle = engine::ui::FontStyle::Bold;
   prompt.outlineWidth = 3;
   prompt.outlineColor = engine::Color{0.12f, 0.05f, 0.25f, 0.9f};
-  prompt.rectTransform().Place({0.5f, 0}, {560, 80}, {0, 120});
+  prompt.rectTransform().Place({0.5f, 0}, {320, 60}, {0, 70});
   engine::tween::Fade(prompt, 0.35f, 0.9f).SetLoops(-1, engine::LoopType::Yoyo).SetEase(engine::Ease::InOutSine);
 
   engine::ui::Button& gear = screens::RoundButton(column, "Settings", art, "round_settings", "Settings");
@@ -106,19 +112,22 @@ void DressHome(engine::Scene& scene, scenes::SceneBase& base) {
     if (engine::Engine::Exists()) OpenSettingsPanel(engine::Engine::Get().world().activeScene());
   });
 
-  engine::ui::Button& privacy = screens::FrameButton(column, "PrivacyPolicy", "Privacy", art, "button_steel", 24);
-  RectOf(privacy.gameObject()).Place({0, 0}, {170, 64}, {105, 60});
+  engine::ui::Button& privacy =
+      screens::FrameButton(lifted.gameObject(), "PrivacyPolicy", "Privacy", art, "button_steel", 24);
+  RectOf(privacy.gameObject()).Place({0, 0}, {130, 56}, {75, 28});
   auto& policy = privacy.gameObject().AddComponent<PrivacyPolicyUI>();
   engine::Handle<PrivacyPolicyUI> policyHandle(&policy);
   privacy.onClick.AddListener([policyHandle] {
     if (auto* p = policyHandle.get()) p->OnClick();
   });
 
-  engine::ui::Text& version = engine::ui::CreateText(column, "Version", "", 24, TextAnchor::MiddleRight, screens::kCream);
+  engine::ui::Text& version =
+      engine::ui::CreateText(lifted.gameObject(), "Version", "", 24, TextAnchor::MiddleRight, screens::kCream);
   version.outlineWidth = 2;
   version.outlineColor = engine::Color{0, 0, 0, 0.5f};
-  version.rectTransform().Place({1, 0}, {300, 40}, {-170, 50});
+  version.rectTransform().Place({1, 0}, {190, 36}, {-115, 28});
   version.gameObject().AddComponent<GameVersionInfo>().gameVersionText = &version;
+  BannerArea::Create(column, {&lifted});
 
   screens::MakeExitGamePopup(canvas, art);
 }

@@ -25,6 +25,7 @@
 #include "frame/ui/popups/PopupViews.h"
 #include "frame/ui/popups/RatePopup.h"
 #include "frame/ui/layout/ScreenCanvasLayout.h"
+#include "frame/views/BannerArea.h"
 #include "frame/widgets/RemoteSwitches.h"
 
 namespace game {
@@ -47,8 +48,10 @@ struct ModeTile {
   Handler handler;
 };
 
-// The difficulty chooser's centre above the bottom edge: its 110 units clear the banner ad.
-constexpr float kDifficultyFromBottom = 158;
+// The difficulty chooser's centre above the banner area's lift (which holds the banner and a
+// margin), and the mode grid's lower edge above it.
+constexpr float kDifficultyFromBottom = 57;
+constexpr float kGridFromBottom = kDifficultyFromBottom + 63;
 
 const std::array<ModeTile, 10> kTiles{{
     {"Story", "Story", "mode_story", "button_purple", RemoteSwitch::DEFAULT, &ModeSelectController::OnClickStoryMode},
@@ -104,7 +107,6 @@ void MakeTile(GameObject& grid, const screens::ScreenArt& art, const ModeTile& t
 
 SelectMode& MakeDifficulty(GameObject& canvas, const screens::ScreenArt& art, engine::Handle<ModeSelectController> c) {
   engine::ui::Image& bar = screens::FramePanel(canvas, "Difficulty", art, "plate", engine::ui::theme::kPanel);
-  // Clear of the banner ad at the bottom (at most 8 % of the window's height).
   bar.rectTransform().Place({0.5f, 0}, {560, 110}, {0, kDifficultyFromBottom});
   auto& chooser = bar.gameObject().AddComponent<SelectMode>();
   engine::Handle<SelectMode> h(&chooser);
@@ -244,20 +246,25 @@ void DressModeSelect(scenes::SceneBase& base) {
     if (engine::Engine::Exists()) OpenSettingsPanel(engine::Engine::Get().world().activeScene());
   });
 
-  GameObject& grid = engine::ui::CreateRect(column, "Modes").gameObject();
+  // The mode grid and the difficulty bar sit on a layer that the banner area lifts above the
+  // banner.
+  engine::ui::RectTransform& lifted = engine::ui::CreateRect(column, "AboveBanner");
+  lifted.Stretch();
+  GameObject& grid = engine::ui::CreateRect(lifted.gameObject(), "Modes").gameObject();
   RectOf(grid).SetAnchors({0, 0}, {1, 1});
-  RectOf(grid).SetOffsetMin({10, kDifficultyFromBottom + 64});
+  RectOf(grid).SetOffsetMin({10, kGridFromBottom});
   RectOf(grid).SetOffsetMax({-10, -140});
   auto& layout = grid.AddComponent<engine::ui::GridLayoutGroup>();
   layout.cellSize = {292, 150};
-  layout.spacing = {14, 6};
+  layout.spacing = {14, 4};
   layout.constraint = engine::ui::GridConstraint::FixedColumnCount;
   layout.constraintCount = 2;
   layout.childAlignment = TextAnchor::UpperCenter;
   for (const ModeTile& tile : kTiles) MakeTile(grid, art, tile, c);
 
   scene.Create("NetworkConnectionStatus").AddComponent<NetworkConnectionStatus>();
-  controller.selectMode = &MakeDifficulty(column, art, c);
+  controller.selectMode = &MakeDifficulty(lifted.gameObject(), art, c);
+  BannerArea::Create(column, {&lifted});
   controller.weekSelect = &MakeWeekList(canvas, art, c);
   screens::MakeExitGamePopup(canvas, art);
   controller.ratePopup = &CreateRatePopup();

@@ -161,6 +161,7 @@ void AdsManager::InitializeNetworks() {
 
 void AdsManager::OnPrimaryReady() {
   adsRemoved = GameStatic::isRemoveAds();
+  if (!adsRemoved) showBannerView(false);
   RequestPrimaryAds();
   sdkReady = true;
 }
@@ -330,63 +331,13 @@ bool AdsManager::IsRewardedInterstitialAdReady() {
   return m && m->RewardedInterstitialReady();
 }
 
-void AdsManager::showBannerView(bool /*checkConfig*/) {
-  AdsManager* m = ins.get();
-  platform::IAdNetwork* primary = Primary();
-  if (!m || m->adsRemoved || !primary || !primary->initialized()) return;
-  if (!primary->IsLoaded(AdKind::Banner)) primary->Load(AdKind::Banner, m->adsData.primaryBannerId, {});
-  primary->SetBannerVisible(true);
-}
-
-void AdsManager::hideBannerView(bool /*force*/) {
-  if (platform::IAdNetwork* primary = Primary()) primary->SetBannerVisible(false);
-}
-
-void AdsManager::RemoveAdsSuccess() {
-  if (AdsManager* m = ins.get()) m->adsRemoved = true;
-  hideBannerView(true);
-}
-
 void AdsManager::DropHeldAds() {
   AdsManager* m = ins.get();
   platform::IAdNetwork* primary = Primary();
   if (!m || !primary) return;
-  for (AdKind k : {AdKind::Banner, AdKind::Interstitial, AdKind::Rewarded}) primary->Release(k);
+  for (AdKind k : {AdKind::Interstitial, AdKind::Rewarded}) primary->Release(k);
+  m->DropBanner();
   engine::Log().info("ads: held banner, interstitial and rewarded ads dropped");
-}
-
-// App-open ads --------------------------------------------------------------------------------------
-
-void AppOpenAdsManager::OnSingletonCreated() {
-  // Coming back to the game may show an app-open ad.
-  focus_ = engine::Engine::Get().app().focusChanged.Subscribe([this](bool focused) {
-    if (focused) AppOpen_ShowAdIfAvailable();
-  });
-}
-
-void AppOpenAdsManager::AppOpen_LoadAds(std::function<void()> onLoaded) {
-  auto* p = platform::AdNetworks().primary;
-  if (!p) return;
-  const std::string unit = AdsManager::ins.get() ? AdsManager::ins.get()->adsData.primaryAppOpenId
-                                                 : AdsData::FromSettings().primaryAppOpenId;
-  p->Load(AdKind::AppOpen, unit, [onLoaded](const platform::AdLoadResult& r) {
-    if (!r.ok) {
-      engine::Log().info("Failed to load the ad. (reason: {})", r.message);
-      return;
-    }
-    if (onLoaded) onLoaded();
-  });
-}
-
-void AppOpenAdsManager::AppOpen_ShowAdIfAvailable(bool /*flag*/) {
-  auto* p = platform::AdNetworks().primary;
-  if (!p || p->showing() || !p->IsLoaded(AdKind::AppOpen)) return;
-  // Not for the first launches, and only so many a launch.
-  if (ProgressPrefs::GetGamePlayCount() < GameConfig::playsBeforeAppOpenAd) return;
-  if (shownThisLaunch >= GameConfig::appOpenPerSession) return;
-  ++shownThisLaunch;
-  lastTimeShowAppOpenAd = static_cast<float>(engine::Engine::Get().time().realtimeSinceStartup);
-  p->Show(AdKind::AppOpen, {});
 }
 
 }  // namespace game

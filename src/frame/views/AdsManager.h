@@ -2,7 +2,7 @@
 // networks (platform::AdNetworks(): primary and secondary) and owns the pacing rules (two
 // interstitial clocks, a gap after rewarded ads, a minimum song-play count), the staleness of
 // loaded ads, the fallback order of a rewarded request, the fade overlay around full-screen
-// ads and the analytics texts.
+// ads, the bottom banner (AdsManagerBanner.cpp) and the analytics texts.
 //
 // `AdsManager::ins` is the one persistent instance (made by Create). The static entry points
 // forward to it; without one, a request ends at once as none shown or failed (logged). Every
@@ -21,7 +21,6 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
-#include "frame/core/Singleton.h"
 #include "frame/views/GameClock.h"
 #include "platform/ads/AdTypes.h"
 
@@ -75,9 +74,17 @@ class AdsManager final : public engine::Component {
   static void ShowRewardedInterstitialAd(Action onSuccess, Action onFail, Action onSkip = nullptr);
   /// A fresh rewarded interstitial is held; otherwise one is requested and false returned.
   static bool IsRewardedInterstitialAdReady();
+  /// Makes the banner wanted and shows it, creating it when there is none. With checkConfig,
+  /// in the current mode's game scene, it does nothing unless banners in play are on
+  /// ("ISBINGAME" ≥ 1) and enough songs were played ("NUMLVSBING"). The shown banner's
+  /// height / width goes to BannerArea::heightDevideWidth.
   static void showBannerView(bool checkConfig = false);
+  /// Hides the banner (the banner area's lift drops) and makes it unwanted. Without force it
+  /// keeps the banner exactly when the checked show would keep it: banners in play on and
+  /// enough songs played.
   static void hideBannerView(bool force = false);
-  /// The remove-ads purchase went through: interstitials and the banner are off.
+  /// The remove-ads purchase went through: interstitials and the banner are off (the banner
+  /// is hidden now; isShowBanner is kept, and later shows make no banner).
   static void RemoveAdsSuccess();
   /// Drops the held primary ads (a developer aid to try the fallbacks).
   static void DropHeldAds();
@@ -89,6 +96,10 @@ class AdsManager final : public engine::Component {
   Clock interstitialLoadedAt{}, rewardedLoadedAt{}, rewardedInterstitialLoadedAt{};
   bool secondaryInterstitialReady = false, secondaryRewardedReady = false;
   bool adsRemoved = false;
+  /// A banner has been created (it may still be loading); dropped when its load fails.
+  bool bannerView = false;
+  /// The banner is wanted on screen.
+  bool isShowBanner = false;
   bool sdkReady = false;
   bool rewardEarned = false;
   float LastTimeShowAdsFullVideo = -1000000.f;
@@ -140,6 +151,17 @@ class AdsManager final : public engine::Component {
   bool SecondaryReady(platform::AdKind kind) const;
   bool RewardedInterstitialReady();
   void OnApplicationPause(bool paused);
+
+  // The banner (AdsManagerBanner.cpp).
+  void CreateBanner();
+  void OnBannerLoaded();
+  void OnBannerFailedToLoad(const std::string& message);
+  void ShowBanner(bool checkConfig);
+  void HideBanner(bool force);
+  /// Puts the created banner on screen and passes its shape to the banner area.
+  void ShowCreatedBanner();
+  /// Releases the banner (the next show creates a new one); a load in flight is ignored.
+  void DropBanner();
   /// Runs `fn` on the next frame (when the manager still exists).
   void Queue(Action fn);
   /// `fn` wrapped so that it does nothing once the manager is gone.
@@ -178,25 +200,6 @@ class AdsManager final : public engine::Component {
   bool musicPausedByApp_ = false;
   double showTimeoutSeconds_ = kDefaultShowTimeoutSeconds;
   engine::Connection pause_;
-};
-
-class AppOpenAdsManager final : public Singleton<AppOpenAdsManager> {
- public:
-  static constexpr std::string_view kTypeName = "AppOpenAdsManager";
-
-  /// Requests a portrait app-open ad; onLoaded only when it loaded (a failure is logged).
-  void AppOpen_LoadAds(std::function<void()> onLoaded);
-  /// Shows the loaded app-open ad when none is showing.
-  void AppOpen_ShowAdIfAvailable(bool flag = false);
-  /// Real time of the last app-open show (set to now to keep one from following at once).
-  float lastTimeShowAppOpenAd = -1000.f;
-  int shownThisLaunch = 0;
-
- protected:
-  void OnSingletonCreated() override;
-
- private:
-  engine::Connection focus_;
 };
 
 }  // namespace game

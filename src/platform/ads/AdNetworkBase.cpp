@@ -1,5 +1,7 @@
 #include "platform/ads/AdNetworkBase.h"
 
+#include <algorithm>
+#include <cmath>
 #include <exception>
 
 #include "engine/core/Engine.h"
@@ -79,7 +81,18 @@ void AdNetworkBase::EndShow(AdShowEnd end, std::string message) {
 void AdNetworkBase::SetBannerVisible(bool visible) { bannerVisible_ = visible; }
 
 std::pair<int, int> AdNetworkBase::bannerSize() const {
-  return IsLoaded(AdKind::Banner) ? std::pair{320, 50} : std::pair{0, 0};
+  constexpr int kWidth = 320, kHeight = 50;
+  constexpr double kMaxShareOfHeight = 0.08;
+  if (!IsLoaded(AdKind::Banner)) return {0, 0};
+  if (screenWidth_ <= 0 || screenHeight_ <= 0) return {kWidth, kHeight};
+  const long shaped = std::lround(static_cast<double>(screenWidth_) * kHeight / kWidth);
+  const long capped = static_cast<long>(kMaxShareOfHeight * screenHeight_);
+  return {screenWidth_, static_cast<int>(std::max(1L, std::min(shaped, capped)))};
+}
+
+void AdNetworkBase::SetScreenSize(int width, int height) {
+  screenWidth_ = width;
+  screenHeight_ = height;
 }
 
 void AdNetworkBase::Frame() {

@@ -31,7 +31,12 @@ class AdNetworkBase : public IAdNetwork {
   bool showing() const override { return show_.has_value(); }
   void SetBannerVisible(bool visible) override;
   bool bannerVisible() const override { return bannerVisible_ && IsLoaded(AdKind::Banner); }
+  /// The loaded banner's size: 320 x 50 until the screen size is known; then an adaptive
+  /// banner, the whole screen width in the 320 x 50 shape, but at most 8 % of the screen's
+  /// height (a slim strip on a wide window).
   std::pair<int, int> bannerSize() const override;
+  /// The screen the banner spans, in pixels (the one drawing the ads tells it).
+  void SetScreenSize(int width, int height);
 
   /// The kind on screen, if any.
   std::optional<AdKind> showingKind() const { return show_ ? std::optional(show_->kind) : std::nullopt; }
@@ -97,6 +102,7 @@ class AdNetworkBase : public IAdNetwork {
   std::deque<Queued> queue_;
   bool initialized_ = false;
   bool bannerVisible_ = false;
+  int screenWidth_ = 0, screenHeight_ = 0;
   engine::Connection hook_;
 };
 

@@ -12,8 +12,8 @@ namespace platform {
 namespace {
 
 constexpr const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-// The banner's greatest height, as a share of the window's.
-constexpr double kBannerMaxHeight = 0.08;
+// An app-open card keeps a portrait shape (width / height) in any window.
+constexpr double kPortraitCard = 0.75;
 
 bool Inside(const SDL_Rect& r, int x, int y) { return r.w > 0 && x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h; }
 
@@ -78,25 +78,31 @@ void PlaceholderAdOverlay::OpenFonts() {
 void PlaceholderAdOverlay::Draw() {
   int w = 0, h = 0;
   if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return;
+  for (auto* net : networks_) net->SetScreenSize(w, h);  // the banners span this screen
   bool any = false;
   for (auto* net : networks_) any = any || net->bannerVisible() || net->showing();
   if (!any) return;
   OpenFonts();
   close_ = skip_ = SDL_Rect{};
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  bool card = false;
+  for (auto* net : networks_) card = card || net->showing();
+  // A full-screen ad covers the whole screen, the banner too.
   int slot = 0;
-  for (auto* net : networks_)
-    if (net->bannerVisible()) DrawBanner(*net, w, h, slot++);
+  if (!card)
+    for (auto* net : networks_)
+      if (net->bannerVisible()) DrawBanner(*net, w, h, slot++);
   for (auto* net : networks_)
     if (net->showing()) DrawCard(*net, w, h);
 }
 
 void PlaceholderAdOverlay::DrawBanner(PlaceholderAdNetwork& net, int w, int h, int slot) {
   const auto [bw, bh] = net.bannerSize();
-  // Phone banners grow with the width of the screen, but never past a slim strip of its height.
-  const double scale = std::min({static_cast<double>(w) / bw, std::max(1.0, w / 360.0), kBannerMaxHeight * h / bh});
-  const int sw = std::min(w, static_cast<int>(bw * scale)), sh = static_cast<int>(bh * scale);
-  const SDL_Rect strip{(w - sw) / 2, h - sh * (slot + 1), sw, sh};
+  if (bw <= 0 || bh <= 0) return;
+  // An adaptive banner: the whole width of the window, in the shape the network reports
+  // (height / width), so a banner area lifted by window width × that ratio covers it exactly.
+  const int sh = static_cast<int>(std::lround(static_cast<double>(w) * bh / bw));
+  const SDL_Rect strip{0, h - sh * (slot + 1), w, sh};
   Fill(renderer_, strip, {250, 250, 245, 255});
   Fill(renderer_, {strip.x, strip.y, strip.w, 2}, {40, 40, 40, 255});
   Text(small_, "AD  banner (" + net.name() + ")", strip.x + strip.w / 2, strip.y + strip.h / 2, {30, 30, 30, 255},
@@ -105,12 +111,14 @@ void PlaceholderAdOverlay::DrawBanner(PlaceholderAdNetwork& net, int w, int h, i
 
 void PlaceholderAdOverlay::DrawCard(PlaceholderAdNetwork& net, int w, int h) {
   Fill(renderer_, {0, 0, w, h}, {12, 14, 22, 235});
-  const int cw = w * 8 / 10, ch = h * 6 / 10;
+  const auto kind = net.showingKind();
+  const int ch = h * 6 / 10;
+  int cw = w * 8 / 10;
+  if (kind == AdKind::AppOpen) cw = std::min(cw, static_cast<int>(ch * kPortraitCard));
   const SDL_Rect card{(w - cw) / 2, (h - ch) / 2, cw, ch};
   Fill(renderer_, card, {245, 196, 64, 255});
   const int textWidth = cw - 24;
   Text(big_, "AD", w / 2, card.y + ch / 3, {20, 20, 20, 255}, textWidth);
-  const auto kind = net.showingKind();
   Text(small_, std::string(kind ? ToString(*kind) : "") + " - " + net.name(), w / 2, card.y + ch / 2, {20, 20, 20, 255},
        textWidth);
 

@@ -1,6 +1,8 @@
 // Draws the placeholder networks' ads straight to the SDL renderer, over everything else:
 // the full-screen "AD" card (network, kind, countdown, close button, and skip for rewarded
-// kinds) and the 320x50 banner strip at the bottom. Clicks and taps on the card's buttons
+// kinds; portrait for app-open ads) and the banner strip across the bottom, as wide as the
+// window in the banner's reported shape (hidden while a card is up). It tells the networks the
+// window's size, which their adaptive banners span. Clicks and taps on the card's buttons
 // come from the event pump. Call Draw() at the end of the frame's drawing, before Present.
 // Main thread only.
 #pragma once

@@ -52,6 +52,20 @@ TEST_F(ReviveAdTest, WatchedAdRevivesWithThePanelsClosed) {
   EXPECT_FALSE(popup->isOpen());
 }
 
+// With the default config (no banners in play) the banner shown on the lost screen and after
+// the ad is off the lanes once the song rewinds for the revival.
+TEST_F(ReviveAdTest, TheRevivedSongPlaysWithoutTheBanner) {
+  AdsWill(AdScript{.outcome = AdShowEnd::Completed});
+  ASSERT_TRUE(network_.bannerVisible()) << "the start-up banner";
+  hud->ShowAdsRewardToRevival();
+  FramesUntil([&] { return level->numRevival > 0; }, 600);
+  Step(2);
+  EXPECT_TRUE(network_.bannerVisible()) << "the ad's end shows the banner again";
+  FramesUntil([&] { return gc->gameState != GameController::GameState::GAME_OVER; }, 600);
+  EXPECT_NE(gc->gameState, GameController::GameState::GAME_OVER);
+  EXPECT_FALSE(network_.bannerVisible());
+}
+
 TEST_F(ReviveAdTest, SkippedAdLosesTheSong) {
   AdsWill(AdScript{.outcome = AdShowEnd::Skipped});
   hud->ShowAdsRewardToRevival();

@@ -5,7 +5,7 @@
 #include "engine/ui/Text.h"
 #include "frame/scenes/SceneNames.h"
 #include "frame/screens/HomeScreen.h"
-#include "frame/views/AdsManager.h"
+#include "frame/views/AppOpenAdsManager.h"
 #include "ScreensFixture.h"
 
 namespace {

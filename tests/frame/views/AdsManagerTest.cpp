@@ -36,17 +36,8 @@ struct Outcomes {
   int total() const { return success + fail + skip; }
 };
 
-class AdsManagerTest : public testsupport::EngineTest {
+class AdsManagerTest : public testsupport::AdsTest {
  protected:
-  AdsManagerTest()
-      : installPrefs_(prefs_),
-        primary_(eng(), "primary"),
-        secondary_(eng(), "secondary"),
-        nets_{&primary_, &secondary_},
-        installNets_(nets_),
-        installAnalytics_(recorder_) {
-    game::GameClock::ResetOffset();
-  }
   ~AdsManagerTest() override { game::GameConfig::playsBeforeInterstitial = 0; }
 
   /// Every kind of both networks: none fills, except as the test then says.
@@ -54,9 +45,6 @@ class AdsManagerTest : public testsupport::EngineTest {
     for (auto* n : {&primary_, &secondary_})
       for (AdKind k : {AdKind::Interstitial, AdKind::Rewarded, AdKind::RewardedInterstitial})
         n->SetDefault(k, AdScript{.fill = false});
-  }
-  AdsManager& Fresh() {
-    return testsupport::FreshAdsManager([this](int frames) { Step(frames); });
   }
   Outcomes& Rewarded(bool viaInterstitialAlone = false) {
     Outcomes& o = outcomes_.emplace_back();
@@ -66,10 +54,6 @@ class AdsManagerTest : public testsupport::EngineTest {
       AdsManager::ShowRewardedAd([&o] { ++o.success; }, [&o] { ++o.fail; }, [&o] { ++o.skip; });
     return o;
   }
-  bool Designed(const std::string& id) const {
-    const auto ids = recorder_.designIds();
-    return std::find(ids.begin(), ids.end(), id) != ids.end();
-  }
   int AdShows(const std::string& adType, const std::string& network) const {
     return static_cast<int>(std::count_if(recorder_.events.begin(), recorder_.events.end(), [&](const nlohmann::json& e) {
       return e.value("type", "") == "ad" && e.value("action", "") == "Show" && e.value("adType", "") == adType &&
@@ -77,13 +61,6 @@ class AdsManagerTest : public testsupport::EngineTest {
     }));
   }
 
-  platform::MemoryPreferences prefs_;
-  platform::PrefsInstallation installPrefs_;
-  platform::ScriptedAdNetwork primary_, secondary_;
-  platform::AdNetworkSet nets_;
-  platform::AdNetworksInstallation installNets_;
-  platform::AnalyticsRecorder recorder_;
-  platform::AnalyticsInstallation installAnalytics_;
   std::deque<Outcomes> outcomes_;
 };
 

@@ -156,7 +156,15 @@ TEST_F(PlaceholderAdTest, OverlayDrawsTheCardAndItsButtonsWork) {
     };
 
     overlay.Draw();
-    EXPECT_EQ(pixel(180, 636), (std::array<int, 3>{250, 250, 245})) << "banner strip at the bottom";
+    const std::array<int, 3> strip{250, 250, 245};
+    EXPECT_EQ(pixel(180, 636), strip) << "banner strip at the bottom";
+    // As wide as the window, in the shape the network reports: 360 * 50 / 320 = 56 pixels,
+    // capped at 8 % of the 640-pixel height: 51.
+    EXPECT_EQ(net.bannerSize(), (std::pair{360, 51}));
+    EXPECT_EQ(pixel(1, 620), strip);
+    EXPECT_EQ(pixel(358, 620), strip);
+    EXPECT_EQ(pixel(180, 640 - 51 + 3), strip);
+    EXPECT_EQ(pixel(180, 640 - 53), (std::array<int, 3>{0, 0, 0})) << "nothing above the strip";
     EXPECT_EQ(overlay.closeButton().w, 0) << "no card while nothing shows";
 
     platform::AdShowResult end;
@@ -166,6 +174,7 @@ TEST_F(PlaceholderAdTest, OverlayDrawsTheCardAndItsButtonsWork) {
     SDL_RenderClear(renderer);
     overlay.Draw();
     EXPECT_EQ(pixel(180, 320 - 100), (std::array<int, 3>{245, 196, 64})) << "the card covers the middle";
+    EXPECT_LT(pixel(180, 636)[0], 20) << "a full-screen ad covers the banner: only the dark backdrop there";
     const SDL_Rect skip = overlay.skipButton();
     ASSERT_GT(skip.w, 0);
     const SDL_Rect close = overlay.closeButton();

@@ -129,6 +129,16 @@ TEST_F(AdNetworkTest, BannerHasASizeOnceLoaded) {
   EXPECT_TRUE(net.bannerVisible());
   net.SetBannerVisible(false);
   EXPECT_FALSE(net.bannerVisible());
+
+  // Once the screen is known: its whole width in the 320 x 50 shape, at most 8 % of its height.
+  struct Case {
+    int w, h;
+    std::pair<int, int> size;
+  } cases[] = {{1080, 2400, {1080, 169}}, {540, 960, {540, 76}}, {1280, 720, {1280, 57}}};
+  for (const Case& c : cases) {
+    net.SetScreenSize(c.w, c.h);
+    EXPECT_EQ(net.bannerSize(), c.size) << c.w << "x" << c.h;
+  }
 }
 
 TEST_F(AdNetworkTest, UninitialisedNetworkLoadsNothing) {
