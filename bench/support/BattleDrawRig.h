@@ -1,9 +1,9 @@
 // The headless game of the battle drawing bench: the services app/main.cpp starts (audio on
 // the virtual clock, engine, tweens, a 540x960 window on the offscreen driver with the
-// renderer asked for, input, physics, UI, the level state over the song catalogues, the
-// frame, map and character services) and the "Game" scene with autoplay, drawn and presented
-// every frame. Build one per program run (the engine is process-wide) after SDL_Init, drop it
-// before SDL_Quit. Main thread only.
+// renderer asked for, input, 2D and 3D physics, UI, the level state over the song
+// catalogues, the frame, map and character services) and the "Game" scene with autoplay,
+// drawn and presented every frame. Build one per program run (the engine is process-wide)
+// after SDL_Init, drop it before SDL_Quit. Main thread only.
 #pragma once
 
 #include <SDL.h>
@@ -27,6 +27,7 @@
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/Physics2DWorld.h"
+#include "engine/physics/Physics3DWorld.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
 #include "engine/tween/TweenManager.h"
@@ -69,6 +70,7 @@ class BattleDrawRig {
     pump_.emplace(eng_);
     input_.emplace(eng_, &*pump_);
     physics2d_.emplace(eng_, &*input_);
+    physics3d_.emplace(eng_);
     renderer_.emplace(window_.device());
     ui_.emplace(eng_, &*input_, &*renderer_, &*pump_);
     render_ = eng_.AddHook(engine::Phase::Render, [this] {
@@ -133,6 +135,9 @@ class BattleDrawRig {
     return true;
   }
 
+  /// The rig's engine, for benches that open scenes of their own.
+  engine::Engine& engine() { return eng_; }
+
   /// One frame; returns its process CPU milliseconds (drawing included).
   double Frame() {
     const double t0 = ProcessCpuMs();
@@ -182,6 +187,7 @@ class BattleDrawRig {
   std::optional<engine::EventPump> pump_;
   std::optional<engine::InputSystem> input_;
   std::optional<engine::Physics2DWorld> physics2d_;
+  std::optional<engine::Physics3DWorld> physics3d_;
   std::optional<engine::RenderSystem> renderer_;
   std::optional<engine::ui::UiSystem> ui_;
   engine::Connection audioTick_, render_;
