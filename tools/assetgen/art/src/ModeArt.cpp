@@ -179,7 +179,8 @@ void BuildGuns(JobContext& ctx) {
 // The pictures of the ball's 3D world that lie on the road or face the camera: the ball's
 // shadow, the platform top (light, tinted by the theme) and its lit frame, the arrows by note
 // id (0 left, 1 down, 2 up, 3 right; "up" points down the road), the back plane's flash, a
-// road tile with its lane marks, the hit spark, the star and its spark.
+// road tile with its lane marks, the sky behind the road, the hit spark, the star and its
+// spark.
 void BallWorldPictures(JobContext& ctx, Atlas& atlas) {
   {
     Surface s = Canvas(160, 100);
@@ -228,6 +229,29 @@ void BallWorldPictures(JobContext& ctx, Atlas& atlas) {
     p.Flat({RoundRect(12, 0, 4, 104, 0), RoundRect(254, 0, 4, 104, 0)}, "sky", 0.7);
     for (double x : {60.0, 110.0, 160.0, 210.0}) p.Flat({RoundRect(x - 2, 20, 4, 60, 2)}, "slate", 0.8);
     atlas.Add("road", std::move(s));
+  }
+  {  // The sky behind the road: night above, a warm glow at the horizon, stars, far hills.
+    Surface s = Canvas(512, 512);
+    Painter p(s.get(), ctx.palette);
+    cairo_t* c = p.cr();
+    cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, 512);
+    const std::pair<double, const char*> stops[] = {{0, "navy"}, {0.55, "plum"}, {0.85, "crimson"}, {1, "orange"}};
+    for (auto [at, name] : stops) {
+      const Rgb rgb = ctx.palette[name];
+      cairo_pattern_add_color_stop_rgb(sky, at, rgb.r, rgb.g, rgb.b);
+    }
+    cairo_set_source(c, sky);
+    cairo_paint(c);
+    cairo_pattern_destroy(sky);
+    for (int i = 0; i < 60; ++i) {
+      const double x = std::fmod(i * 97.13, 512.0), y = std::fmod(i * 53.71, 300.0), r = 1 + (i % 3) * 0.8;
+      p.Flat({Circle(x, y, r)}, "white", 0.35 + (i % 4) * 0.15);
+    }
+    Pts hills = {{0, 512}, {0, 470}};
+    for (double x = 0; x <= 512; x += 32) hills.push_back({x, 470 - 22 * std::sin(x * 0.021) - 12 * std::sin(x * 0.057 + 1)});
+    hills.push_back({512, 512});
+    p.Flat({Polygon(hills)}, "ink", 0.85);
+    atlas.Add("sky", std::move(s));
   }
   {
     Surface s = Canvas(60, 60);
@@ -281,7 +305,7 @@ void BuildBall(JobContext& ctx) {
   BallWorldPictures(ctx, atlas);
   WriteSheet(ctx, atlas, "ball",
              "modes/ball: ball (and squashed), shadow, platforms per theme (and lit), platform tops, arrows 0-3, "
-             "back plane, road, spark, star, star spark");
+             "back plane, road, sky, spark, star, star spark");
 }
 
 Surface LetterTile(const JobContext& ctx, const Font& font, const std::string& text, const char* color) {

@@ -1,6 +1,6 @@
 // BallArt: the pictures of the bouncing-ball world, from the generated sheet "modes/ball"
 // (ball, ball_squash, shadow, platform_<theme> and _lit, platform_top and _lit, arrow0..3,
-// back_plane, road, spark, star, star_spark). Loaded once, on first use, while a render
+// back_plane, road, sky, spark, star, star_spark). Loaded once, on first use, while a render
 // system runs; without one (tests) every picture is null and quads draw solid.
 #pragma once
 

@@ -25,7 +25,7 @@ inline constexpr float kSteerRayLength = 100;
 
 // Sorting orders of the world's renderers: all on the default layer, far to near within one
 // order, lower orders under higher ones.
-inline constexpr int kRoadOrder = 0;
+inline constexpr int kRoadOrder = 0;  // the sky just under it
 inline constexpr int kBackPlaneOrder = 1;
 inline constexpr int kPlatformOrder = 2;
 inline constexpr int kBallOrder = 4;

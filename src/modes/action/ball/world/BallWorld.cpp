@@ -17,6 +17,7 @@
 #include "modes/action/ball/road/LevelGenerator.h"
 #include "modes/action/ball/road/Platform.h"
 #include "modes/action/ball/world/BallArt.h"
+#include "modes/action/ball/world/Backdrop.h"
 #include "modes/action/ball/world/BallGeometry.h"
 #include "modes/action/ball/world/BallLook.h"
 #include "modes/action/ball/world/CameraFollow.h"
@@ -228,6 +229,9 @@ BallWorld BuildBallWorld(engine::Scene& scene) {
   strip.halfWidth = kRoadHalfWidth;
   strip.color = Tints().road;
   strip.sortingOrder = kRoadOrder;
+  auto& sky = ground.AddComponent<Backdrop>();
+  sky.picture = BallArt::Find("sky");
+  sky.sortingOrder = kRoadOrder - 1;
   w.ground = &ground;
 
   // The road and its pools.
@@ -240,7 +244,6 @@ BallWorld BuildBallWorld(engine::Scene& scene) {
   road.pace = &player;
   player.levelGenerator = &road;
   w.road = &road;
-  w.ground = &ground;
   return w;
 }
 

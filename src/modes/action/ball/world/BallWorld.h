@@ -1,8 +1,8 @@
 // BallWorld: the 3D view of the bouncing-ball mode put together in a scene: the perspective
 // camera on a follow rig (with the shake), the ground (the steering rays' plane) with the
-// road strip, the road generator with its three pools, the ball with its jumping part, its
-// kinematic body tagged "Player", its picture and the hit particles. The templates
-// "BallPlatform", "BallMovingPlatform", "BallPlatformBack", "BallStar" and
+// road strip and the sky behind it, the road generator with its three pools, the ball with
+// its jumping part, its kinematic body tagged "Player", its picture and the hit particles.
+// The templates "BallPlatform", "BallMovingPlatform", "BallPlatformBack", "BallStar" and
 // "BallStarCollected" are registered once.
 //
 // The caller wires the music (road.music), the controller (player.gameController) and the
