@@ -209,8 +209,9 @@ BallWorld BuildBallWorld(engine::Scene& scene) {
   camera.fieldOfView = 62;
   camera.nearClipPlane = 0.3f;
   camera.backgroundColor = engine::Color{0.08f, 0.07f, 0.2f, 1};
-  auto& shake = camObject.AddComponent<CameraShake>();
-  shake.camTransform = &camObject;
+  camObject.SetActive(false);  // the shake wakes up knowing its camera
+  camObject.AddComponent<CameraShake>().camTransform = &camObject;
+  camObject.SetActive(true);
   auto& follow = rig.AddComponent<CameraFollow>();
   follow.target = &root;
   follow.smoothDamp = 0.1f;
