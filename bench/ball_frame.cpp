@@ -8,13 +8,8 @@
 // Needs the generated content (`ninja assets`, or $TEMPO_CLASH_ASSETS).
 #include <benchmark/benchmark.h>
 
-#include <SDL.h>
-#include <SDL_ttf.h>
-
-#include <filesystem>
 #include <string>
 
-#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "modes/action/ball/devtools/BallBench.h"
 #include "modes/action/ball/world/Player.h"
@@ -29,19 +24,6 @@ constexpr double kBattleWarmUpSeconds = 6.0;
 constexpr int kBallWarmUpFrames = 120;
 constexpr int kMeasuredFrames = 600;
 
-std::string FirstSong() {
-  game::LevelController* level = game::LevelController::ins.get();
-  if (!level) return {};
-  level->UpdateListSong();
-  std::string first;
-  for (const game::SongPtr& song : level->listSong) {
-    if (!song || song->id.empty()) continue;
-    if (song->id != "tutorial") return song->id;
-    first = song->id;
-  }
-  return first;
-}
-
 bool BallMoving(engine::Engine& eng) {
   for (game::Player* p : eng.world().FindObjectsOfType<game::Player>())
     if (p->isMoving) return true;
@@ -49,18 +31,10 @@ bool BallMoving(engine::Engine& eng) {
 }
 
 void BM_BallFrame(benchmark::State& state) {
-  engine::SetLogLevel(spdlog::level::err);
-  if (!std::filesystem::exists(platform::InstalledAssetsFolder() / "Data" / "SongData.json")) {
-    state.SkipWithError("no generated content: build the assets target or set TEMPO_CLASH_ASSETS");
-    return;
-  }
-  if (!SDL_getenv("SDL_VIDEODRIVER")) SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  if (!SDL_getenv("SDL_AUDIODRIVER")) SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-  SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER);
-  TTF_Init();
+  if (!benchsupport::PrepareDrawBench(state)) return;
   {
     BattleDrawRig rig(true);
-    if (!rig.EnterSong(FirstSong(), kBattleWarmUpSeconds)) {
+    if (!rig.EnterSong(benchsupport::FirstSong(), kBattleWarmUpSeconds)) {
       state.SkipWithError(rig.problem().c_str());
     } else {
       double battleMs = 0;
@@ -93,8 +67,7 @@ void BM_BallFrame(benchmark::State& state) {
       state.SetLabel(rig.rendererName());
     }
   }
-  TTF_Quit();
-  SDL_Quit();
+  benchsupport::FinishDrawBench();
 }
 
 BENCHMARK(BM_BallFrame)->Unit(benchmark::kMillisecond)->Iterations(kMeasuredFrames);

@@ -7,6 +7,8 @@
 #pragma once
 
 #include <SDL.h>
+#include <SDL_ttf.h>
+#include <benchmark/benchmark.h>
 
 #include <ctime>
 #include <filesystem>
@@ -22,6 +24,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/EventPump.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
@@ -49,6 +52,42 @@ inline double ProcessCpuMs() {
   timespec t{};
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
   return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+/// The first song of the level state's list after the tutorial (the tutorial when it is the
+/// only one); empty without a level state.
+inline std::string FirstSong() {
+  game::LevelController* level = game::LevelController::ins.get();
+  if (!level) return {};
+  level->UpdateListSong();
+  std::string first;
+  for (const game::SongPtr& song : level->listSong) {
+    if (!song || song->id.empty()) continue;
+    if (song->id != "tutorial") return song->id;
+    first = song->id;
+  }
+  return first;
+}
+
+/// Before a rig: quiet logs, the headless drivers, SDL and fonts up. False (the bench
+/// skipped with the reason) without the generated content.
+inline bool PrepareDrawBench(benchmark::State& state) {
+  engine::SetLogLevel(spdlog::level::err);
+  if (!std::filesystem::exists(platform::InstalledAssetsFolder() / "Data" / "SongData.json")) {
+    state.SkipWithError("no generated content: build the assets target or set TEMPO_CLASH_ASSETS");
+    return false;
+  }
+  if (!SDL_getenv("SDL_VIDEODRIVER")) SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  if (!SDL_getenv("SDL_AUDIODRIVER")) SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+  SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER);
+  TTF_Init();
+  return true;
+}
+
+/// After the rig is gone.
+inline void FinishDrawBench() {
+  TTF_Quit();
+  SDL_Quit();
 }
 
 class BattleDrawRig {

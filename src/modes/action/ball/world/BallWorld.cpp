@@ -106,33 +106,33 @@ void BuildStar(engine::GameObject& o) {
   o.AddComponent<Star>().collectedEffect = kStarCollectedTemplate;
 }
 
+// One burst of `count` sparks over `seconds`, not looping.
+engine::ParticleSystem& Burst(engine::GameObject& o, const char* picture, int count, float seconds,
+                              engine::MinMax lifetime, engine::MinMax speed, engine::MinMax size) {
+  auto& p = o.AddComponent<engine::ParticleSystem>();
+  p.sprite = BallArt::Find(picture);
+  p.loop = false;
+  p.duration = seconds;
+  p.rateOverTime = 0;
+  p.bursts = {{0, count}};
+  p.startLifetime = lifetime;
+  p.startSpeed = speed;
+  p.startSize = size;
+  p.sortingOrder = kEffectOrder;
+  return p;
+}
+
 void BuildStarCollected(engine::GameObject& o) {
-  auto& sparks = o.AddComponent<engine::ParticleSystem>();
-  sparks.sprite = BallArt::Find("star_spark");
-  sparks.loop = false;
-  sparks.duration = 0.5f;
-  sparks.rateOverTime = 0;
-  sparks.bursts = {{0, 16}};
-  sparks.startLifetime = {0.4f, 0.7f};
-  sparks.startSpeed = {2, 5};
-  sparks.startSize = {0.25f, 0.45f};
+  auto& sparks = Burst(o, "star_spark", 16, 0.5f, {0.4f, 0.7f}, {2, 5}, {0.25f, 0.45f});
   sparks.spread = 180;
   sparks.sizeOverLifetime = {1, 0.2f};
-  sparks.sortingOrder = kEffectOrder;
 }
 
 engine::ParticleSystem& HitParticles(engine::Scene& scene) {
   engine::GameObject& o = scene.Create("HitEffect");
-  auto& p = o.AddComponent<engine::ParticleSystem>();
-  p.sprite = BallArt::Find("spark");
+  o.SetActive(false);  // it waits for the first landing
+  auto& p = Burst(o, "spark", 14, 0.3f, {0.25f, 0.5f}, {2.5f, 6}, {0.18f, 0.34f});
   p.playOnAwake = false;
-  p.loop = false;
-  p.duration = 0.3f;
-  p.rateOverTime = 0;
-  p.bursts = {{0, 14}};
-  p.startLifetime = {0.25f, 0.5f};
-  p.startSpeed = {2.5f, 6};
-  p.startSize = {0.18f, 0.34f};
   p.direction = 90;
   p.spread = 75;
   p.gravity = {0, -9};
@@ -140,7 +140,7 @@ engine::ParticleSystem& HitParticles(engine::Scene& scene) {
   p.sizeOverLifetime = {1, 0.3f};
   p.startColorA = engine::Color{1, 0.95f, 0.5f, 1};
   p.startColorB = engine::Color::white();
-  p.sortingOrder = kEffectOrder;
+  o.SetActive(true);
   return p;
 }
 
