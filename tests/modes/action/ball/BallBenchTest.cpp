@@ -43,7 +43,7 @@ class BallBenchTest : public testsupport::EngineTest {
     director_->endTime = last_ + 1;
   }
 
-  float Row() const { return world_.camera->pixelRect().height * director_->steeringRowFraction; }
+  float Row() const { return director_->SteeringRow(); }
 
   engine::Physics3DWorld physics_;
   engine::TweenManager tweens_;
@@ -55,7 +55,7 @@ class BallBenchTest : public testsupport::EngineTest {
 };
 
 TEST_F(BallBenchTest, DragsOntoEachTargetLandOnEveryPlatformAtItsTime) {
-  const float middle = world_.camera->pixelRect().width / 2;
+  const float middle = world_.camera->outputWidth() / 2.f;
   input_.Inject(engine::InputAction::MouseDown({middle, Row()}));
   Step(1);
   game::Player& ball = *world_.player;

@@ -148,7 +148,7 @@ TEST_F(LandingTest, APlatformWithoutANoteOnlyShowsTheLandingAndAdvances) {
     target.noteData.reset();
     engine::GameObject* old = player().targetPlatform.get();
     engine::GameObject* back = player().targetBackPlane.get();
-    LandBeside(overlap ? 0 : 2.5f, overlap);
+    LandBeside(overlap ? 0.7f : 2.5f, overlap);
     EXPECT_TRUE(host().calls.empty()) << "no sing, score, health or pass; overlap " << overlap;
     EXPECT_EQ(player().currentPlatform.get(), old);
     if (overlap) EXPECT_EQ(target.lastTrigger, "Hit");

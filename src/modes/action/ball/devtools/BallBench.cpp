@@ -34,6 +34,8 @@ namespace {
 
 using GameState = BallHost::GameState;
 
+constexpr float kLeadIn = 2;  // seconds of music before the first player note
+
 int PlayerNotes(const Glimber::GlimberMusicController& music) {
   int n = 0;
   if (auto* notes = music.notes())
@@ -67,9 +69,9 @@ void BallBenchDirector::Start() {
   r->movingPlatforms = false;
   Replay();
   if (engine::Camera* camera = p->mainCamera.get()) {
-    const float row = camera->pixelRect().height * steeringRowFraction;
     engine::Log().info("BallBench: steering row y {:.0f}: press at x {:.0f}, aim at world x by screen x = {:.1f} + x * {:.2f}",
-                       row, camera->pixelRect().width / 2, ScreenXForOffset(0), ScreenXForOffset(1) - ScreenXForOffset(0));
+                       SteeringRow(), camera->outputWidth() / 2.f, ScreenXForOffset(0),
+                       ScreenXForOffset(1) - ScreenXForOffset(0));
   }
 }
 
@@ -81,14 +83,19 @@ float BallBenchDirector::ScreenXForOffset(float x) const {
   const Player* p = player.get();
   const engine::Camera* camera = p ? p->mainCamera.get() : nullptr;
   if (!camera || !engine::HasPhysics3D()) return 0;
-  const engine::Rect px = camera->pixelRect();
-  const engine::Vec2 middle{px.x + px.width / 2, px.y + px.height * steeringRowFraction};
+  const engine::Vec2 middle{camera->outputWidth() / 2.f, SteeringRow()};
   const auto a = engine::Physics3D().Raycast(engine::ScreenPointToRay(*camera, middle), ball::kSteerRayLength, p->groundLayer);
   const auto b = engine::Physics3D().Raycast(engine::ScreenPointToRay(*camera, middle + engine::Vec2{100, 0}),
                                              ball::kSteerRayLength, p->groundLayer);
   if (!a || !b || a->point.x == b->point.x) return middle.x;
   const float sensitivity = p->sensitivity > 0 ? p->sensitivity : SettingOptions::PlayerSensitivity();
   return middle.x + (x / sensitivity) * 100 / (b->point.x - a->point.x);
+}
+
+float BallBenchDirector::SteeringRow() const {
+  const Player* p = player.get();
+  const engine::Camera* camera = p ? p->mainCamera.get() : nullptr;
+  return camera ? static_cast<float>(camera->outputHeight()) * steeringRowFraction : 0;
 }
 
 void BallBenchDirector::Replay() {
@@ -215,10 +222,15 @@ void BuildBallBench(engine::Scene& scene) {
   director.counters = &counters;
   if (chosen) {
     director.songName = chosen->songName;
-    director.startTime = chosen->startTime;
-    float last = chosen->startTime;
+    // Songs open with the opponent's part: the run starts a little before the first player
+    // note, so that the road comes at once.
+    float last = chosen->startTime, first = -1;
     if (auto* notes = music.notes())
-      for (const GlimberNoteData& n : *notes) last = std::max(last, n.time + n.length);
+      for (const GlimberNoteData& n : *notes) {
+        last = std::max(last, n.time + n.length);
+        if (n.mustHit && first < 0) first = n.time;
+      }
+    director.startTime = std::max(chosen->startTime, first - kLeadIn);
     director.endTime = chosen->endTime > 0 ? chosen->endTime : last + 2;
     world.player->ChangeSpeed(music.glimberData ? music.glimberData->offsetSpeed : 0, *chosen);
     if (engine::AudioSystem::Exists()) {

@@ -5,11 +5,13 @@
 // counted on screen.
 //
 // BallBenchDirector runs the run: the music clock (the game clock, with the song's
-// instrumental playing along when there is sound), the start of the ball once the music
-// passes the song's start, pause (P: the ball goes back onto its last platform), replay (R),
-// moving platforms on or off (M, off at first so that a recorded drag script lands the same
-// way every time) and the end of the song. At start it logs how screen x maps to the drag
-// along the steering row, so that input scripts can be written for the road it logs.
+// instrumental playing along when there is sound) from 2 s before the first player note
+// (songs open with the opponent's part), the start of the ball once the music passes it,
+// pause (P: the ball goes back onto its last platform), replay (R), moving platforms on or
+// off (M, off at first so that a recorded drag script lands the same way every time) and the
+// end of the song. At start it logs how screen x maps to the drag along the steering row,
+// and then every target platform with its frame, so that input scripts can be written for
+// the road.
 #pragma once
 
 #include <string>
@@ -52,7 +54,7 @@ class BallBenchDirector : public engine::Component {
   RecordingBallHost host;
   int perfects = 0;
   bool ended = false;
-  /// The steering row (screen y, pixels) the start log describes.
+  /// The steering row the start log describes, as a fraction of the window's height.
   float steeringRowFraction = 0.8f;
 
   void Start() override;
@@ -64,6 +66,8 @@ class BallBenchDirector : public engine::Component {
   /// Screen x of the pointer on the steering row that aims the ball at world x `x` for a
   /// drag pressed at the screen's middle column.
   float ScreenXForOffset(float x) const;
+  /// The steering row's screen y (pixels).
+  float SteeringRow() const;
 
  private:
   void WatchTarget();

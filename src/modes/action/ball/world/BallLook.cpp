@@ -41,9 +41,19 @@ void BallLook::Draw(engine::RenderContext& ctx) {
   const bool moved = d.length() > 0.01f;
   if (moved) along = d * (1 / d.length());
   const engine::Vec2 across{-along.y, along.x};
+  // The squashed ball is an ellipsoid (a, a, b) with b along the movement; seen from the
+  // camera its outline is a across and, along the movement's picture, between a (moving
+  // straight away from the camera) and b (moving across the view).
+  float stretch = p->squash.x;
+  const float m = p->frameMovement.length();
+  if (m > 0) {
+    const engine::Vec3 view = (at - ctx.camera().transform().position()).normalized();
+    const engine::Vec3 across3 = p->frameMovement - view * p->frameMovement.dot(view);
+    stretch = p->squash.x + (p->squash.z - p->squash.x) * (across3.length() / m);
+  }
   const bool landing = landingLeft_ > 0 && squashed;
   const engine::SpritePtr& shown = landing ? squashed : picture;
-  const float b = radius * (landing ? 1.15f : (moved ? p->squash.z : p->baseSize));
+  const float b = radius * (landing ? 1.15f : (moved ? stretch : p->baseSize));
   const float a = radius * (landing ? 1.15f : (moved ? p->squash.x : p->baseSize));
   // Upright when landing (the squashed picture is wide), along the movement otherwise.
   const engine::Vec2 u = landing ? engine::Vec2{1, 0} : across, v = landing ? engine::Vec2{0, 1} : along;

@@ -1,7 +1,9 @@
 // BallLook: draws the ball as a picture facing the camera at the jumping part, stretched
-// along its movement as the screen shows it: the squash scale's b along the projected
-// movement, a across it (the ball's picture is round, so the stretch reads as the 3D
-// squash). A shadow lies on the road under it. Drawn above the road (kBallOrder).
+// along its movement as the screen shows it: the outline of the squash ellipsoid (a, a, b)
+// seen from the camera, a across the projected movement and up to b along it (the ball's
+// picture is round, so the stretch reads as the 3D squash). For a moment after a landing the
+// squashed picture shows instead. A shadow lies on the road under it. Drawn above the road
+// (kBallOrder).
 #pragma once
 
 #include "engine/core/Handle.h"

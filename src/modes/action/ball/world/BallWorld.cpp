@@ -55,8 +55,8 @@ void BuildPlatform(engine::GameObject& o, bool moving) {
   auto& box = o.AddComponent<engine::BoxCollider3D>();
   box.size = {kPlatformWidth, kPlatformTop, kPlatformDepth};
   box.center = {0, kPlatformTop / 2, 0};
-  // The front face first, so that the top (drawn after it at the same depth) never hides
-  // behind it; the arrow lies on the top, a hair nearer the camera.
+  // Far to near within the platform: the top, the arrow standing on it (a hair nearer), the
+  // front face.
   engine::GameObject& front = engine::CreateObject("Front", &o);
   auto& face = front.AddComponent<engine::QuadRenderer>();
   const float hw = kPlatformWidth / 2, hd = kPlatformDepth / 2;
@@ -67,9 +67,14 @@ void BuildPlatform(engine::GameObject& o, bool moving) {
   auto& top = FlatQuad(o, "Top", kPlatformWidth, kPlatformDepth, kPlatformTop, 0, kPlatformOrder);
   top.sprite = BallArt::Find("platform_top");
   top.color = tints.platform;  // "_Color"
-  auto& arrow = FlatQuad(o, "Arrow", kPlatformWidth * 0.72f, kPlatformDepth * 0.72f, kPlatformTop + 0.01f, -0.02f,
-                         kPlatformOrder);
-  arrow.gameObject().SetActive(false);
+  // The arrow stands on the top, facing the camera, so that it reads from far away.
+  engine::GameObject& arrowObject = engine::CreateObject("Arrow", &o);
+  auto& arrow = arrowObject.AddComponent<engine::QuadRenderer>();
+  const float side = kPlatformWidth * 0.62f;
+  arrow.corners = {engine::Vec3{-side / 2, kPlatformTop, -0.02f}, engine::Vec3{side / 2, kPlatformTop, -0.02f},
+                   engine::Vec3{side / 2, kPlatformTop + side, -0.02f}, engine::Vec3{-side / 2, kPlatformTop + side, -0.02f}};
+  arrow.sortingOrder = kPlatformOrder;
+  arrowObject.SetActive(false);
   platform.sprite = &arrow;
   for (int i = 0; i < 4; ++i) platform.noteSprites.push_back(BallArt::Find("arrow" + std::to_string(i)));
   auto& frames = o.AddComponent<PlatformFrames>();
@@ -201,12 +206,17 @@ BallWorld BuildBallWorld(engine::Scene& scene) {
   // The camera: behind and above the ball, looking down the road; the rig follows the ball
   // and the camera itself shakes around its rest on the rig.
   engine::GameObject& rig = scene.Create("CameraRig");
-  rig.transform().SetPosition({0, 6.5f, -13});
+  rig.transform().SetPosition({0, kBallRootY + 7, -20});
   engine::GameObject& camObject = engine::CreateObject("Main Camera", &rig);
   camObject.tag = "MainCamera";
   auto& camera = camObject.AddComponent<engine::Camera>();
   camera.orthographic = false;
-  camera.fieldOfView = 62;
+  // The camera looks straight down the road, so the horizon is the view's middle. A view
+  // taller than the window, reaching 0.375 of it above the top, puts the horizon near the top
+  // quarter and the road below it, as a camera tilted down would. Far behind the ball with a
+  // narrow angle, the outer lanes stay on a portrait screen and the platforms ahead stay big.
+  camera.rect = {0, -0.375f, 1, 1.375f};
+  camera.fieldOfView = 58;
   camera.nearClipPlane = 0.3f;
   camera.backgroundColor = engine::Color{0.08f, 0.07f, 0.2f, 1};
   camObject.SetActive(false);  // the shake wakes up knowing its camera

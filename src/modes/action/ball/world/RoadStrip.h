@@ -16,6 +16,9 @@ class RoadStrip : public engine::Renderer {
   float halfWidth = 5.4f;
   float tileLength = 4;
   float length = 120;
+  /// Each tile is drawn as this many pieces across and along.
+  int columnsPerTile = 5;
+  int rowsPerTile = 2;
 
   void Draw(engine::RenderContext& ctx) override;
 };
