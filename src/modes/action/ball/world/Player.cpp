@@ -256,8 +256,8 @@ void Player::Land() {
     }
     const float d = (ball - top).length();
     target->Hit(d < DnbGameConfig::perfectDistance);
-    const int lane = target->NoteId();
     if (note && gameController) {
+      const int lane = note->noteId;
       if (note->length <= 2 * DnbGameConfig::longNotePieceLength) gameController->PlayCharacterSing(lane, true);
       else if (!note->isContinuation) gameController->PlayCharacterSingLongStart(lane, true);
       else if (note->isEnd) gameController->PlayCharacterSingLongEnd(lane, true);
