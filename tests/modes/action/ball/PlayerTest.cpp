@@ -156,8 +156,13 @@ TEST_F(BallWorldTest, SteeringWaitsWithoutCameraOrOutsidePlay) {
   Step(1);
   pointer_ = BallPointer{{400, 800}, false, false};
   host().state = game::BallHost::GameState::PAUSE;
+  player().isMoving = true;
+  host().musicTime = 0.001;
+  const engine::Vec3 at = player().transform().position();
   Step(3);
   EXPECT_FLOAT_EQ(player().sidewaysOffset, 0);
+  EXPECT_EQ(player().transform().position(), at) << "nothing moves in a pause";
+  player().isMoving = false;
   host().state = game::BallHost::GameState::GAME_OVER;
   Step(3);
   EXPECT_FLOAT_EQ(player().sidewaysOffset, 0);
