@@ -29,36 +29,15 @@ using benchsupport::BattleDrawRig;
 constexpr double kBudgetMs = 1000.0 / 60.0;
 constexpr double kWarmUpSeconds = 6.0;
 
-std::string FirstSong() {
-  game::LevelController* level = game::LevelController::ins.get();
-  if (!level) return {};
-  level->UpdateListSong();
-  std::string first;
-  for (const game::SongPtr& song : level->listSong) {
-    if (!song || song->id.empty()) continue;
-    if (song->id != "tutorial") return song->id;
-    first = song->id;
-  }
-  return first;
-}
-
 void Run(benchmark::State& state, bool software, bool savings) {
-  engine::SetLogLevel(spdlog::level::err);
-  if (!std::filesystem::exists(platform::InstalledAssetsFolder() / "Data" / "SongData.json")) {
-    state.SkipWithError("no generated content: build the assets target or set TEMPO_CLASH_ASSETS");
-    return;
-  }
-  if (!SDL_getenv("SDL_VIDEODRIVER")) SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  if (!SDL_getenv("SDL_AUDIODRIVER")) SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-  SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER);
-  TTF_Init();
+  if (!benchsupport::PrepareDrawBench(state)) return;
   engine::DrawList::SetSavings(savings);
   {
     BattleDrawRig rig(software);
     const bool accelerated = rig.problem().empty() && rig.rendererName() != "software";
     if (!software && !accelerated) {
       state.SkipWithError("no accelerated renderer opens here");
-    } else if (!rig.EnterSong(FirstSong(), kWarmUpSeconds)) {
+    } else if (!rig.EnterSong(benchsupport::FirstSong(), kWarmUpSeconds)) {
       state.SkipWithError(rig.problem().c_str());
     } else {
       double frameMs = 0;
@@ -81,8 +60,7 @@ void Run(benchmark::State& state, bool software, bool savings) {
     }
   }
   engine::DrawList::SetSavings(true);
-  TTF_Quit();
-  SDL_Quit();
+  benchsupport::FinishDrawBench();
 }
 
 void BM_Accelerated(benchmark::State& s) { Run(s, false, true); }

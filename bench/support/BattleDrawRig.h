@@ -1,12 +1,14 @@
 // The headless game of the battle drawing bench: the services app/main.cpp starts (audio on
 // the virtual clock, engine, tweens, a 540x960 window on the offscreen driver with the
-// renderer asked for, input, physics, UI, the level state over the song catalogues, the
-// frame, map and character services) and the "Game" scene with autoplay, drawn and presented
-// every frame. Build one per program run (the engine is process-wide) after SDL_Init, drop it
-// before SDL_Quit. Main thread only.
+// renderer asked for, input, 2D and 3D physics, UI, the level state over the song
+// catalogues, the frame, map and character services) and the "Game" scene with autoplay,
+// drawn and presented every frame. Build one per program run (the engine is process-wide)
+// after SDL_Init, drop it before SDL_Quit. Main thread only.
 #pragma once
 
 #include <SDL.h>
+#include <SDL_ttf.h>
+#include <benchmark/benchmark.h>
 
 #include <ctime>
 #include <filesystem>
@@ -22,11 +24,13 @@
 #include "engine/core/Engine.h"
 #include "engine/core/EventPump.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/Physics2DWorld.h"
+#include "engine/physics/Physics3DWorld.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
 #include "engine/tween/TweenManager.h"
@@ -50,6 +54,42 @@ inline double ProcessCpuMs() {
   return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
+/// The first song of the level state's list after the tutorial (the tutorial when it is the
+/// only one); empty without a level state.
+inline std::string FirstSong() {
+  game::LevelController* level = game::LevelController::ins.get();
+  if (!level) return {};
+  level->UpdateListSong();
+  std::string first;
+  for (const game::SongPtr& song : level->listSong) {
+    if (!song || song->id.empty()) continue;
+    if (song->id != "tutorial") return song->id;
+    first = song->id;
+  }
+  return first;
+}
+
+/// Before a rig: quiet logs, the headless drivers, SDL and fonts up. False (the bench
+/// skipped with the reason) without the generated content.
+inline bool PrepareDrawBench(benchmark::State& state) {
+  engine::SetLogLevel(spdlog::level::err);
+  if (!std::filesystem::exists(platform::InstalledAssetsFolder() / "Data" / "SongData.json")) {
+    state.SkipWithError("no generated content: build the assets target or set TEMPO_CLASH_ASSETS");
+    return false;
+  }
+  if (!SDL_getenv("SDL_VIDEODRIVER")) SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  if (!SDL_getenv("SDL_AUDIODRIVER")) SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+  SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER);
+  TTF_Init();
+  return true;
+}
+
+/// After the rig is gone.
+inline void FinishDrawBench() {
+  TTF_Quit();
+  SDL_Quit();
+}
+
 class BattleDrawRig {
  public:
   static constexpr int kFrameLimit = 60 * 40;  // 40 s of virtual time to get into the song
@@ -69,6 +109,7 @@ class BattleDrawRig {
     pump_.emplace(eng_);
     input_.emplace(eng_, &*pump_);
     physics2d_.emplace(eng_, &*input_);
+    physics3d_.emplace(eng_);
     renderer_.emplace(window_.device());
     ui_.emplace(eng_, &*input_, &*renderer_, &*pump_);
     render_ = eng_.AddHook(engine::Phase::Render, [this] {
@@ -133,6 +174,9 @@ class BattleDrawRig {
     return true;
   }
 
+  /// The rig's engine, for benches that open scenes of their own.
+  engine::Engine& engine() { return eng_; }
+
   /// One frame; returns its process CPU milliseconds (drawing included).
   double Frame() {
     const double t0 = ProcessCpuMs();
@@ -182,6 +226,7 @@ class BattleDrawRig {
   std::optional<engine::EventPump> pump_;
   std::optional<engine::InputSystem> input_;
   std::optional<engine::Physics2DWorld> physics2d_;
+  std::optional<engine::Physics3DWorld> physics3d_;
   std::optional<engine::RenderSystem> renderer_;
   std::optional<engine::ui::UiSystem> ui_;
   engine::Connection audioTick_, render_;

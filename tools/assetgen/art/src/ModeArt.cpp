@@ -176,6 +176,107 @@ void BuildGuns(JobContext& ctx) {
   WriteSheet(ctx, atlas, "guns", "modes/guns: gun-1, gun-2, gun-3, sight, muzzle flashes, bullet");
 }
 
+// The pictures of the ball's 3D world that lie on the road or face the camera: the ball's
+// shadow, the platform top (light, tinted by the theme) and its lit frame, the arrows by note
+// id (0 left, 1 down, 2 up, 3 right; "up" points down the road), the back plane's flash, a
+// road tile with its lane marks, the sky behind the road, the hit spark, the star and its
+// spark.
+void BallWorldPictures(JobContext& ctx, Atlas& atlas) {
+  {
+    Surface s = Canvas(160, 100);
+    Painter p(s.get(), ctx.palette);
+    for (int i = 0; i < 5; ++i) p.Flat({Ellipse(80, 50, 76 - i * 12, 46 - i * 8)}, "ink", 0.16);
+    atlas.Add("shadow", std::move(s));
+  }
+  for (int lit = 0; lit < 2; ++lit) {
+    Surface s = Canvas(200, 200);
+    Painter p(s.get(), ctx.palette);
+    p.SetOutline(8);
+    Shape face = RoundRect(10, 10, 180, 180, 30);
+    p.Shaded({face}, lit ? "yellow" : "white");
+    p.ShadedNoOutline({RoundRect(34, 34, 132, 132, 22)}, lit ? "white" : "cream");
+    p.Highlight({face}, lit ? 0.9 : 0.5);
+    atlas.Add(lit ? "platform_top_lit" : "platform_top", std::move(s));
+  }
+  const char* laneColors[4] = {"purple", "sky", "mint", "orange"};
+  const double laneAngle[4] = {-M_PI / 2, M_PI, 0, M_PI / 2};
+  for (int id = 0; id < 4; ++id) {
+    Surface s = Canvas(180, 180);
+    Painter p(s.get(), ctx.palette);
+    p.SetOutline(9);
+    Pts chevron = {{0, -70}, {70, 0}, {38, 0}, {38, 66}, {-38, 66}, {-38, 0}, {-70, 0}};
+    Pts turned;
+    for (auto [x, y] : chevron)
+      turned.push_back({90 + x * std::cos(laneAngle[id]) - y * std::sin(laneAngle[id]),
+                        90 + x * std::sin(laneAngle[id]) + y * std::cos(laneAngle[id])});
+    Shape arrow = RoundPolygon(turned, 12);
+    p.Shaded({arrow}, laneColors[id]);
+    p.Highlight({arrow}, 0.6);
+    atlas.Add("arrow" + std::to_string(id), std::move(s));
+  }
+  {
+    Surface s = Canvas(240, 120);
+    Painter p(s.get(), ctx.palette);
+    p.Flat({RoundRect(4, 4, 232, 112, 40)}, "white", 0.55);
+    p.Flat({RoundRect(20, 16, 200, 88, 34)}, "white", 0.8);
+    atlas.Add("back_plane", std::move(s));
+  }
+  {  // One tile of road: dark deck, bright rims, dashed marks between the five lanes.
+    Surface s = Canvas(270, 104);
+    Painter p(s.get(), ctx.palette);
+    p.Flat({RoundRect(0, 0, 270, 104, 0)}, "navy");
+    p.Flat({RoundRect(0, 0, 12, 104, 0), RoundRect(258, 0, 12, 104, 0)}, "violet");
+    p.Flat({RoundRect(12, 0, 4, 104, 0), RoundRect(254, 0, 4, 104, 0)}, "sky", 0.7);
+    for (double x : {60.0, 110.0, 160.0, 210.0}) p.Flat({RoundRect(x - 2, 20, 4, 60, 2)}, "slate", 0.8);
+    atlas.Add("road", std::move(s));
+  }
+  {  // The sky behind the road: night above, a warm glow at the horizon, stars, far hills.
+    Surface s = Canvas(512, 512);
+    Painter p(s.get(), ctx.palette);
+    cairo_t* c = p.cr();
+    cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, 512);
+    const std::pair<double, const char*> stops[] = {{0, "navy"}, {0.55, "plum"}, {0.85, "crimson"}, {1, "orange"}};
+    for (auto [at, name] : stops) {
+      const Rgb rgb = ctx.palette[name];
+      cairo_pattern_add_color_stop_rgb(sky, at, rgb.r, rgb.g, rgb.b);
+    }
+    cairo_set_source(c, sky);
+    cairo_paint(c);
+    cairo_pattern_destroy(sky);
+    for (int i = 0; i < 60; ++i) {
+      const double x = std::fmod(i * 97.13, 512.0), y = std::fmod(i * 53.71, 300.0), r = 1 + (i % 3) * 0.8;
+      p.Flat({Circle(x, y, r)}, "white", 0.35 + (i % 4) * 0.15);
+    }
+    Pts hills = {{0, 512}, {0, 470}};
+    for (double x = 0; x <= 512; x += 32) hills.push_back({x, 470 - 22 * std::sin(x * 0.021) - 12 * std::sin(x * 0.057 + 1)});
+    hills.push_back({512, 512});
+    p.Flat({Polygon(hills)}, "ink", 0.85);
+    atlas.Add("sky", std::move(s));
+  }
+  {
+    Surface s = Canvas(60, 60);
+    Painter p(s.get(), ctx.palette);
+    p.Flat({Circle(30, 30, 28)}, "yellow", 0.35);
+    p.Flat({Polygon({{30, 4}, {36, 24}, {56, 30}, {36, 36}, {30, 56}, {24, 36}, {4, 30}, {24, 24}})}, "white");
+    atlas.Add("spark", std::move(s));
+  }
+  for (int spark = 0; spark < 2; ++spark) {
+    Surface s = Canvas(spark ? 60 : 160, spark ? 60 : 160);
+    Painter p(s.get(), ctx.palette);
+    const double c = spark ? 30 : 80, r1 = spark ? 26 : 70, r2 = r1 * 0.45;
+    Pts star;
+    for (int i = 0; i < 10; ++i) {
+      const double a = -M_PI / 2 + i * M_PI / 5, r = i % 2 ? r2 : r1;
+      star.push_back({c + std::cos(a) * r, c + std::sin(a) * r});
+    }
+    p.SetOutline(spark ? 4 : 8);
+    Shape shape = RoundPolygon(star, spark ? 2 : 6);
+    p.Shaded({shape}, "yellow");
+    if (!spark) p.Highlight({shape}, 0.7);
+    atlas.Add(spark ? "star_spark" : "star", std::move(s));
+  }
+}
+
 void BuildBall(JobContext& ctx) {
   Atlas atlas;
   for (int squash = 0; squash < 2; ++squash) {
@@ -201,7 +302,10 @@ void BuildBall(JobContext& ctx) {
       atlas.Add(std::string("platform_") + t.id + (lit ? "_lit" : ""), std::move(s));
     }
   }
-  WriteSheet(ctx, atlas, "ball", "modes/ball: the ball (and squashed), platforms per theme (and lit)");
+  BallWorldPictures(ctx, atlas);
+  WriteSheet(ctx, atlas, "ball",
+             "modes/ball: ball (and squashed), shadow, platforms per theme (and lit), platform tops, arrows 0-3, "
+             "back plane, road, sky, spark, star, star spark");
 }
 
 Surface LetterTile(const JobContext& ctx, const Font& font, const std::string& text, const char* color) {

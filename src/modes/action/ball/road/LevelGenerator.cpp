@@ -184,7 +184,7 @@ engine::Transform* LevelGenerator::GetNextPlatform() {
   const int roll = random(0, 100);
   bool moving = false;
   if (gapAfter + kTimeSlack >= DnbGameConfig::movingGapAfter && gapBefore + kTimeSlack >= DnbGameConfig::movingGapBefore)
-    moving = MovingChanceTest(roll) && !GameConfig::testMode;
+    moving = MovingChanceTest(roll) && !GameConfig::testMode && movingPlatforms;
   Add(note, time, moving, true);
   engine::GameObject* target = kept.get();
   return target ? &target->transform() : nullptr;

@@ -67,6 +67,9 @@ class LevelGenerator : public engine::Component {
   std::vector<engine::Handle<engine::GameObject>> platformBacks;  // parallel to platforms
   DNBChangeLaneConfig laneConfig{};
   float movingChance = 0;
+  /// Off: no platform moves (the chance counter still runs), for runs that must be repeatable
+  /// by a recorded input.
+  bool movingPlatforms = true;
   /// Integer in [lo, hi): the lane steps and moving rolls. Seeded by default; tests set it.
   std::function<int(int lo, int hi)> random;
 
