@@ -359,7 +359,7 @@ void BuildObject(engine::GameObject& o, const Json& d, Build& b, std::shared_ptr
   o.transform().SetLocalPosition({position.x, position.y, 0});
   o.transform().SetLocalScale({scale.x, scale.y, 1});
   o.transform().SetLocalEulerAngles({0, 0, rotation});
-  if (!artName.empty() || f.Find("frame") || f.Find("animated")) AddLook(o, f, art.get());
+  if (f.Find("frame") || f.Find("animated")) AddLook(o, f, art.get());
   if (const Json* components = f.Find("components")) {
     for (const Json& c : components->is_array() ? *components : Json::array()) {
       const std::string type = c.is_object() ? c.value("type", std::string()) : std::string();
