@@ -216,7 +216,10 @@ void BuildCanvas(engine::GameObject& canvas, const screens::ScreenArt& art, Note
   engine::GameObject& column = *frame.column;
   window = &BuildPreviewWindow(column, art);
   // The panels come on: the preview's frame fades in, the skins and colour panels rise.
-  window->gameObject().AddComponent<ShowAnimation>(ShowAnimType::FADE).timeAnim = kShowSeconds;
+  if (art.Kit("panel_dark")) {  // a frame without its picture stays clear
+    if (engine::GameObject* preview = column.Find("PreviewWindow"))
+      preview->AddComponent<ShowAnimation>(ShowAnimType::FADE).timeAnim = kShowSeconds;
+  }
 
   ui::Image& skins = ColumnPanel(column, "SkinsPanel", art, "panel", kSkinsBottom, kSkinsHeight);
   RisesIn(skins.gameObject(), 0.05f);

@@ -65,6 +65,7 @@ void ObjectRotationAnimation::Turn(std::string_view text, bool byValue) {
   engine::TweenHandle turn =
       byValue ? engine::tween::LocalRotate(t, t.localEulerAngles() + r->angles, r->seconds, engine::RotateMode::Beyond360)
               : engine::tween::Rotate(t, r->angles, r->seconds, engine::RotateMode::Beyond360);
+  turn.SetEase(engine::Ease::Linear);  // a steady turn, also across loops
   const engine::Handle<ObjectRotationAnimation> self(this);
   engine::tween::NewSequence()
       .Append(turn)

@@ -3,7 +3,7 @@
 //  - RotateObject: to the world angles (x, y, z) over the seconds, turning beyond 360
 //    degrees ("0,0,720:2:3" turns twice round in 2 s, three times);
 //  - RotateObjectByValue: the same to the current local angles plus (x, y, z).
-// Loops: -1 for ever, 0 and 1 once. Each new text kills the object's running turns; each
+// Turns are steady (linear). Loops: -1 for ever, 0 and 1 once. Each new text kills the object's running turns; each
 // completed turn fires `logicTrigger`. A text that does not parse is logged once and ignored
 // (the object keeps its rotation). Written calls: "RotateObject", "RotateObjectByValue" with
 // a text argument. Main thread only.

@@ -130,12 +130,20 @@ TEST_F(TriggerComponentsTest, ImageScaleTickPulsesFromRestAndBack) {
   o.transform().SetLocalScale({2.5f, 2.5f, 1});  // mid-way through an earlier pulse
   pulse.Tick(120);
   EXPECT_EQ(scale(), (engine::Vec3{2, 2, 1})) << "a beat starts from rest";
-  Step(15);  // 0.25 s
-  EXPECT_NEAR(scale().x, 3, 1e-3);
-  EXPECT_NEAR(scale().y, 4, 1e-3);
-  EXPECT_FLOAT_EQ(scale().z, 1) << "z keeps the rest's";
-  Step(16);
-  EXPECT_EQ(scale(), (engine::Vec3{2, 2, 1}));
+  engine::Vec3 peak{};
+  int peakFrame = -1;
+  for (int frame = 0; frame < 40; ++frame) {  // 0.25 s out, 0.25 s back
+    Step();
+    if (scale().x > peak.x) peak = scale(), peakFrame = frame;
+    if (frame == 7) {
+      EXPECT_GT(scale().x, 2) << "on its way out";
+    }
+    EXPECT_FLOAT_EQ(scale().z, 1) << "z keeps the rest's";
+  }
+  EXPECT_NEAR(peak.x, 3, 1e-3);
+  EXPECT_NEAR(peak.y, 4, 1e-3);
+  EXPECT_NEAR(peakFrame, 14, 1) << "the way out takes `time`";
+  EXPECT_EQ(scale(), (engine::Vec3{2, 2, 1})) << "and back to rest";
   // Disabled mid-pulse it ends at rest; enabled it takes the scale it finds as its rest.
   pulse.Tick(120);
   Step(5);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 
@@ -23,6 +24,7 @@ void DoTrigger::FireAll(const std::vector<engine::Handle<DoTrigger>>& list) {
 void TimeMusicTrigger::CheckAndTrigger(float time) {
   if (isTriggered || !(time > timeTrigger)) return;
   isTriggered = true;
+  engine::Debug().debug("Time trigger '{}' fires at {:.2f} s", gameObject().name(), time);
   DoTrigger::FireAll(RandomPick(listTrigger, numTriggerRandom));
 }
 

@@ -49,10 +49,13 @@ Surface RecordDisc(const Palette& palette) {
     p.Line([&](cairo_t* c) { cairo_arc(c, kCx, kCy, r * g, 0, 2 * M_PI); }, "navy", 4);
   // The label: two halves so the turn shows.
   p.Outlined({Circle(kCx, kCy, r * 0.38)}, "red");
-  p.Flat({Polygon({{kCx - r * 0.38, kCy}, {kCx + r * 0.38, kCy}, {kCx + r * 0.38, kCy + r * 0.4},
-                   {kCx - r * 0.38, kCy + r * 0.4}})},
+  const double label = r * 0.38;
+  p.Flat({[=](cairo_t* c) {
+           cairo_new_sub_path(c);
+           cairo_arc(c, kCx, kCy, label - 3, 0, M_PI);
+           cairo_close_path(c);
+         }},
          "yellow");
-  p.Outlined({Circle(kCx, kCy, r * 0.38)}, "red");  // outline again over the half
   p.Flat({Circle(kCx, kCy - r * 0.16, r * 0.12)}, "yellow");
   p.Outlined({Circle(kCx, kCy, 9)}, "cream");
   // A shine across the grooves.
@@ -111,19 +114,21 @@ Json LampController() {
 }
 
 // Stage layout, in units from the stage's centre (y up): the cast's feet stand at y -2.2
-// (hero and opponent at x +-1.7), the partner's at y -0.8.
+// (hero and opponent at x +-1.7), the partner's at y -0.8 with its head near y 1.9. The battle
+// camera shows about 6 units across, following the singer, with the HUD over the top unit.
+constexpr double kDancerY = -1.5, kSpeakerX = 2.8, kSpeakerY = -1.55, kLampY = 2.15, kDiscY = 2.75;
+
 struct DressingPlace {
   const char* stage;
-  std::vector<const char*> dancers;  // four character ids
-  double dancerY, speakerX, speakerY, lampY, discY;
+  std::vector<const char*> dancers;  // four character ids, not the stage's story opponent
 };
 
 const std::vector<DressingPlace>& Places() {
   static const std::vector<DressingPlace> places = {
-      {"default-map", {"mossy", "grit", "kestrel", "pim"}, -1.55, 2.55, -1.7, 4.2, 1.55},
-      {"neon-street", {"grit", "kestrel", "mossy", "vela"}, -1.55, 2.55, -1.7, 4.2, 1.55},
-      {"pine-camp", {"mossy", "pim", "grit", "kestrel"}, -1.55, 2.55, -1.7, 4.2, 1.55},
-      {"concert-hall", {"kestrel", "vela", "grit", "mossy"}, -1.55, 2.55, -1.7, 4.2, 1.55},
+      {"default-map", {"mossy", "grit", "kestrel", "vela"}},
+      {"neon-street", {"grit", "kestrel", "mossy", "duke"}},
+      {"pine-camp", {"mossy", "pim", "grit", "kestrel"}},
+      {"concert-hall", {"kestrel", "vela", "grit", "mossy"}},
   };
   return places;
 }
@@ -138,7 +143,7 @@ Json Crowd(const DressingPlace& d) {
     children.push_back(Json{{"name", name},
                             {"art", std::string("chars/") + d.dancers[i]},
                             {"animated", true},
-                            {"position", {xs[i], d.dancerY + back}},
+                            {"position", {xs[i], kDancerY + back}},
                             {"scale", 0.42},
                             {"flipX", i >= 2},
                             {"sortingOrder", 3 - (back > 0 ? 1 : 0)},
@@ -151,27 +156,27 @@ Json Crowd(const DressingPlace& d) {
               {"children", children}};
 }
 
-Json Speaker(const DressingPlace& d, bool left) {
-  const double x = left ? -d.speakerX : d.speakerX;
+Json Speaker(bool left) {
+  const double x = left ? -kSpeakerX : kSpeakerX;
   return Json{{"name", left ? "SpeakerLeft" : "SpeakerRight"},
               {"art", "props/stage-props"},
               {"frame", "speaker"},
-              {"position", {x, d.speakerY}},
-              {"scale", 0.62},
+              {"position", {x, kSpeakerY}},
+              {"scale", 0.5},
               {"sortingOrder", 4},
-              {"components", Json::array({Json{{"type", "ImageScaleTick"}, {"scale", {0.69, 0.66}}, {"time", 0.09}}})}};
+              {"components", Json::array({Json{{"type", "ImageScaleTick"}, {"scale", {0.56, 0.53}}, {"time", 0.09}}})}};
 }
 
-Json Lights(const DressingPlace& d) {
+Json Lights() {
   Json lamps = Json::array(), animators = Json::array();
   const double xs[] = {-2.2, -0.75, 0.75, 2.2};
   for (int i = 0; i < 4; ++i) {
     const std::string name = "Lamp" + std::to_string(i + 1);
     lamps.push_back(Json{{"name", name},
                          {"animated", true},
-                         {"position", {xs[i], d.lampY}},
+                         {"position", {xs[i], kLampY}},
                          {"rotation", i < 2 ? 12 : -12},
-                         {"scale", 0.8},
+                         {"scale", 0.6},
                          {"sortingOrder", 2}});
     animators.push_back(name);
   }
@@ -181,12 +186,12 @@ Json Lights(const DressingPlace& d) {
               {"children", lamps}};
 }
 
-Json Disc(const DressingPlace& d) {
+Json Disc() {
   return Json{{"name", "Record"},
               {"art", "props/stage-props"},
               {"frame", "disc"},
-              {"position", {0, d.discY}},
-              {"scale", 0.75},
+              {"position", {0, kDiscY}},
+              {"scale", 0.45},
               {"sortingOrder", 1},
               {"components",
                Json::array({Json{{"type", "LogicTrigger"},
@@ -201,10 +206,10 @@ void WriteDressing(JobContext& ctx) {
     const std::string dir = ctx.outDir + "/dressing/" + d.stage;
     if (!MakeDirs(dir)) return ctx.Fail("cannot create " + dir);
     const std::pair<const char*, Json> files[] = {{"crowd", Crowd(d)},
-                                                  {"speaker-left", Speaker(d, true)},
-                                                  {"speaker-right", Speaker(d, false)},
-                                                  {"lights", Lights(d)},
-                                                  {"disc", Disc(d)}};
+                                                  {"speaker-left", Speaker(true)},
+                                                  {"speaker-right", Speaker(false)},
+                                                  {"lights", Lights()},
+                                                  {"disc", Disc()}};
     for (const auto& [name, json] : files)
       if (!WriteText(dir + "/" + name + ".json", json.dump(2) + "\n")) return ctx.Fail("cannot write " + dir + "/" + name);
   }
