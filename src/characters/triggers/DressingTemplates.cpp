@@ -175,6 +175,16 @@ constexpr auto kShowTypes = {"ZOOM_IN", "ZOOM_OUT", "SHAKE", "MOVE_FROM_BOTTOM",
 constexpr auto kShowTransformTypes = {"ZOOM_IN", "ZOOM_OUT", "SHAKE", "MOVE_FROM_BOTTOM", "MOVE_FROM_TOP",
                                       "MOVE_FROM_LEFT", "MOVE_FROM_RIGHT"};
 
+/// The timing and sizes both show animations share.
+template <typename Show>
+void ShowFields(const Fields& f, Show& c) {
+  f.Float("timeAnim", c.timeAnim);
+  f.Float("maxZoom", c.maxZoom);
+  f.Float("minZoom", c.minZoom);
+  f.Float("maxWidth", c.maxWidth);
+  f.Float("maxHeight", c.maxHeight);
+}
+
 std::shared_ptr<const CharacterArt> ArtOf(Build& b, const std::string& name) {
   if (name.empty() || !engine::RenderSystem::Exists()) return nullptr;
   if (auto it = b.arts.find(name); it != b.arts.end()) return it->second;
@@ -288,22 +298,14 @@ const std::map<std::string, Describe, std::less<>>& Describers() {
        [](engine::GameObject& o, const Fields& f, const CharacterArt*) {
          auto& c = o.AddComponent<ShowAnimation>();
          EnumField(f, "showAnimType", c.showAnimType, kShowTypes);
-         f.Float("timeAnim", c.timeAnim);
          f.Float("delayTime", c.delayTime);
-         f.Float("maxZoom", c.maxZoom);
-         f.Float("minZoom", c.minZoom);
-         f.Float("maxWidth", c.maxWidth);
-         f.Float("maxHeight", c.maxHeight);
+         ShowFields(f, c);
        }},
       {"ShowAnimationTranform",
        [](engine::GameObject& o, const Fields& f, const CharacterArt*) {
          auto& c = o.AddComponent<ShowAnimationTranform>();
          EnumField(f, "showAnimType", c.showAnimType, kShowTransformTypes);
-         f.Float("timeAnim", c.timeAnim);
-         f.Float("maxZoom", c.maxZoom);
-         f.Float("minZoom", c.minZoom);
-         f.Float("maxWidth", c.maxWidth);
-         f.Float("maxHeight", c.maxHeight);
+         ShowFields(f, c);
        }},
       {"AnimationController",
        [](engine::GameObject& o, const Fields& f, const CharacterArt*) {
