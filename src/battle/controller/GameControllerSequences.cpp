@@ -36,7 +36,10 @@ constexpr const char* kDefaultMapCharacter = "default-map";
 
 InGameAnimationControl& ControlOf(engine::GameObject& object) {
   if (auto* control = object.GetComponent<InGameAnimationControl>()) return *control;
-  return object.AddComponent<InGameAnimationControl>();
+  // One made here was not in the template: the player may not skip it.
+  auto& control = object.AddComponent<InGameAnimationControl>();
+  control.canIgnore = false;
+  return control;
 }
 
 void PlayLoopingMusic(const std::string& clip) {

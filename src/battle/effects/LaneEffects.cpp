@@ -59,8 +59,9 @@ std::vector<engine::Handle<ImageAnimate>> BuildLaneEffects(engine::GameObject& t
     renderer.sortingOrder = kLaneEffectOrder;
     auto& anim = o.AddComponent<ImageAnimate>();
     anim.isLoop = false;
-    anim.frameRate = kFrameRate;
-    anim.target = &renderer;
+    anim.autoPlay = false;  // a lane flashes when it is touched
+    anim.timeChange = 1.0f / kFrameRate;
+    anim.spriteRenderer = &renderer;
     if (lane < frames.size()) anim.spriteList = frames[lane];
     // The last frame is empty: after a flash the lane shows nothing.
     anim.spriteList.push_back(nullptr);

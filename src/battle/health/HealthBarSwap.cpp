@@ -22,10 +22,10 @@ void CopyPlacement(engine::GameObject& from, engine::GameObject& to) {
   dst->SetAnchors(src->anchorMin(), src->anchorMax());
   auto* fromShow = from.GetComponent<ShowAnimation>();
   auto* toShow = to.GetComponent<ShowAnimation>();
-  const engine::Vec2 rest = fromShow ? engine::Vec2{fromShow->DefaultPosition.x, fromShow->DefaultPosition.y}
+  const engine::Vec2 rest = fromShow ? engine::Vec2{fromShow->DefaultPosition().x, fromShow->DefaultPosition().y}
                                      : src->anchoredPosition();
   if (toShow) {
-    toShow->DefaultPosition = {rest.x, rest.y, 0};
+    toShow->DefaultPosition({rest.x, rest.y, 0});
     if (fromShow) toShow->showAnimType = fromShow->showAnimType;
   } else {
     dst->SetAnchoredPosition(rest);

@@ -22,6 +22,7 @@
 #include "frame/config/GameConfig.h"
 #include "frame/devtools/DevWidgets.h"
 #include "frame/scenes/SceneBuilder.h"
+#include "frame/views/characters/ShowAnimation.h"
 #include "frame/scenes/SceneNames.h"
 #include "frame/screens/ListScreen.h"
 #include "frame/screens/ScreenArt.h"
@@ -197,6 +198,16 @@ ui::RectTransform& BuildPreviewWindow(engine::GameObject& column, const screens:
   return inside;
 }
 
+/// How long the panels take to come on, and how far a rising panel starts below its place.
+constexpr float kShowSeconds = 0.35f;
+constexpr float kRiseDistance = 420;
+
+void RisesIn(engine::GameObject& panel, float delay) {
+  auto& show = panel.AddComponent<ShowAnimation>(ShowAnimType::MOVE_FROM_BOTTOM, delay);
+  show.timeAnim = kShowSeconds;
+  show.maxHeight = kRiseDistance;
+}
+
 void BuildCanvas(engine::GameObject& canvas, const screens::ScreenArt& art, NoteSkinPickerScreen& screen,
                  ListNoteSelect& picker, engine::ui::RectTransform*& window) {
   // No backdrop on the canvas: the camera draws it, behind the preview.
@@ -204,8 +215,14 @@ void BuildCanvas(engine::GameObject& canvas, const screens::ScreenArt& art, Note
   frame.back->onClick.AddListener([&screen] { screen.OnClickBack(); });
   engine::GameObject& column = *frame.column;
   window = &BuildPreviewWindow(column, art);
+  // The panels come on: the preview's frame fades in, the skins and colour panels rise.
+  if (art.Kit("panel_dark")) {  // a frame without its picture stays clear
+    if (engine::GameObject* preview = column.Find("PreviewWindow"))
+      preview->AddComponent<ShowAnimation>(ShowAnimType::FADE).timeAnim = kShowSeconds;
+  }
 
   ui::Image& skins = ColumnPanel(column, "SkinsPanel", art, "panel", kSkinsBottom, kSkinsHeight);
+  RisesIn(skins.gameObject(), 0.05f);
   ui::RectTransform& cells = ui::CreateRect(skins.gameObject(), "Cells");
   cells.Place({0.5f, 1}, {kPanelWidth - 60, kCellHeight + 16}, {0, -12 - (kCellHeight + 16) / 2});
   auto& layout = cells.gameObject().AddComponent<ui::HorizontalLayoutGroup>();
@@ -221,6 +238,7 @@ void BuildCanvas(engine::GameObject& canvas, const screens::ScreenArt& art, Note
   picker.guideText = &guide;
 
   picker.colorPicker = &BuildColourPanel(column, art, screen);
+  if (engine::GameObject* colour = column.Find("ColourPanel")) RisesIn(*colour, 0.12f);
 
   ui::Button& unlock = screens::FrameButton(skins.gameObject(), "Unlock", "Unlock (ad)", art, "button_orange", 30);
   RectOf(unlock.gameObject()).Place({0.5f, 0}, {340, kUnlockHeight}, {0, 24 + kUnlockHeight / 2});

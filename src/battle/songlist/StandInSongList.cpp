@@ -22,6 +22,7 @@
 #include "frame/ui/layout/ScreenCanvasLayout.h"
 #include "frame/widgets/TabLook.h"
 #include "frame/views/LevelController.h"
+#include "frame/views/characters/ShowAnimation.h"
 #include "battle/skins/NoteSkinPickerScene.h"
 #include "battle/skins/SelectGameNoteDirection.h"
 
@@ -42,6 +43,10 @@ void BuildHeader(const screens::ListScreen& frame, const screens::ScreenArt& art
 
   ui::Image& bar = screens::FramePanel(*frame.column, "Difficulty", art, "plate", ui::theme::kPanel);
   bar.rectTransform().Place({0.5f, 1}, {520, kDifficultyHeight}, {0, -kDifficultyTop - kDifficultyHeight / 2});
+  // The bar settles in from a little larger as the list opens.
+  auto& settle = bar.gameObject().AddComponent<ShowAnimation>(ShowAnimType::ZOOM_IN);
+  settle.maxZoom = 1.25f;
+  settle.timeAnim = 0.3f;
   constexpr float kInset = 12, kGap = 10;
   const float width = (520 - 2 * kInset - 2 * kGap) / 3;
   for (int i = 0; i < 3; ++i) {

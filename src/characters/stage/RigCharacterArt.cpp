@@ -1,5 +1,7 @@
 #include "characters/stage/RigCharacterArt.h"
 
+#include "characters/triggers/DressingTemplates.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -148,6 +150,9 @@ void RegisterRigCharacterTemplates(engine::Templates& templates, const std::vect
 
 void InstallStageCharacters(engine::Engine& engine) {
   RegisterRigCharacterTemplates(engine.templates(), FindRigCharacters());
+  // The stages' dressing (dancers, speakers, lights, props, timed cheers) the maps list.
+  const auto dressing = RegisterDressingTemplates(engine.templates(), engine::TextureCache::DefaultAssetRoots());
+  engine::Log().info("{} stage dressing templates", dressing.size());
 }
 
 }  // namespace game

@@ -55,7 +55,8 @@ std::vector<std::string> FindRigCharacters();
 /// The art is read when a template is first instantiated.
 void RegisterRigCharacterTemplates(engine::Templates& templates, const std::vector<std::string>& ids);
 
-/// The characters module's start-up: the rig characters' templates.
+/// The characters module's start-up: the rig characters' templates and the stage dressing
+/// templates (DressingTemplates.h).
 void InstallStageCharacters(engine::Engine& engine);
 
 }  // namespace game

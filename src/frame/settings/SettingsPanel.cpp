@@ -67,10 +67,8 @@ ImageAnimate& Look(GameObject& parent, const char* name, const engine::SpritePtr
   if (sprite) image.SetColor(engine::Color{1, 1, 1, 1});
   auto& anim = image.gameObject().AddComponent<ImageAnimate>();
   anim.isLoop = false;
-  if (sprite) {
-    anim.spriteList = {sprite};
-    anim.show = [&image](const engine::SpritePtr& s) { image.sprite = s; };
-  }
+  anim.autoPlay = false;  // the check box shows its look; it plays on a toggle
+  if (sprite) anim.spriteList = {sprite};
   return anim;
 }
 

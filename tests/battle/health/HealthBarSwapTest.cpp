@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "frame/views/characters/Character.h"
+#include "frame/views/characters/ShowAnimation.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
 
@@ -77,6 +78,25 @@ TEST_F(HealthBarSwapTest, CustomBarTakesThePlaceValuesAndListsOfTheBuiltInOne) {
   EXPECT_EQ(beat[1], &copy->opIcon.get()->gameObject());
   Step(1);
   EXPECT_EQ(builtInHandle.get(), nullptr) << "the built-in bar is destroyed";
+}
+
+TEST_F(HealthBarSwapTest, ACopyWithAShowAnimationTakesTheRestOfTheOldOne) {
+  engine::GameObject& hud = scene().Create("Hud2");
+  engine::ui::MakeCanvas(hud);
+  engine::GameObject& old = engine::ui::CreateRect(hud, "OldPanel").gameObject();
+  old.GetComponent<engine::ui::RectTransform>()->SetAnchoredPosition({30, -200});
+  old.AddComponent<game::ShowAnimation>(game::ShowAnimType::MOVE_FROM_TOP);
+  Step(40);  // shown: at rest
+  engine::GameObject& copy = engine::ui::CreateRect(scene().Create("Elsewhere"), "NewPanel").gameObject();
+  copy.GetComponent<engine::ui::RectTransform>()->SetAnchoredPosition({500, 500});
+  auto& show = copy.AddComponent<game::ShowAnimation>(game::ShowAnimType::ZOOM_IN);
+  game::TakeHudPlace(old, copy);
+  EXPECT_EQ(show.DefaultPosition(), (engine::Vec3{30, -200, 0}));
+  EXPECT_EQ(show.showAnimType, game::ShowAnimType::MOVE_FROM_TOP);
+  copy.SetActive(true);
+  Step(40);
+  EXPECT_EQ(copy.GetComponent<engine::ui::RectTransform>()->anchoredPosition(), (engine::Vec2{30, -200}))
+      << "the copy slides in to the old panel's place";
 }
 
 TEST_F(HealthBarSwapTest, AnObjectWithoutABarKeepsTheBuiltInBar) {

@@ -50,6 +50,7 @@ inline game::TapAreaController& FillTapArea(engine::GameObject& root, int lanes,
       if (built) (layer == 1 ? built->layer1 : built->layer2).push_back(s.sprite);
       if (layer == 1 && animated) {
         auto& anim = o.AddComponent<game::ImageAnimate>();
+        anim.autoPlay = false;  // a press plays the frames
         anim.spriteList = {Picture(), Picture()};
         if (built && lane == 0) built->frames = anim.spriteList;
       }

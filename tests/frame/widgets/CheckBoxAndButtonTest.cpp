@@ -25,10 +25,9 @@ class CheckBoxTest : public testsupport::EngineTest {
  protected:
   ImageAnimate& Look(const char* name, engine::GameObject& parent) {
     auto& o = scene().Create(name, &parent);
-    auto& image = o.AddComponent<engine::ui::Image>();
+    o.AddComponent<engine::ui::Image>();  // the look's frames go to it
     auto& anim = o.AddComponent<ImageAnimate>();
     anim.isLoop = false;
-    anim.show = [&image](const engine::SpritePtr& s) { image.sprite = s; };
     for (int i = 0; i < 4; ++i) anim.spriteList.push_back(std::make_shared<engine::Sprite>());
     return anim;
   }

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -141,7 +142,8 @@ TEST_F(ArtOutput, ManifestListsTheWholeSet) {
       {"ui", {"kit", "icons", "ratings", "modes", "title", "loading", "unlock_mode_icon"}},
       {"banner", {"Default", "tutorial", "week1", "week2", "week3", "freeplay"}},
       {"mode", {"food", "guns", "ball", "letters", "lucky"}},
-      {"progression", {"badges", "pieces"}}};
+      {"progression", {"badges", "pieces"}},
+      {"props", {"stage-props"}}};
   for (const auto& [kind, names] : required) {
     for (const auto& n : names) EXPECT_TRUE(ids[kind].count(n)) << kind << " " << n;
   }
@@ -149,6 +151,31 @@ TEST_F(ArtOutput, ManifestListsTheWholeSet) {
   EXPECT_GE(ids["noteskin"].size(), 3u);
   EXPECT_GE(ids["stage"].size(), 3u);
   EXPECT_TRUE(fs::exists(root_ / "art" / "contact_sheet.png"));
+}
+
+// Every stage's dressing parses, and every art it names was written; the lamps can flash.
+TEST_F(ArtOutput, StageDressingNamesWrittenArt) {
+  std::function<void(const json&, const std::string&)> check = [&](const json& object, const std::string& where) {
+    if (object.contains("art")) {
+      const std::string art = object["art"];
+      for (const char* ext : {".png", ".xml", ".json"})
+        EXPECT_TRUE(fs::exists(root_ / (art + ext))) << where << " names " << art << ext;
+    }
+    for (const json& child : object.value("children", json::array())) check(child, where);
+  };
+  for (const char* stage : {"default-map", "neon-street", "pine-camp", "concert-hall"})
+    for (const char* part : {"crowd", "speaker-left", "speaker-right", "lights", "disc"}) {
+      const fs::path file = root_ / "dressing" / stage / (std::string(part) + ".json");
+      std::ifstream in(file);
+      const json d = json::parse(in, nullptr, false);
+      ASSERT_TRUE(d.is_object()) << file;
+      EXPECT_FALSE(d.value("components", json::array()).empty()) << file << " does nothing";
+      check(d, file.string());
+    }
+  std::ifstream in(root_ / "props" / "stage-props.json");
+  const json lamp = json::parse(in, nullptr, false);
+  ASSERT_TRUE(lamp.is_object());
+  EXPECT_EQ(lamp["parameters"][0]["name"], "flash");
 }
 
 TEST_F(ArtOutput, PickerCollectionsPointAtWrittenFiles) {

@@ -20,6 +20,12 @@
 // each later one at the song's next tempo change (read from its chart), a fade's length
 // before the bar so the new stage shows on the downbeat.
 //
+// Every map on a stage lists the stage's dressing (artgen's dressing/<stage>/*.json, the
+// templates "Dressing/<stage>/<part>") in "listTick": its dancers, speakers and lamps move on
+// the beat and its record turns. One song (kCheerSong) has its own crowd, "Dressing/cheer/
+// <id>": the stage's crowd with a time trigger a few seconds before the song ends that plays
+// the crowd's cheer sound and sets two of its four dancers cheering, chosen at random.
+//
 // Two songs play over a stage video (kVideoSongs): the clip videogen makes from one song's
 // instrumental. On that song's own map the clip's sound track is the song; on the other the
 // clip is picture only and the song's own audio plays beside it.
@@ -227,6 +233,68 @@ void AddSequences(Json& map, const WeekPlace& place, const std::string& weekId, 
   map["listLoseAnimation"] = Json::array({portrait + "happy"});
 }
 
+/// The song whose crowd cheers near its end, and how long before the end.
+constexpr const char* kCheerSong = "neon-handshake";
+constexpr double kCheerBeforeEnd = 6.0;
+
+/// The length of a song's chart in seconds (its sections at their tempi); 0 without a chart.
+double ChartSeconds(const fs::path& assets, const std::string& id) {
+  Json chart;
+  if (!ReadJson(assets / "Level" / (id + ".json"), chart) || !chart.contains("song")) return 0;
+  const Json& song = chart["song"];
+  double bpm = song.value("bpm", 120.0), t = 0;
+  for (const Json& section : song.value("notes", Json::array())) {
+    if (section.value("changeBPM", false) && section.value("bpm", 0.0) > 0) bpm = section["bpm"].get<double>();
+    t += section.value("lengthInSteps", 16) / 4.0 * 60.0 / bpm;
+  }
+  return t;
+}
+
+/// The crowd of `stageId` with the timed cheer, written as dressing/cheer/<id>.json; false
+/// (reported) when the stage has no crowd or the chart is too short.
+bool WriteCheerCrowd(const fs::path& assets, const std::string& id, const std::string& stageId) {
+  Json crowd;
+  if (!ReadJson(assets / "dressing" / stageId / "crowd.json", crowd)) {
+    std::cerr << "mapgen: no crowd on " << stageId << " for the cheer of " << id << "\n";
+    return false;
+  }
+  const double end = ChartSeconds(assets, id);
+  if (end <= kCheerBeforeEnd) {
+    std::cerr << "mapgen: " << id << " is too short for its cheer\n";
+    return false;
+  }
+  Json dancers = Json::array();
+  for (const Json& child : crowd.value("children", Json::array())) dancers.push_back(child.value("name", ""));
+  const Json sound{{"name", "Sound"},
+                   {"components", Json::array({Json{{"type", "PlaySoundTrigger"}, {"listAudioClip", {"cheeringppl"}}}})}};
+  const Json fans{{"name", "Fans"},
+                  {"components", Json::array({Json{{"type", "AnimationClipTrigger"},
+                                                   {"animations", dancers},
+                                                   {"numAnimationRandom", 2}}})}};
+  const Json cheer{{"name", "Cheer"},
+                   {"components", Json::array({Json{{"type", "TimeMusicTrigger"},
+                                                    {"timeTrigger", std::round((end - kCheerBeforeEnd) * 100) / 100},
+                                                    {"listTrigger", {"Cheer/Sound", "Cheer/Fans"}}}})},
+                   {"children", Json::array({sound, fans})}};
+  crowd["children"].push_back(cheer);
+  fs::create_directories(assets / "dressing" / "cheer");
+  std::ofstream out(assets / "dressing" / "cheer" / (id + ".json"), std::ios::trunc);
+  out << crowd.dump(2) << "\n";
+  return static_cast<bool>(out);
+}
+
+/// The stage's dressing templates, in the order artgen names them; the crowd is the song's
+/// own when it cheers.
+Json DressingOf(const fs::path& assets, const std::string& id, const std::string& stageId) {
+  Json list = Json::array();
+  for (const char* part : {"crowd", "speaker-left", "speaker-right", "lights", "disc"}) {
+    if (!fs::exists(assets / "dressing" / stageId / (std::string(part) + ".json"))) continue;
+    if (std::string(part) == "crowd" && id == kCheerSong) list.push_back("Dressing/cheer/" + id);
+    else list.push_back("Dressing/" + stageId + "/" + part);
+  }
+  return list;
+}
+
 /// Songs whose opponent takes the stage drawn as a rig of parts (the art's "rig" id).
 const std::map<std::string, std::string> kRigOpponents{{"cartridge-heart", "bitsy-rig"}};
 
@@ -295,6 +363,7 @@ bool WriteTouringMaps(const fs::path& assets, const Json& song, const Json& deta
     }
     if (i == 0) firstStage = stage;
     Json sub = MapOf(song, details, stageId, stage);
+    sub["listTick"] = DressingOf(assets, id, stageId);
     for (const char* key : {"musicInst", "musicVoice", "isAllowChangeCharacter", "isAllowSwapPosition", "enemyDamage",
                             "mapDataConfig"})
       sub.erase(key);
@@ -367,6 +436,8 @@ int main(int argc, char** argv) {
       return 1;
     }
     Json map = MapOf(song, details, stageId, stage);
+    map["listTick"] = DressingOf(assets, id, stageId);
+    if (id == kCheerSong && !WriteCheerCrowd(assets, id, stageId)) return 1;
     const std::string opponent = details.value("opponentId", "vela");
     AddSequences(map, places[id], song.value("weekId", ""), opponent);
     AddStageVideo(map, id);

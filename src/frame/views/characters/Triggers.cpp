@@ -1,58 +1,97 @@
 #include "frame/views/characters/Triggers.h"
 
-#include <cmath>
-
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 
 namespace game {
 
+bool DoTrigger::OnMessage(std::string_view message, const std::any& /*arg*/) {
+  if (message != "Trigger") return false;
+  Trigger();
+  return true;
+}
+
+void DoTrigger::FireAll(const std::vector<engine::Handle<DoTrigger>>& list) {
+  for (const auto& h : list) {
+    DoTrigger* trigger = h.get();
+    if (trigger && !trigger->gameObject().destroyPending()) trigger->Trigger();
+  }
+}
+
 void TimeMusicTrigger::CheckAndTrigger(float time) {
-  if (triggered_ || !(time > timeTrigger)) return;
-  triggered_ = true;
-  for (const auto& t : listTrigger)
-    if (auto* trigger = t.get()) trigger->Trigger();
+  if (isTriggered || !(time > timeTrigger)) return;
+  isTriggered = true;
+  engine::Debug().debug("Time trigger '{}' fires at {:.2f} s", gameObject().name(), time);
+  DoTrigger::FireAll(RandomPick(listTrigger, numTriggerRandom));
+}
+
+void TimeMusicTrigger::SkipAll(float time) {
+  if (time > timeTrigger) isTriggered = true;
+}
+
+void ImageAnimate::Start() {
+  FindTargets();
+  if (autoPlay) Play();
+}
+
+void ImageAnimate::FindTargets() {
+  if (!image) image = gameObject().GetComponent<engine::ui::Image>();
+  if (!spriteRenderer) spriteRenderer = gameObject().GetComponent<engine::SpriteRenderer>();
 }
 
 void ImageAnimate::Play() {
-  playing_ = true;
-  time_ = 0;
+  elapsed = 0;
+  frameIndex = 0;
+  isPlaying = true;
+  // The first frame shows at once (a touch flash starts on the touch), the next ones each
+  // `timeChange` later.
+  if (spriteList.empty()) return;
   UpdateSprite(0);
+  frameIndex = 1;
+  if (!isLoop && frameIndex >= static_cast<int>(spriteList.size())) isPlaying = false;
 }
 
 void ImageAnimate::Stop() {
-  playing_ = false;
-  if (!spriteList.empty()) UpdateSprite(static_cast<int>(spriteList.size()) - 1);
+  isPlaying = false;
+  if (spriteList.empty()) return;
+  frameIndex = static_cast<int>(spriteList.size()) - 1;
+  UpdateSprite(frameIndex);
 }
 
 void ImageAnimate::UpdateSprite(int frame) {
   if (spriteList.empty()) return;
   const int n = static_cast<int>(spriteList.size());
-  frame_ = ((frame % n) + n) % n;
-  Show(spriteList[frame_]);
+  shown_ = ((frame % n) + n) % n;
+  Show(spriteList[static_cast<std::size_t>(shown_)]);
 }
 
 void ImageAnimate::Update() {
-  if (!playing_ || spriteList.empty() || frameRate <= 0) return;
-  time_ += engine::GameTime().deltaTime;
-  const int step = static_cast<int>(std::floor(time_ * frameRate));
   const int n = static_cast<int>(spriteList.size());
-  if (!isLoop && step >= n) {
-    Stop();
-    return;
-  }
-  if (step % n != frame_) UpdateSprite(step);
+  if (n == 0 || (!image && !spriteRenderer) || !(timeChange > 0) || !isPlaying) return;
+  if (!isLoop && frameIndex > n) return;
+  elapsed += engine::GameTime().deltaTime;
+  if (!(elapsed > timeChange)) return;
+  // One frame per rendered frame: a long frame keeps its overshoot for the next ones.
+  elapsed -= timeChange;
+  UpdateSprite(frameIndex % n);
+  ++frameIndex;
+  if (!isLoop && frameIndex >= n) isPlaying = false;
+}
+
+bool ImageAnimate::OnMessage(std::string_view message, const std::any& /*arg*/) {
+  if (message == "Play") Play();
+  else if (message == "Stop") Stop();
+  else return false;
+  return true;
 }
 
 void ImageAnimate::Show(const engine::SpritePtr& sprite) {
-  if (show) {
-    show(sprite);
-    return;
-  }
-  auto* r = target.get();
-  if (!r) r = gameObject().GetComponent<engine::SpriteRenderer>();
-  if (r) r->sprite = sprite;
+  if (!image && !spriteRenderer) FindTargets();
+  if (auto* ui = image.get()) ui->sprite = sprite;
+  if (auto* r = spriteRenderer.get()) r->sprite = sprite;
 }
 
 }  // namespace game

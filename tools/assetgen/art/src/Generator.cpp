@@ -18,6 +18,7 @@
 #include "NoteSkins.h"
 #include "ProgressionArt.h"
 #include "ScreenMock.h"
+#include "StageDressing.h"
 #include "Stages.h"
 #include "Text.h"
 
@@ -58,7 +59,7 @@ std::vector<Job> Jobs(const std::vector<CharacterDesign>& characters) {
     jobs.push_back({"character:" + d.id, [d](JobContext& c) { BuildCharacter(c, d); }});
     if (!d.rig.empty()) jobs.push_back({"rig:" + d.rig, [d](JobContext& c) { BuildRig(c, d); }});
   }
-  for (auto* group : {NoteSkinJobs, StageJobs, InterfaceJobs, ModeArtJobs, ProgressionArtJobs}) {
+  for (auto* group : {NoteSkinJobs, StageJobs, StageDressingJobs, InterfaceJobs, ModeArtJobs, ProgressionArtJobs}) {
     for (auto& job : group()) jobs.push_back(std::move(job));
   }
   return jobs;

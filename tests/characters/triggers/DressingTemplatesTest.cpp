@@ -1,0 +1,118 @@
+// Stage dressing described in data: fields by name, references by path, written calls, and
+// what a bad description does.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "characters/animation/ImageScaleTick.h"
+#include "characters/animation/ShowAnimationTranform.h"
+#include "characters/triggers/AnimationTriggers.h"
+#include "characters/triggers/ButtonTrigger.h"
+#include "characters/triggers/DressingTemplates.h"
+#include "characters/triggers/LogicTrigger.h"
+#include "characters/triggers/ObjectRotationAnimation.h"
+#include "characters/triggers/PlaySoundTrigger.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Templates.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/tween/Tweens.h"
+#include "frame/views/characters/Triggers.h"
+#include "platform/files/TempFolder.h"
+#include "support/EngineFixture.h"
+#include "support/LogCapture.h"
+
+namespace {
+
+constexpr const char* kCheer = R"({
+  "name": "Crowd", "position": [1.5, -2], "scale": 0.5,
+  "components": [{"type": "ImageScaleTick", "scale": [1.2, 1.1], "time": 0.1}],
+  "children": [
+    {"name": "Cheer", "components": [
+      {"type": "TimeMusicTrigger", "timeTrigger": 92.5, "numTriggerRandom": 2,
+       "listTrigger": ["Cheer", "Fans", "Nobody"]},
+      {"type": "PlaySoundTrigger", "listAudioClip": ["cheeringppl"]}]},
+    {"name": "Fans", "components": [
+      {"type": "AnimationClipTrigger", "animations": ["Fan", "Fan"], "numAnimationRandom": 1},
+      {"type": "Sparkles"}]},
+    {"name": "Fan", "components": [{"type": "LegacyAnimation", "clip": "SingUp"}]},
+    {"name": "Disc", "rotation": 15, "components": [
+      {"type": "LogicTrigger",
+       "OnStart": [{"target": "Disc", "message": "RotateObject", "argument": {"text": "0,0,-360:4:-1"}}]},
+      {"type": "ObjectRotationAnimation", "logicTrigger": "Disc"},
+      {"type": "ButtonTrigger", "key": "Space", "listTrigger": [""]},
+      {"type": "ShowAnimationTranform", "showAnimType": "MOVE_FROM_LEFT", "maxWidth": 4}]},
+    {"name": "Lights", "active": false, "components": [
+      {"type": "AnimationTick", "triggerName": "flash", "animators": ["Lights"], "time": "soon"}]}
+  ]})";
+
+class DressingTest : public testsupport::EngineTest {
+ protected:
+  engine::TweenManager tweens_{eng()};
+};
+
+TEST_F(DressingTest, FieldsReferencesAndCallsComeFromTheDescription) {
+  testsupport::LogCapture log;
+  ASSERT_TRUE(game::RegisterDressingTemplate(eng().templates(), "test/crowd", kCheer));
+  engine::GameObject* root = eng().templates().Instantiate("Dressing/test/crowd", &scene().Create("Map"));
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(root->transform().localPosition(), (engine::Vec3{1.5f, -2, 0}));
+  EXPECT_EQ(root->transform().localScale(), (engine::Vec3{0.5f, 0.5f, 1}));
+  auto* pulse = root->GetComponent<game::ImageScaleTick>();
+  ASSERT_NE(pulse, nullptr);
+  EXPECT_EQ(pulse->scale, (engine::Vec2{1.2f, 1.1f}));
+  EXPECT_FLOAT_EQ(pulse->time, 0.1f);
+
+  auto* timed = root->Find("Cheer")->GetComponent<game::TimeMusicTrigger>();
+  ASSERT_NE(timed, nullptr);
+  EXPECT_FLOAT_EQ(timed->timeTrigger, 92.5f);
+  EXPECT_EQ(timed->numTriggerRandom, 2);
+  ASSERT_EQ(timed->listTrigger.size(), 2u) << "the path that finds nothing is dropped";
+  EXPECT_EQ(timed->listTrigger[0].get(), root->Find("Cheer")->GetComponent<game::PlaySoundTrigger>());
+  EXPECT_EQ(timed->listTrigger[1].get(), root->Find("Fans")->GetComponent<game::AnimationClipTrigger>());
+  EXPECT_EQ(root->Find("Cheer")->GetComponent<game::PlaySoundTrigger>()->listAudioClip,
+            std::vector<std::string>{"cheeringppl"});
+  auto* fans = root->Find("Fans")->GetComponent<game::AnimationClipTrigger>();
+  ASSERT_EQ(fans->animations.size(), 2u);
+  EXPECT_EQ(fans->animations[0].get(), root->Find("Fan")->GetComponent<game::LegacyAnimation>());
+  EXPECT_EQ(fans->numAnimationRandom, 1);
+
+  engine::GameObject* disc = root->Find("Disc");
+  auto* rotation = disc->GetComponent<game::ObjectRotationAnimation>();
+  EXPECT_EQ(rotation->logicTrigger.get(), disc->GetComponent<game::LogicTrigger>());
+  EXPECT_EQ(disc->GetComponent<game::ButtonTrigger>()->key, SDLK_SPACE);
+  auto* show = disc->GetComponent<game::ShowAnimationTranform>();
+  EXPECT_EQ(show->showAnimType, game::ShowTransformAnimType::MOVE_FROM_LEFT);
+  EXPECT_FLOAT_EQ(show->maxWidth, 4);
+  EXPECT_FALSE(root->Find("Lights")->activeSelf());
+  EXPECT_EQ(root->Find("Lights")->GetComponent<game::AnimationTick>()->triggerName, "flash");
+
+  EXPECT_TRUE(log.Contains("\"Sparkles\" is not a known type"));
+  EXPECT_TRUE(log.Contains("\"Nobody\""));
+  EXPECT_TRUE(log.Contains("animators"));  // "Lights" has no animator
+  // The disc starts turning through its written start call.
+  Step(2);
+  EXPECT_TRUE(engine::tween::IsTweening(engine::TweenId(disc->transform())));
+  Step(60);
+  EXPECT_LT(disc->transform().localEulerAngles().z, 0);
+
+  const int warnings = log.Count("Dressing test/crowd");
+  eng().templates().Instantiate("Dressing/test/crowd");
+  EXPECT_EQ(log.Count("Dressing test/crowd"), warnings) << "warnings come with the first build only";
+}
+
+TEST_F(DressingTest, AFileThatIsNotAnObjectRegistersNothing) {
+  testsupport::TempFolder dir;
+  std::filesystem::create_directories(dir.path() / "dressing" / "stage");
+  std::ofstream(dir.path() / "dressing" / "stage" / "good.json") << R"({"name": "Good"})";
+  std::ofstream(dir.path() / "dressing" / "stage" / "list.json") << "[1, 2]";
+  std::ofstream(dir.path() / "dressing" / "broken.json") << "{ not json";
+  testsupport::LogCapture log;
+  const auto names = game::RegisterDressingTemplates(eng().templates(), {dir.path()});
+  EXPECT_EQ(names, std::vector<std::string>{"stage/good"});
+  EXPECT_TRUE(eng().templates().Has("Dressing/stage/good"));
+  EXPECT_FALSE(eng().templates().Has("Dressing/stage/list"));
+  EXPECT_EQ(log.Count("not a JSON object"), 2);
+}
+
+}  // namespace
