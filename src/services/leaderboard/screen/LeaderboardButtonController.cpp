@@ -9,10 +9,12 @@
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "frame/config/GameConfig.h"
 #include "frame/scenes/SceneController.h"
 #include "frame/scenes/SceneNames.h"
 #include "frame/screens/ScreenArt.h"
+#include "frame/ui/layout/OneLineText.h"
 #include "frame/views/AnalyticsTrackers.h"
 #include "services/leaderboard/screen/LeaderboardController.h"
 
@@ -55,6 +57,22 @@ void AddModeSelectLeaderboardButton(engine::Scene& scene) {
     icon.SetColor(engine::Color{0, 0, 0, 0});
     if (ui::Text* label = screens::LabelOf(button)) label->SetText("Top");
   }
+  // The title keeps to the room between the home button and this one.
+  if (GameConfig::onlineServicesEnabled > 0)
+    for (ui::Text* title : gear->parent()->GetComponentsInChildren<ui::Text>())
+      if (title->gameObject().name() == "Title") {
+        // Both from the column's right edge; the header plate is inset 10 in the column and
+        // the home button ends 96 into it.
+        const float buttonLeft = rect.anchoredPosition().x - rect.sizeDelta().x / 2;
+        constexpr float kHeaderInset = 10, kHomeEnd = 96, kGap = 6;
+        title->rectTransform().SetOffsetMin({kHomeEnd + kGap, 0});
+        title->rectTransform().SetOffsetMax({buttonLeft + kHeaderInset - kGap, 0});
+        auto& fit = title->gameObject().AddComponent<OneLineText>();
+        fit.maxSize = title->fontSize;
+        fit.minSize = 28;
+        fit.SetText(title->text());
+        break;
+      }
   auto& opener = button.gameObject().AddComponent<LeaderboardButtonController>();
   opener.gameMode = GameMode::StoryMode;
   opener.leaderboardBackgroundColor = engine::Color{0.30f, 0.12f, 0.45f, 0.35f};

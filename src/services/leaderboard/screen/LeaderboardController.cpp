@@ -66,6 +66,7 @@ void LeaderboardController::ShowRows(const LeaderboardRows& rows) {
   if (engine::GameObject* container = leaderboardContainer.get())
     for (engine::GameObject* child : container->children()) engine::Engine::Get().world().Destroy(child);
   for (std::size_t i = 0; i < rows.size(); ++i) BindToUI(rows[i], static_cast<int>(i) + 1);
+  if (engine::GameObject* note = emptyNote.get()) note->SetActive(rows.empty());
   if (gameMode != GameMode::StoryMode) return;
   engine::Handle<LeaderboardController> self(this);
   LeaderboardRegistry::GetGameModeLeaderboard(gameMode)->PostScore(
@@ -162,6 +163,11 @@ void BuildLeaderboardScene(engine::Scene& scene) {
   frame.back->onClick.AddListener([c] { if (auto* l = c.get()) l->OnBackButtonClicked(); });
   ui::ScrollRect& rows = MakeRowList(*frame.column, art, screens::kListHeaderHeight + 80);
   controller.leaderboardContainer = &rows.content->gameObject();
+  ui::Text& empty = ui::CreateText(rows.gameObject(), "Empty", LeaderboardController::kEmptyBoard, 30,
+                                   ui::TextAnchor::MiddleCenter, screens::kCream);
+  empty.rectTransform().Place({0.5f, 1}, {500, 120}, {0, -120});
+  empty.gameObject().SetActive(false);
+  controller.emptyNote = &empty.gameObject();
   PlayerNamePopup& popup = MakePlayerNamePopup(base.canvas, art);
   MakeNameLine(frame, art, popup);
   controller.playerNamePopup = &popup;

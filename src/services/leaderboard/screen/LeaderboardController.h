@@ -39,11 +39,14 @@ class LeaderboardController : public SceneController {
   static constexpr const char* kLoadFailed = "Could not load the leaderboard, please try again later!";
   /// The story total the story board's post sends.
   static constexpr const char* kStoryTotalKey = "mode-story";
+  static constexpr const char* kEmptyBoard = "No scores yet. Play a song and be the first!";
 
   engine::Handle<engine::ui::Image> background;
   engine::Handle<engine::GameObject> leaderboardContainer;
   engine::Handle<SomethingWentWrong> somethingWentWrong;
   engine::Handle<PlayerNamePopup> playerNamePopup;
+  /// The line shown over an empty board.
+  engine::Handle<engine::GameObject> emptyNote;
 
   void Awake() override;
   void Start() override;
