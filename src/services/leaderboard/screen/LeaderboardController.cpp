@@ -97,30 +97,6 @@ std::size_t LeaderboardController::shownRows() const {
 
 namespace {
 
-ui::ScrollRect& MakeRowList(engine::GameObject& column, const screens::ScreenArt& art, float top) {
-  ui::ScrollRect& scroll = ui::CreateScrollView(column, "Rows");
-  auto* box = scroll.gameObject().GetComponent<ui::RectTransform>();
-  box->SetAnchors({0, 0}, {1, 1});
-  box->SetOffsetMin({16, 24});
-  box->SetOffsetMax({-16, -top});
-  if (engine::SpritePtr panel = art.Kit("panel_dark")) {
-    auto* image = scroll.gameObject().GetComponent<ui::Image>();
-    image->sprite = std::move(panel);
-    image->type = ui::ImageType::Sliced;
-    image->pixelsPerUnitMultiplier = 2;
-    image->SetColor(engine::Color{1, 1, 1, 0.92f});
-    scroll.viewport->Stretch(16);
-  }
-  engine::GameObject& content = scroll.content->gameObject();
-  auto& layout = content.AddComponent<ui::VerticalLayoutGroup>();
-  layout.spacing = 8;
-  layout.padding = {6, 6, 8, 8};
-  layout.childControlWidth = layout.childControlHeight = true;
-  layout.childForceExpandHeight = false;
-  content.AddComponent<ui::ContentSizeFitter>().verticalFit = ui::FitMode::PreferredSize;
-  return scroll;
-}
-
 /// "Playing as <name>" under the header, the header's button opening the popup.
 void MakeNameLine(const screens::ListScreen& frame, const screens::ScreenArt& art, PlayerNamePopup& popup) {
   ui::Image& plate = screens::FramePanel(*frame.column, "PlayerName", art, "plate", ui::theme::kPanel);
@@ -161,7 +137,7 @@ void BuildLeaderboardScene(engine::Scene& scene) {
 
   engine::Handle<LeaderboardController> c(&controller);
   frame.back->onClick.AddListener([c] { if (auto* l = c.get()) l->OnBackButtonClicked(); });
-  ui::ScrollRect& rows = MakeRowList(*frame.column, art, screens::kListHeaderHeight + 80);
+  ui::ScrollRect& rows = screens::MakeListRows(*frame.column, art, "Rows", screens::kListHeaderHeight + 80, 8);
   controller.leaderboardContainer = &rows.content->gameObject();
   ui::Text& empty = ui::CreateText(rows.gameObject(), "Empty", LeaderboardController::kEmptyBoard, 30,
                                    ui::TextAnchor::MiddleCenter, screens::kCream);
