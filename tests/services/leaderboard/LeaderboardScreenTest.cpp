@@ -17,7 +17,10 @@
 #include "frame/scenes/SceneBuilder.h"
 #include "frame/ui/popups/PopupTemplates.h"
 #include "frame/ui/popups/SomethingWentWrong.h"
+#include "frame/screens/ModeSelectScreen.h"
+#include "engine/ui/RectTransform.h"
 #include "services/leaderboard/GameModeLeaderboard.h"
+#include "services/leaderboard/LeaderboardInstall.h"
 #include "services/leaderboard/LeaderboardFixture.h"
 #include "services/leaderboard/screen/LeaderboardButtonController.h"
 #include "services/leaderboard/screen/LeaderboardItemController.h"
@@ -206,6 +209,36 @@ TEST(PlayerNames, FilterTrimAndCap) {
     }
   }
   EXPECT_EQ(game::ShownPlayerName("ÄÖÜäöüßÄÖÜäöüßÄÖÜäöüßÄÖÜ-more"), "ÄÖÜäöüßÄÖÜäöüßÄÖÜäöüßÄÖÜ") << "cut by letters, not bytes";
+}
+
+}  // namespace
+
+namespace {
+
+class LeaderboardInstallTest : public LeaderboardScreenTest {};
+
+TEST_F(LeaderboardInstallTest, ModeSelectGetsTheButtonBesideTheGearAndItOpensTheStoryBoard) {
+  eng().scenes().Register("ModeSelect2", game::BuildModeSelectScene);
+  game::InstallLeaderboard(eng().scenes());
+  game::LeaderboardRegistry::Install(game::MakeGameModeLeaderboards(client.get()));  // the test server's
+  prefs.SetString("PlayerNameKey", "Rin");
+  PutRows("StoryMode", 2, 200, 100);
+  LeaderboardController::gameMode = GameMode::FreePlay;
+  eng().scenes().LoadScene("ModeSelect2");
+  Step(2);
+  engine::GameObject* button = world().Find("Leaderboard");
+  engine::GameObject* gear = world().Find("Settings");
+  ASSERT_NE(button, nullptr);
+  ASSERT_NE(gear, nullptr);
+  ASSERT_NE(button->GetComponent<game::LeaderboardButtonController>(), nullptr);
+  EXPECT_TRUE(button->activeSelf());
+  EXPECT_EQ(button->parent(), gear->parent());
+  EXPECT_LT(engine::ui::RectOf(*button).anchoredPosition().x, engine::ui::RectOf(*gear).anchoredPosition().x);
+  game::SceneController::ins->delayLoadingTime = 0;
+  button->GetComponent<engine::ui::Button>()->Press();
+  ASSERT_TRUE(StepUntil([&] { return eng().scenes().activeSceneName() == "Leaderboard"; }));
+  EXPECT_EQ(LeaderboardController::gameMode, GameMode::StoryMode) << "the story board";
+  ASSERT_TRUE(StepUntil([&] { return Rows().size() == 2; }));
 }
 
 }  // namespace
