@@ -12,7 +12,9 @@
 #include "platform/net/BuildSettings.h"
 #include "platform/net/HttpClient.h"
 #include "platform/text/Uuid.h"
+#include "services/leaderboard/LeaderboardInstall.h"
 #include "services/standin/GeoStandIn.h"
+#include "services/standin/LeaderboardStandIn.h"
 #include "services/web/ApplicationClient.h"
 
 namespace game {
@@ -58,6 +60,8 @@ std::shared_ptr<StandInService> MakeStandIn(const StandInKind& kind, const nlohm
                                             const std::filesystem::path& stateRoot, platform::HttpHeaders keys) {
   std::string section(kind.section);
   std::filesystem::path folder = stateRoot / section;
+  if (kind.section == "leaderboard")
+    return std::make_shared<LeaderboardStandIn>(std::move(section), config, std::move(folder), std::move(keys));
   if (kind.section == "geo")
     return std::make_shared<GeoStandIn>(std::move(section), config, std::move(folder), std::move(keys));
   return std::make_shared<StandInService>(std::move(section), config, std::move(folder), std::move(keys));
@@ -114,6 +118,7 @@ void InstallOnlineServices(engine::Engine& engine) {
   if (folders && settings && platform::HttpClient::Exists())
     InstallStandIns(folders->persistent / "services.json", folders->persistent / "services",
                     platform::HttpClient::Get(), *settings);
+  InstallLeaderboard(engine.scenes());
   // The hub, kept for the run; its clients are made on first use.
   if (engine.world().FindObjectsOfType<ApplicationClient>().empty()) ApplicationClient::Instance();
 }

@@ -1,9 +1,10 @@
 // InstallOnlineServices: puts the web services layer into the running game: the hub of the
-// service clients (ApplicationClient) and the offline stand-ins of services.json. Call once
+// service clients (ApplicationClient), the offline stand-ins of services.json and the
+// leaderboards (LeaderboardInstall.h). Call once
 // at start-up, after the platform services and the lower layers are in place.
 //
 // services.json (in the data folder; optional) has one object per stand-in to set up:
-//   {"leaderboard": {}, "support": {"fail": {"/feedback": "status:500"}}, "cloudBanners": {},
+//   {"leaderboard": {"seedPlayers": 40}, "support": {"fail": {"/feedback": "status:500"}}, "cloudBanners": {},
 //    "backend": {}, "geo": {"countryCode": "VN"}}
 // Each section gets a stand-in at "https://<section>.standin.invalid" (StandInService.h),
 // answered inside the game. Unless settings.json (or its variable) names the service's

@@ -51,7 +51,7 @@ void GameOverController::PostStoryScore() {
   in.topPercent = hand ? hand->topPercent : 0;
   in.boardHasPlayers = board && !board->Players().empty();
   if (!board || !ShouldPostStoryScore(in)) return;
-  board->PostScore(level->GetHighScore(level->currentScore, song->id), nullptr, nullptr);
+  board->PostScore(level->GetHighScore(level->currentScore, song->id), {}, {});
 }
 
 void GameOverController::OnEnable() {

@@ -75,10 +75,13 @@ class GameOverController : public engine::Component {
   /// The map of the running song has its own game-over animation.
   bool HasMapAnimation() const;
 
+  /// The story board's post of the current song's best (no callbacks), when
+  /// ShouldPostStoryScore says so. The game-over panel and the result panel both call it.
+  static void PostStoryScore();
+
  private:
   GameController* Controller() const;
   engine::GameObject* MapAnimation() const;
-  void PostStoryScore();
   engine::RoutineHandle confirm_{};
   bool posted_ = false;
 };

@@ -1,5 +1,6 @@
 #include "battle/result/ZorbGameResult.h"
 
+#include "battle/lose/GameOverController.h"
 #include "battle/result/GameResultSceneController.h"
 #include "battle/result/ResultRules.h"
 #include "engine/core/Engine.h"
@@ -82,6 +83,7 @@ void ZorbGameResult::Start() {
   if (AppOpenAdsManager* appOpen = AppOpenAdsManager::Instance())
     appOpen->lastTimeShowAppOpenAd = static_cast<float>(engine::Engine::Get().time().realtimeSinceStartup);
   UpdateResultButtons();
+  GameOverController::PostStoryScore();
   if (!isResultShown) textRoutine_ = StartRoutine(ShowResultTextRoutine());
 }
 

@@ -33,7 +33,8 @@ class ZorbGameResult : public engine::Component {
   /// The text routine has finished once.
   bool isResultShown = false;
 
-  /// Banner id, app-open time, buttons, then the result text.
+  /// Banner id, app-open time, buttons, the story leaderboard post (as the game-over panel
+  /// makes it), then the result text.
   void Start() override;
   /// Starts the result text again after the panel was hidden before it finished.
   void OnEnable() override;

@@ -104,27 +104,9 @@ void AddDirectionSelector(screens::SongRow& row, const SongPtr& song, const scre
 }
 
 void BuildRows(const screens::ListScreen& frame, const screens::ScreenArt& art, StandInSongList& list) {
-  ui::ScrollRect& scroll = ui::CreateScrollView(*frame.column, "Songs");
-  auto* box = scroll.gameObject().GetComponent<ui::RectTransform>();
-  box->SetAnchors({0, 0}, {1, 1});
-  box->SetOffsetMin({16, 24});
-  box->SetOffsetMax({-16, -(kDifficultyTop + kDifficultyHeight + 8 + kBoostsHeight + 10)});
-  if (engine::SpritePtr panel = art.Kit("panel_dark")) {
-    auto* image = scroll.gameObject().GetComponent<ui::Image>();
-    image->sprite = std::move(panel);
-    image->type = ui::ImageType::Sliced;
-    image->pixelsPerUnitMultiplier = 2;
-    image->SetColor(engine::Color{1, 1, 1, 0.92f});
-    scroll.viewport->Stretch(16);
-  }
+  ui::ScrollRect& scroll = screens::MakeListRows(*frame.column, art, "Songs",
+                                                 kDifficultyTop + kDifficultyHeight + 8 + kBoostsHeight + 10, 10);
   ui::RectTransform* content = scroll.content.get();
-  auto& layout = content->gameObject().AddComponent<ui::VerticalLayoutGroup>();
-  layout.spacing = 10;
-  layout.padding = {4, 4, 6, 6};
-  layout.childControlWidth = layout.childControlHeight = true;
-  layout.childForceExpandHeight = false;
-  auto& fit = content->gameObject().AddComponent<ui::ContentSizeFitter>();
-  fit.verticalFit = ui::FitMode::PreferredSize;
   const GameMode scoreMode = GameMode::FreePlay;
   for (std::size_t i = 0; i < list.songs.size(); ++i) {
     const SongPtr& song = list.songs[i];

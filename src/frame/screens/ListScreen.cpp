@@ -4,7 +4,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "frame/screens/ScreenArt.h"
 #include "frame/ui/layout/OneLineText.h"
@@ -56,6 +58,32 @@ ListScreen MakeListScreen(engine::GameObject& canvas, const ScreenArt& art, cons
     screen.action = &action;
   }
   return screen;
+}
+
+engine::ui::ScrollRect& MakeListRows(engine::GameObject& column, const ScreenArt& art, const std::string& name,
+                                     float top, float spacing) {
+  namespace ui = engine::ui;
+  ui::ScrollRect& scroll = ui::CreateScrollView(column, name);
+  auto* box = scroll.gameObject().GetComponent<ui::RectTransform>();
+  box->SetAnchors({0, 0}, {1, 1});
+  box->SetOffsetMin({16, 24});
+  box->SetOffsetMax({-16, -top});
+  if (engine::SpritePtr panel = art.Kit("panel_dark")) {
+    auto* image = scroll.gameObject().GetComponent<ui::Image>();
+    image->sprite = std::move(panel);
+    image->type = ui::ImageType::Sliced;
+    image->pixelsPerUnitMultiplier = 2;
+    image->SetColor(engine::Color{1, 1, 1, 0.92f});
+    scroll.viewport->Stretch(16);
+  }
+  engine::GameObject& content = scroll.content->gameObject();
+  auto& layout = content.AddComponent<ui::VerticalLayoutGroup>();
+  layout.spacing = spacing;
+  layout.padding = {4, 4, 6, 6};
+  layout.childControlWidth = layout.childControlHeight = true;
+  layout.childForceExpandHeight = false;
+  content.AddComponent<ui::ContentSizeFitter>().verticalFit = ui::FitMode::PreferredSize;
+  return scroll;
 }
 
 }  // namespace game::screens

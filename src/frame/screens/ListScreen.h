@@ -12,6 +12,7 @@ namespace engine {
 class GameObject;
 namespace ui {
 class Button;
+class ScrollRect;
 class Text;
 }  // namespace ui
 }  // namespace engine
@@ -37,5 +38,11 @@ struct ListScreen {
 /// own backdrop behind world objects).
 ListScreen MakeListScreen(engine::GameObject& canvas, const ScreenArt& art, const std::string& title,
                           const std::string& actionLabel = {}, bool backdrop = true);
+
+/// The scroll view of a list screen's rows in the column, inset 16 at the sides, 24 from the
+/// bottom and `top` from the top, on the kit's dark panel; its content stacks rows (each
+/// with its own preferred height) `spacing` apart, the full width.
+engine::ui::ScrollRect& MakeListRows(engine::GameObject& column, const ScreenArt& art, const std::string& name,
+                                     float top, float spacing);
 
 }  // namespace game::screens

@@ -1,6 +1,8 @@
 // GamePlayer: a player's identity (also the base of the leaderboard's player records).
-// CurrentPlayer is this install's player: the stored player name, the per-install UUID of
-// the preferences as playerId (never a hardware id) and the app's package id. Main thread only.
+// CurrentPlayer is this device's player, made afresh on every call so a post after a rename
+// carries the new name: the stored player name, the public player id (IDevice::playerId(),
+// never the private install id, since every player reads the leaderboard's ids) and the
+// app's package id. Main thread only.
 #pragma once
 
 #include <string>
@@ -16,20 +18,20 @@ class GamePlayer {
   /// The package id used when no device service is installed.
   static constexpr const char* kDefaultPackageId = "com.tempoclash.game";
 
-  /// This install's player, made on first use (see ForThisInstall).
-  static GamePlayer& CurrentPlayer();
-  static void SetCurrentPlayer(GamePlayer player);
-  /// A fresh record of this install: the stored name ("Anonymous" when none), the install id
-  /// (made and saved when missing) and the package id.
+  /// This device's player as stored now (see ForThisInstall).
+  static GamePlayer CurrentPlayer() { return ForThisInstall(); }
+  /// A fresh record of this device's player: the stored name ("Anonymous" when none), the
+  /// public player id (made and saved when missing) and the package id.
   static GamePlayer ForThisInstall();
-  /// This install's id (platform::InstallId of the installed preferences).
-  static std::string ThisInstallId();
+  /// The public player id: the installed device's, else platform::PlayerId of the
+  /// installed preferences (the same stored id).
+  static std::string ThisPlayerId();
 
-  /// The stored player name for this install's player, else `name`.
+  /// The stored player name for this device's player, else `name`.
   std::string Name() const;
   void SetName(std::string value) { name = std::move(value); }
   const std::string& PlayerId() const { return playerId; }
-  bool IsMainPlayer() const { return playerId == ThisInstallId(); }
+  bool IsMainPlayer() const { return playerId == ThisPlayerId(); }
 };
 
 }  // namespace game

@@ -3,19 +3,21 @@
 namespace game {
 namespace {
 
-class EmptyBoard final : public ILeaderboardSource {
- public:
-  std::vector<LeaderboardPlayer> Players() const override { return {}; }
-  void PostScore(int, std::function<void()>, std::function<void()> onFail) override {
-    if (onFail) onFail();  // nowhere to post to
-  }
-};
+std::vector<std::shared_ptr<ILeaderboardSource>>& Boards() {
+  static std::vector<std::shared_ptr<ILeaderboardSource>> boards;
+  return boards;
+}
 
 }  // namespace
 
-std::shared_ptr<ILeaderboardSource> LeaderboardRegistry::GetGameModeLeaderboard(GameMode) {
-  static const auto empty = std::make_shared<EmptyBoard>();
-  return empty;
+std::shared_ptr<ILeaderboardSource> LeaderboardRegistry::GetGameModeLeaderboard(GameMode mode) {
+  for (const auto& board : Boards())
+    if (board && board->GameMode() == mode) return board;
+  return std::make_shared<EmptyLeaderboardSource>();
+}
+
+void LeaderboardRegistry::Install(std::vector<std::shared_ptr<ILeaderboardSource>> boards) {
+  Boards() = std::move(boards);
 }
 
 }  // namespace game

@@ -13,7 +13,7 @@
 // not an object fails with a message; nothing is thrown past the caller.
 //
 // Field types: int, int64_t, float, double, bool, std::string, std::vector of those, and
-// nested records (Nested). A record description is immutable once built; any thread may use it.
+// nested records (Nested) and lists of them (NestedList). A record description is immutable once built; any thread may use it.
 #pragma once
 
 #include <nlohmann/json.hpp>
@@ -114,6 +114,33 @@ class JsonRecord {
                        [member, shape](const nlohmann::json& v, T& rec) {
                          if (!v.is_object()) return false;
                          shape.ReadInto(v, rec.*member, nullptr);
+                         return true;
+                       }});
+    return *this;
+  }
+
+  /// A field that is a list of records described by `shape` (copied). Elements that are not
+  /// objects are skipped; a value that is not a list keeps the default. `given`, when set,
+  /// names a flag of the record that reading sets once the list was there.
+  template <typename U>
+  JsonRecord& NestedList(std::string name, std::vector<U> T::*member, JsonRecord<U> shape, bool T::*given = nullptr) {
+    fields_.push_back({std::move(name),
+                       [member, shape](const T& rec, nlohmann::ordered_json& out) {
+                         out = nlohmann::ordered_json::array();
+                         for (const U& item : rec.*member) out.push_back(shape.ToJson(item));
+                       },
+                       [member, shape, given](const nlohmann::json& v, T& rec) {
+                         if (!v.is_array()) return false;
+                         std::vector<U> items;
+                         items.reserve(v.size());
+                         for (const auto& e : v) {
+                           if (!e.is_object()) continue;
+                           U item{};
+                           shape.ReadInto(e, item, nullptr);
+                           items.push_back(std::move(item));
+                         }
+                         rec.*member = std::move(items);
+                         if (given) rec.*given = true;
                          return true;
                        }});
     return *this;

@@ -14,6 +14,8 @@
 
 namespace game {
 
+class LeaderboardApiClient;
+
 class ApplicationClient final : public Singleton<ApplicationClient> {
  public:
   static constexpr std::string_view kTypeName = "ApplicationClient";
@@ -25,6 +27,9 @@ class ApplicationClient final : public Singleton<ApplicationClient> {
     if (!slot) slot = std::make_unique<C>(static_cast<engine::Component&>(*this));
     return static_cast<C&>(*slot);
   }
+
+  /// The leaderboard's client (defined with it).
+  LeaderboardApiClient& LeaderboardClient();
 
   std::size_t clientCount() const { return clients_.size(); }
 

@@ -17,6 +17,8 @@
 #include "frame/core/DataTransaction.h"
 #include "frame/progress/ProgressPrefs.h"
 #include "frame/views/LevelController.h"
+#include "frame/views/OnlineViews.h"
+#include "engine/core/Engine.h"
 #include "platform/prefs/CachedPreferences.h"
 #include "platform/prefs/Prefs.h"
 #include "support/EngineFixture.h"
@@ -207,6 +209,54 @@ TEST_F(ResultPanelTest, TwoQuickReplayPressesReplayOnce) {
   panel.OnClickBtnReplay();
   Step(62);
   EXPECT_EQ(controller->replays, 1);
+}
+
+/// A story board that only counts what is posted to it.
+class CountingBoard final : public game::ILeaderboardSource {
+ public:
+  std::vector<int> posts;
+  game::GameMode GameMode() const override { return game::GameMode::StoryMode; }
+  game::LeaderboardRows Players() const override { return {}; }
+  void LoadLeaderboard(std::function<void(const game::LeaderboardRows&)>, std::function<void()>) override {}
+  void PostScore(int score, std::function<void(const game::LeaderboardRows&)>, std::function<void()>) override {
+    posts.push_back(score);
+  }
+};
+
+TEST_F(ResultPanelTest, StorySongsOfLaterWeeksPostTheirBestOnce) {
+  struct Case {
+    const char* what;
+    GameMode mode;
+    int week;
+    int topPercent;
+    bool posts;
+  };
+  const Case cases[] = {
+      {"story, week 1, top 5 %", GameMode::StoryMode, 1, 5, true},
+      {"story, week 1, top 6 %, empty board", GameMode::StoryMode, 1, 6, false},
+      {"story, week 0", GameMode::StoryMode, 0, 1, false},
+      {"free play", GameMode::FreePlay, 1, 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto board = std::make_shared<CountingBoard>();
+    game::LeaderboardRegistry::Install({board});
+    level->SetGameMode(c.mode);
+    level->GetCurrentSong()->week = c.week;
+    game::DataTransaction::Instance()->topPercent = c.topPercent;
+    game::ZorbGameResult& panel = MakePanel();
+    Step(2);
+    panel.gameObject().SetActive(false);
+    panel.gameObject().SetActive(true);
+    Step(2);
+    ASSERT_EQ(board->posts.size(), c.posts ? 1u : 0u);
+    if (c.posts) {
+      EXPECT_EQ(board->posts[0], 1500) << "the song's best";
+    }
+    engine::Engine::Get().world().Destroy(&panel.gameObject());
+    Step(1);
+  }
+  game::LeaderboardRegistry::Install({});
 }
 
 }  // namespace

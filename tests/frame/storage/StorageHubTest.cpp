@@ -46,16 +46,18 @@ TEST_F(StorageHubTest, HubStoragesWriteToThePreferencesInstalledNow) {
   EXPECT_TRUE(flags.GetFlag("w1"));
 }
 
-TEST_F(StorageHubTest, CurrentPlayerUsesTheInstallIdAndStoredName) {
+TEST_F(StorageHubTest, CurrentPlayerUsesThePublicPlayerIdAndStoredName) {
   prefs.SetString("PlayerNameKey", "Rin");
   const auto me = game::GamePlayer::ForThisInstall();
   EXPECT_EQ(me.name, "Rin");
   EXPECT_TRUE(platform::IsUuid(me.playerId));
-  EXPECT_EQ(me.playerId, platform::InstallId(prefs)) << "the per-install id, stable across calls";
+  EXPECT_EQ(me.playerId, platform::PlayerId(prefs)) << "the public player id, stable across calls";
+  EXPECT_NE(me.playerId, platform::InstallId(prefs)) << "never the private install id";
   EXPECT_EQ(me.gamePackageId, game::GamePlayer::kDefaultPackageId);
   EXPECT_TRUE(me.IsMainPlayer());
   prefs.SetString("PlayerNameKey", "Rin2");
   EXPECT_EQ(me.Name(), "Rin2") << "the main player's name is the stored one";
+  EXPECT_EQ(game::GamePlayer::CurrentPlayer().name, "Rin2") << "made from the stored name at each call";
 
   game::GamePlayer other{"Someone", "11111111-2222-4333-8444-555555555555", "pkg"};
   EXPECT_FALSE(other.IsMainPlayer());
@@ -67,12 +69,8 @@ TEST_F(StorageHubTest, CurrentPlayerUsesTheInstallIdAndStoredName) {
   platform::DeviceInstallation withDevice(device);
   const auto viaDevice = game::GamePlayer::ForThisInstall();
   EXPECT_EQ(viaDevice.gamePackageId, "com.example.tempo");
-  EXPECT_EQ(viaDevice.playerId, device.deviceId()) << "the device's id is the same install id";
-
-  game::GamePlayer::SetCurrentPlayer(me);
-  EXPECT_EQ(game::GamePlayer::CurrentPlayer().PlayerId(), me.playerId);
-  game::GamePlayer::SetCurrentPlayer(other);
-  EXPECT_EQ(game::GamePlayer::CurrentPlayer().PlayerId(), other.playerId);
+  EXPECT_EQ(viaDevice.playerId, device.playerId()) << "the device's public id, the same stored id";
+  EXPECT_NE(viaDevice.playerId, device.deviceId());
 }
 
 class SavingHandlerTest : public testsupport::EngineTest {
