@@ -13,6 +13,8 @@
 #include "platform/net/HttpClient.h"
 #include "platform/text/Uuid.h"
 #include "services/standin/GeoStandIn.h"
+#include "services/standin/SupportStandIn.h"
+#include "services/support/screen/SupportScreen.h"
 #include "services/web/ApplicationClient.h"
 
 namespace game {
@@ -60,6 +62,8 @@ std::shared_ptr<StandInService> MakeStandIn(const StandInKind& kind, const nlohm
   std::filesystem::path folder = stateRoot / section;
   if (kind.section == "geo")
     return std::make_shared<GeoStandIn>(std::move(section), config, std::move(folder), std::move(keys));
+  if (kind.section == "support")
+    return std::make_shared<SupportStandIn>(std::move(section), config, std::move(folder), std::move(keys));
   return std::make_shared<StandInService>(std::move(section), config, std::move(folder), std::move(keys));
 }
 
@@ -116,6 +120,7 @@ void InstallOnlineServices(engine::Engine& engine) {
                     platform::HttpClient::Get(), *settings);
   // The hub, kept for the run; its clients are made on first use.
   if (engine.world().FindObjectsOfType<ApplicationClient>().empty()) ApplicationClient::Instance();
+  InstallSupportScreen();
 }
 
 }  // namespace game

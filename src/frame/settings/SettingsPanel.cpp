@@ -17,6 +17,7 @@
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "frame/settings/CustomerSupportButton.h"
 #include "frame/settings/SettingController.h"
 #include "frame/widgets/ButtonController.h"
 
@@ -188,6 +189,14 @@ SettingController& OpenSettingsPanel(engine::Scene& scene) {
     if (auto* s = h.get()) s->OnNoteDirectionClick();
     if (auto* b = dirHandle.get())
       if (auto* t = b->gameObject().GetComponentInChildren<Text>()) t->SetText(DirectionLabel());
+  });
+
+  // The way to the support screen; it hides itself while that cannot be reached.
+  Button& support = WithFeedback(CreateButton(p, "Support", "Support", theme::kAccent));
+  At(RectOf(support.gameObject()), 64, y + kRowHeight, {488, 48});
+  engine::Handle<CustomerSupportButton> supportHandle(&support.gameObject().AddComponent<CustomerSupportButton>());
+  support.onClick.AddListener([supportHandle] {
+    if (auto* s = supportHandle.get()) s->OnClick();
   });
   return c;
 }

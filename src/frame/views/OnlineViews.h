@@ -1,5 +1,6 @@
 // Online services as the frame and the battle see them: per-mode leaderboards (an empty board
-// until the online services are built) and the house banners that stand for extra weeks.
+// until the online services are built), the house banners that stand for extra weeks, and
+// the opener of the support screen.
 #pragma once
 
 #include <functional>
@@ -42,6 +43,13 @@ class BannerAds : public engine::Component {
   std::string id;
   /// House banners standing for weeks beyond the local ones (none yet).
   static inline std::vector<BannerData> listWeekBanner{};
+};
+
+/// The support screen as the frame reaches it: the services layer fills `open` when it
+/// installs the screen (InstallOnlineServices); empty until then, and the settings panel's
+/// support button stays hidden.
+struct SupportScreenView {
+  static inline std::function<void()> open{};
 };
 
 }  // namespace game
