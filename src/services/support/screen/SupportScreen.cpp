@@ -14,6 +14,7 @@
 #include "frame/ui/popups/PopupKit.h"
 #include "frame/views/OnlineViews.h"
 #include "services/support/screen/CustomerSupportController.h"
+#include "services/support/screen/InputOverflow.h"
 #include "services/support/screen/NoticeContactAdmin.h"
 #include "services/support/screen/SubmitEmailUI.h"
 #include "services/support/screen/SubmitFeedbackUI.h"
@@ -29,7 +30,8 @@ using popups::PopupKit;
 constexpr float kWidth = 600;
 constexpr float kInset = 64;
 constexpr float kInner = kWidth - 2 * kInset;
-constexpr float kMainHeight = 1000;
+constexpr float kMainHeight = 940;
+constexpr int kMaxFeedbackLetters = 1000;
 
 /// Top-left placement inside a panel, `y` down from its top edge.
 void At(RectTransform& rt, float x, float y, Vec2 size) { rt.Place({0, 1}, size, {x, -y}, {0, 1}); }
@@ -72,9 +74,10 @@ Button& ActionButton(GameObject& panel, const std::string& name, const std::stri
   return b;
 }
 
-InputField& Field(GameObject& panel, const std::string& name, const std::string& hint, float y, float height = 64) {
+InputField& Field(GameObject& panel, const std::string& name, const std::string& hint, float y) {
   InputField& field = CreateInputField(panel, name, hint);
-  At(RectOf(field.gameObject()), kInset, y, {kInner, height});
+  At(RectOf(field.gameObject()), kInset, y, {kInner, 64});
+  InputOverflow::Attach(field);
   return field;
 }
 
@@ -88,7 +91,7 @@ std::function<void()> Call(engine::Handle<C> handle, void (C::*fn)()) {
 
 SubmitFeedbackUI& FeedbackForm(GameObject& root, const PopupKit& kit) {
   auto handle = std::make_shared<engine::Handle<SubmitFeedbackUI>>();
-  GameObject& p = Sheet(root, "FeedbackForm", kit, "Feedback", 800, [handle] {
+  GameObject& p = Sheet(root, "FeedbackForm", kit, "Feedback", 680, [handle] {
     if (auto* f = handle->get()) f->Hide();
   });
   GameObject& sheet = *p.parent();
@@ -102,19 +105,12 @@ SubmitFeedbackUI& FeedbackForm(GameObject& root, const PopupKit& kit) {
   Dropdown& type = CreateDropdown(p, "Type", {});
   At(RectOf(type.gameObject()), kInset, 298, {kInner, 64});
   Label(p, "Feedback label", "Your feedback", 382);
-  InputField& text = Field(p, "Feedback", "Tell us what you think", 424, 200);
-  text.characterLimit = 1000;
-  if (auto* shown = text.textComponent.get()) {
-    shown->horizontalOverflow = HorizontalWrapMode::Wrap;
-    shown->alignment = TextAnchor::UpperLeft;
-    shown->rectTransform().SetSizeDelta({-32, -24});
-  }
-  if (auto* hint = text.placeholder.get())
-    if (auto* hintText = dynamic_cast<Text*>(hint)) hintText->alignment = TextAnchor::UpperLeft;
+  InputField& text = Field(p, "Feedback", "Tell us what you think", 424);
+  text.characterLimit = kMaxFeedbackLetters;
   form->emailInput = &email;
   form->feedbackInput = &text;
   form->feedbackType = &type;
-  ActionButton(p, "Send", "Send", kit, "button_mint", kInset, 660, {kInner, 80},
+  ActionButton(p, "Send", "Send", kit, "button_mint", kInset, 530, {kInner, 80},
                Call(engine::Handle<SubmitFeedbackUI>(form), &SubmitFeedbackUI::OnSubmitFeedback));
   sheet.SetActive(false);
   return *form;
@@ -183,7 +179,7 @@ CustomerSupportController& OpenSupportPanel() {
   notice.gameObject().SetActive(false);
 
   // Where a support banner goes when there is one; empty otherwise.
-  At(CreateRect(p, "SupportBannerSlot"), kInset, 796, {kInner, 160});
+  At(CreateRect(p, "SupportBannerSlot"), kInset, 796, {kInner, 110});
 
   c.submitFeedbackUI = &FeedbackForm(root, kit);
   c.submitEmailUI = &EmailForm(root, kit);
