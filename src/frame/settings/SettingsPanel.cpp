@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "frame/settings/CustomerSupportButton.h"
 #include "frame/settings/SettingController.h"
+#include "frame/ui/popups/ToastHolder.h"
 #include "frame/widgets/ButtonController.h"
 
 namespace game {
@@ -216,6 +217,7 @@ void RegisterSettingsScene(engine::SceneManager& scenes) {
       gear.gameObject().GetComponent<Image>()->sprite = sprite;
       gear.gameObject().GetComponent<Image>()->SetColor(engine::Color{1, 1, 1, 1});
     }
+    CreateToastHolder();  // what the panel and the screens it opens have to tell
     auto open = std::make_shared<engine::Handle<SettingController>>(&OpenSettingsPanel(scene));
     gear.onClick.AddListener([open] {
       if (!open->get()) *open = &OpenSettingsPanel(engine::Engine::Get().world().activeScene());
