@@ -45,17 +45,19 @@ class SupportScreenTest : public testsupport::SupportTest {
       c.ShowSubmitEmailScreen();
       form = c.submitEmailUI.get();
     }
-    EXPECT_TRUE(StepUntil([&] { return form->gameObject().activeInHierarchy(); }));
+    EXPECT_TRUE(c.opening());
+    EXPECT_TRUE(StepUntil([&] { return !c.opening() && form->gameObject().activeInHierarchy(); }));
     return *form;
   }
 
-  /// Runs `submit` and waits until a toast shows; its text ("" when none came).
+  /// Lets the toasts up now go, runs `submit` and waits until a toast shows; its text ("" when
+  /// none came).
   std::string Submit(const std::function<void()>& submit) {
-    const std::size_t before = Toasts().size();
+    EXPECT_TRUE(StepUntil([&] { return Toasts().empty(); }));
     submit();
-    StepUntil([&] { return Toasts().size() > before; }, 5);
+    StepUntil([&] { return !Toasts().empty(); }, 5);
     const auto shown = Toasts();
-    return shown.size() > before ? shown.back() : std::string();
+    return shown.empty() ? std::string() : shown.back();
   }
 
   static engine::ui::Button* ButtonNamed(engine::GameObject& root, const std::string& name) {

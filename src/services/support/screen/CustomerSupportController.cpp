@@ -37,15 +37,18 @@ void CustomerSupportController::GetUserInformation() {
 }
 
 void CustomerSupportController::ShowFeedbackScreen() {
-  if (!opening_) StartRoutine(OpenForm(true));
+  if (opening_) return;
+  opening_ = true;
+  StartRoutine(OpenForm(true));
 }
 
 void CustomerSupportController::ShowSubmitEmailScreen() {
-  if (!opening_) StartRoutine(OpenForm(false));
+  if (opening_) return;
+  opening_ = true;
+  StartRoutine(OpenForm(false));
 }
 
 engine::Routine CustomerSupportController::OpenForm(bool feedback) {
-  opening_ = true;
   GetUserInformation();
   if (AlphaLoading* fade = AlphaLoading::Instance()) fade->StartLoading(kFadeSeconds);
   const engine::Until answered([this] { return userInformationDone; });  // named: see Routine.h
