@@ -15,6 +15,8 @@
 #include "services/leaderboard/LeaderboardInstall.h"
 #include "services/standin/GeoStandIn.h"
 #include "services/standin/LeaderboardStandIn.h"
+#include "services/standin/SupportStandIn.h"
+#include "services/support/screen/SupportScreen.h"
 #include "services/web/ApplicationClient.h"
 
 namespace game {
@@ -64,6 +66,8 @@ std::shared_ptr<StandInService> MakeStandIn(const StandInKind& kind, const nlohm
     return std::make_shared<LeaderboardStandIn>(std::move(section), config, std::move(folder), std::move(keys));
   if (kind.section == "geo")
     return std::make_shared<GeoStandIn>(std::move(section), config, std::move(folder), std::move(keys));
+  if (kind.section == "support")
+    return std::make_shared<SupportStandIn>(std::move(section), config, std::move(folder), std::move(keys));
   return std::make_shared<StandInService>(std::move(section), config, std::move(folder), std::move(keys));
 }
 
@@ -121,6 +125,7 @@ void InstallOnlineServices(engine::Engine& engine) {
   InstallLeaderboard(engine.scenes());
   // The hub, kept for the run; its clients are made on first use.
   if (engine.world().FindObjectsOfType<ApplicationClient>().empty()) ApplicationClient::Instance();
+  InstallSupportScreen();
 }
 
 }  // namespace game

@@ -17,7 +17,9 @@
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "frame/settings/CustomerSupportButton.h"
 #include "frame/settings/SettingController.h"
+#include "frame/ui/popups/ToastHolder.h"
 #include "frame/widgets/ButtonController.h"
 
 namespace game {
@@ -187,6 +189,14 @@ SettingController& OpenSettingsPanel(engine::Scene& scene) {
     if (auto* b = dirHandle.get())
       if (auto* t = b->gameObject().GetComponentInChildren<Text>()) t->SetText(DirectionLabel());
   });
+
+  // The way to the support screen; it hides itself while that cannot be reached.
+  Button& support = WithFeedback(CreateButton(p, "Support", "Support", theme::kAccent));
+  At(RectOf(support.gameObject()), 64, y + kRowHeight, {488, 48});
+  engine::Handle<CustomerSupportButton> supportHandle(&support.gameObject().AddComponent<CustomerSupportButton>());
+  support.onClick.AddListener([supportHandle] {
+    if (auto* s = supportHandle.get()) s->OnClick();
+  });
   return c;
 }
 
@@ -205,6 +215,7 @@ void RegisterSettingsScene(engine::SceneManager& scenes) {
       gear.gameObject().GetComponent<Image>()->sprite = sprite;
       gear.gameObject().GetComponent<Image>()->SetColor(engine::Color{1, 1, 1, 1});
     }
+    CreateToastHolder();  // what the panel and the screens it opens have to tell
     auto open = std::make_shared<engine::Handle<SettingController>>(&OpenSettingsPanel(scene));
     gear.onClick.AddListener([open] {
       if (!open->get()) *open = &OpenSettingsPanel(engine::Engine::Get().world().activeScene());

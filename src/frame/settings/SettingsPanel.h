@@ -1,7 +1,8 @@
 // The settings panel: a full-screen overlay canvas over the current screen with a check box
 // per on/off option, the note delay and the sensitivity with minus and plus, the note
-// direction switch and a close button, drawn with the interface kit ("ui/kit": panel,
-// checkbox_on/off, round_close; plain theme colours when the kit is missing). Every button
+// direction switch, the support button (CustomerSupportButton) and a close button, drawn
+// with the interface kit ("ui/kit": panel, checkbox_on/off, round_close; plain theme colours
+// when the kit is missing). Every button
 // plays the click feedback. Not a screen of its own: closing destroys the overlay.
 // "Settings" is also a scene holding just the panel (`--scene Settings`). Main thread only.
 #pragma once

@@ -1,5 +1,5 @@
-// Online services as the frame and the battle see them: the per-mode leaderboards and the
-// house banners that stand for extra weeks.
+// Online services as the frame and the battle see them: the per-mode leaderboards, the
+// house banners that stand for extra weeks, and the opener of the support screen.
 //
 // A leaderboard source is one mode's online board: its cached rows, a load (served from the
 // cache once it holds rows) and a score post. The services layer builds the real boards and
@@ -70,6 +70,13 @@ class BannerAds : public engine::Component {
   std::string id;
   /// House banners standing for weeks beyond the local ones (none yet).
   static inline std::vector<BannerData> listWeekBanner{};
+};
+
+/// The support screen as the frame reaches it: the services layer fills `open` when it
+/// installs the screen (InstallOnlineServices); empty until then, and the settings panel's
+/// support button stays hidden.
+struct SupportScreenView {
+  static inline std::function<void()> open{};
 };
 
 }  // namespace game
