@@ -10,6 +10,7 @@
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/Text.h"
 #include "frame/progress/ProgressPrefs.h"
+#include "frame/scenes/SceneController.h"
 #include "frame/ui/popups/PopupFixture.h"
 #include "frame/ui/popups/Toast.h"
 #include "frame/views/characters/Pickers.h"
@@ -227,6 +228,25 @@ TEST_F(CharacterSelectTest, RewardedAdUnlocksAndUsesTheCell) {
     EXPECT_EQ(std::count(toasts.begin(), toasts.end(), CharacterSelect::kNoAdsToast), r.unlocked ? 0 : 1);
     Step(200);  // the toasts rise away
   }
+}
+
+TEST_F(CharacterSelectTest, EventCellLoadsItsSceneInsteadOfAnAd) {
+  Open();
+  Cell("cy").eventId = "Other";
+  Click("cy");
+  {
+    testsupport::LogCapture log;
+    picker->OnPreviewUnlockWithAds();  // no scene controller in the scene
+    EXPECT_TRUE(log.Contains("NOT FOUND SceneController in scene"));
+  }
+  scene().Create("Controller").AddComponent<game::SceneController>();
+  Step(2);
+  const int shows = primary_.shows(AdKind::Rewarded);
+  picker->OnPreviewUnlockWithAds();
+  Step(240);
+  EXPECT_EQ(scene().name(), "Other");
+  EXPECT_EQ(primary_.shows(AdKind::Rewarded), shows);
+  EXPECT_FALSE(game::ProgressPrefs::IsEventCharacterUnlocked("PT-", "cy"));
 }
 
 }  // namespace
