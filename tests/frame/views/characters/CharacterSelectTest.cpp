@@ -249,4 +249,21 @@ TEST_F(CharacterSelectTest, EventCellLoadsItsSceneInsteadOfAnAd) {
   EXPECT_FALSE(game::ProgressPrefs::IsEventCharacterUnlocked("PT-", "cy"));
 }
 
+TEST_F(CharacterSelectTest, OpenHidesTheScreenBehindAndCloseBringsItBack) {
+  engine::GameObject& modes = scene().Create("Modes", scene().Find("Canvas"));
+  picker->listDisable.emplace_back(&modes);
+  Open();
+  EXPECT_TRUE(picker->gameObject().activeSelf());
+  EXPECT_TRUE(picker->isInitialized);
+  EXPECT_FALSE(modes.activeSelf());
+  const std::size_t cells = picker->Cells().size();
+  picker->Close();
+  Step(2);
+  EXPECT_FALSE(picker->gameObject().activeSelf());
+  EXPECT_TRUE(modes.activeSelf());
+  Open();  // a second opening keeps what the first set up
+  EXPECT_EQ(picker->Cells().size(), cells);
+  EXPECT_FALSE(modes.activeSelf());
+}
+
 }  // namespace
