@@ -107,7 +107,7 @@ engine::Routine ListNoteSelect::LoadNoteCells() {
       if (auto* button = made->GetComponent<engine::ui::Button>()) {
         engine::Handle<CharacterSelectCell> target(cell);
         button->onClick.AddListener([self, target] {
-          if (ListNoteSelect* s = self.get(); s && target) s->ClickCell(*target.get());
+          if (ListNoteSelect* s = self.get(); s && target) s->OnCellClick(*target.get());
         });
       }
     }

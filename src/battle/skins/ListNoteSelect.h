@@ -2,7 +2,7 @@
 // picker object); clicking a cell previews the skin ("notes/" + id) and, for every skin but
 // the built-in "default-note", opens the colour picker on the skin's stored colour (white
 // when none); a colour change stores red, green and blue for that skin and tints the preview.
-// The skin in use is stored under "NOTE-InUseCharacter" by the picker base. Main thread only.
+// A click previews; the Use button stores the skin under "NOTE-InUseCharacter" (picker base). Main thread only.
 #pragma once
 
 #include <functional>
@@ -30,7 +30,7 @@ class ListNoteSelect : public CharacterSelect {
   ListNoteResourceCollection noteCollection;
   engine::Handle<ColorPicker> colorPicker;
   /// Template of one skin cell: a CharacterSelectCell (its `image` an engine::ui::Image; a
-  /// Button on the cell's object is bound to ClickCell).
+  /// Button on the cell's object is bound to OnCellClick).
   std::string noteResourcePrefab;
   engine::Handle<NoteThemeData> previewTheme;
   bool isCellsBuilt = false;

@@ -250,7 +250,13 @@ void BuildCanvas(engine::GameObject& canvas, const screens::ScreenArt& art, Note
     icon.rectTransform().Place({0, 0.5f}, {46, 46}, {44, 0});
     if (ui::Text* label = screens::LabelOf(unlock)) label->rectTransform().SetOffsetMin({60, 0});
   }
-  unlock.onClick.AddListener([&picker] { picker.UnlockSelectedByAds(); });
+  unlock.onClick.AddListener([&picker] { picker.OnPreviewUnlockWithAds(); });
+
+  ui::Button& use = screens::FrameButton(skins.gameObject(), "Use", "Use", art, "button_mint", 30);
+  RectOf(use.gameObject()).Place({0.5f, 0}, {240, kUnlockHeight}, {0, 24 + kUnlockHeight / 2});
+  use.onClick.AddListener([&picker] { picker.OnPreviewUse(); });
+  use.gameObject().SetActive(false);
+  picker.gButtonUse = &use.gameObject();
 
   ui::Image& inUse = screens::FramePanel(skins.gameObject(), "InUse", art, "plate", ui::theme::kPanel);
   inUse.raycastTarget = false;
@@ -290,7 +296,7 @@ void NoteSkinPickerScreen::LateUpdate() {
   }
   if (engine::GameObject* note = inUseNote.get()) {
     const CharacterSelectCell* cell = list ? list->selectedCell.get() : nullptr;
-    const bool show = cell && list->IsUnlocked(cell->characterModel);
+    const bool show = cell && list->IsUnlocked(cell->characterModel) && list->InUseId() == cell->characterModel;
     if (note->activeSelf() != show) note->SetActive(show);
   }
   if (engine::GameObject* note = untintableNote.get()) {

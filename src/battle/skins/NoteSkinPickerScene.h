@@ -35,7 +35,7 @@ class NoteSkinPickerScreen : public SceneController {
   engine::Handle<engine::GameObject> unlockButton;
   /// Shown in the colour panel while the selected skin cannot be tinted.
   engine::Handle<engine::GameObject> untintableNote;
-  /// Shown under the cells while the selected skin is owned (and so the one in use).
+  /// Shown under the cells while the selected skin is the one in use.
   engine::Handle<engine::GameObject> inUseNote;
 
   /// Ends the loading overlay of the scene change.

@@ -11,9 +11,11 @@
 namespace game {
 namespace {
 
-void ShowTab(const engine::Handle<engine::GameObject>& tab, bool on) {
-  engine::GameObject* o = tab.get();
-  if (!o) return;
+void ShowTab(const engine::Handle<TabHeader>& tab, bool on) {
+  TabHeader* header = tab.get();
+  if (!header) return;
+  header->setActive(on);
+  engine::GameObject* o = &header->gameObject();
   if (auto* look = o->GetComponent<TabLook>()) {
     look->Show(on);
   } else if (auto* image = o->GetComponent<engine::ui::Image>()) {
@@ -38,10 +40,18 @@ void SelectGameNoteDirection::Init(SongPtr s) {
 }
 
 void SelectGameNoteDirection::SetTabs(bool up) {
-  upOn_ = up;
-  downOn_ = !up;
-  ShowTab(tabNoteUp, upOn_);
-  ShowTab(tabNoteDown, downOn_);
+  ShowTab(tabNoteUp, up);
+  ShowTab(tabNoteDown, !up);
+}
+
+bool SelectGameNoteDirection::isUpTabOn() const {
+  const TabHeader* header = tabNoteUp.get();
+  return header && header->active;
+}
+
+bool SelectGameNoteDirection::isDownTabOn() const {
+  const TabHeader* header = tabNoteDown.get();
+  return header && header->active;
 }
 
 void SelectGameNoteDirection::SelectGameNoteDown() {

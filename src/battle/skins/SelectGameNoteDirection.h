@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "frame/ui/tabs/TabHeader.h"
 #include "frame/views/Song.h"
 
 namespace game {
@@ -18,8 +19,10 @@ class SelectGameNoteDirection : public engine::Component {
   static constexpr const char* kSkippedAdToast = "You skip ads! Finish ads to unlock mode!";
 
   GameNoteDirection noteDirection = GameNoteDirection::UP_TO_DOWN;
-  /// Tab headers (objects with a ui::Image that shows on or off) and the lock icon.
-  engine::Handle<engine::GameObject> tabNoteUp, tabNoteDown, iconNoteUpLock;
+  /// The two headers of one tab group (their objects may carry a TabLook or a ui::Image
+  /// that shows on or off) and the lock icon.
+  engine::Handle<TabHeader> tabNoteUp, tabNoteDown;
+  engine::Handle<engine::GameObject> iconNoteUpLock;
   SongPtr song;
 
   /// Shows the selector for `s` (hidden for a song without a note-up mode): the tab of the
@@ -34,12 +37,11 @@ class SelectGameNoteDirection : public engine::Component {
   /// "SelectGameNoteDirection:Unlock:" + song id.
   void UnlockNoteUpAfterAd();
 
-  bool isUpTabOn() const { return upOn_; }
-  bool isDownTabOn() const { return downOn_; }
+  bool isUpTabOn() const;
+  bool isDownTabOn() const;
 
  private:
   void SetTabs(bool up);
-  bool upOn_ = false, downOn_ = false;
 };
 
 }  // namespace game

@@ -20,6 +20,8 @@
 #include "frame/screens/SelectMode.h"
 #include "frame/screens/SongRow.h"
 #include "frame/ui/layout/ScreenCanvasLayout.h"
+#include "frame/ui/tabs/TabController.h"
+#include "frame/ui/tabs/TabHeader.h"
 #include "frame/widgets/TabLook.h"
 #include "frame/views/LevelController.h"
 #include "frame/views/characters/ShowAnimation.h"
@@ -93,8 +95,9 @@ void AddDirectionSelector(screens::SongRow& row, const SongPtr& song, const scre
   if (ui::Text* label = screens::LabelOf(up)) {
     label->rectTransform().SetOffsetMax({-44, 0});
   }
-  selector.tabNoteDown = &down.gameObject();
-  selector.tabNoteUp = &up.gameObject();
+  selector.gameObject().AddComponent<TabController>();
+  selector.tabNoteDown = &down.gameObject().AddComponent<TabHeader>();
+  selector.tabNoteUp = &up.gameObject().AddComponent<TabHeader>();
   selector.iconNoteUpLock = &lock.gameObject();
   engine::Handle<SelectGameNoteDirection> handle(&selector);
   down.onClick.AddListener([handle] { if (handle) handle->SelectGameNoteDown(); });

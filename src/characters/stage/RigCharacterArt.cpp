@@ -1,5 +1,6 @@
 #include "characters/stage/RigCharacterArt.h"
 
+#include "characters/pickers/ShownModelHook.h"
 #include "characters/triggers/DressingTemplates.h"
 
 #include <algorithm>
@@ -153,6 +154,7 @@ void InstallStageCharacters(engine::Engine& engine) {
   // The stages' dressing (dancers, speakers, lights, props, timed cheers) the maps list.
   const auto dressing = RegisterDressingTemplates(engine.templates(), engine::TextureCache::DefaultAssetRoots());
   engine::Log().info("{} stage dressing templates", dressing.size());
+  InstallShownModelHook();
 }
 
 }  // namespace game

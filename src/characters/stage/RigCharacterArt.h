@@ -56,7 +56,7 @@ std::vector<std::string> FindRigCharacters();
 void RegisterRigCharacterTemplates(engine::Templates& templates, const std::vector<std::string>& ids);
 
 /// The characters module's start-up: the rig characters' templates and the stage dressing
-/// templates (DressingTemplates.h).
+/// templates (DressingTemplates.h), and how the pickers dress a shown model (ShownModelHook.h).
 void InstallStageCharacters(engine::Engine& engine);
 
 }  // namespace game

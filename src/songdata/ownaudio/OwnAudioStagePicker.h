@@ -42,6 +42,7 @@ class OwnAudioStagePicker final : public CharacterSelect {
   std::vector<SongPtr> songs;
   std::vector<engine::Handle<CharacterSelectCell>> cells;
 
+  using CharacterSelect::Open;
   void Awake() override;
   engine::Routine ShowCellPreview(CharacterSelectCell& cell) override;
   void OnStartSelection() override;

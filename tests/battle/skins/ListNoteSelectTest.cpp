@@ -87,7 +87,7 @@ class ListNoteSelectTest : public testsupport::EngineTest {
     throw std::runtime_error("no cell " + id);
   }
   void Click(const std::string& id) {
-    picker->ClickCell(Cell(id));
+    picker->OnCellClick(Cell(id));
     Step(3);
   }
   engine::Color Sliders() const {
@@ -170,8 +170,11 @@ TEST_F(ListNoteSelectTest, StoredColourTintsANewPreviewAndOwnedSkinsBecomeTheOne
   EXPECT_EQ(grey, 8);
   game::ProgressPrefs::SetEventCharacterUnlocked("NOTE-", "gem-note", 1);
   Click("gem-note");
+  EXPECT_EQ(prefs.GetString("NOTE-InUseCharacter", ""), "default-note") << "a click previews an owned skin";
+  picker->OnPreviewUse();
   EXPECT_EQ(prefs.GetString("NOTE-InUseCharacter", ""), "gem-note");
   Click("default-note");
+  picker->OnPreviewUse();
   EXPECT_EQ(prefs.GetString("NOTE-InUseCharacter", ""), "default-note");
   for (engine::SpriteRenderer* s : PreviewSprites()) EXPECT_EQ(s->color, kHalf) << "the built-in skin is never tinted";
 }

@@ -6,6 +6,8 @@
 
 #include "battle/skins/SelectGameNoteDirection.h"
 #include "engine/ui/DefaultControls.h"
+#include "frame/ui/tabs/TabController.h"
+#include "frame/ui/tabs/TabHeader.h"
 #include "frame/ui/popups/PopupFixture.h"
 #include "frame/ui/popups/Toast.h"
 #include "frame/ui/popups/ToastManager.h"
@@ -38,8 +40,9 @@ class DirectionTest : public testsupport::PopupTest {
     engine::GameObject& canvas = *scene().Find("Canvas");
     engine::GameObject& row = scene().Create("Row", &canvas);
     auto& s = row.AddComponent<game::SelectGameNoteDirection>();
-    s.tabNoteDown = &engine::ui::CreateButton(row, "Down", "Down").gameObject();
-    s.tabNoteUp = &engine::ui::CreateButton(row, "Up", "Up").gameObject();
+    row.AddComponent<game::TabController>();
+    s.tabNoteDown = &engine::ui::CreateButton(row, "Down", "Down").gameObject().AddComponent<game::TabHeader>();
+    s.tabNoteUp = &engine::ui::CreateButton(row, "Up", "Up").gameObject().AddComponent<game::TabHeader>();
     s.iconNoteUpLock = &scene().Create("Lock", &row);
     return s;
   }

@@ -215,6 +215,7 @@ ResourceManager ResourceManager::FromCollectionJson(std::string_view text, std::
         return it != e.end() && it->is_string() ? it->get<std::string>() : fallback;
       };
       r->name = text("name", r->id);
+      r->description = text("description", std::string{});
       r->artId = text("art", std::string{});
       r->assetBundleFilePath = text("assetBundleFilePath", std::string{});
       if (auto ads = e.find("canUnlockByAds"); ads != e.end() && ads->is_boolean()) r->canUnlockByAds = ads->get<bool>();

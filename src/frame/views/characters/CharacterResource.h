@@ -41,6 +41,7 @@ class CharacterResource {
 
   std::string id;
   std::string name;  // shown in pickers
+  std::string description;  // the pickers' line about it (may be empty)
   /// The generated art it is drawn with ("chars/<artId>.*"); `id` when empty.
   std::string artId;
   /// Icon source when `iconSprite` is empty (may be empty).
@@ -180,7 +181,7 @@ class ResourceManager {
   /// "kestrel"), with the default ids in front as above.
   static const ResourceManager& Generated();
   /// Reads a collection text (keys "heroes", "partners", "opponents"; entries with "id",
-  /// "name" and optional "art", "assetBundleFilePath", "canUnlockByAds"); entries without an
+  /// "name" and optional "description", "art", "assetBundleFilePath", "canUnlockByAds"); entries without an
   /// id are skipped (logged, naming `where`). The default ids are added in front of each role
   /// that has a character (unless the collection lists them itself). Text that does not
   /// parse gives an empty registry and one error line.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,75 +14,153 @@
 #include "engine/core/Routine.h"
 #include "engine/render/Sprite.h"
 
+namespace engine::ui {
+class Text;
+}
+
 namespace game {
 
 class Song;
 
-/// One cell of a picker.
+class CharacterResource;
+class CharacterSelect;
+class TabHeader;
+
+/// One cell of a picker: its picture, the marks shown while locked, selected and in use, the
+/// model id it selects and what the preview panel says about it.
 class CharacterSelectCell : public engine::Component {
  public:
-  engine::Handle<engine::Component> image;  // the cell's picture
-  std::string characterModel;               // the id it selects
-  bool canUnlockByAds = false;
+  engine::Handle<CharacterSelect> BGSelect;  // its picker (the nearest one above when unset)
+  engine::Handle<engine::Component> image;   // the cell's picture
+  /// Marks; when unset the cell's children "Lock", "Selected" and "InUse" are used.
+  engine::Handle<engine::GameObject> gLock, gSelect, gInUse;
+  std::string characterModel;  // the id it selects
+  engine::SpritePtr sprite;
+  int coin = 0;                // price (coins buy nothing yet: the coin button stays hidden)
+  std::string eventId;         // name of the scene whose event unlocks it; empty: none
+  std::string characterName, characterDescription;
+  bool isLock = false, isSelect = false, isInUse = false;
+  bool canUnlockByAds = true;
+  /// The character it stands for (null for the pickers of other items).
+  std::shared_ptr<const CharacterResource> resource;
+
+  void Start() override;
+  /// Stands for `r`: its icon, id, name and description.
+  void Show(std::shared_ptr<const CharacterResource> r);
+  /// The picker's OnCellClick with this cell.
+  void OnClick();
+  /// Shows the three marks and stores the flags.
+  void UpdateStatus(bool locked, bool selected, bool inUse);
+  const std::string& GetName() const { return characterModel; }
 };
 
 /// Base of every picker. The item in use is stored under the preference `selectId` +
-/// "InUseCharacter"; items are owned once stored under `selectId` + "UnlockCharacter" + id
-/// (the default list is unlocked by InitSelection). Cells are the CharacterSelectCell children
-/// of `tParentIcon`; clicking one (ClickCell) runs ShowCellPreview. The note-skin picker and
-/// the stage picker build on this base, and so do the character subsystem's pickers.
-/// Main thread only.
+/// "InUseCharacter" and written only by UseCell (a click previews, Use uses); items are owned
+/// once stored under `selectId` + "UnlockCharacter" + id (the default list is unlocked by
+/// InitSelection). Cells are the CharacterSelectCell children of `tParentIcon`; clicking one
+/// (OnCellClick) stops the running preview and starts ShowCellPreview, which fills the panel
+/// (name, description, the Use and ad buttons) and makes the item's template under
+/// `previewParent`. The note-skin picker, the stage picker and the character subsystem's
+/// pickers build on this base. Main thread only.
 class CharacterSelect : public engine::Component {
  public:
+  static constexpr const char* kNoAdsToast = "No ads or internet avaiable now! Please try later!";
+
   /// Preference prefix: "" (characters), "PT-", "OP-", "MAP-", "NOTE-".
   std::string selectId;
-  engine::Handle<engine::GameObject> tParentIcon;
-  engine::Handle<CharacterSelectCell> selectedCell;
-  std::vector<engine::SpritePtr> listSpriteDefault;
+  /// A shown model is placed at the origin of the show area (else at its template's place).
+  bool isResetPosition = true;
+  /// Models are loaded asynchronously (else at once; a missing one is logged the same way).
+  bool isLoadAsync = true;
+  /// Extra scale of a shown model.
+  float customScale = 1;
   /// Ids owned from the start; the first is also the item in use when none is stored.
   std::vector<std::string> listDefaultIds;
+  std::vector<engine::SpritePtr> listSpriteDefault;
+  engine::Handle<engine::GameObject> tParentIcon;
   /// The preview of id is the resource template `previewResourcePrefix` + id, made under
-  /// `previewParent`; `preview` is the live one (the last loaded).
+  /// `previewParent` (the show area); `preview` is the live one (the last loaded).
   std::string previewResourcePrefix;
   engine::Handle<engine::GameObject> previewParent;
   engine::Handle<engine::GameObject> preview;
+  /// The panel's buttons and texts (each may be empty). The ad button's label reads "FREE"
+  /// or "EVENT"; its child "InUse" shows only for an ad unlock.
+  engine::Handle<engine::GameObject> gButtonUse, gButtonUnlockAds, gButtonUnlockCoin;
+  engine::Handle<engine::ui::Text> tCoinNumber, tName, tDescription;
   /// Scrolled back to the start by InitSelection (may be empty).
   engine::Handle<engine::Component> scrollView;
+  /// Shown as active by Open (may be empty).
+  engine::Handle<TabHeader> tabCharacter;
+  /// Hidden while the picker is open.
+  std::vector<engine::Handle<engine::GameObject>> listDisable;
   /// The picker's next button (shown by Open; may be empty) and what it runs.
   engine::Handle<engine::GameObject> nextButton;
+  engine::Handle<CharacterSelectCell> selectedCell;
+  bool isInitialized = false;
   std::function<void()> onNext;
+  /// Run by UseCell when the item in use changes.
+  std::vector<std::function<void()>> onCharacterChange;
+
+  /// Placing a freshly shown model needs the song clock and the stage records, which live
+  /// above the frame; the characters layer sets this (null: position, rotation and
+  /// customScale only).
+  static inline std::function<void(CharacterSelect&, engine::GameObject&)> prepareShownModel;
 
   void Start() override { OnStartSelection(); }
 
   // In slot order (a subclass overrides and calls the base first).
-  /// Selects `cell`, makes its item the one in use when it is owned, and replaces the
-  /// preview with the item's template (a missing template is logged and leaves none).
+  /// Selects `cell`, refreshes the cells and the panel, and replaces the preview with the
+  /// item's template (a missing template is logged and leaves none).
   virtual engine::Routine ShowCellPreview(CharacterSelectCell& cell);
-  /// First-frame set-up: InitSelection.
+  /// Makes the cell's model under the show area and puts it into *made (left empty when
+  /// there is none: a missing template is logged). The base loads the resource template
+  /// `previewResourcePrefix` + id.
+  virtual engine::Routine LoadCellModel(CharacterSelectCell& cell, std::shared_ptr<engine::Handle<engine::GameObject>> made);
+  /// First-frame set-up: InitSelection unless Open ran it.
   virtual void OnStartSelection();
   /// Called with the loaded preview object; empty in the base.
   virtual void OnPreviewLoaded(engine::GameObject& /*preview*/) {}
-  /// Unlocks the default list, refreshes the cells, clicks the selected cell again (the cell
-  /// of the item in use the first time) and scrolls to the start.
+  /// Destroys the shown models, stops the running preview and starts ShowCellPreview.
+  virtual void OnCellClick(CharacterSelectCell& cell);
+  /// Success of the ad unlock: owns the selected item, uses it, reports it and fades the
+  /// loading overlay out.
+  virtual void UnlockSelectedWithAds();
+  /// Unlocks the default list, refreshes the cells, clicks and uses the selected cell (the
+  /// cell in use the first time) and scrolls to the start.
   virtual void InitSelection();
   /// Shows the picker's next button bound to `next`, then opens the picker.
   virtual void Open(std::function<void()> next);
 
-  /// The item in use: the stored one, else the first default id, else "".
+  /// Shows the tab as active and the picker, initialises it once, hides `listDisable`.
+  void Open();
+  /// Hides the picker behind an interstitial and the loading overlay; shows `listDisable`.
+  void Close();
+  /// The Use button: UseCell of the selected cell, reported.
+  void OnPreviewUse();
+  /// The ad button: the event's scene for an event cell, else a rewarded ad.
+  void OnPreviewUnlockWithAds();
+  /// Clicks and uses the selected cell again.
+  void OnSelectLastCell();
+  /// Forgets the stored item in use and refreshes the cells.
+  void Reset();
+  /// Stores the cell's item as the one in use (running onCharacterChange on a change).
+  virtual void UseCell(CharacterSelectCell& cell);
+  void UpdateState();
+  void UpdateStateCell(CharacterSelectCell& cell);
+
+  /// The item in use: the stored one, else the first default id, else the first cell's.
   std::string InUseId() const;
   bool IsUnlocked(const std::string& id) const;
   /// The cells under tParentIcon, in order.
   std::vector<CharacterSelectCell*> Cells() const;
-  /// Starts ShowCellPreview for `cell` (the cells' buttons call this).
-  void ClickCell(CharacterSelectCell& cell);
-  /// A rewarded ad for the selected cell when it is locked and ads can unlock it: on success
-  /// it is owned and in use. Nothing otherwise.
-  void UnlockSelectedByAds();
-  /// Marks every cell's lock (a child "Lock" shown while not owned) and the selected one
-  /// (a child "Selected" shown).
-  void RefreshCells();
   /// Previews made so far (each ShowCellPreview that found its template).
   int previewsLoaded() const { return previewsLoaded_; }
+
+ protected:
+  /// Shows the Use, ad and coin buttons for `cell`.
+  void UpdateButtons(const CharacterSelectCell& cell);
+  /// Places a new model in the show area (position, rotation, the hook, customScale).
+  void PlaceShownModel(engine::GameObject& model);
 
  private:
   engine::RoutineHandle previewRoutine_{};
