@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "battle/songlist/CommandLineSong.h"
+
 namespace app {
 
 std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
@@ -24,9 +26,15 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
   cli.add_option("--input-script", out.inputScript, "Play this file of touches and keys, frame by frame, from the start");
   cli.add_option("--audio-buffer", out.audioBuffer, "Frames per audio buffer (default 512; smaller is less latency)")
       ->check(CLI::Range(64, 8192));
-  cli.add_option("--song", out.song, "Play this song (its catalogue id) at once, in free play");
+  cli.add_option("--song", out.song, "Play this song (its catalogue id) at once, in the --mode");
   cli.add_option("--difficulty", out.difficulty, "Difficulty of --song: easy, normal or hard (default normal)")
       ->check(CLI::IsMember({"easy", "normal", "hard"}));
+  cli.add_option("--mode", out.mode, "Game mode of --song, by name: FreePlay (default), StoryMode, ...")
+      ->check(CLI::Validator(
+          [](const std::string& name) {
+            return game::ParseGameMode(name) ? std::string() : "unknown game mode '" + name + "'";
+          },
+          "MODE"));
   cli.add_flag("--autoplay", out.autoplay, "The battle presses and holds the player's notes by itself");
   cli.add_option("--boost", out.boosts, "Use this boost in the first song (repeatable): health, speed-down, speed-up, ghost-tap, lucky-star")
       ->check(CLI::IsMember({"health", "speed-down", "speed-up", "ghost-tap", "lucky-star"}))

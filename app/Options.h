@@ -21,10 +21,11 @@ struct Options {
   std::string screenshot;
   int audioBuffer = 512;  // frames per audio buffer
   std::string inputScript;  // injected input, one step a line (engine/input/InputScriptText.h)
-  // Straight into a battle: the song (catalogue id), its difficulty, autoplay, and quitting
-  // when the song is over (exit code 0 for a song played to its end).
+  // Straight into a battle: the song (catalogue id), its difficulty and game mode, autoplay,
+  // and quitting when the song is over (exit code 0 for a song played to its end).
   std::string song;
   std::string difficulty = "normal";
+  std::string mode = "FreePlay";
   bool autoplay = false;
   bool exitAfterSong = false;
   // Boosts in use for the first song (health, speed-down, speed-up, ghost-tap, lucky-star).

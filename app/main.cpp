@@ -218,12 +218,12 @@ int main(int argc, char** argv) {
       std::string songScene;
       if (!opt.song.empty()) {
         const std::string problem =
-            game::EnterSongFromCommandLine(opt.song, *game::ParseDifficulty(opt.difficulty));
+            game::EnterSongFromCommandLine(opt.song, *game::ParseDifficulty(opt.difficulty), *game::ParseGameMode(opt.mode));
         if (!problem.empty()) {
           std::fprintf(stderr, "--song: %s\n", problem.c_str());
           status = 2;
         } else {
-          songScene = game::scenes::SCENE_GAME;
+          songScene = game::LevelController::ins->GetSceneGameName();
         }
       }
       if (!opt.ownAudio.empty() && songScene.empty()) songScene = game::OpenOwnAudioAtStart(opt.ownAudio);

@@ -2,9 +2,14 @@
 
 #include "engine/core/Engine.h"
 #include "menus/intro/HomeIntro.h"
+#include "menus/story/dialog/DialogueBoxTemplate.h"
+#include "platform/files/DataFolders.h"
 
 namespace game {
 
-void InstallMenus(engine::Engine& engine) { InstallHomeIntro(engine.scenes()); }
+void InstallMenus(engine::Engine& engine) {
+  InstallHomeIntro(engine.scenes());
+  RegisterDialogueBoxTemplate(engine.templates(), platform::InstalledAssetsFolder());
+}
 
 }  // namespace game

@@ -1,6 +1,6 @@
-// InstallMenus: puts the song-selection layer's screens into the running game. So far that is
-// the home screen's intro video (an extension of "Home"). Call once at start-up, after the
-// frame's services.
+// InstallMenus: puts the song-selection layer's screens into the running game: the home
+// screen's intro video (an extension of "Home") and the story dialogue box template
+// ("DialogueBox"). Call once at start-up, after the frame's services.
 #pragma once
 
 namespace engine {

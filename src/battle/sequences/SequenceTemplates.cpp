@@ -9,7 +9,6 @@
 #include <system_error>
 
 #include "battle/music/video/VideoTemplates.h"
-#include "battle/sequences/IntroDialogue.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -40,15 +39,13 @@ constexpr const char* kMoods[] = {"normal", "happy", "angry", "sad", "surprised"
 constexpr float kPortraitFps = 4;
 constexpr int kPortraitLoops = 4;  // two frames a mood: 8 frames at 4 fps, two seconds
 constexpr int kSequenceSortingOrder = 400;
-// Both under the HUD's canvas (order 0): the pause and revive panels, the countdown and the
-// result cards all draw over the dialogue and the caption.
-constexpr int kDialogueCanvasOrder = -5;
+// Under the HUD's canvas (order 0) and the dialogue box's (-5): the pause and revive panels,
+// the countdown and the result cards all draw over the caption.
 constexpr int kCaptionCanvasOrder = -10;
 // The caption's band: low on the screen, between the tap areas and the information line, where
 // it covers the stage's floor and no character.
 constexpr engine::Vec2 kCaptionSize{600, 86};
 constexpr float kCaptionFromBottom = 150;
-constexpr engine::Color kDialogueStrip{0.07f, 0.06f, 0.16f, 0.9f};
 constexpr engine::Color kCaptionStrip{0.05f, 0.04f, 0.12f, 0.55f};
 
 // The portrait sheets found in the assets, by speaker id; a sheet is read when a sequence first
@@ -104,34 +101,6 @@ void BuildPortrait(engine::GameObject& root, const std::optional<engine::SpriteS
   Mark(root, true);
 }
 
-void BuildDialogue(engine::GameObject& root, const fs::path& assets, std::shared_ptr<const Portraits> portraits) {
-  ui::MakeCanvas(root, kDialogueCanvasOrder);
-  layout::FitScreenCanvas(root);  // the HUD's scale, so the box stays clear of the skip button
-  ui::Image& strip = ui::CreatePanel(root, "Box", kDialogueStrip, 18);
-  strip.rectTransform().Place({0.5f, 0}, {600, 230}, {0, 340});  // above the HUD's skip button
-  ui::Image& face = ui::CreatePanel(strip.gameObject(), "Portrait", engine::Color::white(), 0);
-  face.preserveAspect = true;
-  face.rectTransform().Place({0, 0}, {170, 255}, {95, 125});
-  ui::Text& speaker = ui::CreateText(strip.gameObject(), "Speaker", "", 30, ui::TextAnchor::MiddleLeft, ui::theme::kAccent);
-  speaker.fontStyle = ui::FontStyle::Bold;
-  speaker.rectTransform().Place({0, 1}, {380, 44}, {390, -34});
-  ui::Text& line = ui::CreateText(strip.gameObject(), "Line", "", 28, ui::TextAnchor::UpperLeft);
-  line.horizontalOverflow = ui::HorizontalWrapMode::Wrap;
-  line.rectTransform().Place({0, 1}, {390, 150}, {395, -130});
-  auto& dialogue = root.AddComponent<IntroDialogue>();
-  dialogue.assetsFolder = assets / "dialogue";
-  dialogue.speakerText = &speaker;
-  dialogue.lineText = &line;
-  dialogue.portrait = &face;
-  dialogue.portraitOf = [portraits](const std::string& speakerId) -> engine::SpritePtr {
-    const auto sheet = portraits->Load(speakerId);
-    if (!sheet) return nullptr;
-    auto frames = sheet->Animation("normal");
-    return frames.empty() ? nullptr : frames.front();
-  };
-  Mark(root, false);
-}
-
 template <typename Player>
 void BuildVideo(engine::GameObject& root, const fs::path& file) {
   auto& video = root.AddComponent<Player>();
@@ -174,7 +143,6 @@ void RegisterSequenceTemplates(engine::Templates& templates, const fs::path& ass
       templates.Register("Sequences/Portrait/" + id + "/" + mood, [portraits, id, mood = std::string(mood)](engine::GameObject& o) {
         BuildPortrait(o, portraits->Load(id), mood);
       });
-  templates.Register("Sequences/Dialogue", [assetsFolder, portraits](engine::GameObject& o) { BuildDialogue(o, assetsFolder, portraits); });
   std::error_code ec;
   for (const auto& entry : fs::directory_iterator(assetsFolder / "Video", ec)) {
     if (entry.path().extension() != ".mp4" && entry.path().extension() != ".webm") continue;

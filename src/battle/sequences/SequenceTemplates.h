@@ -1,9 +1,8 @@
-// Templates of the objects our maps play around a song, and the caption lyric events type into:
+// Templates of the objects our maps play around a song (the story dialogue box,
+// "DialogueBox", comes with the menus), and the caption lyric events type into:
 //   "Sequences/Portrait/<character>/<mood>"  an animator object: the character's portrait in
 //       that mood ("normal", "happy", "angry", "sad", "surprised", "smug") for two seconds,
 //       in front of the stage; skippable
-//   "Sequences/Dialogue"        a story dialogue box (IntroDialogue) over <assets>/dialogue;
-//                               not skippable by itself
 //   "Sequences/Video/<name>"    the local video "Video/<name>.mp4" over the camera; skippable
 //   "Sequences/StreamVideo/<name>"  the same file opened by address through the stream player
 //   "Sequences/LyricCaption"    the caption line (a TextAnimation in a band low on the stage,

@@ -11,16 +11,22 @@ std::optional<DifficultMode> ParseDifficulty(std::string_view text) {
   return std::nullopt;
 }
 
-std::string EnterSongFromCommandLine(const std::string& songId, DifficultMode difficulty) {
+std::optional<GameMode> ParseGameMode(std::string_view text) {
+  for (int i = 0; i < kGameModeCount; ++i)
+    if (ToString(static_cast<GameMode>(i)) == text) return static_cast<GameMode>(i);
+  return std::nullopt;
+}
+
+std::string EnterSongFromCommandLine(const std::string& songId, DifficultMode difficulty, GameMode mode) {
   LevelController* level = LevelController::ins.get();
   if (!level) return "no level state: the song catalogue is not loaded";
-  level->SetGameMode(GameMode::FreePlay);
+  level->SetGameMode(mode);
   level->UpdateListSong();
   std::string known;
   for (const SongPtr& song : level->listSong) {
     if (!song) continue;
     if (song->id == songId) {
-      level->StartGame(GameMode::FreePlay, songId, false);
+      level->StartGame(mode, songId, false);
       level->gameDifficultMode = difficulty;
       return {};
     }

@@ -18,9 +18,4 @@ const std::vector<std::string>& ListSongController::listSongIds() {
   return ids;
 }
 
-void DialogView::Load(std::string_view /*resourcePath*/, std::function<void()> onDone) {
-  gameObject().SetActive(false);
-  if (onDone) onDone();
-}
-
 }  // namespace game

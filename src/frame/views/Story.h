@@ -1,5 +1,5 @@
-// What the frame uses of the song selection and story screens. The story dialogue stand-in
-// ends at once and hides its box; the week panel comes with the mode-select screen.
+// What the frame uses of the song selection and story screens: the song ids, the story
+// dialogue box (built by the menus) and the week panel (with the mode-select screen).
 #pragma once
 
 #include <functional>
@@ -19,9 +19,10 @@ struct ListSongController {
 
 class DialogView : public engine::Component {
  public:
-  /// Plays the dialogue "maps/" + songId + "Dialogue"; the stand-in has none, so it hides its
-  /// own object at once and calls `onDone`.
-  virtual void Load(std::string_view resourcePath, std::function<void()> onDone);
+  /// Shows the dialogue script `resourcePath` ("maps/" + songId + "Dialogue" before a song) and
+  /// hides the box's object when it is over, then calls `onDone`; a missing script does both
+  /// at once.
+  virtual void Load(std::string_view resourcePath, std::function<void()> onDone) = 0;
 };
 
 class WeekSelectView : public engine::Component {

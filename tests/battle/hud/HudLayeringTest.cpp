@@ -1,76 +1,13 @@
 // Where the battle's pieces land against each other on the window shapes we ship for: the
-// lyric caption and the story dialogue under every panel and the countdown, the notes clipped below the top bar, and
-// the health bar's faces clear of the pause button at any health.
-#include <gtest/gtest.h>
-
-#include <SDL.h>
-
-#include <algorithm>
-#include <filesystem>
-#include <string>
-#include <vector>
-
-#include "battle/controller/LoopFixture.h"
-#include "battle/health/HealthBar.h"
-#include "battle/health/HealthBarView.h"
-#include "battle/hud/GameHudView.h"
-#include "battle/hud/GameUI.h"
-#include "battle/hud/HealthFaceClearance.h"
-#include "battle/hud/NoteFieldClip.h"
+// lyric caption under every panel and the countdown, the notes clipped below the top bar, and
+// the health bar's faces clear of the pause button at any health (the dialogue box's place is
+// checked with the menus, which build it).
+#include "HudLayeringFixture.h"
 #include "battle/sequences/SequenceTemplates.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Templates.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/DefaultControls.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Slider.h"
-#include "engine/ui/UiSystem.h"
-#include "frame/ui/layout/ScreenCanvasLayout.h"
 
 namespace {
 
-using engine::Rect;
-using engine::Vec2;
-namespace ui = engine::ui;
-
-const Vec2 kWindows[] = {{540, 960}, {1280, 720}, {270, 480}};
-
-bool Overlap(const Rect& a, const Rect& b) {
-  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-
-std::string Name(Vec2 w) { return std::to_string(static_cast<int>(w.x)) + "x" + std::to_string(static_cast<int>(w.y)); }
-
-class HudLayeringTest : public looptest::LoopTest {
- protected:
-  HudLayeringTest() : ui_(eng(), nullptr, nullptr, nullptr) {
-    ui_.SetScreenSizeOverride(kWindows[0]);
-    canvas = &scene().Create("Canvas");
-    ui::MakeCanvas(*canvas);
-    game::layout::FitScreenCanvas(*canvas);  // as every screen canvas
-    bar = &game::BuildHealthBar(*canvas);
-    gc->healthBar = bar;
-    hud = &game::BuildGameHud(*canvas, *gc, bar);
-    gc->gameUI = hud;
-    Step();
-  }
-
-  void Resize(Vec2 window) {
-    ui_.SetScreenSizeOverride(window);
-    Step(2);  // the canvas helpers see the new size, then the layout runs with it
-  }
-
-  static const Rect& ScreenRectOf(const engine::GameObject& o) {
-    return o.GetComponent<ui::RectTransform>()->screenRect();
-  }
-
-  ui::UiSystem ui_;
-  engine::GameObject* canvas;
-  game::HealthBar* bar;
-  game::GameUI* hud;
-};
+using namespace hudlayering;
 
 TEST_F(HudLayeringTest, TheCaptionDrawsUnderEveryPanelAndTheCountdown) {
   engine::Templates& templates = engine::Engine::Get().templates();
@@ -102,37 +39,6 @@ TEST_F(HudLayeringTest, TheCaptionDrawsUnderEveryPanelAndTheCountdown) {
     for (const auto& piece : hud->listStartGame)
       EXPECT_FALSE(Overlap(band, ScreenRectOf(*piece))) << Name(window) << ": " << piece->name();
     EXPECT_FALSE(Overlap(band, ScreenRectOf(*hud->buttonPause))) << Name(window);
-  }
-}
-
-// The story dialogue box: under the HUD's canvas (a pause during the dialogue covers it), at
-// the HUD's scale, and clear of both skip buttons and the pause button on every shape.
-TEST_F(HudLayeringTest, TheDialogueDrawsUnderThePanelsAndKeepsClearOfTheButtons) {
-  engine::Templates& templates = engine::Engine::Get().templates();
-  game::RegisterSequenceTemplates(templates, std::filesystem::path("no-such-assets"));
-  engine::GameObject* dialogue = templates.Instantiate("Sequences/Dialogue", nullptr);
-  ASSERT_NE(dialogue, nullptr);
-  dialogue->SetActive(true);
-  hud->gButtonSkip->SetActive(true);
-  hud->gButtonSkipTutorial->SetActive(true);
-  Step();
-  const std::vector<ui::Canvas*> order = ui_.canvases();
-  const auto at = [&](const engine::GameObject& o) {
-    return std::find(order.begin(), order.end(), o.GetComponent<ui::Canvas>()) - order.begin();
-  };
-  ASSERT_LT(at(*dialogue), static_cast<long>(order.size()));
-  EXPECT_LT(at(*dialogue), at(*canvas)) << "the HUD's panels draw over the dialogue";
-  const engine::GameObject* box = dialogue->Find("Box");
-  ASSERT_NE(box, nullptr);
-  for (Vec2 window : kWindows) {
-    Resize(window);
-    const Rect rect = ScreenRectOf(*box);
-    EXPECT_GT(rect.width, 0) << Name(window);
-    EXPECT_LE(rect.width, window.x) << Name(window) << ": the box fits the window";
-    EXPECT_GE(rect.y, 0) << Name(window);
-    EXPECT_LE(rect.y + rect.height, window.y) << Name(window);
-    for (const engine::GameObject* button : {hud->gButtonSkip.get(), hud->gButtonSkipTutorial.get(), hud->buttonPause.get()})
-      EXPECT_FALSE(Overlap(rect, ScreenRectOf(*button))) << Name(window) << ": " << button->name();
   }
 }
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-class ListLevel final : public game::LevelController {
+class ListLevel : public game::LevelController {
  public:
   std::vector<game::SongPtr> songs;
   void UpdateListSong() override { listSong = songs; }
@@ -42,6 +42,29 @@ TEST_F(CommandLineSongTest, KnownSongBecomesTheCurrentFreePlaySong) {
   EXPECT_EQ(level_->GetCurrentSong()->id, "night-drive");
   EXPECT_EQ(level_->gameMode, game::GameMode::FreePlay);
   EXPECT_EQ(level_->gameDifficultMode, game::DifficultMode::hard);
+}
+
+TEST_F(CommandLineSongTest, TheGivenModeIsSetBeforeTheSongIsLookedUp) {
+  // A mode's song list may differ: the list is built after the mode is set.
+  struct ModeList final : ListLevel {
+    void UpdateListSong() override { listSong = gameMode == game::GameMode::StoryMode ? songs : std::vector<game::SongPtr>{}; }
+  };
+  auto& level = scene().Create("StoryLevel").AddComponent<ModeList>();
+  level.songs = {MakeSong("pine-hop")};
+  game::LevelController::ins = &level;
+  EXPECT_NE(game::EnterSongFromCommandLine("pine-hop", game::DifficultMode::easy), "");
+  EXPECT_EQ(game::EnterSongFromCommandLine("pine-hop", game::DifficultMode::easy, game::GameMode::StoryMode), "");
+  EXPECT_EQ(level.gameMode, game::GameMode::StoryMode);
+  ASSERT_NE(level.GetCurrentSong(), nullptr);
+  EXPECT_EQ(level.GetCurrentSong()->id, "pine-hop");
+}
+
+TEST(CommandLineModeTest, MemberNamesOnly) {
+  EXPECT_EQ(game::ParseGameMode("FreePlay"), game::GameMode::FreePlay);
+  EXPECT_EQ(game::ParseGameMode("StoryMode"), game::GameMode::StoryMode);
+  EXPECT_EQ(game::ParseGameMode("CharacterTestV2"), game::GameMode::CharacterTestV2);
+  EXPECT_EQ(game::ParseGameMode("storymode"), std::nullopt);
+  EXPECT_EQ(game::ParseGameMode("?"), std::nullopt);
 }
 
 TEST_F(CommandLineSongTest, UnknownSongNamesTheKnownOnes) {

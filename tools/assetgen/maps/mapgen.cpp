@@ -31,6 +31,8 @@
 // clip is picture only and the song's own audio plays beside it.
 #include <nlohmann/json.hpp>
 
+#include "Dialogues.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -207,28 +209,20 @@ struct WeekPlace {
   bool story = false, first = false, last = false;
 };
 
-/// A short exchange before a week's first song, as the story dialogue reads it.
-Json Dialogue(const std::string& hero, const std::string& opponent, const std::string& songName) {
-  return Json{{"lines", Json::array({
-                            Json{{"speaker", opponent}, {"text", "So you found the stage. Think you can keep up with " + songName + "?"}},
-                            Json{{"speaker", hero}, {"text", "Count me in. Watch the arrows, not my feet."}},
-                            Json{{"speaker", opponent}, {"text", "Big words. Let's hear them on the beat."}},
-                        })}};
-}
-
-/// Around the songs of a story week: the first song opens with the opponent's portrait and a
-/// short exchange (the third week's with the intro clip first, through the stream player), the
-/// last ends on the opponent's portrait, and a lost song shows the opponent gloating.
+/// Around the songs of a story week: every song opens with a short exchange in the dialogue
+/// box, the first with the opponent's portrait before it (the third week's with the intro clip
+/// first, through the stream player), the last ends on the opponent's portrait, and a lost
+/// song shows the opponent gloating.
 void AddSequences(Json& map, const WeekPlace& place, const std::string& weekId, const std::string& opponent) {
   if (!place.story) return;
   const std::string portrait = "Sequences/Portrait/" + opponent + "/";
+  Json intro = Json::array();
   if (place.first) {
-    Json intro = Json::array();
     if (weekId == "week3") intro.push_back("Sequences/StreamVideo/intro");
     intro.push_back(portrait + "smug");
-    intro.push_back("Sequences/Dialogue");
-    map["listStartAnimation"] = intro;
   }
+  intro.push_back("DialogueBox");
+  map["listStartAnimation"] = intro;
   if (place.last) map["listEndAnimation"] = Json::array({portrait + "sad"});
   map["listLoseAnimation"] = Json::array({portrait + "happy"});
 }
@@ -458,12 +452,21 @@ int main(int argc, char** argv) {
     }
     if (!guests.empty()) map["opPlayers"] = guests;
     // The story dialogue of the intro, as "maps/<id>Dialogue" (outside the maps folder, which
-    // holds map files only).
-    if (map.contains("listStartAnimation") &&
-        !WriteJson(assets / "dialogue" / "maps" / (id + "Dialogue.json"),
-                   Dialogue(details.value("heroId", "rico"), opponent, song.value("songName", id)))) {
-      std::cerr << "mapgen: cannot write the dialogue of " << id << "\n";
-      return 1;
+    // holds map files only); a script of the other form left from an earlier run goes.
+    if (places[id].story) {
+      const WeekPlace& place = places[id];
+      const auto script = mapgen::StoryDialogue(song.value("weekId", ""), place.first, place.last, opponent,
+                                                song.value("songName", id));
+      const fs::path base = assets / "dialogue" / "maps" / (id + "Dialogue");
+      std::error_code ec;
+      for (const char* other : {".txt", ".json"})
+        if (script.extension != other) fs::remove(fs::path(base).concat(other), ec);
+      std::ofstream dialogue(fs::path(base).concat(script.extension), std::ios::trunc);
+      dialogue << script.text;
+      if (!dialogue) {
+        std::cerr << "mapgen: cannot write the dialogue of " << id << "\n";
+        return 1;
+      }
     }
     std::ofstream out(assets / "maps" / (id + ".json"), std::ios::trunc);
     out << map.dump(2) << "\n";

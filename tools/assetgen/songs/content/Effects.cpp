@@ -123,7 +123,8 @@ Stereo Whoosh() {
 }
 
 const std::map<std::string, std::function<Stereo()>>& Table() {
-  static const std::map<std::string, std::function<Stereo()>> t{
+  static const std::map<std::string, std::function<Stereo()>> t = [] {
+    std::map<std::string, std::function<Stereo()>> table{
       {"confirmMenu", [] { return Make(0.6, [](double t) { return Bell(t, 0, 1318.5, 0.18) + Bell(t, 0.07, 1760, 0.3); }); }},
       {"clickText", [] { return Make(0.05, [](double t) { return std::sin(2 * kPi * 1900 * t) * std::exp(-t / 0.008); }); }},
       {"se_bt", [] { return Make(0.07, [](double t) { return Blip(t, 0, 1200, 0.05); }); }},
@@ -145,7 +146,21 @@ const std::map<std::string, std::function<Stereo()>>& Table() {
       {"pixelText", [] { return Make(0.045, [](double t) { return Blip(t, 0, 660, 0.04); }); }},
       {"blip", [] { return Make(0.06, [](double t) { return std::sin(2 * kPi * 1500 * t) * std::exp(-t / 0.012); }); }},
       {"blop", [] { return Make(0.06, [](double t) { return std::sin(2 * kPi * 1000 * t) * std::exp(-t / 0.012); }); }},
-  };
+    };
+    // A dialogue voice a character ("voice-<id>"): the pixelText blip at the character's own
+    // pitch and length, so two speakers never sound alike.
+    const std::pair<const char*, double> voices[] = {{"rico", 520},  {"pippa", 880}, {"pim", 740},
+                                                     {"vela", 600},  {"bitsy", 990}, {"duke", 330},
+                                                     {"grit", 400},  {"mossy", 460}, {"kestrel", 820}};
+    for (const auto& [id, hz] : voices) {
+      const double length = 0.035 + 12.0 / hz;
+      const double pitch = hz;
+      table[std::string("voice-") + id] = [length, pitch] {
+        return Make(length, [length, pitch](double t) { return Blip(t, 0, pitch, length - 0.005); });
+      };
+    }
+    return table;
+  }();
   return t;
 }
 
