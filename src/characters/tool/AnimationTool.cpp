@@ -439,6 +439,14 @@ struct Argument {
 }  // namespace
 
 bool AnimationTool::OnMessage(std::string_view message, const std::any& raw) {
+  const bool handled = Dispatch(message, raw);
+  // The script's moments, with the song time they came at (scripts are sparse).
+  if (const GameController* gc = Controller(); handled && gc)
+    engine::Log().info("Animation tool: {} at {:.2f} s of the song", message, gc->MusicTime());
+  return handled;
+}
+
+bool AnimationTool::Dispatch(std::string_view message, const std::any& raw) {
   const Argument a{std::any_cast<engine::AnimationEvent>(&raw), raw};
   auto wrong = [&](const char* kind) {
     Warn(message, std::string("needs ") + kind);

@@ -115,6 +115,7 @@ class AnimationTool : public engine::Component {
   bool OnMessage(std::string_view message, const std::any& arg) override;
 
  private:
+  bool Dispatch(std::string_view message, const std::any& arg);
   void Warn(std::string_view message, std::string_view why);
   std::vector<std::string> warned_;
 };
