@@ -21,6 +21,7 @@
 #include "frame/config/GameConfig.h"
 #include "frame/views/characters/Character.h"
 #include "songdata/maps/MapData.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -282,6 +283,22 @@ TEST_F(AnimationToolTest, NothingHappensOutsideAGameScene) {
   Send("FireActionEvent", std::string("scripted"));
   EXPECT_EQ(gc->score, 10);
   EXPECT_FLOAT_EQ(bar->currentHealth, 50);
+}
+
+TEST_F(AnimationToolTest, UnknownOperationsAndWrongArgumentsAreLoggedOnceAndSkipped) {
+  testsupport::LogCapture log;
+  engine::AnimationEvent unknown;
+  unknown.function = "DanceWildly";
+  EXPECT_FALSE(tool->OnMessage("DanceWildly", std::any(unknown)));
+  EXPECT_FALSE(tool->OnMessage("DanceWildly", std::any(unknown)));
+  EXPECT_EQ(log.Count("DanceWildly: is not an operation"), 1);
+  EXPECT_FALSE(tool->OnMessage("SomeoneElsesMessage", std::any(3))) << "left to other components, unlogged";
+  EXPECT_FALSE(log.Contains("SomeoneElsesMessage"));
+
+  gc->score = 7;
+  for (int i = 0; i < 2; ++i) Send("AddGameScore", std::string("lots"));
+  EXPECT_EQ(gc->score, 7);
+  EXPECT_EQ(log.Count("AddGameScore: needs an int"), 1);
 }
 
 // A looping clip with an event at frame 10 calls the tool once per pass of the clip.
