@@ -220,29 +220,22 @@ void AnimationTool::SetCameraZoom(std::string_view text) {
   gc->SetCameraZoom(v->first, std::max(0.0f, v->second));
 }
 
+void AnimationTool::Shake(std::string_view op, std::string_view text,
+                          void (GameController::*shake)(std::string_view, std::string_view)) {
+  GameController* gc = Controller();
+  if (!gc) return;
+  const auto parts = SplitTwo(text);
+  if (!parts) return Warn(op, "\"" + std::string(text) + "\" is not stage:camera");
+  (gc->*shake)(parts->first, parts->second);
+}
+
 void AnimationTool::ScreenShakePosition(std::string_view text) {
-  GameController* gc = Controller();
-  if (!gc) return;
-  const auto parts = SplitTwo(text);
-  if (!parts) return Warn("ScreenShakePosition", "\"" + std::string(text) + "\" is not stage:camera");
-  gc->ScreenShakePosition(parts->first, parts->second);
+  Shake("ScreenShakePosition", text, &GameController::ScreenShakePosition);
 }
-
 void AnimationTool::ScreenShakeRotation(std::string_view text) {
-  GameController* gc = Controller();
-  if (!gc) return;
-  const auto parts = SplitTwo(text);
-  if (!parts) return Warn("ScreenShakeRotation", "\"" + std::string(text) + "\" is not stage:camera");
-  gc->ScreenShakeRotation(parts->first, parts->second);
+  Shake("ScreenShakeRotation", text, &GameController::ScreenShakeRotation);
 }
-
-void AnimationTool::ScreenShakeScale(std::string_view text) {
-  GameController* gc = Controller();
-  if (!gc) return;
-  const auto parts = SplitTwo(text);
-  if (!parts) return Warn("ScreenShakeScale", "\"" + std::string(text) + "\" is not stage:camera");
-  gc->ScreenShakeScale(parts->first, parts->second);
-}
+void AnimationTool::ScreenShakeScale(std::string_view text) { Shake("ScreenShakeScale", text, &GameController::ScreenShakeScale); }
 
 // ---- Health, score and rules ------------------------------------------------------------
 

@@ -116,6 +116,8 @@ class AnimationTool : public engine::Component {
 
  private:
   bool Dispatch(std::string_view message, const std::any& arg);
+  void Shake(std::string_view op, std::string_view text,
+             void (GameController::*shake)(std::string_view, std::string_view));
   void Warn(std::string_view message, std::string_view why);
   std::vector<std::string> warned_;
 };

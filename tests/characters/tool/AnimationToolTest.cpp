@@ -263,6 +263,14 @@ TEST_F(AnimationToolTest, ZoomAndShakeTextsNeedExactlyTwoNumbers) {
   Send("SetCameraZoom", std::string("0.5:-2"));  // negative seconds: at once
   Step(1);
   EXPECT_NEAR(camera->orthographicSize, 4, 1e-4f);
+  map->transform().SetLocalPosition({1, 2, 0});
+  Send("ScreenShakePosition", std::string("0.3,0.05"));  // one part only: no shake
+  Step(3);
+  EXPECT_EQ(map->transform().localPosition(), (engine::Vec3{1, 2, 0}));
+  Send("ScreenShakePosition", std::string("0.3,0.05:0.3,0.02"));
+  Step(3);
+  const engine::Vec3 moving = map->transform().localPosition();
+  EXPECT_TRUE(moving.x != 1 || moving.y != 2) << "the stage part shakes the stage";
 }
 
 TEST_F(AnimationToolTest, StoryListChangesOnlyInStoryModes) {
