@@ -502,6 +502,10 @@ class GameController : public SceneController, public HealthBattle, public NoteH
   int gameDifficultMode() const override;
   float damageReceivedWhenMissNote() const override { return damageReceivedWhenMissNote_; }
   float hpBonusByLongNoteRatio() const override { return hpBonusByLongNoteRatio_; }
+  // The animation tool changes these three during a song.
+  void SetDamageReceivedWhenMissNote(float damage) { damageReceivedWhenMissNote_ = damage; }
+  void SetDamageReceivedWhenPressWrongNote(float damage) { damageReceivedWhenPressWrongNote = damage; }
+  void SetHpBonusByLongNoteRatio(float ratio) { hpBonusByLongNoteRatio_ = ratio; }
   bool IsOpNoteSameWithPlayer() const override { return opNoteSameWithPlayer; }
   int GetScoreTouchedBonus(BonusState rating) override { return std::as_const(*this).GetScoreTouchedBonus(rating); }
   void TruePressButton(bool isOpponent) override;

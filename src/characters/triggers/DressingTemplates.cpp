@@ -12,6 +12,7 @@
 #include "characters/animation/AnimationController.h"
 #include "characters/animation/ImageScaleTick.h"
 #include "characters/animation/ShowAnimationTranform.h"
+#include "characters/tool/AnimationTool.h"
 #include "characters/triggers/AnimationTriggers.h"
 #include "characters/triggers/ButtonTrigger.h"
 #include "characters/triggers/ColliderDetector.h"
@@ -311,6 +312,7 @@ const std::map<std::string, Describe, std::less<>>& Describers() {
        [](engine::GameObject& o, const Fields& f, const CharacterArt*) {
          f.Texts("animationClips", o.AddComponent<AnimationController>().animationClips);
        }},
+      {"AnimationTool", [](engine::GameObject& o, const Fields&, const CharacterArt*) { o.AddComponent<AnimationTool>(); }},
       {"InGameAnimationControl",
        [](engine::GameObject& o, const Fields& f, const CharacterArt*) {
          auto& c = o.AddComponent<InGameAnimationControl>();

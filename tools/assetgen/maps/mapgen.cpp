@@ -26,6 +26,11 @@
 // <id>": the stage's crowd with a time trigger a few seconds before the song ends that plays
 // the crowd's cheer sound and sets two of its four dancers cheering, chosen at random.
 //
+// One story song (kScriptSong) has scripted moments, "Dressing/script/<id>": an object with
+// the animation tool whose time triggers call it on chosen beats. The camera holds the partner
+// for a phrase, then the opponent changes outfit (its second art) under a map zoom, a shake,
+// the crowd's cheer and an action event, and misses cost double until the stretch ends.
+//
 // Two songs play over a stage video (kVideoSongs): the clip videogen makes from one song's
 // instrumental. On that song's own map the clip's sound track is the song; on the other the
 // clip is picture only and the song's own audio plays beside it.
@@ -277,6 +282,64 @@ bool WriteCheerCrowd(const fs::path& assets, const std::string& id, const std::s
   return static_cast<bool>(out);
 }
 
+/// The song with scripted moments, the opponent's second outfit (an art of artgen) and the
+/// action event its outfit change sends.
+constexpr const char* kScriptSong = "glass-skyline";
+constexpr const char* kScriptOutfit = "chars/vela-gala";
+constexpr const char* kScriptEvent = "outfit-change";
+
+bool WriteJson(const fs::path& path, const Json& json);
+
+/// One call of the tool: its operation and argument ({"int": 0}, {"text": ...}, or none).
+Json ToolCall(const char* op, Json argument = nullptr) {
+  Json call{{"target", ""}, {"message", op}};
+  if (!argument.is_null()) call["argument"] = std::move(argument);
+  return call;
+}
+
+/// The scripted moments of kScriptSong, written as dressing/script/<id>.json: each moment is a
+/// child with a time trigger at its beat and a logic trigger whose calls reach the tool on
+/// the root. False (reported) when the chart is too short for the script.
+bool WriteScript(const fs::path& assets, const std::string& id) {
+  const double beat = OpeningBeat(assets, id);
+  struct Moment {
+    int beat;
+    std::vector<Json> calls;
+  };
+  const std::vector<Moment> moments{
+      // The partner's phrase: four bars on the partner, whoever sings.
+      {32, {ToolCall("FocusCharacter", {{"int", 0}}), ToolCall("LockFocusCharacter")}},
+      {48, {ToolCall("UnlockFocusCharacter")}},
+      // The outfit change, with misses costing double for eight bars.
+      {64,
+       {ToolCall("ChangeOpponentPlayer", {{"asset", kScriptOutfit}}), ToolCall("SetMapZoom", {{"text", "0.2:0.5"}}),
+        ToolCall("ScreenShakePosition", {{"text", "0.3,0.05:0.3,0.02"}}), ToolCall("PlaySound", {{"text", "cheeringppl"}}),
+        ToolCall("FireActionEvent", {{"asset", kScriptEvent}}),
+        ToolCall("ChangeHPReduceWhenMissNote", {{"float", 2.0 * 2}})}},
+      {72, {ToolCall("SetMapZoom", {{"text", "0:1"}})}},
+      {96, {ToolCall("ResetHPReduceWhenMissNote")}},
+  };
+  const double end = ChartSeconds(assets, id);
+  if (end <= moments.back().beat * beat) {
+    std::cerr << "mapgen: " << id << " is too short for its script\n";
+    return false;
+  }
+  Json children = Json::array();
+  for (const Moment& m : moments) {
+    const std::string name = "Beat" + std::to_string(m.beat);
+    children.push_back(Json{{"name", name},
+                            {"components", Json::array({Json{{"type", "TimeMusicTrigger"},
+                                                             {"timeTrigger", std::round(m.beat * beat * 1000) / 1000},
+                                                             {"listTrigger", {name}}},
+                                                        Json{{"type", "LogicTrigger"}, {"OnFired", m.calls}}})}});
+  }
+  const Json script{{"name", "Script"},
+                    {"components", Json::array({Json{{"type", "AnimationTool"}}})},
+                    {"children", children}};
+  fs::create_directories(assets / "dressing" / "script");
+  return WriteJson(assets / "dressing" / "script" / (id + ".json"), script);
+}
+
 /// The stage's dressing templates, in the order artgen names them; the crowd is the song's
 /// own when it cheers.
 Json DressingOf(const fs::path& assets, const std::string& id, const std::string& stageId) {
@@ -432,6 +495,10 @@ int main(int argc, char** argv) {
     Json map = MapOf(song, details, stageId, stage);
     map["listTick"] = DressingOf(assets, id, stageId);
     if (id == kCheerSong && !WriteCheerCrowd(assets, id, stageId)) return 1;
+    if (id == kScriptSong) {
+      if (!WriteScript(assets, id)) return 1;
+      map["listTick"].push_back("Dressing/script/" + id);
+    }
     const std::string opponent = details.value("opponentId", "vela");
     AddSequences(map, places[id], song.value("weekId", ""), opponent);
     AddStageVideo(map, id);

@@ -72,7 +72,7 @@ bool WriteCollections(const JobContext& ctx) {
   nlohmann::json chars = {{"heroes", nlohmann::json::array()}, {"partners", nlohmann::json::array()},
                           {"opponents", nlohmann::json::array()}};
   for (const auto& d : ctx.characters) {
-    if (!written.count("character:" + d.id)) continue;
+    if (!written.count("character:" + d.id) || d.role == "outfit") continue;  // outfits: scripts only
     const std::string list = d.role == "hero" ? "heroes" : d.role == "partner" ? "partners" : "opponents";
     chars[list].push_back({{"id", d.id}, {"name", d.name}, {"atlas", d.id + ".xml"}, {"icon", "icon"},
                            {"iconDie", "iconDie"}, {"healthBarColor", d.healthColor},
