@@ -6,6 +6,7 @@
 #include <string>
 
 #include "../../battle/events/EventsFixture.h"
+#include "battle/autoplay/AutoPlayer.h"
 #include "frame/views/characters/StageTools.h"
 #include "menus/story/dialog/Dialog.h"
 #include "support/LogCapture.h"
@@ -65,6 +66,19 @@ TEST_F(DialogBattleTest, ASongWithoutAScriptGoesOnAtOnce) {
   EXPECT_FALSE(box.gameObject().activeSelf());
   EXPECT_TRUE(Ended());
   EXPECT_TRUE(log.Contains("Error load text assets maps/quietDialogue"));
+}
+
+TEST_F(DialogBattleTest, UnderTheAutoplayerTheRowsGoOnByThemselvesAndTheSongStarts) {
+  scene().Create("AutoPlayer").AddComponent<game::AutoPlayer>();
+  game::Dialog& box = Box(":vela:smug:Ready?\n:hero:happy:Always.");
+  gc->songID = "glass";
+  PlayIntro();
+  Step(2);
+  ASSERT_TRUE(box.gameObject().activeSelf());
+  // Nobody taps: two short rows type and pause a second each.
+  Step(60 * 5);
+  EXPECT_FALSE(box.gameObject().activeSelf());
+  EXPECT_TRUE(Ended());
 }
 
 }  // namespace

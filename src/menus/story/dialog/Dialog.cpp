@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cctype>
 
+#include "battle/autoplay/AutoPlayer.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/tween/TextTyping.h"
 #include "engine/tween/Tweens.h"
@@ -63,6 +65,11 @@ void Dialog::Load() { Load(dialogTextId, nullptr); }
 void Dialog::Load(std::string_view id, std::function<void()> action) {
   onClosed = std::move(action);
   closing_ = false;
+  // A battle the autoplayer plays has nobody to tap the lines on: they go on by themselves.
+  if (!autoRun && engine::Engine::Exists() && engine::Engine::Get().world().FindObjectOfType<AutoPlayer>()) {
+    engine::Log().info("dialogue: lines go on by themselves under the autoplayer");
+    autoRun = true;
+  }
   const std::string resource = dialogTextId.empty() ? std::string(id) : "maps/" + dialogTextId;
   std::optional<dialog::Script> script;
   if (loadText)
