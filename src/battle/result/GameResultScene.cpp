@@ -37,9 +37,9 @@ constexpr engine::Vec2 kButtonSize{190, 96};
 constexpr float kButtonGap = 14;
 // The button row's centre above the banner area's lift.
 constexpr float kButtonsAboveBanner = 60;
-// The week's house banner sits over the button row.
-constexpr engine::Vec2 kPromotionSize{540, 84};
-constexpr float kPromotionAboveBanner = kButtonsAboveBanner + 48 + 12 + 42;
+// The week's house banner: a slim strip between the button row and the result panel.
+constexpr engine::Vec2 kPromotionSize{540, 50};
+constexpr float kPromotionAboveBanner = kButtonsAboveBanner + kButtonSize.y / 2 + kPromotionSize.y / 2;
 
 template <typename Fn>
 engine::GameObject& AddButton(engine::GameObject& row, const hud::HudArt& art, const char* name, const char* label,

@@ -1,6 +1,7 @@
 #include "frame/screens/BannerSlot.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/Image.h"
@@ -27,18 +28,33 @@ ui::RawImage& Picture(GameObject& parent, const std::string& name) {
 
 /// The card's face: background picture (shown once loaded), picture, then the text on a
 /// band at the bottom; the whole card is the button that opens the link.
-void BuildFace(GameObject& card, BannerAds& slot, int fontSize, float band) {
+void BuildFace(GameObject& card, BannerAds& slot, int fontSize, float band, bool stripShape = false) {
   ui::RawImage& bg = Picture(card, "Background");
   bg.gameObject().SetActive(false);
   slot.imageBg = &bg;
   ui::RawImage& picture = Picture(card, "Picture");
-  RectOf(picture.gameObject()).Stretch(6);
+  if (stripShape) {
+    // A strip: the picture (the week strip's shape, 10:3) at the left, the text beside it.
+    RectOf(picture.gameObject()).Place({0, 0.5f}, {band * 10 / 3, band}, {band * 5 / 3 + 4, 0});
+  } else {
+    RectOf(picture.gameObject()).Stretch(6);
+    // The picture keeps its shape (set when it has loaded), centred in the card.
+    auto& fitter = picture.gameObject().AddComponent<ui::AspectRatioFitter>();
+    fitter.aspectMode = ui::AspectMode::FitInParent;
+  }
   slot.image = &picture;
   ui::Image& strip = ui::CreatePanel(card, "TextBand", engine::Color{0.06f, 0.03f, 0.14f, 0.78f}, 0);
   strip.raycastTarget = false;
-  strip.rectTransform().Place({0.5f, 0}, {0, band}, {0, band / 2 + 6});
-  strip.rectTransform().SetAnchors({0, 0}, {1, 0});
-  strip.rectTransform().SetSizeDelta({-12, band});
+  ui::RectTransform& bandRect = strip.rectTransform();
+  if (stripShape) {
+    bandRect.SetAnchors({0, 0}, {1, 1});
+    bandRect.SetSizeDelta({-(band * 10 / 3 + 14), -8});
+    bandRect.SetAnchoredPosition({(band * 10 / 3 + 4) / 2, 0});
+  } else {
+    bandRect.Place({0.5f, 0}, {0, band}, {0, band / 2 + 4});
+    bandRect.SetAnchors({0, 0}, {1, 0});
+    bandRect.SetSizeDelta({-10, band});
+  }
   ui::Text& label = ui::CreateText(strip.gameObject(), "Text", "", fontSize, ui::TextAnchor::MiddleCenter,
                                    screens::kCream);
   label.supportRichText = false;
@@ -93,7 +109,7 @@ BannerAds& BuildResultBanner(GameObject& parent, const screens::ScreenArt& art) 
   card.rectTransform().Stretch();
   card.gameObject().SetActive(false);
   slot.gShow = &card.gameObject();
-  BuildFace(card.gameObject(), slot, 24, 44);
+  BuildFace(card.gameObject(), slot, 22, 42, true);
   return slot;
 }
 

@@ -7,6 +7,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frame/config/GameConfig.h"
@@ -59,6 +61,14 @@ std::vector<std::string> LocalWeekNames(const LevelController* level) {
 
 void SetActive(const engine::Handle<engine::GameObject>& object, bool on) {
   if (engine::GameObject* o = object.get()) o->SetActive(on);
+}
+
+/// A picture with an aspect fitter keeps its own shape inside its frame.
+void KeepPictureShape(const engine::Handle<engine::ui::RawImage>& picture) {
+  engine::ui::RawImage* image = picture.get();
+  if (!image || !image->texture || image->texture->height() <= 0) return;
+  if (auto* fitter = image->gameObject().GetComponent<engine::ui::AspectRatioFitter>())
+    fitter->aspectRatio = static_cast<float>(image->texture->width()) / static_cast<float>(image->texture->height());
 }
 
 }  // namespace
@@ -224,7 +234,12 @@ void BannerAds::LoadPicture(const std::string& address, bool background) {
         engine::Handle<engine::GameObject> bgObject;
         if (background) bgObject = engine::Handle<engine::GameObject>(&target.get()->gameObject());
         StartRoutine(UiHelpers::LoadImageRoutine(
-            target, result.file.string(), [bgObject] { SetActive(bgObject, true); }, [] {}, false));
+            target, result.file.string(),
+            [target, bgObject] {
+              SetActive(bgObject, true);
+              KeepPictureShape(target);
+            },
+            [] {}, false));
       }));
   std::erase_if(downloads_, [](const platform::HttpCall& call) { return call->isDone(); });
 }
