@@ -13,6 +13,7 @@
 #include "platform/net/HttpClient.h"
 #include "platform/text/Uuid.h"
 #include "services/leaderboard/LeaderboardInstall.h"
+#include "services/standin/BackendStandIn.h"
 #include "services/standin/GeoStandIn.h"
 #include "services/standin/LeaderboardStandIn.h"
 #include "services/standin/SupportStandIn.h"
@@ -68,7 +69,20 @@ std::shared_ptr<StandInService> MakeStandIn(const StandInKind& kind, const nlohm
     return std::make_shared<GeoStandIn>(std::move(section), config, std::move(folder), std::move(keys));
   if (kind.section == "support")
     return std::make_shared<SupportStandIn>(std::move(section), config, std::move(folder), std::move(keys));
+  if (kind.section == "backend")
+    return std::make_shared<BackendStandIn>(std::move(section), config, std::move(folder), std::move(keys));
   return std::make_shared<StandInService>(std::move(section), config, std::move(folder), std::move(keys));
+}
+
+/// The backend's stand-in also answers for the backup store, the date service and the click
+/// counter (unless the settings name them); its banner list file is read from the data folder.
+void PointBackendExtras(nlohmann::json& config, const std::filesystem::path& dataFolder, const std::string& origin,
+                        platform::BuildSettings& settings) {
+  for (const char* extra : {"backend.backupUrl", "timeService.url", "counterService.url"})
+    if (!settings.Has(extra)) settings.Set(extra, origin);
+  const auto banners = config.find("banners");
+  if (banners != config.end() && banners->is_string())
+    *banners = (dataFolder / banners->get<std::string>()).string();
 }
 
 }  // namespace
@@ -105,7 +119,9 @@ std::vector<std::shared_ptr<StandInService>> InstallStandIns(const std::filesyst
       // What the clients will read: a variable of the key's name still wins over the file.
       keys.emplace_back(key.header, settings.Get(key.setting));
     }
-    auto standIn = MakeStandIn(*kind, config, stateRoot, std::move(keys));
+    nlohmann::json sectionConfig = config;
+    if (kind->section == "backend") PointBackendExtras(sectionConfig, servicesFile.parent_path(), origin, settings);
+    auto standIn = MakeStandIn(*kind, sectionConfig, stateRoot, std::move(keys));
     http.AddLocalRoute(origin, [standIn](const platform::LocalRequest& request) { return standIn->Answer(request); });
     installed.push_back(std::move(standIn));
   }

@@ -5,7 +5,7 @@
 //
 // services.json (in the data folder; optional) has one object per stand-in to set up:
 //   {"leaderboard": {"seedPlayers": 40}, "support": {"fail": {"/feedback": "status:500"}}, "cloudBanners": {},
-//    "backend": {}, "geo": {"countryCode": "VN"}}
+//    "backend": {"banners": "banners/house.json"}, "geo": {"countryCode": "VN"}}
 // Each section gets a stand-in at "https://<section>.standin.invalid" (StandInService.h),
 // answered inside the game. Unless settings.json (or its variable) names the service's
 // address, the installer writes that origin and new random keys for this run into the

@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "frame/net/FrcUpdt.h"
+#include "frame/views/OnlineViews.h"
+#include "platform/json/JsonFile.h"
 #include "platform/files/TempFolder.h"
 #include "platform/text/Uuid.h"
 #include "services/analytics/GeoCountry.h"
@@ -155,14 +159,56 @@ TEST_F(OnlineServicesTest, TheExistingClientsFindTheirStandIns) {
     SCOPED_TRACE("the frame's backend: its credentials pass the stand-in's check");
     auto& backend = scene().Create("Backend").AddComponent<game::FrcUpdt>();
     ASSERT_TRUE(backend.configured());
-    testsupport::LogCapture log;
     int failed = 0;
-    backend.GetRequest(R"({"get_banner_ads":true})", [](const std::string&) {}, [&] { ++failed; });
-    ASSERT_TRUE(StepUntil([&] { return failed > 0; }));
-    EXPECT_TRUE(log.Contains("status 404")) << "reached the stand-in, which has no such path yet";
-    EXPECT_FALSE(log.Contains("status 401"));
+    std::optional<std::string> reply;
+    backend.GetRequest(R"({"get_banner_ads":true})", [&](const std::string& text) { reply = text; }, [&] { ++failed; });
+    ASSERT_TRUE(StepUntil([&] { return failed > 0 || reply.has_value(); }));
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(reply, "{}") << "no banner list named: no data";
     EXPECT_EQ(Find(installed, "backend")->requestsSeen(), 1);
   }
+}
+
+// The backend's stand-in in the running game: the banner list file (and its pictures) for the
+// callback and the backup store, the date, and click counts kept in the data folder.
+TEST_F(OnlineServicesTest, TheBackendStandInServesTheBannerListPicturesDateAndCounter) {
+  std::filesystem::create_directories(tmp / "banners");
+  const std::string list = R"({"list":[{"gameId":"Android","adsId":"home-fullscreen","imageUrl":"x"}]})";
+  std::ofstream(tmp / "banners" / "house.json") << list;
+  std::ofstream(tmp / "banners" / "card.png", std::ios::binary) << "\x89PNG-bytes";
+  const auto installed = Install(R"({"backend": {"banners": "banners/house.json"}})");
+  ASSERT_EQ(installed.size(), 1u);
+  for (const char* key : {"backend.backupUrl", "timeService.url", "counterService.url"})
+    EXPECT_EQ(settings.Get(key), "https://backend.standin.invalid") << key;
+
+  const auto get = [&](const std::string& path, platform::HttpHeaders headers = {}, std::string body = {}) {
+    platform::HttpRequest request;
+    request.method = body.empty() ? platform::HttpMethod::Get : platform::HttpMethod::Post;
+    request.url = "https://backend.standin.invalid" + path;
+    request.headers = std::move(headers);
+    request.body = std::move(body);
+    request.reply = platform::ReplyKind::Text;
+    std::optional<platform::HttpResult> result;
+    http.Send(std::move(request), [&](const platform::HttpResult& r) { result = r; });
+    EXPECT_TRUE(StepUntil([&] { return result.has_value(); }));
+    return result.value_or(platform::HttpResult{});
+  };
+  const platform::HttpHeaders keys = {{"X-Api-Key", settings.Get("backend.apiKey")},
+                                      {"X-Credential", settings.Get("backend.credential")},
+                                      {"X-Credential-Secret", settings.Get("backend.credentialSecret")}};
+  EXPECT_EQ(get("/callback", keys, R"({"get_banner_ads":true,"adsId":"a"})").body, list);
+  EXPECT_EQ(get("/callback", keys, R"({"get_version":true})").body, "No have function");
+  EXPECT_EQ(get("/callback", {}, R"({"get_banner_ads":true})").status, 401) << "the callback checks its keys";
+  EXPECT_EQ(get("/ads_master.json").body, list) << "the backup store needs none";
+  EXPECT_EQ(get("/files/card.png").body, "\x89PNG-bytes");
+  EXPECT_EQ(get("/files/..").status, 404);
+  EXPECT_EQ(get("/files/house.json%2F..%2F..%2Fservices.json").status, 404);
+  EXPECT_TRUE(game::TimeData::Parse(get("/api/Time/current/zone").body).has_value());
+  EXPECT_EQ(get("/hit/quorvia/home-fullscreen-2026-5-1").body, R"({"value":1})");
+  EXPECT_EQ(get("/hit/quorvia/home-fullscreen-2026-5-1").body, R"({"value":2})");
+  const auto kept = platform::ReadJsonObjectFile(tmp / "services" / "backend.json");
+  ASSERT_TRUE(kept.ok());
+  EXPECT_EQ(kept.json["hits"]["home-fullscreen-2026-5-1"], 2);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // ServiceServer: the game's web services on a loopback server for tests of their clients.
-// Every request must carry header "cloudToken" with the server's key: one without it, or
-// with another key, gets 401 and never reaches the route. Routes answer as LoopbackServer
+// Every request to a Route must carry header "cloudToken" with the server's key: one without
+// it, or with another key, gets 401 and never reaches the route. OpenRoute leaves the check
+// to its handler (the game backend checks its own headers, BackendRoutes.h). Routes answer as LoopbackServer
 // routes do; every request is recorded (key-checked or not). Each service's tests add the
 // routes of its paths; an unknown path gets 404.
 #pragma once
@@ -23,6 +24,7 @@ class ServiceServer {
 
   void Route(const std::string& path, LoopbackReply reply);
   void Route(const std::string& path, LoopbackServer::Handler handler);
+  void OpenRoute(const std::string& path, LoopbackServer::Handler handler) { server_.Route(path, std::move(handler)); }
 
   /// Every request received, in arrival order.
   std::vector<LoopbackRequest> requests() const { return server_.requests(); }

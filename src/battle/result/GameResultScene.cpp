@@ -21,9 +21,11 @@
 #include "frame/core/DataTransaction.h"
 #include "frame/scenes/SceneBuilder.h"
 #include "frame/scenes/SceneNames.h"
+#include "frame/screens/BannerSlot.h"
 #include "frame/screens/ScreenArt.h"
 #include "frame/ui/layout/ScreenCanvasLayout.h"
 #include "frame/views/BannerArea.h"
+#include "frame/views/OnlineViews.h"
 
 namespace game {
 namespace {
@@ -35,6 +37,9 @@ constexpr engine::Vec2 kButtonSize{190, 96};
 constexpr float kButtonGap = 14;
 // The button row's centre above the banner area's lift.
 constexpr float kButtonsAboveBanner = 60;
+// The week's house banner: a slim strip between the button row and the result panel.
+constexpr engine::Vec2 kPromotionSize{540, 50};
+constexpr float kPromotionAboveBanner = kButtonsAboveBanner + kButtonSize.y / 2 + kPromotionSize.y / 2;
 
 template <typename Fn>
 engine::GameObject& AddButton(engine::GameObject& row, const hud::HudArt& art, const char* name, const char* label,
@@ -127,6 +132,7 @@ struct ResultPieces {
   engine::GameObject* versus;
   engine::GameObject* panel;
   engine::GameObject* buttons;
+  engine::GameObject* promotion;
   ui::RectTransform* aboveBanner;
 };
 
@@ -166,6 +172,10 @@ ResultPieces BuildResultContent(engine::GameObject& root, const hud::HudArt& art
   ui::RectTransform& buttons = ui::CreateRect(lifted.gameObject(), "Buttons");
   BuildButtons(buttons.gameObject(), art, z);
   p.buttons = &buttons.gameObject();
+  // The house banner of the week, above the buttons; the panel shows it when it starts.
+  BannerAds& promotion = BuildResultBanner(lifted.gameObject(), art.screen());
+  z.banner = &promotion;
+  p.promotion = &promotion.gameObject();
   p.aboveBanner = &lifted;
   return p;
 }
@@ -184,6 +194,8 @@ void ArrangeResult(engine::GameObject& root, const ResultPieces& p) {
       {p.versus, Place{{0, 292}, {120, 90}}, Place{{0, 0}, {0, 0}, false}},
       {p.panel, Place{{0, -105}, {600, 430}}, Place{{0, 115}, {700, 470}}},
       {p.buttons, row, row},
+      {p.promotion, Place{{0, kPromotionAboveBanner}, kPromotionSize, true, {0.5f, 0}},
+       Place{{0, kPromotionAboveBanner}, kPromotionSize, true, {0.5f, 0}}},
   };
   layout.Arrange(engine::ui::CanvasScaler::kReferenceResolution);
 }

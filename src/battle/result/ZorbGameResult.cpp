@@ -14,6 +14,8 @@
 #include "frame/views/AppOpenAdsManager.h"
 #include "frame/views/AnalyticsTrackers.h"
 #include "frame/views/LevelController.h"
+#include "frame/views/OnlineViews.h"
+#include "platform/device/DeviceAccess.h"
 
 namespace game {
 namespace {
@@ -75,10 +77,21 @@ result::ResultNumbers ReadNumbers() {
 
 void ZorbGameResult::Start() {
   started_ = true;
+  bool tutorialWeek = false;
   if (const LevelController* level = LevelController::ins.get()) {
     SongPtr song = level->GetCurrentSong();
     const auto week = song ? level->GetWeekSong(song->week) : std::vector<SongPtr>{};
-    if (!week.empty() && week.front()) bannerId = "result-" + week.front()->singer;
+    if (!week.empty() && week.front()) {
+      bannerId = "result-" + week.front()->singer;
+      tutorialWeek = week.front()->id == "tutorial";
+    }
+  }
+  if (BannerAds* slot = banner.get()) {
+    slot->id = bannerId;
+    slot->gameObject().SetActive(true);
+  }
+  if (!tutorialWeek) {
+    if (platform::IDevice* device = platform::Device()) device->RequestStoreReview();
   }
   if (AppOpenAdsManager* appOpen = AppOpenAdsManager::Instance())
     appOpen->lastTimeShowAppOpenAd = static_cast<float>(engine::Engine::Get().time().realtimeSinceStartup);

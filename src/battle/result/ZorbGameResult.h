@@ -18,6 +18,7 @@ class Text;
 
 namespace game {
 
+class BannerAds;
 class GameResultSceneController;
 
 class ZorbGameResult : public engine::Component {
@@ -28,13 +29,16 @@ class ZorbGameResult : public engine::Component {
   engine::Handle<engine::ui::Text> txtNumAdsRemainNextSong{};
   engine::Handle<engine::GameObject> btnHome{}, btnNext{}, btnUnlockAndNext{}, btnReplay{}, btnUnlockAndReplay{};
   engine::Handle<GameResultSceneController> controller{};
+  /// The house banner slot of the panel; Start gives it `bannerId` and shows it.
+  engine::Handle<BannerAds> banner{};
   /// The cross-promotion banner's id: "result-" + the singer of the week's first song.
   std::string bannerId;
   /// The text routine has finished once.
   bool isResultShown = false;
 
-  /// Banner id, app-open time, buttons, the story leaderboard post (as the game-over panel
-  /// makes it), then the result text.
+  /// Banner id and banner, the store review (once per visit, not for the tutorial's week),
+  /// app-open time, buttons, the story leaderboard post (as the game-over panel makes it),
+  /// then the result text.
   void Start() override;
   /// Starts the result text again after the panel was hidden before it finished.
   void OnEnable() override;

@@ -10,54 +10,14 @@
 #include "engine/ui/Text.h"
 #include "frame/views/AnalyticsTrackers.h"
 #include "platform/device/DeviceAccess.h"
-#include "platform/net/BuildSettings.h"
-#include "platform/net/HttpClient.h"
 
 namespace game {
 
-void FrcUpdt::Awake() {
-  const platform::BuildSettings& settings = platform::InstalledBuildSettings();
-  endpoint_ = settings.Get("backend.endpoint");
-  apiKey_ = settings.Get("backend.apiKey");
-  credential_ = settings.Get("backend.credential");
-  secret_ = settings.Get("backend.credentialSecret");
-}
-
-bool FrcUpdt::configured() const {
-  return !endpoint_.empty() && !apiKey_.empty() && !credential_.empty() && !secret_.empty();
-}
+bool FrcUpdt::configured() const { return BackendSettings::Installed().configured(); }
 
 void FrcUpdt::GetRequest(const std::string& json, std::function<void(const std::string&)> onSuccess,
                          std::function<void()> onFail, const std::string& /*backupObject*/) {
-  if (!configured() || !platform::HttpClient::Exists()) {
-    engine::Log().warn("Error While Sending: backend not configured");
-    if (onFail) onFail();
-    return;
-  }
-  StartRoutine(Send(json, std::move(onSuccess), std::move(onFail)));
-}
-
-engine::Routine FrcUpdt::Send(std::string json, std::function<void(const std::string&)> onSuccess,
-                              std::function<void()> onFail) {
-  platform::HttpRequest request;
-  request.method = platform::HttpMethod::Post;
-  request.url = endpoint_ + "/callback";
-  request.body = std::move(json);
-  request.contentType = "application/json;charset=utf-8";
-  request.reply = platform::ReplyKind::Text;
-  request.headers = {{"X-Api-Key", apiKey_},
-                     {"X-Credential", credential_},
-                     {"X-Credential-Secret", secret_},
-                     {"X-Backend-Stage", stage == BackendStage::LIVE ? "LIVE" : "PREVIEW"}};
-  platform::HttpCall call = platform::HttpClient::Get().Start(std::move(request));
-  co_await call;
-  const platform::HttpResult& result = call->result();
-  if (!result.ok()) {
-    engine::Log().warn("Error While Sending: {} (status {})", result.reason, result.status);
-    if (onFail) onFail();
-    co_return;
-  }
-  if (onSuccess) onSuccess(result.body);
+  GSRestAPI::Send(*this, stage, false, json, std::move(onSuccess), std::move(onFail));
 }
 
 void FrcUpdt::SetData(const BannerData& banner) {

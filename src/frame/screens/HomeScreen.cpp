@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "frame/scenes/SceneBuilder.h"
+#include "frame/screens/BannerSlot.h"
 #include "frame/screens/FrameScreens.h"
 #include "frame/screens/HomeController.h"
 #include "frame/screens/ScreenArt.h"
@@ -129,6 +130,7 @@ void DressHome(engine::Scene& scene, scenes::SceneBase& base) {
   version.gameObject().AddComponent<GameVersionInfo>().gameVersionText = &version;
   BannerArea::Create(column, {&lifted});
 
+  BuildHomePromotion(canvas, art);
   screens::MakeExitGamePopup(canvas, art);
 }
 

@@ -30,7 +30,8 @@ constexpr std::string_view kKnownKeys[] = {
     "links.chatServer",     "links.socialPage",       "links.shortVideoPage", "links.videoChannel",
     "links.privacyPolicy",  "links.storePage",        "characters.defaultUnlocked", "geo.url",
     "services.os",          "leaderboard.baseUrl",    "leaderboard.accessKey", "support.baseUrl",
-    "support.accessKey",    "cloudBanners.baseUrl",   "cloudBanners.accessKey",
+    "support.accessKey",    "cloudBanners.baseUrl",   "cloudBanners.accessKey", "backend.backupUrl",
+    "timeService.url",      "counterService.url",
 };
 
 bool IsKnownKey(std::string_view key) {

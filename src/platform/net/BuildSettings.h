@@ -16,6 +16,8 @@
 //   ads.<network>.<kind>Id       ad unit ids, e.g. ads.primary.interstitialId
 //   network.checkUrl             what the connection check asks
 //   backend.endpoint, backend.apiKey, backend.credential, backend.credentialSecret
+//   backend.backupUrl            the backend's backup store (its "ads_master.json")
+//   timeService.url, counterService.url   date service and click counter of the house banners
 //   links.chatServer, links.socialPage, links.shortVideoPage, links.videoChannel,
 //   links.privacyPolicy, links.storePage   the game's links (https)
 //   characters.defaultUnlocked   comma-separated ids of the characters unlocked at first

@@ -61,7 +61,7 @@ platform::LocalReply StandInService::Answer(const platform::LocalRequest& reques
   ++requests_;
   engine::Log().info("stand-in {}: {} {}", section_, MethodName(request.method), request.path);
   for (const auto& [name, value] : keyHeaders_)
-    if (request.header(name) != value) return Json({{"success", false}, {"error", "bad key"}}, 401);
+    if (NeedsKey(request.path) && request.header(name) != value) return Json({{"success", false}, {"error", "bad key"}}, 401);
   if (const auto it = failures_.find(request.path); it != failures_.end()) {
     switch (it->second.kind) {
       case Failure::Kind::Status:

@@ -6,7 +6,8 @@
 //
 // Every request is logged (method and path only) and then, in this order:
 //  - refused with 401 when a key header does not match the per-run key the installer gave
-//    the clients (the same check the real service makes);
+//    the clients (the same check the real service makes), on the paths that need a key (all,
+//    unless a service's stand-in says otherwise);
 //  - failed as the section's "fail" entry for its path says: "status:<code>" (that status
 //    with a JSON error body), "timeout" (no reply: the request times out) or "notJson" (a 200
 //    with an HTML page);
@@ -54,6 +55,8 @@ class StandInService {
   static std::optional<Failure> ParseFailure(std::string_view text);
 
  protected:
+  /// Whether requests to `path` must carry the key headers.
+  virtual bool NeedsKey(std::string_view /*path*/) const { return true; }
   /// The service's own answer to a request that passed the key check.
   virtual platform::LocalReply Serve(const platform::LocalRequest& request);
 

@@ -10,6 +10,7 @@
 #include "battle/result/GameResultSceneController.h"
 #include "battle/result/ResultRules.h"
 #include "battle/result/ZorbGameResult.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Text.h"
@@ -19,6 +20,8 @@
 #include "frame/views/LevelController.h"
 #include "frame/views/OnlineViews.h"
 #include "engine/core/Engine.h"
+#include "platform/device/DesktopDevice.h"
+#include "platform/device/DeviceAccess.h"
 #include "platform/prefs/CachedPreferences.h"
 #include "platform/prefs/Prefs.h"
 #include "support/EngineFixture.h"
@@ -260,3 +263,35 @@ TEST_F(ResultPanelTest, StorySongsOfLaterWeeksPostTheirBestOnce) {
 }
 
 }  // namespace
+
+// The panel names its house banner slot after the week's singer and shows it, and asks for a
+// store review once per visit, except after the tutorial's week.
+TEST_F(ResultPanelTest, NamesAndShowsTheWeekBannerAndAsksForAReviewOutsideTheTutorial) {
+  struct Case {
+    const char* firstSong;
+    int reviews;
+  } cases[] = {{"first", 1}, {"tutorial", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.firstSong);
+    game::SongData data;
+    data.listSong = {MakeSong(c.firstSong, true), MakeSong("second", false)};
+    level->SetCatalogue(std::move(data));
+    level->currentSongId = 1;
+    platform::DeviceRecorder device;
+    platform::DeviceInstallation installDevice(device);
+    game::ZorbGameResult& panel = MakePanel();
+    engine::GameObject& slotObject = scene().Create("Banner", &panel.gameObject());
+    slotObject.SetActive(false);
+    panel.banner = &slotObject.AddComponent<game::BannerAds>();
+    Step(3);
+    EXPECT_EQ(panel.banner->id, "result-Nova");
+    EXPECT_TRUE(slotObject.activeSelf());
+    EXPECT_EQ(device.reviews, c.reviews);
+    panel.gameObject().SetActive(false);
+    panel.gameObject().SetActive(true);
+    Step(3);
+    EXPECT_EQ(device.reviews, c.reviews) << "once per visit";
+    engine::Engine::Get().world().Destroy(&panel.gameObject());
+    Step(1);
+  }
+}

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/core/GameObject.h"
+#include "frame/config/GameConfig.h"
 #include "frame/net/FrcUpdt.h"
 #include "frame/net/NetworkConnectionStatus.h"
 #include "platform/net/BuildSettings.h"
@@ -168,6 +169,8 @@ TEST_F(NetworkTest, ADestroyedHostMakesNoCallback) {
 
 class BackendTest : public NetworkTest {
  protected:
+  BackendTest() : savedSwitch_(game::GameConfig::onlineServicesEnabled) { game::GameConfig::onlineServicesEnabled = 1; }
+  ~BackendTest() override { game::GameConfig::onlineServicesEnabled = savedSwitch_; }
   void Configure(bool withSecrets) {
     settings_.Set("backend.endpoint", server_.url(""));
     if (withSecrets) {
@@ -190,6 +193,7 @@ class BackendTest : public NetworkTest {
     return o;
   }
 
+  int savedSwitch_;
   platform::BuildSettings settings_;
   std::optional<platform::BuildSettingsInstallation> install_;
 };
@@ -240,6 +244,20 @@ TEST_F(BackendTest, WithoutCredentialsTheRequestFailsAtOnceAndNothingIsSent) {
   EXPECT_TRUE(log.Contains("backend not configured"));
   EXPECT_TRUE(game::FrcUpdt::GetRequestBaseData().is_object());
   EXPECT_TRUE(game::FrcUpdt::GetRequestBaseData().empty());
+}
+
+TEST_F(BackendTest, WithTheOnlineServicesOffNothingIsSent) {
+  Configure(true);
+  server_.Route("/callback", LoopbackReply{.status = 200, .body = "reply", .contentType = "text/plain"});
+  game::GameConfig::onlineServicesEnabled = 0;
+  testsupport::LogCapture log;
+  int fail = 0, success = 0;
+  Make().GetRequest("{}", [&](const std::string&) { ++success; }, [&] { ++fail; });
+  Step(5);
+  EXPECT_EQ(fail, 1);
+  EXPECT_EQ(success, 0);
+  EXPECT_TRUE(server_.requests().empty());
+  EXPECT_TRUE(log.Contains("the online services are off"));
 }
 
 }  // namespace
