@@ -67,7 +67,10 @@ TEST_F(ForcedUpdateTest, CoversTheScreenInBlackWithTheCentredNotice) {
   auto& update = scene().Create("FrcUpdt").AddComponent<game::FrcUpdt>();
   Step();
   EXPECT_FALSE(IsBlack(rs_.Capture().at(5, 5))) << "inert until it is given a banner";
-  update.SetData({"https://example.org/store", "7"});
+  game::BannerData banner;
+  banner.url = "https://example.org/store";
+  banner.adsId = "7";
+  update.SetData(banner);
   EXPECT_TRUE(update.isOverlayShown);
   EXPECT_EQ(update.gameObject().GetComponent<engine::ui::Canvas>()->sortingOrder, 100);
   Step(2);
@@ -87,7 +90,10 @@ TEST_F(ForcedUpdateTest, CoversTheScreenInBlackWithTheCentredNotice) {
 
 TEST_F(ForcedUpdateTest, EveryTapOpensTheLinkAndReportsTheBanner) {
   auto& update = scene().Create("FrcUpdt").AddComponent<game::FrcUpdt>();
-  update.SetData({"https://example.org/store", "42"});
+  game::BannerData banner;
+  banner.url = "https://example.org/store";
+  banner.adsId = "42";
+  update.SetData(banner);
   auto* button = update.gameObject().GetComponentInChildren<engine::ui::Button>();
   ASSERT_NE(button, nullptr);
   button->Press();
