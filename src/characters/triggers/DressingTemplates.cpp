@@ -140,7 +140,9 @@ struct Fields {
       call.target = c.value("target", std::string());
       call.message = c["message"].get<std::string>();
       if (auto a = c.find("argument"); a != c.end() && a->is_object() && a->size() == 1) {
-        const auto& [kind, value] = *a->items().begin();
+        const auto first = a->begin();
+        const std::string& kind = first.key();
+        const Json& value = first.value();
         if (kind == "int" && value.is_number_integer()) call.argument = value.get<int>();
         else if (kind == "float" && value.is_number()) call.argument = value.get<float>();
         else if (kind == "text" && value.is_string()) call.argument = value.get<std::string>();
