@@ -60,8 +60,8 @@ TEST(DialogScriptTest, BlankRowsAreDroppedAndBrokenJsonIsMissing) {
 TEST(DialogScriptTest, InvalidUtf8ShowsReplacementAndLongScriptsAreCut) {
   const auto script = ParseScript(":hero:happy:caf\xC3\xA9 \xFF\xC3");
   ASSERT_TRUE(script);
-  EXPECT_EQ(ParseRow(script->rows[0], true).text, "caf\xC3\xA9 \xEF\xBF\xBD\xEF\xBF\xBD");
-  EXPECT_EQ(game::dialog::ValidUtf8("\xED\xA0\x80"), "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD")
+  EXPECT_EQ(ParseRow(script->rows[0], true).text, "caf\xC3\xA9 \uFFFD\uFFFD");
+  EXPECT_EQ(game::dialog::ValidUtf8("\xED\xA0\x80"), "\uFFFD\uFFFD\uFFFD")
       << "an encoded surrogate is not text";
 
   std::string big;
@@ -71,7 +71,7 @@ TEST(DialogScriptTest, InvalidUtf8ShowsReplacementAndLongScriptsAreCut) {
   std::size_t bytes = 0;
   for (const auto& row : cut->rows) bytes += row.size() + 1;
   EXPECT_LE(bytes, game::dialog::kMaxScriptBytes + 1);
-  for (const auto& row : cut->rows) EXPECT_EQ(row.find("\xEF\xBF\xBD"), std::string::npos) << "cut inside a character";
+  for (const auto& row : cut->rows) EXPECT_EQ(row.find("\uFFFD"), std::string::npos) << "cut inside a character";
 }
 
 }  // namespace

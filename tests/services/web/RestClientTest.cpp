@@ -84,7 +84,7 @@ TEST_F(RestClientTest, BodiesGoAsUtf8AndRepliesComeBackAsTextAndBytes) {
   };
   const Case cases[] = {
       {"Vietnamese and an emoji", "Tiếng Việt \xF0\x9F\x8E\xB5", "{\"text\":\"Tiếng Việt \xF0\x9F\x8E\xB5\"}"},
-      {"invalid UTF-8 becomes U+FFFD", "bad \xFF byte", "{\"text\":\"bad \xEF\xBF\xBD byte\"}"},
+      {"invalid UTF-8 becomes U+FFFD", "bad \xFF byte", "{\"text\":\"bad \uFFFD byte\"}"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

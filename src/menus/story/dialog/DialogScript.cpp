@@ -7,7 +7,7 @@
 namespace game::dialog {
 namespace {
 
-constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+constexpr std::string_view kReplacement = "\uFFFD";
 
 /// Length of the valid UTF-8 sequence starting at `s[i]`, 0 when it is not one.
 std::size_t SequenceLength(std::string_view s, std::size_t i) {

@@ -2,6 +2,9 @@
 
 #include <array>
 #include <ctime>
+#include <iomanip>
+#include <locale>
+#include <sstream>
 
 namespace game {
 
@@ -36,14 +39,19 @@ bool PlayAtDayOfWeekFilter::Match(const IAchievementContext* context) {
   return local.tm_wday == dayOfWeek && fromHour <= hour && hour <= toHour;
 }
 
-std::string_view PlayAtDayOfWeekFilter::DayName(int day) {
-  static constexpr std::array<std::string_view, 7> kNames = {"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                                             "Thursday", "Friday", "Saturday"};
-  return day >= 0 && day < 7 ? kNames[static_cast<std::size_t>(day)] : std::string_view{};
+std::string PlayAtDayOfWeekFilter::DayName(int day) {
+  if (day < 0 || day >= 7) return {};
+  // The English name, whatever the player's locale.
+  std::tm date{};
+  date.tm_wday = day;
+  std::ostringstream out;
+  out.imbue(std::locale::classic());
+  out << std::put_time(&date, "%A");
+  return out.str();
 }
 
 std::string PlayAtDayOfWeekFilter::Description() const {
-  return "Playing from " + NumberText(fromHour) + " to " + NumberText(toHour) + " on " + std::string(DayName(dayOfWeek));
+  return "Playing from " + NumberText(fromHour) + " to " + NumberText(toHour) + " on " + DayName(dayOfWeek);
 }
 
 bool LimitLaneFilter::Match(const IAchievementContext* context) {

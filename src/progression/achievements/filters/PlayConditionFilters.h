@@ -40,7 +40,7 @@ class PlayAtDayOfWeekFilter final : public BaseAchievementFilter {
   bool Match(const IAchievementContext* context) override;
   std::string Description() const override;
   /// "Sunday" ... "Saturday"; empty outside 0..6.
-  static std::string_view DayName(int day);
+  static std::string DayName(int day);
 };
 
 class LimitLaneFilter final : public BaseAchievementFilter {
