@@ -22,10 +22,11 @@ void NetworkConnectionStatus::OnDestroy() {
 }
 
 void NetworkConnectionStatus::Update() {
-  if (!isPolling) return;
+  if (!isPolling || pollInFlight_) return;
   currentTime += engine::GameTime().deltaTime;
   if (currentTime <= checkNetworkTime) return;
   currentTime = 0;
+  pollInFlight_ = true;
   StartRoutine(PollOnce());
 }
 
@@ -65,6 +66,7 @@ engine::Routine NetworkConnectionStatus::CheckOnce(std::function<void(bool)> cal
 engine::Routine NetworkConnectionStatus::PollOnce() {
   auto answer = std::make_shared<bool>(false);
   co_await Fetch(answer);
+  pollInFlight_ = false;
   numberError = *answer ? 0 : numberError + 1;
   if (numberError < checkNetworkCount) {
     isConnected = true;

@@ -3,7 +3,8 @@
 // reply; an HTTP error status, a refused connection or a timeout answer false. The periodic
 // poll (while isPolling) fetches every `checkNetworkTime` seconds and marks the network
 // unreachable after `checkNetworkCount` failures in a row (one success starts the count
-// again), then logs once and stops polling. An empty address answers false at once (logged).
+// again), then logs once and stops polling. One poll is in flight at a time: the interval
+// counts from the last answer, so a slow network never piles up requests. An empty address answers false at once (logged).
 // Checks are routines of this component: when it is destroyed no callback runs.
 // Main thread only; needs the platform HttpClient (without one every check fails, logged).
 #pragma once
@@ -44,6 +45,7 @@ class NetworkConnectionStatus final : public engine::Component {
  private:
   engine::Routine CheckOnce(std::function<void(bool)> callback);
   engine::Routine PollOnce();
+  bool pollInFlight_ = false;
   /// Fetches the address; the answer is true for a 2xx reply.
   engine::Routine Fetch(std::shared_ptr<bool> answer);
 };

@@ -117,6 +117,28 @@ TEST_F(NetworkTest, PollMarksTheNetworkDownOnTheThirdFailureLogsOnceAndStops) {
   EXPECT_EQ(server_.requests().size(), asked) << "no more polls";
 }
 
+TEST_F(NetworkTest, ASlowAnswerIsAwaitedBeforeTheNextPoll) {
+  // Each ping takes longer than the poll interval; polls must not overlap.
+  auto inFlight = std::make_shared<std::atomic<int>>(0);
+  auto most = std::make_shared<std::atomic<int>>(0);
+  server_.Route("/ping", [inFlight, most](const testsupport::LoopbackRequest&) {
+    const int now = inFlight->fetch_add(1) + 1;
+    int seen = most->load();
+    while (now > seen && !most->compare_exchange_weak(seen, now)) {}
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    inFlight->fetch_sub(1);
+    return LoopbackReply{.status = 500, .body = "x", .contentType = "text/plain"};
+  });
+  auto& status = MakeStatus(server_.url("/ping"));
+  status.checkNetworkTime = 0.02f;
+  status.SetActive(true);
+  StepUntil([&] { return !status.isPolling; });
+  EXPECT_FALSE(status.isPolling);
+  EXPECT_EQ(status.numberError, status.checkNetworkCount);
+  EXPECT_EQ(most->load(), 1) << "one ping at a time";
+  EXPECT_EQ(server_.requests().size(), static_cast<std::size_t>(status.checkNetworkCount));
+}
+
 TEST_F(NetworkTest, OneSuccessBetweenFailuresStartsTheCountAgain) {
   auto reply = std::make_shared<std::atomic<int>>(500);
   server_.Route("/ping", [reply](const testsupport::LoopbackRequest&) {
