@@ -86,8 +86,10 @@ TEST(SourceSync, CommandsOfOneFrameReachTheDeviceTogether) {
   AudioSource inst(audio), voice(audio);
   inst.SetClip(MakeSideRamp(kRate * 10, true));
   voice.SetClip(MakeSideRamp(kRate * 10, false));
+  // Waits by the wall clock: on a loaded machine the device thread may run seldom.
   const auto waitUntil = [&](const std::function<bool()>& done) {
-    for (int i = 0; i < 2000 && !done(); ++i) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!done() && std::chrono::steady_clock::now() < until) {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
       audio.Tick();
     }
