@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "battle/skins/PickerPanels.h"
 #include "battle/skins/PickerStage.h"
 #include "characters/screens/CharacterPanel.h"
 #include "characters/screens/CharacterPanelTabs.h"
@@ -20,7 +21,6 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "frame/config/GameConfig.h"
 #include "frame/scenes/SceneNames.h"
 #include "frame/screens/ListScreen.h"
 #include "frame/screens/ModeSelectController.h"
@@ -30,7 +30,6 @@
 #include "frame/ui/tabs/TabController.h"
 #include "frame/ui/tabs/TabHeader.h"
 #include "frame/views/characters/Pickers.h"
-#include "frame/views/characters/ShowAnimation.h"
 
 namespace game {
 namespace {
@@ -49,8 +48,6 @@ constexpr float kWindowBottom = kInfoBottom + kInfoHeight + 12;
 constexpr float kTabsTop = screens::kListHeaderHeight + 4, kTabsHeight = 74;
 constexpr float kWindowTop = kTabsTop + kTabsHeight + 8;
 constexpr float kSlotHeight = 76, kSlotY = 22 + kSlotHeight / 2;
-constexpr float kShowSeconds = 0.35f, kRise = 420;
-constexpr engine::Color kBackdropTint{0.8f, 0.8f, 0.9f, 1};
 constexpr engine::Color kGuideInk{0.75f, 0.18f, 0.3f, 1};
 // The mode-select header: its home button's right edge and the gap kept between buttons.
 constexpr float kHeaderY = -75, kHeaderButton = 88, kHomeRight = 62 + kHeaderButton / 2, kGap = 10;
@@ -121,18 +118,6 @@ void CellTemplate(GameObject& root) {
   inUse.gameObject().SetActive(false);
 }
 
-void RisesIn(GameObject& panel, float delay) {
-  auto& show = panel.AddComponent<ShowAnimation>(ShowAnimType::MOVE_FROM_BOTTOM, delay);
-  show.timeAnim = kShowSeconds;
-  show.maxHeight = kRise;
-}
-
-ui::Image& ColumnPanel(GameObject& column, const std::string& name, const screens::ScreenArt& art, std::string_view frame,
-                       float bottom, float height) {
-  ui::Image& panel = screens::FramePanel(column, name, art, frame, ui::theme::kPanel);
-  panel.rectTransform().Place({0.5f, 0}, {kWidth, height}, {0, bottom + height / 2});
-  return panel;
-}
 
 ui::Button& SlotButton(GameObject& info, const std::string& name, const std::string& label, const screens::ScreenArt& art,
                        std::string_view frame, float width) {
@@ -152,20 +137,7 @@ struct World {
 World BuildWorld(engine::Scene& scene) {
   World world;
   world.root = &scene.Create("CharacterWorld");
-  GameObject& cam = scene.Create("Characters Camera", world.root);
-  cam.transform().SetLocalPosition({0, 0, -10});
-  world.camera = &cam.AddComponent<engine::Camera>();
-  world.camera->orthographicSize = 3.2f / GameConfig::minCameraAspect;
-  world.camera->backgroundColor = engine::Color::fromHex(0x1b1d33);
-  if (engine::SpritePtr picture = screens::ScreenArt::Picture("ui/menu_background.png")) {
-    GameObject& backdrop = scene.Create("Backdrop", world.root);
-    backdrop.transform().SetLocalPosition({0, 0, 5});
-    auto& sprite = backdrop.AddComponent<engine::SpriteRenderer>();
-    sprite.sprite = std::move(picture);
-    sprite.color = kBackdropTint;
-    sprite.sortingOrder = -1000;
-    backdrop.AddComponent<CoverCameraView>().camera = world.camera;
-  }
+  world.camera = &PickerWorldCamera(scene, "Characters Camera", world.root);
   world.root->SetActive(false);
   return world;
 }
@@ -192,23 +164,9 @@ struct Shared {
   ui::RectTransform* window = nullptr;
 };
 
-ui::RectTransform& BuildWindow(GameObject& column, const screens::ScreenArt& art) {
-  ui::Image& frame = screens::FramePanel(column, "ShowWindow", art, "panel_dark", ui::theme::kPanel);
-  frame.rectTransform().SetAnchors({0.5f, 0}, {0.5f, 1});
-  frame.rectTransform().SetOffsetMin({-kWidth / 2, kWindowBottom});
-  frame.rectTransform().SetOffsetMax({kWidth / 2, -kWindowTop});
-  frame.fillCenter = false;
-  frame.raycastTarget = false;
-  if (!art.Kit("panel_dark")) frame.SetColor(engine::Color{0, 0, 0, 0});
-  else frame.gameObject().AddComponent<ShowAnimation>(ShowAnimType::FADE).timeAnim = kShowSeconds;
-  ui::RectTransform& inside = ui::CreateRect(frame.gameObject(), "Inside");
-  inside.Stretch(28);
-  return inside;
-}
-
 void BuildInfo(GameObject& column, const screens::ScreenArt& art, Shared& shared, CharacterPanel& panel) {
-  ui::Image& info = ColumnPanel(column, "Info", art, "panel", kInfoBottom, kInfoHeight);
-  RisesIn(info.gameObject(), 0.05f);
+  ui::Image& info = PickerColumnPanel(column, "Info", art, "panel", kWidth, kInfoBottom, kInfoHeight);
+  PickerRisesIn(info.gameObject(), 0.05f);
   GameObject& box = info.gameObject();
   const engine::Color ink = art.Kit("panel") ? screens::kInk : ui::theme::kText;
   ui::Text& name = ui::CreateText(box, "Name", "", 36, ui::TextAnchor::MiddleCenter, ink);
@@ -233,37 +191,14 @@ void BuildInfo(GameObject& column, const screens::ScreenArt& art, Shared& shared
       if (CharacterSelect* picker = p->shownPicker()) picker->OnPreviewUse();
   });
   ui::Button& ad = SlotButton(box, "Unlock", "FREE", art, "button_orange", 260);
-  if (engine::SpritePtr icon = art.Icon("ad")) {
-    // Its child "InUse" marks an ad unlock (hidden for an event's cell).
-    ui::Image& mark = ui::CreatePanel(ad.gameObject(), "InUse", engine::Color::white(), 0);
-    mark.sprite = std::move(icon);
-    mark.preserveAspect = true;
-    mark.raycastTarget = false;
-    mark.rectTransform().Place({0, 0.5f}, {46, 46}, {44, 0});
-    if (ui::Text* label = screens::LabelOf(ad)) label->rectTransform().SetOffsetMin({60, 0});
-  }
+  // Its child "InUse" marks an ad unlock (hidden for an event's cell).
+  PickerAdMark(ad, art, "InUse");
   ad.onClick.AddListener([h] {
     if (CharacterPanel* p = h.get())
       if (CharacterSelect* picker = p->shownPicker()) picker->OnPreviewUnlockWithAds();
   });
 
-  ui::Image& inUse = screens::FramePanel(box, "InUsePlate", art, "plate", ui::theme::kPanel);
-  inUse.raycastTarget = false;
-  inUse.rectTransform().Place({0.5f, 0}, {200, 52}, {0, kSlotY});
-  if (engine::SpritePtr check = art.Icon("check")) {
-    ui::Image& mark = ui::CreatePanel(inUse.gameObject(), "Icon", engine::Color::white(), 0);
-    mark.sprite = std::move(check);
-    mark.preserveAspect = true;
-    mark.raycastTarget = false;
-    mark.rectTransform().Place({0, 0.5f}, {34, 34}, {32, 0});
-  }
-  ui::Text& inUseText = ui::CreateText(inUse.gameObject(), "Text", "In use", 26, ui::TextAnchor::MiddleCenter, screens::kCream);
-  inUseText.fontStyle = ui::FontStyle::Bold;
-  inUseText.rectTransform().SetAnchors({0, 0}, {1, 1});
-  inUseText.rectTransform().SetOffsetMin({44, 0});
-  inUseText.rectTransform().SetOffsetMax({-12, 0});
-  inUse.gameObject().SetActive(false);
-  panel.inUseNote = &inUse.gameObject();
+  panel.inUseNote = &PickerInUsePlate(box, "InUsePlate", art, kSlotY);
 
   shared.parts.name = &name;
   shared.parts.description = &description;
@@ -392,7 +327,7 @@ CharacterPanel* DressModeSelectCharacters(engine::Scene& scene, const ResourceMa
 
   Shared shared;
   shared.parts.characters = characters;
-  shared.window = &BuildWindow(body, art);
+  shared.window = &PickerShowWindow(body, "ShowWindow", art, kWidth, kWindowBottom, kWindowTop);
   ui::Image& avatar = ui::CreatePanel(shared.window->gameObject(), "Avatar", engine::Color::white(), 0);
   avatar.rectTransform().Place({0.5f, 0.5f}, {260, 260});
   avatar.preserveAspect = true;
@@ -400,8 +335,8 @@ CharacterPanel* DressModeSelectCharacters(engine::Scene& scene, const ResourceMa
   avatar.gameObject().SetActive(false);
   shared.parts.avatar = &avatar;
   BuildInfo(body, art, shared, panel);
-  ui::Image& cells = ColumnPanel(body, "Cells", art, "panel_dark", kCellsBottom, kCellsHeight);
-  RisesIn(cells.gameObject(), 0.12f);
+  ui::Image& cells = PickerColumnPanel(body, "Cells", art, "panel_dark", kWidth, kCellsBottom, kCellsHeight);
+  PickerRisesIn(cells.gameObject(), 0.12f);
   ui::RectTransform& pages = ui::CreateRect(cells.gameObject(), "Pages");
   pages.Stretch(18);
   shared.parts.pages = &pages.gameObject();
