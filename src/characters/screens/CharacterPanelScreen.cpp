@@ -211,17 +211,18 @@ void BuildInfo(GameObject& column, const screens::ScreenArt& art, Shared& shared
 GameObject& BuildTabStrip(GameObject& column) {
   ui::RectTransform& strip = ui::CreateRect(column, "Tabs");
   strip.Place({0.5f, 1}, {kWidth, kTabsHeight}, {0, -kTabsTop - kTabsHeight / 2});
-  auto& layout = strip.gameObject().AddComponent<ui::HorizontalLayoutGroup>();
-  layout.spacing = 6;
-  layout.childControlWidth = layout.childControlHeight = true;
-  layout.childForceExpandWidth = layout.childForceExpandHeight = true;
   strip.gameObject().AddComponent<TabController>();
   return strip.gameObject();
 }
 
-TabHeader& BuildTab(GameObject& strip, const Sheet& sheet, const CharacterPanelTab& row, int index, CharacterPanel& panel) {
+TabHeader& BuildTab(GameObject& strip, const Sheet& sheet, const CharacterPanelTab& row, int index, int count,
+                    CharacterPanel& panel) {
   ui::Image& off = Framed(strip, std::string("Tab ") + row.label, sheet.Get("tab_off"), ui::theme::kPanel);
   GameObject& go = off.gameObject();
+  // The strip's width shared among the tabs.
+  constexpr float kTabGap = 6;
+  const float width = (kWidth - kTabGap * static_cast<float>(count - 1)) / static_cast<float>(count);
+  off.rectTransform().Place({0, 0.5f}, {width, kTabsHeight}, {width / 2 + (width + kTabGap) * static_cast<float>(index), 0});
   ui::Image& on = Framed(go, "On", sheet.Get("tab_on"), ui::theme::kAccent);
   on.raycastTarget = false;
   on.rectTransform().Stretch();
@@ -255,6 +256,8 @@ class TitleRoom final : public engine::Component {
     if (!t) return;
     ui::RectTransform& rect = t->rectTransform();
     rect.SetOffsetMin({std::max(rect.offsetMin().x, left), rect.offsetMin().y});
+    // The same room kept on the right, where the settings button is.
+    rect.SetOffsetMax({std::min(rect.offsetMax().x, -(kHomeRight + kGap - 10)), rect.offsetMax().y});
     OneLineText* fit = t->gameObject().GetComponent<OneLineText>();
     if (!fit) {
       fit = &t->gameObject().AddComponent<OneLineText>();
@@ -361,7 +364,7 @@ CharacterPanel* DressModeSelectCharacters(engine::Scene& scene, const ResourceMa
     CharacterPanelParts parts = shared.parts;
     parts.stand = &stand;
     CharacterSelect& picker = row.build(parts, row);
-    picker.tabCharacter = &BuildTab(strip, sheet, row, static_cast<int>(i), panel);
+    picker.tabCharacter = &BuildTab(strip, sheet, row, static_cast<int>(i), static_cast<int>(rows.size()), panel);
     picker.listDisable = screenParts;
     panel.pages.push_back({&picker, picker.tabCharacter, &stand});
     if (!floorFit) floorFit = &fit;
