@@ -29,6 +29,7 @@
 #include "frame/ui/popups/PopupKit.h"
 #include "frame/ui/tabs/TabController.h"
 #include "frame/ui/tabs/TabHeader.h"
+#include "frame/views/BannerArea.h"
 #include "frame/views/characters/Pickers.h"
 
 namespace game {
@@ -326,13 +327,16 @@ CharacterPanel* DressModeSelectCharacters(engine::Scene& scene, const ResourceMa
   frame.back->onClick.AddListener([h] {
     if (CharacterPanel* p = h.get()) p->Close();
   });
-  GameObject& body = *frame.column;
+  // Everything but the header sits on a layer the banner area lifts above the banner.
+  ui::RectTransform& lifted = ui::CreateRect(*frame.column, "AboveBanner");
+  lifted.Stretch();
+  GameObject& body = lifted.gameObject();
 
   Shared shared;
   shared.parts.characters = characters;
   shared.window = &PickerShowWindow(body, "ShowWindow", art, kWidth, kWindowBottom, kWindowTop);
   ui::Image& avatar = ui::CreatePanel(shared.window->gameObject(), "Avatar", engine::Color::white(), 0);
-  avatar.rectTransform().Place({0.5f, 0.5f}, {260, 260});
+  avatar.rectTransform().Place({0.5f, 0.5f}, {190, 190});
   avatar.preserveAspect = true;
   avatar.raycastTarget = false;
   avatar.gameObject().SetActive(false);
@@ -344,6 +348,7 @@ CharacterPanel* DressModeSelectCharacters(engine::Scene& scene, const ResourceMa
   pages.Stretch(18);
   shared.parts.pages = &pages.gameObject();
 
+  BannerArea::Create(*frame.column, {&lifted});
   const World world = BuildWorld(scene);
   panel.world = world.root;
   GameObject& strip = BuildTabStrip(body);
