@@ -35,10 +35,15 @@ void AutoTouch::Update() {
     }
   }
   // Notes that reached the line this frame get a finger each.
+  // The battle's own lists of notes in play, not the container's children (every pooled note,
+  // in use or not, each asked for its component).
   notes_.clear();
-  for (engine::GameObject* child : container->gameObject().children())
-    if (child->activeInHierarchy())
-      if (auto* note = child->GetComponent<BoxBase>()) notes_.push_back(note);
+  for (const bool opponent : {false, true})
+    for (int list = 0; list < NotesInPlay::kListsPerSide; ++list)
+      for (const NotesInPlay::Entry& e : c->notesInPlay.List(opponent, list))
+        if (BoxBase* note = e.note.get();
+            note && note->transform().parent() == container && note->gameObject().activeInHierarchy())
+          notes_.push_back(note);
   for (BoxBase* note : notes_) {
     if (note->isOpponent || note->isTouched || !note->IsMustTouch()) continue;
     const float y = note->transform().position().y;
