@@ -37,9 +37,9 @@ int PairedLane(int lane) { return lane ^ 1; }
 }  // namespace
 
 std::vector<ObjectPool*> GameController::NotePools() {
-  std::vector<ObjectPool*> pools{&boxSquarePool};
-  for (auto& [key, pool] : specialBoxPoolHash) pools.push_back(&pool);
-  pools.push_back(&boxSquareLongPool);
+  std::vector<ObjectPool*> pools;
+  pools.reserve(specialBoxPoolHash.size() + 2);
+  ForEachNotePool([&](ObjectPool& pool) { pools.push_back(&pool); });
   return pools;
 }
 

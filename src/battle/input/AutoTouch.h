@@ -40,10 +40,10 @@ class AutoTouch : public engine::Component {
     int id = 0;
   };
   int NextId() { return nextId_++; }
+  bool HasFinger(const NoteRef& note) const;
 
   std::vector<Finger> fingers_;
   std::vector<StepTouch> touches_;
-  std::vector<BoxBase*> notes_;
   int nextId_ = 1;
   int pressed_ = 0;
   float worstDistance_ = 0;
