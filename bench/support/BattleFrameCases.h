@@ -71,13 +71,18 @@ inline constexpr double kGivenBackWithin = 1.0;
 /// note before the one in it has ended). At high rates fewer notes can be long than asked:
 /// LongShare() gives the share reached.
 inline constexpr double kLongSeconds = 0.6;
+inline constexpr float kUsualLaneWindow = 0.01f;  // GameConfig::simultaneousNoteWindow's default
 inline std::vector<game::BoxBaseData> SyntheticChart(int perSecond, int longPercent) {
   std::vector<game::BoxBaseData> notes;
   if (perSecond <= 0) return notes;
   const int count = static_cast<int>(kChartSeconds * perSecond);
   const double step = 1.0 / perSecond;
   double freeAt[4] = {-10, -10, -10, -10};
-  const double gap = 2 * 0.01;  // twice the feed's usual window for notes on one lane at once
+  // Twice the feed's usual window for notes on one lane at once, taken as the float the game
+  // keeps (0.01f, not 0.01: at 50 notes a second a note every 0.02 s sits right on the gap, and
+  // the double would lay out another chart). Fixed here so that the 400 case's narrower window
+  // leaves the charts alone.
+  const double gap = 2 * kUsualLaneWindow;
   for (int i = 0; i < count; ++i) {
     const double t = kChartStart + i * step;
     int lane = 0, freeLanes = 0;
