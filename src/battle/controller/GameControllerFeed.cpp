@@ -121,7 +121,11 @@ void GameController::FeedChartNote(BoxBaseData& record) {
   }
   if (Zorb::EventHandler* events = Zorb::EventHandler::ins.get()) {
     generateNoteRecord_["note_id"] = f;
-    generateNoteRecord_["note_tag"] = quoteFreeTag_;
+    // Into the text the record already holds: a new json text would allocate for every note.
+    if (nlohmann::json& tag = generateNoteRecord_["note_tag"]; tag.is_string())
+      tag.get_ref<std::string&>().assign(quoteFreeTag_);
+    else
+      tag = quoteFreeTag_;
     generateNoteRecord_["mustHitSection"] = h;
     if (events->HandleEvent(this, NoteEventType::GENERATE_NOTE, generateNoteRecord_)) return;
   }
