@@ -71,13 +71,18 @@ inline constexpr double kGivenBackWithin = 1.0;
 /// note before the one in it has ended). At high rates fewer notes can be long than asked:
 /// LongShare() gives the share reached.
 inline constexpr double kLongSeconds = 0.6;
+inline constexpr float kUsualLaneWindow = 0.01f;  // GameConfig::simultaneousNoteWindow's default
 inline std::vector<game::BoxBaseData> SyntheticChart(int perSecond, int longPercent) {
   std::vector<game::BoxBaseData> notes;
   if (perSecond <= 0) return notes;
   const int count = static_cast<int>(kChartSeconds * perSecond);
   const double step = 1.0 / perSecond;
   double freeAt[4] = {-10, -10, -10, -10};
-  const double gap = 2 * 0.01;  // twice the feed's usual window for notes on one lane at once
+  // Twice the feed's usual window for notes on one lane at once, taken as the float the game
+  // keeps (0.01f, not 0.01: at 50 notes a second a note every 0.02 s sits right on the gap, and
+  // the double would lay out another chart). Fixed here so that the 400 case's narrower window
+  // leaves the charts alone.
+  const double gap = 2 * kUsualLaneWindow;
   for (int i = 0; i < count; ++i) {
     const double t = kChartStart + i * step;
     int lane = 0, freeLanes = 0;
@@ -169,10 +174,17 @@ inline double ThreadCpuMs() {
   return static_cast<double>(ts.tv_sec) * 1000.0 + static_cast<double>(ts.tv_nsec) / 1e6;
 }
 
-/// Mean frame milliseconds per (fingers, notes per second) of the plain cases.
-inline std::map<std::pair<int, int>, double>& FrameMeans() {
-  static std::map<std::pair<int, int>, double> means;
+/// Mean frame milliseconds per (fingers, notes per second) of the plain cases, one per run
+/// (repetitions add runs).
+inline std::map<std::pair<int, int>, std::vector<double>>& FrameMeans() {
+  static std::map<std::pair<int, int>, std::vector<double>> means;
   return means;
+}
+
+inline double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  const std::size_t n = v.size();
+  return n == 0 ? 0.0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
 /// Restores the feed's window for notes on one lane at once when it goes.
@@ -280,7 +292,7 @@ inline void RunBattleFrameCase(benchmark::State& state, const BattleFrameCase& c
       state.SkipWithError(firstBad.c_str());
       return;
     }
-    if (cs.longPercent == 0 && !cs.tweenedSpeed && !cs.eventSpeed) FrameMeans()[{fingers, cs.notesPerSecond}] = mean;
+    if (cs.longPercent == 0 && !cs.tweenedSpeed && !cs.eventSpeed) FrameMeans()[{fingers, cs.notesPerSecond}].push_back(mean);
     if (checksum != cs.checksum) {
       state.SkipWithError(("checksum " + std::to_string(checksum) + " differs from the case's (" +
                            std::to_string(fingers) + " fingers)").c_str());
@@ -309,11 +321,14 @@ inline const BattleFrameCase kBattleFrameCases[] = {
 };
 
 /// The cost per note a second of each rate (mean frame time less the empty chart's, over the
-/// rate) against the 50 notes a second one, per number of fingers.
+/// rate) against the 50 notes a second one, per number of fingers; with repetitions, of the
+/// median runs.
 inline void PrintFrameCostSummary() {
-  const auto& means = FrameMeans();
-  std::printf("\nframe cost per note/s (mean ms less the empty chart's, over the rate), against 50 notes/s\n");
-  std::printf("%8s %6s %10s %14s %10s\n", "fingers", "nps", "mean ms", "us per nps", "vs 50");
+  std::map<std::pair<int, int>, double> means;
+  for (const auto& [key, runs] : FrameMeans()) means[key] = Median(runs);
+  std::printf("\nframe cost per note/s (median of the runs' mean ms less the empty chart's, over the rate), "
+              "against 50 notes/s\n");
+  std::printf("%8s %6s %6s %10s %14s %10s\n", "fingers", "nps", "runs", "mean ms", "us per nps", "vs 50");
   for (const int fingers : {1, 10}) {
     const auto empty = means.find({fingers, 0});
     const auto at50 = means.find({fingers, 50});
@@ -322,7 +337,8 @@ inline void PrintFrameCostSummary() {
     for (const auto& [key, mean] : means) {
       if (key.first != fingers || key.second == 0) continue;
       const double cost = (mean - empty->second) / key.second;
-      std::printf("%8d %6d %10.4f %14.3f %10.2f\n", fingers, key.second, mean, cost * 1000.0, cost / base);
+      std::printf("%8d %6d %6zu %10.4f %14.3f %10.2f\n", fingers, key.second, FrameMeans()[key].size(), mean,
+                  cost * 1000.0, cost / base);
     }
   }
 }

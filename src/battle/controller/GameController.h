@@ -798,6 +798,14 @@ class GameController : public SceneController, public HealthBattle, public NoteH
 
   /// The feed's pools: short, every special one, long.
   std::vector<ObjectPool*> NotePools();
+  /// `fn(ObjectPool&)` on each of NotePools(), in its order, without making the list (the
+  /// frame's own walks allocate nothing).
+  template <typename Fn>
+  void ForEachNotePool(Fn&& fn) {
+    fn(boxSquarePool);
+    for (auto& [key, pool] : specialBoxPoolHash) fn(pool);
+    fn(boxSquareLongPool);
+  }
   /// Fills the plain note pools and the rating-text pool with as many idle objects as the
   /// chart keeps in play at once (PeakNotesInPlay), so that play does not grow them.
   void PresizePools();

@@ -37,9 +37,9 @@ int PairedLane(int lane) { return lane ^ 1; }
 }  // namespace
 
 std::vector<ObjectPool*> GameController::NotePools() {
-  std::vector<ObjectPool*> pools{&boxSquarePool};
-  for (auto& [key, pool] : specialBoxPoolHash) pools.push_back(&pool);
-  pools.push_back(&boxSquareLongPool);
+  std::vector<ObjectPool*> pools;
+  pools.reserve(specialBoxPoolHash.size() + 2);
+  ForEachNotePool([&](ObjectPool& pool) { pools.push_back(&pool); });
   return pools;
 }
 
@@ -121,7 +121,11 @@ void GameController::FeedChartNote(BoxBaseData& record) {
   }
   if (Zorb::EventHandler* events = Zorb::EventHandler::ins.get()) {
     generateNoteRecord_["note_id"] = f;
-    generateNoteRecord_["note_tag"] = quoteFreeTag_;
+    // Into the text the record already holds: a new json text would allocate for every note.
+    if (nlohmann::json& tag = generateNoteRecord_["note_tag"]; tag.is_string())
+      tag.get_ref<std::string&>().assign(quoteFreeTag_);
+    else
+      tag = quoteFreeTag_;
     generateNoteRecord_["mustHitSection"] = h;
     if (events->HandleEvent(this, NoteEventType::GENERATE_NOTE, generateNoteRecord_)) return;
   }

@@ -259,7 +259,7 @@ double GameController::JumpMusicBy(float seconds) {
   MusicController* music = musicController.get();
   const double target = MusicTime() + seconds;
   if (music) music->SetTimePlayMusic(target);
-  for (ObjectPool* pool : NotePools()) pool->ReleaseAll();
+  ForEachNotePool([](ObjectPool& pool) { pool.ReleaseAll(); });
   notesInPlay.Clear();
   boxNumPool.ReleaseAll();
   // Released notes go back to their pools and are reused by the next feed: the feed's links to

@@ -116,8 +116,8 @@ void GameController::SyncBoxesWithMusicTime() {
     container->SetLocalPosition(p);
   }
   const double offset = GetNoteTimeOffset();
-  for (ObjectPool* pool : NotePools()) {
-    pool->ForEachInUse([&](engine::GameObject& o) {
+  ForEachNotePool([&](ObjectPool& pool) {
+    pool.ForEachInUse([&](engine::GameObject& o) {
       BoxBase* note = o.GetComponent<BoxBase>();
       if (!note) return;
       engine::Vec3 p = o.transform().localPosition();
@@ -128,7 +128,7 @@ void GameController::SyncBoxesWithMusicTime() {
       }
       o.transform().SetLocalPosition(p);
     });
-  }
+  });
 }
 
 const std::vector<engine::Handle<engine::GameObject>>& GameController::GetDefaultBoxPos(bool) { return defaulBoxPos; }

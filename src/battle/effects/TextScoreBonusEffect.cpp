@@ -97,7 +97,7 @@ void TextScoreBonusEffect::PlayFull(engine::GameObject& rating, std::string_view
 
 void TextScoreBonusEffect::StartRiseAndFade(engine::GameObject& rating) {
   namespace tw = engine::tween;
-  tw::Kill(engine::TweenId(*this));
+  play_.Kill();
   engine::Transform& picture = rating.transform();
   const float p = picture.localPosition().y;
   digitHeights_.resize(numSprites.size());
@@ -105,6 +105,7 @@ void TextScoreBonusEffect::StartRiseAndFade(engine::GameObject& rating) {
     digitHeights_[i] = numSprites[i].get() ? numSprites[i].get()->transform().localPosition().y : 0.0f;
 
   engine::SequenceHandle seq = tw::NewSequence().SetId(engine::TweenId(*this)).SetTarget(*this);
+  play_ = seq;
   seq.Append(tw::LocalMoveY(picture, p + kRise, 0.5f));
   for (std::size_t i = 0; i < numSprites.size(); ++i)
     if (engine::SpriteRenderer* slot = numSprites[i].get())
@@ -159,10 +160,10 @@ void TextScoreBonusEffect::PlayFallback(engine::GameObject* rating, std::string_
   // A reused text was faded out by its last play: the rating colour brings it back opaque.
   text->color = color.withAlpha(1);
   text->sortingOrder = sortingOrder;
-  tw::Kill(engine::TweenId(*text));
+  play_.Kill();
   text->transform().SetLocalScale({0.5f, 0.5f, 0});
   engine::Handle<engine::GameObject> ratingHandle = rating;
-  tw::NewSequence()
+  play_ = tw::NewSequence()
       .SetId(engine::TweenId(*text))
       .SetTarget(*text)
       .Append(tw::Scale(text->transform(), engine::Vec3{1, 1, 1}, 0.1f))

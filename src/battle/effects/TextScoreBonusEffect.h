@@ -27,6 +27,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/render/Sprite.h"
+#include "engine/tween/TweenHandle.h"
 
 namespace engine {
 class SpriteRenderer;
@@ -95,6 +96,9 @@ class TextScoreBonusEffect final : public engine::Component {
   void GiveBack();
 
   ObjectPool* pool_ = nullptr;
+  // The running play's animation: playing again stops it through its handle (a kill by
+  // identity would read every tween running).
+  engine::SequenceHandle play_;
   int sortingOrder_ = 0;
   std::vector<float> digitHeights_;  // remembered at each play, reused
   engine::Handle<engine::GameObject> finishRating_;  // the picture the running play puts back

@@ -34,25 +34,30 @@ void AutoTouch::Update() {
       ++it;
     }
   }
-  // Notes that reached the line this frame get a finger each.
-  notes_.clear();
-  for (engine::GameObject* child : container->gameObject().children())
-    if (child->activeInHierarchy())
-      if (auto* note = child->GetComponent<BoxBase>()) notes_.push_back(note);
-  for (BoxBase* note : notes_) {
-    if (note->isOpponent || note->isTouched || !note->IsMustTouch()) continue;
-    const float y = note->transform().position().y;
-    const bool reached = note->isNoteDownToUp ? y >= lineY : y <= lineY;
-    if (!reached) continue;
-    const NoteRef ref = NoteRef::To(note);
-    if (std::any_of(fingers_.begin(), fingers_.end(), [&](const Finger& f) { return f.note == ref; })) continue;
-    const Finger finger{ref, NextId()};
-    fingers_.push_back(finger);
-    touches_.push_back({finger.id, engine::TouchPhase::Began, {note->transform().position().x, lineY}});
-    worstDistance_ = std::max(worstDistance_, std::fabs(y - lineY));
-    ++pressed_;
-  }
+  // Notes that reached the line this frame get a finger each. The battle's own lists of notes
+  // in play, not the container's children (every pooled note, in use or not, each asked for its
+  // component); the cheap tests first, the note's world height only for those left.
+  for (const bool opponent : {false, true})
+    for (int list = 0; list < NotesInPlay::kListsPerSide; ++list)
+      for (const NotesInPlay::Entry& e : c->notesInPlay.List(opponent, list)) {
+        BoxBase* note = e.note.get();
+        if (!note || note->isOpponent || note->isTouched || !note->IsMustTouch()) continue;
+        if (note->transform().parent() != container || !note->gameObject().activeInHierarchy()) continue;
+        const float y = note->transform().position().y;
+        const bool reached = note->isNoteDownToUp ? y >= lineY : y <= lineY;
+        if (!reached || HasFinger(e.note)) continue;
+        const Finger finger{e.note, NextId()};
+        fingers_.push_back(finger);
+        touches_.push_back({finger.id, engine::TouchPhase::Began, {note->transform().position().x, lineY}});
+        worstDistance_ = std::max(worstDistance_, std::fabs(y - lineY));
+        ++pressed_;
+      }
   if (!touches_.empty()) BattleTouch::For(*c).InjectTouches(touches_);
+}
+
+bool AutoTouch::HasFinger(const NoteRef& note) const {
+  // Fingers are the held long notes and the presses of this frame: a few, whatever the chart.
+  return std::any_of(fingers_.begin(), fingers_.end(), [&](const Finger& f) { return f.note == note; });
 }
 
 }  // namespace game

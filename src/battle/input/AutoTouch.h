@@ -1,8 +1,9 @@
 // AutoTouch: plays the player's side through injected touches, so that autoplay goes through
 // the same search, press, hold and release as a player's fingers. Each frame, after the
 // controller's own step (update order GameController::kAutoPlayOrder):
-//   - a player note that must be touched and has reached the perfect line gets a finger of its
-//     own, pressed this frame at (the note's x, the line's height);
+//   - a player note in play (the controller's NotesInPlay, in its container) that must be
+//     touched and has reached the perfect line gets a finger of its own, pressed this frame at
+//     (the note's x, the line's height);
 //   - a finger on a held long note stays down (stationary) until the note has ended itself
 //     (its tail passed the line), and is lifted the frame after;
 //   - a finger on a short note is lifted the frame after its press.
@@ -39,10 +40,10 @@ class AutoTouch : public engine::Component {
     int id = 0;
   };
   int NextId() { return nextId_++; }
+  bool HasFinger(const NoteRef& note) const;
 
   std::vector<Finger> fingers_;
   std::vector<StepTouch> touches_;
-  std::vector<BoxBase*> notes_;
   int nextId_ = 1;
   int pressed_ = 0;
   float worstDistance_ = 0;

@@ -129,11 +129,22 @@ int BattleTouch::GetLanePress(float x) {
 
 // Search ----------------------------------------------------------------------------------------------
 
+namespace {
+
+// Lowest first; a NaN height (never met by a touch's window) sorts last.
+bool Lower(float a, float b) {
+  if (std::isnan(a) || std::isnan(b)) return !std::isnan(a) && std::isnan(b);
+  return a < b;
+}
+
+}  // namespace
+
 void BattleTouch::CollectNotes() {
   for (LaneNotes& lane : lanes_) {
     lane.notes.clear();
     lane.minX = std::numeric_limits<float>::infinity();
     lane.maxX = -std::numeric_limits<float>::infinity();
+    lane.maxSizeY = 0;
   }
   frames_.clear();
   GameController* c = controller();
@@ -150,15 +161,47 @@ void BattleTouch::CollectNotes() {
           continue;
         }
         if (n->isOpponent) continue;  // a touch never meets the opponent's notes
-        const Candidate k{n, e.order, FrameOf(n->transform()), e.isLongPool};
-        const float x = At(k).x;
+        const Candidate k{n, e.order, At(n->transform(), FrameOf(n->transform())), e.isLongPool};
         lane.notes.push_back(k);
-        lane.minX = std::min(lane.minX, x);
-        lane.maxX = std::max(lane.maxX, x);
+        lane.minX = std::min(lane.minX, k.at.x);
+        lane.maxX = std::max(lane.maxX, k.at.x);
+        if (n->sizeY > lane.maxSizeY) lane.maxSizeY = n->sizeY;
       }
     }
   }
   if (gone) play.Prune();
+  // Spawn order is height order on a lane whose notes all travel one way: sorting is a check,
+  // or a reversal for notes travelling up.
+  auto lower = [](const Candidate& a, const Candidate& b) { return Lower(a.at.y, b.at.y); };
+  auto higher = [](const Candidate& a, const Candidate& b) { return Lower(b.at.y, a.at.y); };
+  for (LaneNotes& lane : lanes_) {
+    auto& v = lane.notes;
+    if (std::is_sorted(v.begin(), v.end(), lower)) continue;
+    if (std::is_sorted(v.begin(), v.end(), higher) && std::none_of(v.begin(), v.end(), [](const Candidate& k) {
+          return std::isnan(k.at.y);
+        })) {
+      std::reverse(v.begin(), v.end());
+      continue;
+    }
+    std::sort(v.begin(), v.end(), lower);  // the search's order comes from `order`, not from here
+  }
+}
+
+std::span<const BattleTouch::Candidate> BattleTouch::InReach(const LaneNotes& lane, float y,
+                                                             const TouchSearchSizes& sizes) const {
+  // Both tests (NoteTouchSearch.h) need the line within [note y - max(DBSIZE/2, OBOXT),
+  // note y + max(0, OBOXT) + the note's reach]; the lane's longest note bounds the reach. The
+  // slack only widens the window: the tests themselves decide.
+  constexpr float kSlack = 0.01f;
+  const float half = sizes.noteSize / 2;
+  const float margin = std::max(0.0f, sizes.lenientMargin);
+  const float reach = std::max(half, lane.maxSizeY - half);
+  const float lowest = y - margin - reach - kSlack;
+  const float highest = y + std::max(half, sizes.lenientMargin) + kSlack;
+  const auto& v = lane.notes;
+  const auto from = std::partition_point(v.begin(), v.end(), [&](const Candidate& k) { return Lower(k.at.y, lowest); });
+  const auto to = std::partition_point(from, v.end(), [&](const Candidate& k) { return !Lower(highest, k.at.y); });
+  return {from, to};
 }
 
 std::uint32_t BattleTouch::FrameOf(const engine::Transform& note) {
@@ -169,10 +212,10 @@ std::uint32_t BattleTouch::FrameOf(const engine::Transform& note) {
   return static_cast<std::uint32_t>(frames_.size() - 1);
 }
 
-engine::Vec3 BattleTouch::At(const Candidate& k) const {
+engine::Vec3 BattleTouch::At(const engine::Transform& note, std::uint32_t frame) const {
   // As Transform::position() computes it, so the tests see the same numbers.
-  const ParentFrame& f = frames_[k.frame];
-  const engine::Vec3 local = k.note->transform().localPosition();
+  const ParentFrame& f = frames_[frame];
+  const engine::Vec3 local = note.localPosition();
   return f.parent ? f.toWorld.apply(local) : local;
 }
 
@@ -205,7 +248,7 @@ void BattleTouch::getBoxTouched(engine::Vec2 point, bool isHold, bool isHoldOrRe
   auto near = [&](auto&& fn) {
     for (const LaneNotes& lane : lanes_) {
       if (lane.notes.empty() || lane.maxX < p.x - reach || lane.minX > p.x + reach) continue;
-      for (const Candidate& k : lane.notes) fn(k);
+      for (const Candidate& k : InReach(lane, p.y, sizes)) fn(k);
     }
   };
   auto take = [&](const Candidate& k) {
@@ -215,12 +258,12 @@ void BattleTouch::getBoxTouched(engine::Vec2 point, bool isHold, bool isHoldOrRe
   auto live = [](const BoxBase* n) { return n->gameObject().activeInHierarchy(); };
   near([&](const Candidate& k) {
     if ((!k.isLong && isHold) || !live(k.note)) return;
-    if (IsBoxUnderTouch(p, At(k), *k.note, k.isLong, isHoldOrRelease, sizes)) take(k);
+    if (IsBoxUnderTouch(p, k.at, *k.note, k.isLong, isHoldOrRelease, sizes)) take(k);
   });
   if (out.empty() && !isHoldOrRelease) {
     near([&](const Candidate& k) {
       if (!live(k.note) || k.note->isMustTouchExactly) return;
-      if (IsBoxNearTouch(p, At(k), *k.note, k.isLong, false, sizes)) take(k);
+      if (IsBoxNearTouch(p, k.at, *k.note, k.isLong, false, sizes)) take(k);
     });
   }
   // The order of the full search (shorts, then longs, each in pool order) before the stable

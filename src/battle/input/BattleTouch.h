@@ -9,8 +9,9 @@
 //   getBoxTouched     the search of NoteTouchSearch.h over the notes in play (the controller's
 //                     NotesInPlay: short and special short notes; the long pool and special
 //                     long notes). Within one touch step the player's notes are read once per
-//                     lane with their containers' world transforms; a touch tests only the
-//                     lanes within reach of its x (best first as the full search gives)
+//                     lane with their containers' world transforms and kept by height; a
+//                     touch tests only the lanes within reach of its x, and in them only the
+//                     notes whose height can meet the line (best first as the full search gives)
 //   TouchBox          a press on the press line (screen-side world y <= 0): a player note is
 //                     pressed with its distance to the line; lastTouchedBox is the note either way
 //   HoldBox           a held long note gets its hold distance against its direction of travel
@@ -116,7 +117,8 @@ class BattleTouch : public engine::Component, public TouchStepHost {
   TouchStep step_;
   TouchStep injected_;
   // A note's world position is its parent's local-to-world applied to its local position:
-  // each container's transform is taken once per collection.
+  // each container's transform is taken once per collection. Each lane's notes are kept by
+  // height, so a touch reads only those near the line (a handful, however dense the chart).
   struct ParentFrame {
     const engine::Transform* parent;
     engine::Affine toWorld;
@@ -124,15 +126,18 @@ class BattleTouch : public engine::Component, public TouchStepHost {
   struct Candidate {
     BoxBase* note;
     std::uint64_t order;  // the full search's order (NotesInPlay::Entry::order)
-    std::uint32_t frame;  // in frames_
+    engine::Vec3 at;      // world position (notes stay put within a touch step)
     bool isLong;
   };
   struct LaneNotes {
-    std::vector<Candidate> notes;  // spawn order
+    std::vector<Candidate> notes;  // by world height, lowest first (NaN last)
     float minX = 0, maxX = 0;      // world x of the lane's notes
+    float maxSizeY = 0;            // the longest note's length
   };
   std::uint32_t FrameOf(const engine::Transform& note);
-  engine::Vec3 At(const Candidate& k) const;
+  engine::Vec3 At(const engine::Transform& note, std::uint32_t frame) const;
+  /// The lane's notes whose height lets a touch at height `y` meet them by either test.
+  std::span<const Candidate> InReach(const LaneNotes& lane, float y, const TouchSearchSizes& sizes) const;
   std::array<LaneNotes, NotesInPlay::kListsPerSide> lanes_;
   std::vector<ParentFrame> frames_;
   std::vector<std::uint64_t> foundOrder_;

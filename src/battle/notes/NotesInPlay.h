@@ -8,7 +8,10 @@
 // carries the note's place in the order of the full search over the pools (short pools before
 // long ones, the plain pool before the special ones among the shorts and after them among the
 // longs, then spawn order) so that candidates tied on the search's own keys resolve as before.
-// Main thread only; no allocation once the lists have grown to the notes a chart keeps in play.
+// Notes leave mostly oldest first: each list starts at a moving head, and a note that leaves
+// from inside it closes the gap from the nearer end, so leaving costs its distance from the
+// head rather than the length of the list. Main thread only; no allocation once the lists have
+// grown to the notes a chart keeps in play.
 #pragma once
 
 #include <array>
@@ -38,7 +41,8 @@ class NotesInPlay {
     bool isLongPool = false;
   };
 
-  /// Starts a use of `note` on its current side and lane (a note already listed moves).
+  /// Starts a use of `note` on its current side and lane. Each use enters once (initBox gives
+  /// every use its own number): the entry of an earlier use that never left reads as gone.
   void Enter(BoxBase& note, PoolRank rank);
   /// Takes `note` off its list; nothing when it is not listed.
   void Leave(const BoxBase& note);
@@ -49,14 +53,23 @@ class NotesInPlay {
   void Reserve(std::size_t notes);
 
   static int ListOf(int lane) { return lane >= 0 && lane < kLanes ? lane : kLanes; }
-  std::span<const Entry> List(bool opponent, int list) const { return lists_[Index(opponent, list)]; }
+  std::span<const Entry> List(bool opponent, int list) const { return lists_[Index(opponent, list)].view(); }
   std::size_t size() const;
 
  private:
   static std::size_t Index(bool opponent, int list) {
     return static_cast<std::size_t>((opponent ? kListsPerSide : 0) + list);
   }
-  std::array<std::vector<Entry>, 2 * kListsPerSide> lists_;
+  // Entries [head, end) of `entries` are the list; those before the head have left.
+  struct Queue {
+    std::vector<Entry> entries;
+    std::size_t head = 0;
+    std::span<const Entry> view() const { return std::span<const Entry>(entries).subspan(head); }
+    bool Take(const NoteRef& note);
+    void Add(const Entry& e);
+    void Compact();
+  };
+  std::array<Queue, 2 * kListsPerSide> lists_;
   std::uint64_t spawned_ = 0;
 };
 

@@ -162,4 +162,19 @@ TEST_F(RatingTextTest, FallbackLayoutGivesItselfBackAndReusesOpaque) {
   EXPECT_EQ(label.text(), "x6");
 }
 
+TEST_F(RatingTextTest, FallbackSecondPlayWhileRunningRestartsIt) {
+  TextScoreBonusEffect& t = Make(/*fallback=*/true);
+  t.PlayEffectByState(BonusState::GOOD, "5", "", 121);
+  Seconds(0.7);
+  t.PlayEffectByState(BonusState::PERFECT, "6", "", 122);
+  game::GlyphText& label = *t.mainText.get();
+  EXPECT_FLOAT_EQ(label.color.a, 1) << "the first run's fade stops";
+  Seconds(0.6);
+  EXPECT_TRUE(pool.IsInUse(t.gameObject())) << "the first run's end no longer counts";
+  EXPECT_TRUE(t.gTextPerfect.get()->activeSelf());
+  Seconds(0.5);
+  EXPECT_TRUE(pool.IsFree(t.gameObject()));
+  EXPECT_EQ(label.text(), "x6");
+}
+
 }  // namespace

@@ -400,6 +400,19 @@ TEST_F(BattleTouchTest, AutoplayThroughInjectedTouchesRatesEveryNotePerfect) {
   EXPECT_TRUE(gc->wrongLanes.empty());
 }
 
+TEST_F(BattleTouchTest, ALongNoteWhoseHeadPassedTheLineIsStillMetAlongItsBody) {
+  // Among short notes far up the lane, the long note reaches the line from below with its body.
+  Note(false, 1, kLine + 6.0f, 0.5f);
+  BoxBase& held = Note(true, 1, kLine - 2.0f, 4.0f);
+  Note(false, 1, kLine + 3.0f, 0.5f);
+  Settle();
+  const engine::Vec3 p = camera->WorldToScreenPoint({-0.5f, kLine, 0});
+  input_.Inject(InputAction::TouchDown(7, {p.x, p.y}));
+  Frame();
+  EXPECT_EQ(gc->lastTouchedBox.get(), &held.gameObject());
+  EXPECT_TRUE(gc->wrongLanes.empty());
+}
+
 // Stacked notes on one lane and chords across lanes, pressed by one or by several fingers in
 // the same frame: each finger presses the best untouched note under it (the lower one first).
 // Lanes are a unit apart and a touch reaches a little further than half of that, so a finger
@@ -447,7 +460,18 @@ INSTANTIATE_TEST_SUITE_P(
                       PressCase{"BetweenTwoLanesTheLowerWins", {{1, 0.6f}, {2, 0.1f}}, {1.5f}, {false, true}},
                       PressCase{"BetweenTwoLanesTwoFingers", {{2, 0.1f}, {1, 0.1f}}, {1.5f, 1.5f}, {true, true}},
                       PressCase{"TheNeighbourLaneWithinReach", {{2, 0.1f}}, {1.0f}, {true}},
-                      PressCase{"TwoLanesAwayIsOutOfReach", {{3, 0.1f}}, {1.0f}, {false}, {1}}),
+                      PressCase{"TwoLanesAwayIsOutOfReach", {{3, 0.1f}}, {1.0f}, {false}, {1}},
+                      // A dense lane, made out of height order: only the note at the line is met.
+                      PressCase{"ADenseLaneMadeOutOfOrder",
+                                {{1, 9.0f}, {1, 3.0f}, {1, 0.1f}, {1, 6.0f}, {1, -6.0f}},
+                                {1},
+                                {false, false, true, false, false}},
+                      PressCase{"ADenseLaneTwoFingers",
+                                {{1, 6.0f}, {1, 0.6f}, {1, 3.0f}, {1, 0.1f}},
+                                {1, 1},
+                                {false, true, false, true}},
+                      PressCase{"NothingNearTheLineOnADenseLane", {{1, 6.0f}, {1, 3.0f}, {1, 9.0f}}, {1}, {false, false, false},
+                                {1}}),
     [](const ::testing::TestParamInfo<PressCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
