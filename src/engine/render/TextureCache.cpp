@@ -78,6 +78,7 @@ void TextureCache::StartQueued() {
       if (bytes.empty()) return d;
       d.key = KeyOf(bytes);
       d.image = Image::Decode(bytes, key);
+      if (d.image) d.coverage = TextureCoverage(*d.image);
       SDL_TLSCleanup();  // a failed decode left its error text in this thread's SDL storage
       return d;
     }));
@@ -85,8 +86,13 @@ void TextureCache::StartQueued() {
 }
 
 void TextureCache::AdoptPrefetched() {
+  const bool wait = WaitForWorkerResults();
+  const auto start = std::chrono::steady_clock::now();
+  auto spent = [&start] { return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(); };
+  bool adopted = false;
   for (auto it = prefetch_.begin(); it != prefetch_.end();) {
-    if (WaitForWorkerResults()) it->second.wait();
+    if (!wait && adopted && spent() >= kAdoptBudgetMs) break;
+    if (wait) it->second.wait();
     if (it->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
       ++it;
       continue;
@@ -100,6 +106,7 @@ void TextureCache::AdoptPrefetched() {
     }
     // Held under its file's name until the scene has taken it (or the next release).
     if (TexturePtr t = Adopt(std::move(decoded), key)) entries_[key] = t;
+    adopted = true;
   }
   StartQueued();
 }
@@ -109,7 +116,7 @@ TexturePtr TextureCache::Adopt(Decoded decoded, const std::string& file) {
   if (auto it = byContent_.find(decoded.key); it != byContent_.end()) t = it->second.lock();
   if (!t && decoded.image) {
     ++decodes_;
-    t = Texture::FromImage(device_, *decoded.image, file);
+    t = Texture::FromImage(device_, *decoded.image, file, std::move(decoded.coverage));
     if (t) byContent_[decoded.key] = t;
   }
   if (t) byFile_[file] = t;

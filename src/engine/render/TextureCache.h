@@ -55,7 +55,11 @@ class TextureCache {
   void Prefetch(const std::string& path);
   /// Makes textures of the prefetches that are decoded (kept until the next ReleaseUnused)
   /// and starts queued ones; a routine waiting for its prefetches calls it once a frame.
+  /// An upload of a big picture takes a good part of a frame, so with a real clock one call
+  /// uploads until kAdoptBudgetMs have gone (at least one picture) and leaves the rest to the
+  /// next frames; a run that waits for its workers (headless) takes every one at once.
   void AdoptPrefetched();
+  static constexpr double kAdoptBudgetMs = 8.0;
   /// Prefetches queued or still decoding.
   std::size_t prefetching() const { return queued_.size() + prefetch_.size(); }
   /// Puts a texture made at run time under a name, replacing what was there.
@@ -82,6 +86,7 @@ class TextureCache {
   struct Decoded {  // a prefetch's result
     ContentKey key{};
     std::optional<Image> image;
+    TextureCoverage coverage;  // of `image`, scanned on the worker too
   };
   static ContentKey KeyOf(std::span<const uint8_t> bytes);
   TexturePtr Shared(std::span<const uint8_t> bytes, const std::string& name, const std::string& file);

@@ -242,6 +242,17 @@ RegisteredMapPtr MakeMapTemplate(engine::Templates& templates, const std::string
     if (*c) addCharacter(**c);
   for (const auto* list : {&def->myPlayers, &def->opPlayers, &def->partnerPlayers})
     for (const auto& c : *list) addCharacter(c);
+  // The speakers' portrait sheets of the sequences played around the song
+  // ("Sequences/Portrait/<id>/<mood>"), each once.
+  constexpr std::string_view kPortrait = "Sequences/Portrait/";
+  for (const auto* list : {&def->listStartAnimation, &def->listEndAnimation, &def->listLoseAnimation})
+    for (const std::string& name : *list) {
+      if (!name.starts_with(kPortrait)) continue;
+      const std::string id = name.substr(kPortrait.size(), name.find('/', kPortrait.size()) - kPortrait.size());
+      const std::string picture = "portraits/" + id + ".png";
+      if (!id.empty() && std::find(registered->pictures.begin(), registered->pictures.end(), picture) == registered->pictures.end())
+        registered->pictures.push_back(picture);
+    }
   registered->builder = [def, stage, charts, eventTexts, &templates](engine::GameObject& root) {
     BuildMap(root, *def, *stage, *charts, templates, *eventTexts);
   };

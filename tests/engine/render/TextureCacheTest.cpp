@@ -125,4 +125,25 @@ TEST_F(TextureCacheTest, PrefetchedPicturesAreTakenByTheirGet) {
   EXPECT_EQ(cache.liveTextures(), 1u);  // home.png, still held here
 }
 
+TEST_F(TextureCacheTest, APrefetchedPictureKnowsWhereItsPixelsAre) {
+  // The coverage is scanned on the worker: the adopted texture skips the same empty cells as
+  // one made on the main thread.
+  Image sparse(256, 256);
+  sparse.FillRect(130, 10, 20, 20, {255, 255, 255, 255});
+  Save("ui/sparse.png", sparse);
+  engine::TextureCache cache(device(), {dir()});
+  cache.Prefetch("ui/sparse.png");
+  while (cache.prefetching() > 0) {
+    cache.AdoptPrefetched();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  const auto t = cache.Get("ui/sparse.png");
+  ASSERT_TRUE(t && !t->placeholder());
+  const engine::TextureCoverage& coverage = t->coverage();
+  ASSERT_TRUE(coverage.hasGrid());
+  EXPECT_FALSE(coverage.opaque());
+  for (int cy = 0; cy < 4; ++cy)
+    for (int cx = 0; cx < 4; ++cx) EXPECT_EQ(coverage.Visible(cx, cy), cx == 2 && cy == 0) << cx << "," << cy;
+}
+
 }  // namespace
