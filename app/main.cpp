@@ -42,6 +42,7 @@
 #include "engine/physics/Physics2DWorld.h"
 #include "engine/physics/Physics3DWorld.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/TextureCache.h"
 #include "engine/render/Window.h"
 #include "engine/resources/SceneChangeUpkeep.h"
 #include "engine/tween/TweenManager.h"
@@ -112,6 +113,10 @@ int main(int argc, char** argv) {
   TTF_Init();
   int status = 0;
   {
+    // The asset loading screen's pictures decode on workers while the window and the renderer
+    // open; the texture cache takes them once it exists.
+    const bool loadingScreenFirst = opt.song.empty() && opt.ownAudio.empty() && opt.scene.empty();
+    engine::EarlyPictures early(loadingScreenFirst ? game::AssetLoadingPictures() : std::vector<std::string>{});
     engine::AudioSystem audio(MakeAudioConfig(opt, folders));  // outlives the scenes' sources
     engine::Engine eng(MakeEngineConfig(opt));
     engine::TweenManager tweens(eng);  // runs every tween in the frame's Tweens phase
@@ -133,6 +138,7 @@ int main(int argc, char** argv) {
       // Rendering: the world through its cameras, then the overlays in order (UI canvases
       // at RenderSystem::kUiOrder, the boot title card above them), screenshot, present.
       engine::RenderSystem renderer(window.device());
+      renderer.textures().Take(std::move(early));
       // After every scene change: the textures the old scene alone used go; the longest frame
       // of the change is logged (debug).
       engine::SceneChangeUpkeep sceneUpkeep(eng, &renderer.textures());

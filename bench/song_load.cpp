@@ -1,7 +1,10 @@
 // Song loading with the generated content: from the "Game" scene's load call to the battle
 // handed over as ready, against loading an empty registered scene in the same run. Runs
-// headless on the virtual clock (60 frames a virtual second). Reported per load: the frames
-// to ready, the CPU milliseconds of both loads and their ratio (song / empty scene).
+// headless on the virtual clock (60 frames a virtual second) without waiting for the workers,
+// as a player's frames would. Reported per load: the frames to ready, the CPU milliseconds of
+// both loads and their ratio (song / empty scene); and the longest frame of the song's loads
+// (main-thread CPU and wall milliseconds, its frame number, and its CPU as a share of the
+// 16.7 ms frame budget: a loading frame should stay under 2), the cold first load's apart.
 // Without the generated content (`ninja assets`, or $TEMPO_CLASH_ASSETS) the benchmarks
 // report an error and return.
 #include <benchmark/benchmark.h>
@@ -24,10 +27,12 @@ using benchsupport::SongLoadRig;
 struct Totals {
   long loads = 0;
   double frames = 0, cpu = 0;
+  LoadMeasure longest;  // the load with the longest frame
   void Add(const LoadMeasure& m) {
     ++loads;
     frames += m.frames;
     cpu += m.cpuSeconds;
+    if (m.longestFrameCpuMs > longest.longestFrameCpuMs) longest = m;
   }
   double FramesPerLoad() const { return loads ? frames / static_cast<double>(loads) : 0; }
   double CpuMsPerLoad() const { return loads ? cpu * 1000.0 / static_cast<double>(loads) : 0; }
@@ -52,6 +57,7 @@ bool Usable(benchmark::State& state, SongLoadRig* rig) {
 void SongLoadAgainstEmptyScene(benchmark::State& state, SongLoadRig* rig) {
   if (!Usable(state, rig)) return;
   Totals empty, song;
+  LoadMeasure cold;
   for (auto _ : state) {
     rig->LoadEmptyScene();
     const LoadMeasure e = rig->LoadEmptyScene();
@@ -60,6 +66,7 @@ void SongLoadAgainstEmptyScene(benchmark::State& state, SongLoadRig* rig) {
       state.SkipWithError(!e.ok ? "the empty scene never became active" : "the song never became ready");
       break;
     }
+    if (song.loads == 0) cold = s;
     empty.Add(e);
     song.Add(s);
   }
@@ -69,6 +76,13 @@ void SongLoadAgainstEmptyScene(benchmark::State& state, SongLoadRig* rig) {
   state.counters["song_cpu_ms"] = song.CpuMsPerLoad();
   state.counters["empty_cpu_ms"] = empty.CpuMsPerLoad();
   state.counters["ratio"] = empty.cpu > 0 ? song.cpu / empty.cpu : 0;
+  constexpr double kBudgetMs = 1000.0 / 60.0;
+  state.counters["longest_frame_cpu_ms"] = song.longest.longestFrameCpuMs;
+  state.counters["longest_frame_wall_ms"] = song.longest.longestFrameWallMs;
+  state.counters["longest_frame_at"] = song.longest.longestFrame;
+  state.counters["longest_frame_budgets"] = song.longest.longestFrameCpuMs / kBudgetMs;
+  state.counters["cold_longest_frame_cpu_ms"] = cold.longestFrameCpuMs;
+  state.counters["cold_longest_frame_at"] = cold.longestFrame;
 }
 
 }  // namespace

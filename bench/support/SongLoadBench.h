@@ -49,14 +49,25 @@ inline double CpuSeconds() {
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
+/// CPU time of the calling thread in seconds (the main thread's own frame work).
+inline double ThreadCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 /// One scene load: frames run from the load call to the moment looked for (the first frame
 /// included), the CPU time it took and the wall time; `ok` false when the moment never came
-/// within the frame limit.
+/// within the frame limit. The longest frame of the load: its main-thread CPU time (what a
+/// player's frame costs whatever else the machine runs), its wall time and its number.
 struct LoadMeasure {
   bool ok = false;
   int frames = 0;
   double cpuSeconds = 0;
   double wallSeconds = 0;
+  double longestFrameCpuMs = 0;
+  double longestFrameWallMs = 0;
+  int longestFrame = 0;
 };
 
 /// Sets the headless drivers unless the environment chose others (call before SDL_Init).
@@ -173,8 +184,16 @@ class SongLoadRig {
     // At least one frame: a scene has started once its objects ran their first frame.
     if (eng_.scenes().LoadScene(scene)) {
       do {
+        const double frameCpu0 = ThreadCpuSeconds();
+        const auto frameWall0 = std::chrono::steady_clock::now();
         eng_.Frame();
         ++m.frames;
+        const double frameCpuMs = (ThreadCpuSeconds() - frameCpu0) * 1000.0;
+        if (frameCpuMs > m.longestFrameCpuMs) {
+          m.longestFrameCpuMs = frameCpuMs;
+          m.longestFrameWallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameWall0).count();
+          m.longestFrame = m.frames;
+        }
         m.ok = ready();
       } while (!m.ok && m.frames < kFrameLimit);
     }

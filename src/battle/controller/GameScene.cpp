@@ -1,6 +1,7 @@
 #include "battle/controller/GameScene.h"
 
 #include <memory>
+#include <utility>
 
 #include "battle/autoplay/AutoPlayer.h"
 #include "battle/autoplay/BattleReport.h"
@@ -27,6 +28,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextureCache.h"
 #include "frame/views/characters/CharacterResource.h"
 #include "frame/config/GameConfig.h"
 #include "frame/scenes/SceneBuilder.h"
@@ -34,6 +36,7 @@
 #include "frame/settings/SettingOptions.h"
 #include "engine/core/Log.h"
 #include "platform/files/DataFolders.h"
+#include "platform/prefs/Prefs.h"
 #include "songdata/maps/MapTemplates.h"
 
 namespace game {
@@ -115,6 +118,12 @@ GameController& BuildGameScene(engine::Scene& scene, const GameSceneOptions& opt
   return c;
 }
 
+std::vector<std::string> GameScenePictures() {
+  std::string skin = platform::Prefs().GetString(GameController::kNoteSkinKey, GameController::kDefaultNoteSkin);
+  if (skin.empty()) skin = GameController::kDefaultNoteSkin;
+  return {"ui/kit.png", "ui/icons.png", "ui/ratings.png", "notes/" + skin + ".png"};
+}
+
 void RegisterGameScene(engine::SceneManager& scenes, GameSceneOptions options) {
   // The songs' maps ("maps/<id>"), registered once for the run (the map services usually
   // have: the folder is not read again).
@@ -130,6 +139,16 @@ void RegisterGameScene(engine::SceneManager& scenes, GameSceneOptions options) {
   RegisterVideoTemplates(templates, platform::InstalledAssetsFolder());
   scenes::RegisterScene(scenes, std::string(scenes::SCENE_GAME),
                         [options](engine::Scene& scene) { BuildGameScene(scene, options); });
+  scenes.Prepare(std::string(scenes::SCENE_GAME), [started = false]() mutable {
+    if (!engine::RenderSystem::Exists()) return true;
+    engine::TextureCache& textures = engine::RenderSystem::Get().textures();
+    if (!std::exchange(started, true))
+      for (const std::string& picture : GameScenePictures()) textures.Prefetch(picture);
+    textures.AdoptPrefetched();
+    if (textures.prefetching() != 0) return false;
+    started = false;  // the next load of the scene checks again
+    return true;
+  });
 }
 
 }  // namespace game

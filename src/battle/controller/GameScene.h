@@ -8,12 +8,15 @@
 //                    in use ("TapArea/Default" when neither has one), at "LINEPOSY"
 //   Bottom1, Top     the lines notes leave the field through
 //   the controller, the music controller and the health bar on the screen canvas
+// A background load of the scene first decodes the pictures its build and its song loading
+// take (GameScenePictures) on workers, so the frame that builds it only cuts sheets.
 // With `autoplay` an AutoPlayer plays the player's side; with a summary sink the result of
 // the battle is reported when it is over (or never starts or ends). Main thread only.
 #pragma once
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Scene;
@@ -44,6 +47,8 @@ struct BattleLayout {
 
 /// Builds the battle into `scene`; returns its controller.
 GameController& BuildGameScene(engine::Scene& scene, const GameSceneOptions& options = {});
+/// The interface art of the battle (kit, icons, ratings) and the note skin in use.
+std::vector<std::string> GameScenePictures();
 /// Registers "Game" with these options.
 void RegisterGameScene(engine::SceneManager& scenes, GameSceneOptions options = {});
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/controller/GameController.h"
+#include "battle/controller/GameScene.h"
 #include "battle/events/ChartEventDriver.h"
 #include "battle/health/HealthBar.h"
 #include "frame/views/BeatLength.h"
@@ -111,9 +112,11 @@ engine::Routine GameController::LoadSongRoutine(SongPtr song) {
   inUseMapCharacter = platform::Prefs().GetString(kMapInUseKey, kDefaultMap);
   // The map's pictures (stage layers, characters) decode on worker threads first, while the
   // loading screen turns; the build then only uploads them.
+  // The battle's own art too (already in when the scene was loaded in the background).
   if (engine::RenderSystem::Exists() && !TestMap::HeldMap())
     if (std::optional<PreloadedMap> known = MapPreload::Load("maps/" + song->id); known && !known->pictures.empty()) {
       for (const std::string& picture : known->pictures) engine::RenderSystem::Get().textures().Prefetch(picture);
+      for (const std::string& picture : GameScenePictures()) engine::RenderSystem::Get().textures().Prefetch(picture);
       const engine::Until decoded([] {
         if (!engine::RenderSystem::Exists()) return true;
         engine::TextureCache& textures = engine::RenderSystem::Get().textures();

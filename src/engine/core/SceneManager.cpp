@@ -54,9 +54,23 @@ bool SceneManager::ReloadScene() { return LoadScene(activeSceneName()); }
 
 const std::string& SceneManager::activeSceneName() const { return world_.activeScene().name(); }
 
+void SceneManager::Prepare(const std::string& name, std::function<bool()> ready) {
+  if (ready) preparations_[name] = std::move(ready);
+  else preparations_.erase(name);
+}
+
 void SceneManager::StepLoads() {
-  // Building a scene is quick, so "loading" is two frames of progress up to the hold point.
-  for (auto& op : loads_) op->progress_ = std::min(0.9f, op->progress_ + 0.45f);
+  // Building a scene is quick, so "loading" is two frames of progress up to the hold point,
+  // once its preparation (if any) is done.
+  for (auto& op : loads_) {
+    if (!op->prepared_) {
+      auto it = preparations_.find(op->scene_);
+      bool ready = true;  // a preparation that throws is logged and given up: the scene still loads
+      if (it != preparations_.end()) detail::SafeCall("scene preparation", [&] { ready = it->second(); });
+      op->prepared_ = ready;
+    }
+    op->progress_ = std::min(op->prepared_ ? 0.9f : 0.45f, op->progress_ + 0.45f);
+  }
 }
 
 void SceneManager::ApplyPending() {

@@ -17,9 +17,9 @@ class Scene;
 class World;
 struct Time;
 
-/// A background scene load. Progress climbs to 0.9 and stays there while activation is held
-/// (allowSceneActivation false); once allowed, the scene is activated at the end of a frame
-/// and isDone turns true.
+/// A background scene load. Progress climbs to 0.9 (not past the scene's preparation, see
+/// SceneManager::Prepare) and stays there while activation is held (allowSceneActivation
+/// false); once allowed, the scene is activated at the end of a frame and isDone turns true.
 class SceneLoadOperation {
  public:
   explicit SceneLoadOperation(std::string scene) : scene_(std::move(scene)) {}
@@ -33,6 +33,7 @@ class SceneLoadOperation {
   std::string scene_;
   float progress_ = 0;
   bool done_ = false;
+  bool prepared_ = false;
 };
 
 class SceneManager {
@@ -50,6 +51,12 @@ class SceneManager {
   /// alone does not make a scene loadable.
   void Extend(const std::string& name, Builder extension);
   bool IsRegistered(const std::string& name) const { return builders_.count(name) != 0; }
+  /// What a background load of `name` does before the scene may activate: `ready` is called
+  /// once a frame while the load is under way (the first call starts the work, e.g. pictures
+  /// decoding on workers) until it answers true; the load's progress stays below 0.9 until
+  /// then. A scene loaded at once (LoadScene) is built without waiting. One per scene; a later
+  /// call replaces it.
+  void Prepare(const std::string& name, std::function<bool()> ready);
 
   /// Loads at the end of the current frame (at once when no frame is running). Unknown names
   /// are logged and refused.
@@ -88,6 +95,7 @@ class SceneManager {
   Time& time_;
   std::map<std::string, Builder> builders_;
   std::map<std::string, std::vector<Builder>> extensions_;
+  std::map<std::string, std::function<bool()>> preparations_;
   std::string pending_;
   std::string previous_;
   std::vector<std::shared_ptr<SceneLoadOperation>> loads_;

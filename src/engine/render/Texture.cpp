@@ -16,6 +16,11 @@ Texture::~Texture() {
 
 TexturePtr Texture::FromImage(RenderDevice& device, const Image& image, std::string name) {
   if (!device.ok() || image.empty()) return nullptr;
+  return FromImage(device, image, std::move(name), TextureCoverage(image));
+}
+
+TexturePtr Texture::FromImage(RenderDevice& device, const Image& image, std::string name, TextureCoverage coverage) {
+  if (!device.ok() || image.empty()) return nullptr;
   SDL_Texture* t = SDL_CreateTexture(device.sdl(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width(),
                                      image.height());
   if (!t) {
@@ -26,7 +31,7 @@ TexturePtr Texture::FromImage(RenderDevice& device, const Image& image, std::str
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   auto texture = std::make_shared<Texture>(device, t, std::move(name));
-  texture->coverage_ = TextureCoverage(image);
+  texture->coverage_ = std::move(coverage);
   return texture;
 }
 

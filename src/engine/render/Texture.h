@@ -30,6 +30,8 @@ class Texture {
 
   /// A static texture with the image's pixels (alpha blended); null when the image is empty.
   static TexturePtr FromImage(RenderDevice& device, const Image& image, std::string name);
+  /// The same with the image's coverage worked out already (on the worker that decoded it).
+  static TexturePtr FromImage(RenderDevice& device, const Image& image, std::string name, TextureCoverage coverage);
   /// PNG or JPEG bytes; null when they do not decode.
   static TexturePtr FromBytes(RenderDevice& device, std::span<const uint8_t> bytes, std::string name);
   /// A PNG or JPEG file; null when missing or unreadable.

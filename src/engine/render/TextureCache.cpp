@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <string_view>
 #include <unordered_set>
 
@@ -19,9 +18,15 @@ namespace engine {
 namespace {
 
 std::vector<uint8_t> ReadBytes(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
+  // In one read of the file's size (a byte-by-byte copy costs as much as a small decode).
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
   if (!in) return {};
-  return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::streamoff size = in.tellg();
+  if (size <= 0) return {};
+  std::vector<uint8_t> bytes(static_cast<std::size_t>(size));
+  in.seekg(0);
+  if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return {};
+  return bytes;
 }
 
 }  // namespace
@@ -41,11 +46,11 @@ std::vector<std::filesystem::path> TextureCache::DefaultAssetRoots() {
   return roots;
 }
 
-std::filesystem::path TextureCache::Resolve(const std::string& path) const {
+std::filesystem::path TextureCache::ResolveIn(const std::vector<std::filesystem::path>& roots, const std::string& path) {
   std::error_code ec;
   const std::filesystem::path p(path);
   if (p.is_absolute()) return std::filesystem::is_regular_file(p, ec) ? p : std::filesystem::path{};
-  for (const auto& root : roots_)
+  for (const auto& root : roots)
     if (std::filesystem::is_regular_file(root / p, ec)) return root / p;
   return {};
 }
@@ -66,27 +71,56 @@ void TextureCache::Prefetch(const std::string& path) {
   StartQueued();
 }
 
+std::future<TextureCache::Decoded> TextureCache::DecodeLater(const std::filesystem::path& file) {
+  // The worker gets its own copies and touches nothing of the cache.
+  return std::async(std::launch::async, [file] {
+    Decoded d;
+    const std::vector<uint8_t> bytes = ReadBytes(file);
+    if (bytes.empty()) return d;
+    d.key = KeyOf(bytes);
+    d.image = Image::Decode(bytes, file.lexically_normal().string());
+    if (d.image) d.coverage = TextureCoverage(*d.image);
+    SDL_TLSCleanup();  // a failed decode left its error text in this thread's SDL storage
+    return d;
+  });
+}
+
 void TextureCache::StartQueued() {
   while (prefetch_.size() < kPrefetchWorkers && !queued_.empty()) {
     const std::filesystem::path file = queued_.front();
     queued_.erase(queued_.begin());
+    prefetch_.emplace(file.lexically_normal().string(), DecodeLater(file));
+  }
+}
+
+void TextureCache::Take(EarlyPictures&& early) {
+  for (auto& [key, decoding] : early.started_) {
+    auto held = byFile_.find(key);
+    if (prefetch_.count(key) || (held != byFile_.end() && !held->second.expired())) continue;
+    std::erase_if(queued_, [&key](const std::filesystem::path& f) { return f.lexically_normal().string() == key; });
+    prefetch_.emplace(key, std::move(decoding));
+  }
+  early.started_.clear();  // waits for the ones let go
+}
+
+EarlyPictures::EarlyPictures(const std::vector<std::string>& paths, std::vector<std::filesystem::path> roots) {
+  if (roots.empty()) roots = TextureCache::DefaultAssetRoots();
+  for (const std::string& path : paths) {
+    const std::filesystem::path file = TextureCache::ResolveIn(roots, path);
+    if (file.empty()) continue;
     const std::string key = file.lexically_normal().string();
-    // The worker gets its own copies and touches nothing of the cache.
-    prefetch_.emplace(key, std::async(std::launch::async, [file, key] {
-      Decoded d;
-      const std::vector<uint8_t> bytes = ReadBytes(file);
-      if (bytes.empty()) return d;
-      d.key = KeyOf(bytes);
-      d.image = Image::Decode(bytes, key);
-      SDL_TLSCleanup();  // a failed decode left its error text in this thread's SDL storage
-      return d;
-    }));
+    if (!started_.count(key)) started_.emplace(key, TextureCache::DecodeLater(file));
   }
 }
 
 void TextureCache::AdoptPrefetched() {
+  const bool wait = WaitForWorkerResults();
+  const auto start = std::chrono::steady_clock::now();
+  auto spent = [&start] { return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(); };
+  bool adopted = false;
   for (auto it = prefetch_.begin(); it != prefetch_.end();) {
-    if (WaitForWorkerResults()) it->second.wait();
+    if (!wait && adopted && spent() >= kAdoptBudgetMs) break;
+    if (wait) it->second.wait();
     if (it->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
       ++it;
       continue;
@@ -100,6 +134,7 @@ void TextureCache::AdoptPrefetched() {
     }
     // Held under its file's name until the scene has taken it (or the next release).
     if (TexturePtr t = Adopt(std::move(decoded), key)) entries_[key] = t;
+    adopted = true;
   }
   StartQueued();
 }
@@ -109,7 +144,7 @@ TexturePtr TextureCache::Adopt(Decoded decoded, const std::string& file) {
   if (auto it = byContent_.find(decoded.key); it != byContent_.end()) t = it->second.lock();
   if (!t && decoded.image) {
     ++decodes_;
-    t = Texture::FromImage(device_, *decoded.image, file);
+    t = Texture::FromImage(device_, *decoded.image, file, std::move(decoded.coverage));
     if (t) byContent_[decoded.key] = t;
   }
   if (t) byFile_[file] = t;
@@ -160,6 +195,9 @@ TexturePtr TextureCache::Find(const std::string& path) {
 }
 
 TexturePtr TextureCache::FromBytes(std::span<const uint8_t> bytes, const std::string& name) {
+  // The same picture may be on its way from a file (a bundle's copy of the first screen's art):
+  // the decoded prefetches come in first, so identical bytes find their texture.
+  if (!prefetch_.empty()) AdoptPrefetched();
   return Shared(bytes, name, {});
 }
 

@@ -13,7 +13,11 @@
 // only uploads its pictures. The worker only reads and decodes (plain memory, no renderer);
 // the texture is made on the main thread when the picture is asked for.
 //
-// Main thread only (Prefetch's own workers aside).
+// EarlyPictures starts decodes before there is a cache at all (the first screen's pictures while
+// the window and the renderer open); the cache takes them with Take and serves them like its
+// own prefetches.
+//
+// Main thread only (the decoding workers aside).
 #pragma once
 
 #include <cstdint>
@@ -34,6 +38,7 @@
 namespace engine {
 
 class RenderDevice;
+class EarlyPictures;
 
 class TextureCache {
  public:
@@ -47,7 +52,8 @@ class TextureCache {
   /// fallback).
   TexturePtr Find(const std::string& path);
   /// A texture of PNG or JPEG bytes named `name`: the live texture of identical content when
-  /// there is one, else decoded now; null when the bytes do not decode (logged).
+  /// there is one (prefetches decoded by now included), else decoded now; null when the bytes
+  /// do not decode (logged).
   TexturePtr FromBytes(std::span<const uint8_t> bytes, const std::string& name);
   /// Queues `path` for decoding on a worker thread (two at a time) for a later Get or Find
   /// (which waits for its worker if it has not ended). Nothing for a path that is held,
@@ -55,14 +61,24 @@ class TextureCache {
   void Prefetch(const std::string& path);
   /// Makes textures of the prefetches that are decoded (kept until the next ReleaseUnused)
   /// and starts queued ones; a routine waiting for its prefetches calls it once a frame.
+  /// An upload of a big picture takes a good part of a frame, so with a real clock one call
+  /// uploads until kAdoptBudgetMs have gone (at least one picture) and leaves the rest to the
+  /// next frames; a run that waits for its workers (headless) takes every one at once.
   void AdoptPrefetched();
+  static constexpr double kAdoptBudgetMs = 8.0;
+  /// Takes decodes started before the cache existed, as prefetches; those of files the cache
+  /// holds or is decoding already are let go.
+  void Take(EarlyPictures&& early);
   /// Prefetches queued or still decoding.
   std::size_t prefetching() const { return queued_.size() + prefetch_.size(); }
   /// Puts a texture made at run time under a name, replacing what was there.
   void Put(const std::string& name, TexturePtr texture);
   bool Contains(const std::string& path) const { return entries_.count(path) != 0; }
   /// Where `path` resolves to on disk; empty when nowhere.
-  std::filesystem::path Resolve(const std::string& path) const;
+  std::filesystem::path Resolve(const std::string& path) const { return ResolveIn(roots_, path); }
+  /// The same under the given roots: an absolute path as it is, a relative one under the first
+  /// root that has it.
+  static std::filesystem::path ResolveIn(const std::vector<std::filesystem::path>& roots, const std::string& path);
 
   /// Drops textures nobody else holds; returns how many names let go.
   std::size_t ReleaseUnused();
@@ -77,12 +93,16 @@ class TextureCache {
   /// $TEMPO_CLASH_ASSETS (when set), the generated assets folder, the source assets folder.
   static std::vector<std::filesystem::path> DefaultAssetRoots();
 
- private:
   using ContentKey = std::pair<std::size_t, uint64_t>;  // byte count, hash of the bytes
   struct Decoded {  // a prefetch's result
     ContentKey key{};
     std::optional<Image> image;
+    TextureCoverage coverage;  // of `image`, scanned on the worker too
   };
+  /// Reads and decodes `file` on a worker thread of its own; the worker touches no cache.
+  static std::future<Decoded> DecodeLater(const std::filesystem::path& file);
+
+ private:
   static ContentKey KeyOf(std::span<const uint8_t> bytes);
   TexturePtr Shared(std::span<const uint8_t> bytes, const std::string& name, const std::string& file);
   TexturePtr Adopt(Decoded decoded, const std::string& file);
@@ -99,6 +119,21 @@ class TextureCache {
   std::set<std::string> missing_;
   std::set<std::string> broken_;  // resolved files whose decode failed: not tried again
   std::size_t decodes_ = 0;
+};
+
+/// Pictures decoding on workers (one each) before any texture cache exists, for one to Take.
+/// Dropped untaken, it waits for its workers.
+class EarlyPictures {
+ public:
+  EarlyPictures() = default;
+  /// Starts each of `paths` that resolves under `roots` (empty: the default asset roots).
+  explicit EarlyPictures(const std::vector<std::string>& paths, std::vector<std::filesystem::path> roots = {});
+  /// Decodes started and not taken yet.
+  std::size_t size() const { return started_.size(); }
+
+ private:
+  friend class TextureCache;
+  std::map<std::string, std::future<TextureCache::Decoded>> started_;  // by resolved file
 };
 
 }  // namespace engine

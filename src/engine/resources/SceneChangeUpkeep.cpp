@@ -28,6 +28,7 @@ void SceneChangeUpkeep::OnSceneLoaded(const std::string& name) {
   framesSeen_ = 0;
   since_ = std::chrono::steady_clock::now();
   longestMs_ = 0;
+  longestFrame_ = 0;
 }
 
 void SceneChangeUpkeep::OnFrame() {
@@ -36,15 +37,18 @@ void SceneChangeUpkeep::OnFrame() {
   const double ms = std::chrono::duration<double, std::milli>(now - last_).count();
   last_ = now;
   if (!timed || framesLeft_ <= 0) return;
-  longestMs_ = std::max(longestMs_, ms);
+  if (ms > longestMs_) {
+    longestMs_ = ms;
+    longestFrame_ = engine_.time().frameCount;
+  }
   ++framesSeen_;
   const bool longEnough = std::chrono::duration<double>(now - since_).count() >= kWatchedSeconds;
   if (framesSeen_ >= kWatchedFrames && longEnough) Report();
 }
 
 void SceneChangeUpkeep::Report() {
-  Debug().info("scene '{}': longest frame {:.1f} ms over the {} frames after the change", watched_, longestMs_,
-               framesSeen_);
+  Debug().info("scene '{}': longest frame {:.1f} ms (frame {}) over the {} frames after the change", watched_,
+               longestMs_, longestFrame_, framesSeen_);
   framesLeft_ = 0;
 }
 

@@ -54,6 +54,7 @@ class SceneChangeUpkeep {
   int framesSeen_ = 0;
   std::chrono::steady_clock::time_point since_{};
   double longestMs_ = 0;
+  uint64_t longestFrame_ = 0;  // the frame count of the longest one
   std::size_t lastReleased_ = 0;
   std::chrono::steady_clock::time_point last_{};
 };

@@ -28,6 +28,10 @@ GameAssetManager& EnsureGameAssetManager() {
   return registry;
 }
 
+std::vector<std::string> AssetLoadingPictures() {
+  return {"ui/loading.png", "ui/kit.png", "ui/home_background.png", "ui/menu_background.png"};
+}
+
 namespace {
 
 void Build(engine::Scene& scene, const std::string& next) {

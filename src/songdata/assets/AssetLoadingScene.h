@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace engine {
 class SceneManager;
@@ -20,6 +21,10 @@ class GameAssetManager;
 /// The registry of the run: the persistent "GameAssetManager", made with the pack lists of our
 /// interface-art bundles when there is none.
 GameAssetManager& EnsureGameAssetManager();
+
+/// The pictures the scene shows first and those its bundles carry (copies of the home screen's
+/// backdrops and of the loading picture), for decoding on workers before the window opens.
+std::vector<std::string> AssetLoadingPictures();
 
 /// Registers "AssetLoading"; it opens `next` when it has finished. Registers the developer
 /// scene "AssetDev" (AssetDevScene.h) beside it.

@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <system_error>
 
@@ -26,6 +28,41 @@ namespace game {
 namespace {
 
 namespace fs = std::filesystem;
+
+void AddPicture(std::vector<std::string>& pictures, std::string picture) {
+  if (std::find(pictures.begin(), pictures.end(), picture) == pictures.end()) pictures.push_back(std::move(picture));
+}
+
+/// The sheets of the dressing templates ("Dressing/<name>", from "dressing/<name>.json") that the
+/// map file names anywhere: every "art" of a description and of its children, as "<art>.png".
+void AddDressingPictures(std::string_view mapText, const fs::path& assetsFolder, std::vector<std::string>& pictures) {
+  constexpr std::string_view kDressing = "Dressing/";
+  std::function<void(const nlohmann::json&, const std::function<void(const std::string&, const nlohmann::json&)>&)> walk =
+      [&walk](const nlohmann::json& j, const auto& visit) {
+        if (j.is_object()) {
+          for (const auto& [key, value] : j.items()) {
+            if (value.is_string()) visit(key, value);
+            walk(value, visit);
+          }
+        } else if (j.is_array()) {
+          for (const auto& value : j) {
+            if (value.is_string()) visit({}, value);
+            walk(value, visit);
+          }
+        }
+      };
+  const nlohmann::json map = nlohmann::json::parse(mapText, nullptr, false);
+  walk(map, [&](const std::string&, const nlohmann::json& value) {
+    const std::string& name = value.get_ref<const std::string&>();
+    if (!name.starts_with(kDressing)) return;
+    std::ifstream in(assetsFolder / "dressing" / (name.substr(kDressing.size()) + ".json"));
+    if (!in) return;  // the template's own build names what is missing
+    const nlohmann::json dressing = nlohmann::json::parse(in, nullptr, false);
+    walk(dressing, [&](const std::string& key, const nlohmann::json& art) {
+      if (key == "art") AddPicture(pictures, art.get<std::string>() + ".png");
+    });
+  });
+}
 
 struct Build {
   engine::GameObject& root;
@@ -242,6 +279,18 @@ RegisteredMapPtr MakeMapTemplate(engine::Templates& templates, const std::string
     if (*c) addCharacter(**c);
   for (const auto* list : {&def->myPlayers, &def->opPlayers, &def->partnerPlayers})
     for (const auto& c : *list) addCharacter(c);
+  AddDressingPictures(text, assetsFolder, registered->pictures);
+  // The speakers' portrait sheets of the sequences played around the song
+  // ("Sequences/Portrait/<id>/<mood>"), each once.
+  constexpr std::string_view kPortrait = "Sequences/Portrait/";
+  for (const auto* list : {&def->listStartAnimation, &def->listEndAnimation, &def->listLoseAnimation})
+    for (const std::string& name : *list) {
+      if (!name.starts_with(kPortrait)) continue;
+      const std::string id = name.substr(kPortrait.size(), name.find('/', kPortrait.size()) - kPortrait.size());
+      const std::string picture = "portraits/" + id + ".png";
+      if (!id.empty() && std::find(registered->pictures.begin(), registered->pictures.end(), picture) == registered->pictures.end())
+        registered->pictures.push_back(picture);
+    }
   registered->builder = [def, stage, charts, eventTexts, &templates](engine::GameObject& root) {
     BuildMap(root, *def, *stage, *charts, templates, *eventTexts);
   };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "support/EngineFixture.h"
 
 namespace {
@@ -28,6 +30,40 @@ TEST_F(SceneTest, BackgroundLoadHeldAtNinetyPercent) {
   EXPECT_TRUE(op->isDone());
   EXPECT_EQ(eng().scenes().activeSceneName(), "B");
   EXPECT_EQ(eng().scenes().LoadSceneAsync("nope"), nullptr);
+}
+
+TEST_F(SceneTest, BackgroundLoadWaitsForThePreparation) {
+  // The preparation is asked once a frame until it is ready; the scene activates after that,
+  // and a load at once does not wait for it. One that throws is given up, never a stuck load.
+  int asked = 0;
+  bool ready = false;
+  eng().scenes().Prepare("B", [&] {
+    ++asked;
+    return ready;
+  });
+  ASSERT_TRUE(eng().scenes().LoadScene("A"));
+  auto op = eng().scenes().LoadSceneAsync("B");
+  Step(5);
+  EXPECT_EQ(asked, 5);
+  EXPECT_LT(op->progress(), 0.9f);
+  EXPECT_EQ(eng().scenes().activeSceneName(), "A");
+  ready = true;
+  Step(3);
+  EXPECT_TRUE(op->isDone());
+  EXPECT_EQ(eng().scenes().activeSceneName(), "B");
+  EXPECT_EQ(asked, 6) << "not asked again once ready";
+
+  eng().scenes().LoadScene("A");
+  ready = false;
+  eng().scenes().LoadScene("B");  // outside a frame: at once
+  EXPECT_EQ(eng().scenes().activeSceneName(), "B");
+  EXPECT_EQ(asked, 6);
+
+  eng().scenes().Prepare("A", []() -> bool { throw std::runtime_error("broken"); });
+  auto again = eng().scenes().LoadSceneAsync("A");
+  Step(3);
+  EXPECT_TRUE(again->isDone());
+  EXPECT_EQ(eng().scenes().activeSceneName(), "A");
 }
 
 TEST_F(SceneTest, SurvivorsKeptOthersDestroyed) {

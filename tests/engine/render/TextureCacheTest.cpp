@@ -9,6 +9,7 @@
 #include <thread>
 #include <chrono>
 
+#include "engine/core/WorkerResults.h"
 #include "engine/render/RenderFixture.h"
 #include "engine/render/TextureCache.h"
 #include "support/LogCapture.h"
@@ -123,6 +124,51 @@ TEST_F(TextureCacheTest, PrefetchedPicturesAreTakenByTheirGet) {
   EXPECT_EQ(cache.liveTextures(), 2u);
   cache.ReleaseUnused();
   EXPECT_EQ(cache.liveTextures(), 1u);  // home.png, still held here
+}
+
+TEST_F(TextureCacheTest, APrefetchedPictureKnowsWhereItsPixelsAre) {
+  // The coverage is scanned on the worker: the adopted texture skips the same empty cells as
+  // one made on the main thread.
+  Image sparse(256, 256);
+  sparse.FillRect(130, 10, 20, 20, {255, 255, 255, 255});
+  Save("ui/sparse.png", sparse);
+  engine::TextureCache cache(device(), {dir()});
+  cache.Prefetch("ui/sparse.png");
+  while (cache.prefetching() > 0) {
+    cache.AdoptPrefetched();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  const auto t = cache.Get("ui/sparse.png");
+  ASSERT_TRUE(t && !t->placeholder());
+  const engine::TextureCoverage& coverage = t->coverage();
+  ASSERT_TRUE(coverage.hasGrid());
+  EXPECT_FALSE(coverage.opaque());
+  for (int cy = 0; cy < 4; ++cy)
+    for (int cx = 0; cx < 4; ++cx) EXPECT_EQ(coverage.Visible(cx, cy), cx == 2 && cy == 0) << cx << "," << cy;
+}
+
+// Decodes started before the cache exists (the first screen's art while the window opens) are
+// its prefetches once taken: bytes of the same picture that arrive later (a bundle's copy)
+// share the texture without a decode of their own, a Get by name finds it, and a file the
+// cache holds already is let go.
+TEST_F(TextureCacheTest, EarlyPicturesServeTheCacheThatTakesThem) {
+  struct WaitForWorkers {  // as headless runs do, so the bundle's bytes meet the decoded file
+    WaitForWorkers() { engine::SetWaitForWorkerResults(true); }
+    ~WaitForWorkers() { engine::SetWaitForWorkerResults(false); }
+  } waiting;
+  engine::EarlyPictures early({"ui/home.png", "ui/none.png", "ui/other.png"}, {dir()});
+  EXPECT_EQ(early.size(), 2u);  // nothing started for the missing file
+  engine::TextureCache cache(device(), {dir()});
+  const auto other = cache.Get("ui/other.png");
+  cache.Take(std::move(early));
+  EXPECT_EQ(cache.prefetching(), 1u);  // other.png is held already
+  const auto fromBundle = cache.FromBytes(Image(4, 3, {200, 10, 10, 255}).EncodePng(), "ui_backgrounds/home.png");
+  ASSERT_TRUE(fromBundle && !fromBundle->placeholder());
+  EXPECT_EQ(fromBundle->name(), (dir() / "ui/home.png").lexically_normal().string());  // the worker's, not the bytes'
+  EXPECT_EQ(cache.Get("ui/home.png"), fromBundle);
+  EXPECT_EQ(cache.Get("ui/other.png"), other);
+  EXPECT_EQ(cache.decodeCount(), 2u);
+  EXPECT_EQ(cache.liveTextures(), 2u);
 }
 
 }  // namespace

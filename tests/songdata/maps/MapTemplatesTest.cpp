@@ -157,6 +157,27 @@ TEST_F(MapTemplatesTest, HandlerSectionPutsTheStagesHandlerOnTheMap) {
   EXPECT_EQ(plain->gameObject().GetComponent<DataEventHandler>(), nullptr) << "the battle adds one when it needs it";
 }
 
+// What a song's load decodes on workers before the map builds: the characters' sheets, the
+// sheets of the dressing templates the map names (children's too, each once; a missing
+// description adds nothing) and the sequences' portrait sheets.
+TEST_F(MapTemplatesTest, APicturesListHoldsWhatTheBuildDraws) {
+  testsupport::TempFolder folder;
+  fs::create_directories(folder / "dressing" / "hall");
+  testsupport::Spit(folder / "dressing" / "hall" / "lights.json",
+                    R"({"art": "props/stage-props", "children": [{"name": "Lamp", "art": "props/stage-props"}]})");
+  testsupport::Spit(folder / "dressing" / "hall" / "crowd.json",
+                    R"({"children": [{"name": "A", "art": "chars/mossy"}, {"name": "B", "art": "chars/hero"}]})");
+  const auto registered = MakeMapTemplate(templates(), "d",
+                                          R"({"myPlayer": {"character": "hero"},
+                                              "listTick": ["Dressing/hall/lights", "Dressing/hall/crowd", "Dressing/hall/none"],
+                                              "listStartAnimation": ["Sequences/Portrait/vela/happy"]})",
+                                          folder.path());
+  ASSERT_NE(registered, nullptr);
+  const std::vector<std::string> expected = {"chars/hero.png", "props/stage-props.png", "chars/mossy.png",
+                                             "portraits/vela.png"};
+  EXPECT_EQ(registered->pictures, expected);
+}
+
 TEST_F(MapTemplatesTest, BrokenFileRegistersNothing) {
   testsupport::LogCapture log;
   EXPECT_EQ(RegisterMapTemplate(templates(), "broken", "{\"stage\": ", kFixtures), nullptr);
