@@ -31,7 +31,9 @@ namespace game {
 
 void TwoJamberGameController::Awake() {
   GameController::Awake();
-  if (!gameObject().GetComponent<TwoJamberTouch>()) gameObject().AddComponent<TwoJamberTouch>();
+  // A scene builder puts it on before anything asks for the touch handling; a controller made
+  // outside a scene build gets it here.
+  if (!gameObject().GetComponent<BattleTouch>()) gameObject().AddComponent<TwoJamberTouch>();
 }
 
 bool TwoJamberGameController::IsSelectPlayer1() {

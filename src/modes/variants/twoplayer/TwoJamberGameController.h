@@ -43,7 +43,8 @@ class TwoJamberGameController : public GameController {
   /// The match of the running song; none until the load routine has finished.
   std::shared_ptr<TwoPlayerMatch> match;
 
-  /// The base's, then the touch handling of both halves (TwoJamberTouch) on this object.
+  /// The base's, then the touch handling of both halves (TwoJamberTouch) on this object unless
+  /// it has touch handling already.
   void Awake() override;
   /// The level state's choice: player 1 (bottom) plays the chart's player part.
   static bool IsSelectPlayer1();

@@ -8,6 +8,7 @@
 #include "frame/config/GameConfig.h"
 #include "modes/variants/twoplayer/TwoJamberGameController.h"
 #include "modes/variants/twoplayer/TwoJamberHealthBar.h"
+#include "modes/variants/twoplayer/TwoJamberTouch.h"
 
 namespace game {
 namespace {
@@ -24,8 +25,15 @@ engine::GameObject& Place(engine::Scene& scene, const std::string& name, engine:
 }  // namespace
 
 TwoJamberGameController& BuildTwoJamberGameScene(engine::Scene& scene, const GameSceneOptions& options) {
-  auto& c = static_cast<TwoJamberGameController&>(
-      BuildGameScene(scene, options, GameScenePartsOf<TwoJamberGameController, TwoJamberHealthBar>()));
+  GameSceneParts parts = GameScenePartsOf<TwoJamberGameController, TwoJamberHealthBar>();
+  // The touch handling goes on first: while the scene is built no Awake runs, and the HUD asks
+  // for the controller's touch handling (BattleTouch::For) as it is built.
+  parts.base = [](engine::Scene& s) {
+    scenes::SceneBase base = scenes::BuildSceneBase<TwoJamberGameController>(s, ScreenKind::GAME_SCREEN);
+    base.controller.gameObject().AddComponent<TwoJamberTouch>();
+    return base;
+  };
+  auto& c = static_cast<TwoJamberGameController&>(BuildGameScene(scene, options, parts));
   c.isTwoJamberMode_ = true;
   const float line = GameConfig::twoPlayerLineY;
   // Bottom half: the battle's lanes start the travel above its line at -line.

@@ -20,10 +20,14 @@ std::vector<engine::LaneKeyBinding> TwoJamberTouch::TwoPlayerKeyBindings() {
 }
 
 void TwoJamberTouch::Awake() {
+  ++live_;
+  counted_ = true;
   if (engine::InputSystem* input = engine::InputSystem::Current()) input->SetLaneKeyBindings(TwoPlayerKeyBindings());
 }
 
 void TwoJamberTouch::OnDestroy() {
+  // A replay's new battle may already have set them: the defaults come back with the last one.
+  if (!counted_ || --live_ > 0) return;
   if (engine::InputSystem* input = engine::InputSystem::Current()) input->SetLaneKeyBindings(engine::DefaultLaneKeyBindings());
 }
 

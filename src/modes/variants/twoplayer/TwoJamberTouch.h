@@ -60,6 +60,9 @@ class TwoJamberTouch : public BattleTouch {
   };
   std::vector<Candidate> found_;
   std::vector<float> keyX_, keyY_, sideX_;
+  /// Two-player battles alive (a replay builds the next before the last one goes).
+  static inline int live_ = 0;
+  bool counted_ = false;
 };
 
 }  // namespace game
