@@ -296,6 +296,9 @@ class GameController : public SceneController, public HealthBattle, public NoteH
   /// Steps 1-5: PRE_GAME_OVER, music paused, level state told, ending (or EndAnimationEnd).
   void EndSong();
   virtual void EndAnimationEnd();
+  /// The last step of EndAnimationEnd: the result at once in the story modes, else after an
+  /// interstitial.
+  virtual void LeaveAfterEnding();
   /// Health ran out: the lose flow (GameControllerLose.cpp).
   void PreGameOver() override;
   /// The record of the song about to be played; a mode with its own record class returns it.

@@ -11,14 +11,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
-#include "frame/audio/AudioManager2.h"
 #include "frame/config/GameConfig.h"
 #include "frame/core/DataTransaction.h"
-#include "frame/core/SceneSingleton.h"
 #include "frame/scenes/SceneNames.h"
 #include "frame/views/AdsManager.h"
 #include "frame/views/AnalyticsTrackers.h"
-#include "frame/views/Boosts.h"
 #include "frame/views/LevelController.h"
 #include "modes/variants/twoplayer/TwoJamberHealthBar.h"
 #include "modes/variants/twoplayer/TwoJamberSides.h"
@@ -203,20 +200,7 @@ void TwoJamberGameController::TrackSongFail() { AnalyticsTrackers::Instance().ga
 
 // End of the song -----------------------------------------------------------------------------------
 
-void TwoJamberGameController::EndAnimationEnd() {
-  auto* audio = SceneSingleton<AudioManager2>::Instance();
-  if (audio) audio->StopBGM();
-  isAnimationDone = true;
-  const MapData* map = mapData.get();
-  if (audio && map && !map->musicInst.empty()) {
-    audio->PlayBGMusic(map->musicInst);
-    audio->SetBGMLoop(true);
-  }
-  ActiveBoosts::Reset();
-  AdsManager::showBannerView();
-  onBattleOver.Invoke();
-  GoToWinResult();  // no interstitial after a two-player song
-}
+void TwoJamberGameController::LeaveAfterEnding() { GoToWinResult(); }
 
 void TwoJamberGameController::GoToWinResult() {
   if (match) match->ComputeResult();

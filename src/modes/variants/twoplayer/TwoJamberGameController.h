@@ -16,7 +16,7 @@
 //   scoring     HandleTouchSuccessNote, HandleMissNote, MissPressButton for the owner
 //   set-up      OnGameReady (after the base load routine): the match, then chart events
 //               stop reacting to hits and misses
-//   end         EndAnimationEnd (no interstitial), GoToWinResult, GoToResultScreen
+//   end         LeaveAfterEnding (no interstitial), GoToWinResult, GoToResultScreen
 // Main thread only.
 #pragma once
 
@@ -97,7 +97,8 @@ class TwoJamberGameController : public GameController {
   void TrackSongStart() override;
   void TrackSongComplete() override;
   void TrackSongFail() override;
-  void EndAnimationEnd() override;
+  /// The result at once: no interstitial after a two-player song.
+  void LeaveAfterEnding() override;
   void GoToWinResult() override;
   void GoToResultScreen(GameResultType result) override;
   /// The hand-over's counts stay as they are: the result screen reads the match.
