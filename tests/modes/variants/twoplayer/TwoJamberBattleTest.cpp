@@ -8,6 +8,7 @@
 #include "battle/controller/GameScene.h"
 #include "battle/input/BattleTouch.h"
 #include "battle/notes/BoxBase.h"
+#include "battle/music/MusicController.h"
 #include "battle/notes/NoteTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -18,6 +19,8 @@
 #include "frame/scenes/SceneNames.h"
 #include "frame/views/Activities.h"
 #include "frame/views/GameActivityCenter.h"
+#include "frame/views/characters/ChartEvents.h"
+#include "songdata/chart/LevelData.h"
 #include "modes/variants/twoplayer/TwoJamberGameController.h"
 #include "modes/variants/twoplayer/TwoJamberHealthBar.h"
 #include "modes/variants/twoplayer/TwoJamberTouch.h"
@@ -313,6 +316,42 @@ TEST_F(TwoJamberBattleTest, TheKeyBindingsComeBackWhenTheBattleGoes) {
   engine::Destroy(&gc->gameObject());
   Step();
   EXPECT_EQ(input_.laneKeyBindings(), engine::DefaultLaneKeyBindings());
+}
+
+TEST_F(TwoJamberBattleTest, TheReadyBattleBuildsTheMatchFromTheChartAndChartEventsStopReacting) {
+  auto& music = scene().Create("Music");
+  auto& mc = music.AddComponent<game::MusicController>();
+  auto& chart = music.AddComponent<game::LevelData>();
+  mc.levelData = &chart;
+  gc->musicController = &mc;
+  for (const bool player : {true, true, false}) {
+    game::BoxBaseData n;
+    n.mustHitSection = player;
+    chart.boxes.push_back(n);
+  }
+  auto& events = scene().Create("Events").AddComponent<game::Zorb::EventHandler>();
+  for (const auto type : {game::NoteEventType::TOUCHED_NOTE, game::NoteEventType::MISS_NOTE,
+                          game::NoteEventType::DATA_MUSIC_TRIGGER}) {
+    game::Zorb::NoteEventItem item;
+    item.eventType = type;
+    events.noteEvents.push_back(item);
+  }
+  Step();
+  gc->match.reset();
+  gc->OnGameReady();
+  ASSERT_TRUE(gc->match);
+  const auto& one = dynamic_cast<const game::PlayerScoreCounter&>(first());
+  const auto& two = dynamic_cast<const game::PlayerScoreCounter&>(second());
+  EXPECT_EQ(one.Name(), "Player 1");
+  EXPECT_EQ(two.Name(), "Player 2");
+  EXPECT_EQ(one.TotalUnits(), 2);
+  EXPECT_EQ(two.TotalUnits(), 1);
+  EXPECT_FLOAT_EQ(one.Multiplier(), 0.67f);
+  EXPECT_FLOAT_EQ(two.Multiplier(), 1.33f);
+  EXPECT_EQ(one.Icon(), nullptr);  // no map: no icons, the scoring goes on
+  EXPECT_EQ(events.noteEvents[0].eventType, game::NoteEventType::NONE);
+  EXPECT_EQ(events.noteEvents[1].eventType, game::NoteEventType::NONE);
+  EXPECT_EQ(events.noteEvents[2].eventType, game::NoteEventType::DATA_MUSIC_TRIGGER);
 }
 
 TEST_F(TwoJamberBattleTest, TheSongEndsOnTheResultWithOneTwoPlayerRecord) {
