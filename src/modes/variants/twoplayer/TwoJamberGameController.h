@@ -85,6 +85,9 @@ class TwoJamberGameController : public GameController {
   void StartLoopTouchAnim(int lane, bool top) override;
   void StopLoopTouchAnime(int lane, bool top) override;
   void AutoPlayLines(std::vector<AutoPlayLine>& out) override;
+  /// The base's, then a top-half note's head is turned 180 degrees (it reads right for the
+  /// person opposite, as the top line does).
+  void NoteEntersPlay(BoxBase& note) override;
 
   // Loading, start, end -------------------------------------------------------------------------
   void OnGameReady() override;

@@ -8,6 +8,7 @@
 #include "battle/notes/BoxBase.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/core/Engine.h"
 #include "frame/config/GameConfig.h"
 #include "modes/variants/common/UpwardNoteTests.h"
@@ -158,6 +159,11 @@ void TwoJamberGameController::StartLoopTouchAnim(int lane, bool top) { DipLaneEf
 void TwoJamberGameController::StopLoopTouchAnime(int lane, bool top) {
   RiseLaneEffect(top, lane);
   StopContinuousHaptics();
+}
+
+void TwoJamberGameController::NoteEntersPlay(BoxBase& note) {
+  GameController::NoteEntersPlay(note);
+  if (engine::SpriteRenderer* head = note.icon.get()) head->flipX = head->flipY = note.isNoteDownToUp;
 }
 
 void TwoJamberGameController::AutoPlayLines(std::vector<AutoPlayLine>& out) {

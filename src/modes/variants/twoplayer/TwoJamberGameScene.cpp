@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/SpriteMask.h"
+#include "engine/ui/RectTransform.h"
 #include "frame/config/GameConfig.h"
 #include "modes/variants/twoplayer/TwoJamberGameController.h"
 #include "modes/variants/twoplayer/TwoJamberHealthBar.h"
@@ -50,6 +51,11 @@ TwoJamberGameController& BuildTwoJamberGameScene(engine::Scene& scene, const Gam
   engine::GameObject& mask = Place(scene, "SplitMask", {0, kMaskExtent / 2, 0});
   mask.AddComponent<engine::SpriteMask>().size = {kMaskExtent, kMaskExtent};
   c.spriteMask = &mask;
+  // The score bar lies on the split, clear of both lines.
+  if (HealthBar* bar = c.healthBar.get()) {
+    const HealthBarLayout size;
+    engine::ui::RectOf(bar->gameObject()).Place({0.5f, 0.5f}, {size.width, size.height}, {0, 0});
+  }
   return c;
 }
 

@@ -5,6 +5,7 @@
 //                 person opposite sees them) below the middle, the exit line "Bottom2" above
 //                 the view; its line at +"TFLINEPY", turned 180 degrees
 //   "SplitMask"   covers the top half: top notes show inside it, bottom notes outside
+//   the score bar (TwoJamberHealthBar) on the split, clear of both lines
 // Main thread only.
 #pragma once
 

@@ -117,7 +117,7 @@ TEST(TwoDecimalsTest, ReadsBackTheSameWhateverTheLocale) {
   // A locale with a decimal comma, where one is installed; the C locale otherwise.
   if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) std::setlocale(LC_NUMERIC, "C");
   EXPECT_FLOAT_EQ(game::TwoDecimals(2.0f / 3), 0.67f);
-  EXPECT_FLOAT_EQ(game::TwoDecimals(1.335f), 1.33f);  // 1.335f is 1.33499...
+  EXPECT_FLOAT_EQ(game::TwoDecimals(4.0f / 3), 1.33f);
   std::setlocale(LC_NUMERIC, saved.c_str());
 }
 

@@ -356,6 +356,8 @@ TEST_F(TwoJamberBattleTest, TheReadyBattleBuildsTheMatchFromTheChartAndChartEven
 
 TEST_F(TwoJamberBattleTest, TheSongEndsOnTheResultWithOneTwoPlayerRecord) {
   eng().scenes().Register(std::string(game::scenes::SCENE_TWO_JAMBER_GAME_RESULT), [](engine::Scene&) {});
+  // The record the song loading makes for the song.
+  gc->setPlaySession(gc->CreatePlaySession("neon-handshake", 1, "week1", game::DifficultMode::normal));
   gc->match->AddJudgementSecond(1, BonusState::PERFECT);
   const auto match = gc->match;
   gc->EndAnimationEnd();  // at once: no interstitial after a two-player song
