@@ -25,9 +25,13 @@ namespace {
 
 namespace ui = engine::ui;
 
+// The column from the header down: the result line, the two players' panels, Back (clear of a
+// banner at the bottom of the window).
+constexpr float kPanelHeight = 280, kPanelStep = 300;
+
 ui::Text& PlayerPanel(engine::GameObject& column, const screens::ScreenArt& art, const std::string& name, float y) {
   ui::Image& panel = screens::FramePanel(column, name, art, "plate", ui::theme::kPanel);
-  panel.rectTransform().Place({0.5f, 1}, {560, 330}, {0, y});
+  panel.rectTransform().Place({0.5f, 1}, {560, kPanelHeight}, {0, y});
   ui::Text& text = ui::CreateText(panel.gameObject(), "Information", "", 30, ui::TextAnchor::MiddleCenter);
   text.rectTransform().Stretch(24);
   text.lineSpacing = 1.1f;
@@ -81,13 +85,13 @@ void BuildTwoJamberGameResult(engine::Scene& scene) {
   const screens::ListScreen frame = screens::MakeListScreen(base.canvas, art, "Two Players");
   frame.back->onClick.AddListener([&controller] { controller.OnClickBack(); });
   ui::Text& title = ui::CreateText(*frame.column, "GameResult", "", 52, ui::TextAnchor::MiddleCenter);
-  title.rectTransform().Place({0.5f, 1}, {600, 90}, {0, -screens::kListHeaderHeight - 60});
+  title.rectTransform().Place({0.5f, 1}, {600, 90}, {0, -screens::kListHeaderHeight - 50});
   controller.gameResult = &title;
-  const float top = -screens::kListHeaderHeight - 130;
-  controller.firstPlayerGameInformation = &PlayerPanel(*frame.column, art, "FirstPlayer", top - 165);
-  controller.secondPlayerGameInformation = &PlayerPanel(*frame.column, art, "SecondPlayer", top - 165 - 350);
+  const float first = -screens::kListHeaderHeight - 100 - kPanelHeight / 2;
+  controller.firstPlayerGameInformation = &PlayerPanel(*frame.column, art, "FirstPlayer", first);
+  controller.secondPlayerGameInformation = &PlayerPanel(*frame.column, art, "SecondPlayer", first - kPanelStep);
   ui::Button& back = screens::FrameButton(*frame.column, "BackToSongs", "Back", art, "button_sky");
-  ui::RectOf(back.gameObject()).Place({0.5f, 1}, {300, 90}, {0, top - 2 * 350 - 60});
+  ui::RectOf(back.gameObject()).Place({0.5f, 1}, {300, 90}, {0, first - kPanelStep - kPanelHeight / 2 - 70});
   back.onClick.AddListener([&controller] { controller.OnClickBack(); });
 }
 
