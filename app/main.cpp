@@ -54,6 +54,7 @@
 #include "platform/prefs/SqlitePreferences.h"
 #include "menus/Install.h"
 #include "modes/action/Install.h"
+#include "modes/variants/Install.h"
 #include "progression/Install.h"
 #include "services/OnlineServices.h"
 
@@ -203,6 +204,8 @@ int main(int argc, char** argv) {
           eng.RequestQuit();
         };
       game::RegisterGameScene(eng.scenes(), battle);
+      // The lane-battle variants: the two-player battle, its song list and result.
+      game::InstallVariantModes(eng.scenes(), battle);
       // Progression: its content (rewards, achievements, challenges, login bonuses, lucky
       // items), read once; the battle options go to the battle scenes it adds.
       game::InstallProgression(eng, battle);

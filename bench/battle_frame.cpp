@@ -1,4 +1,5 @@
-// Battle frames: whole songs with autoplay (support/BattleFrameCases.h), time jumps
+// Battle frames: whole songs with autoplay (support/BattleFrameCases.h), the two-player battle
+// against the one-player one (support/TwoJamberFrameBench.h), time jumps
 // (support/SkipTimeBench.h), the stage's per-frame event step (support/TriggerEventBench.h), and hit feedback after warm-up: each hit flashes its lane, splashes and shows
 // a rating text, and a frame runs. Reports the allocations per hit and the game objects made
 // per hit once the pools are warm (goal: no new objects and no allocations).
@@ -19,6 +20,7 @@
 #include "support/BattleFrameCases.h"
 #include "support/SkipTimeBench.h"
 #include "support/TriggerEventBench.h"
+#include "support/TwoJamberFrameBench.h"
 
 namespace {
 
@@ -73,6 +75,8 @@ const bool songFramesRegistered = (benchsupport::RegisterBattleFrameCases(), tru
 const bool skipTimeRegistered = (benchsupport::RegisterSkipTimeCases(), true);
 // The stage's per-frame event step against a plain scan of every entry.
 const bool triggerEventRegistered = (benchsupport::RegisterTriggerEventCases(), true);
+// The two-player battle's frames against the one-player battle's, at 20 and 50 notes a second.
+const bool twoJamberRegistered = (benchsupport::RegisterTwoJamberFrameCases(), true);
 
 }  // namespace
 

@@ -12,26 +12,27 @@ namespace game {
 void AutoPlayer::Update() {
   auto* host = dynamic_cast<NoteHost*>(battle.get());
   if (!host || !host->isPlaying()) return;
-  engine::Transform* container = host->GetBoxsContainer(false);
-  engine::Transform* line = host->GetPerfectArea(false);
-  if (!container || !line) return;
-  const float lineY = line->position().y;
+  host->AutoPlayLines(lines_);
   const double now = musicTime ? musicTime() : 0;
-  for (engine::GameObject* child : container->gameObject().children()) {
-    if (!child->activeInHierarchy()) continue;
-    auto* note = child->GetComponent<BoxBase>();
-    if (!note || note->isOpponent || note->isNoteDownToUp) continue;
-    if (!note->isTouched) {
-      if (note->IsMustTouch() && host->isTriggerPerfect(*note)) Press(*host, *note, lineY);
-      else last_[note] = {note->useNumber(), note->transform().position().y, now};
-    } else if (note->IsLongNote() && !note->isTouchEnded) {
-      note->longTouchedBox(std::fabs(note->startTouchPositionY - note->transform().position().y));
-      ++held_;
+  for (const NoteHost::AutoPlayLine& side : lines_) {
+    if (!side.container || !side.line) continue;
+    const float lineY = side.line->position().y;
+    for (engine::GameObject* child : side.container->gameObject().children()) {
+      if (!child->activeInHierarchy()) continue;
+      auto* note = child->GetComponent<BoxBase>();
+      if (!note || (note->isOpponent && !side.withOpponent) || note->isNoteDownToUp != side.upwards) continue;
+      if (!note->isTouched) {
+        if (note->IsMustTouch() && host->isTriggerPerfect(*note)) Press(*note, *side.container, lineY);
+        else last_[note] = {note->useNumber(), note->transform().position().y, now};
+      } else if (note->IsLongNote() && !note->isTouchEnded) {
+        note->longTouchedBox(std::fabs(note->startTouchPositionY - note->transform().position().y));
+        ++held_;
+      }
     }
   }
 }
 
-void AutoPlayer::Press(NoteHost& host, BoxBase& note, float lineY) {
+void AutoPlayer::Press(BoxBase& note, engine::Transform& container, float lineY) {
   const float y = note.transform().position().y;
   const double now = musicTime ? musicTime() : 0;
   double crossed = now;
@@ -43,8 +44,7 @@ void AutoPlayer::Press(NoteHost& host, BoxBase& note, float lineY) {
   }
   const double expected = note.noteStartTime + (lineLatency ? lineLatency() : 0);
   worstOffset_ = std::max(worstOffset_, std::fabs(crossed - expected));
-  engine::Transform* container = host.GetBoxsContainer(false);
-  note.touchedBox(0, container ? container->position().y : 0);
+  note.touchedBox(0, container.position().y);
   ++pressed_;
 }
 

@@ -1,7 +1,9 @@
 // AutoPlayer: plays the player's side of a battle by itself. Each frame it looks at the live
-// notes under the note container: a player note that has reached the perfect line (the
-// battle's own line test) is pressed on that frame, a pressed long note is held every frame
-// until its tail passes the line (the note then ends itself). Opponent notes press themselves.
+// notes under each line the battle names (NoteHost::AutoPlayLines; the note container and its
+// perfect line, the player's notes only, unless a mode names others): a note that has reached
+// its line (the battle's own line test) is pressed on that frame, a pressed long note is held
+// every frame until its tail passes the line (the note then ends itself). Notes it is not
+// given press themselves (the opponent's in the lane battle).
 //
 // It measures how well notes and music agree: for every pressed note, the music time at which
 // the note crossed the line (interpolated between the frame before and the frame of the press)
@@ -14,14 +16,15 @@
 
 #include <functional>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "battle/notes/NoteHost.h"
 
 namespace game {
 
 class BoxBase;
-class NoteHost;
 
 class AutoPlayer : public engine::Component {
  public:
@@ -40,13 +43,14 @@ class AutoPlayer : public engine::Component {
   double worstLineOffset() const { return worstOffset_; }
 
  private:
-  void Press(NoteHost& host, BoxBase& note, float lineY);
+  void Press(BoxBase& note, engine::Transform& container, float lineY);
   struct Sample {
     uint32_t use = 0;
     float y = 0;
     double music = 0;
   };
   std::unordered_map<const BoxBase*, Sample> last_;
+  std::vector<NoteHost::AutoPlayLine> lines_;
   int pressed_ = 0;
   int held_ = 0;
   double worstOffset_ = 0;

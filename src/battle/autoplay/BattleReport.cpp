@@ -35,11 +35,13 @@ std::string BattleReport::Summary(const GameController& c, const AutoPlayer* pla
   const std::string difficulty(level ? ToString(level->gameDifficultMode) : "normal");
   const int pressed = player ? player->pressed() : c.perfectCount + c.goodCount + c.coolCount + c.badCount;
   const double worstMs = player ? player->worstLineOffset() * 1000.0 : 0.0;
-  return fmt::format(
+  std::string line = fmt::format(
       "song {}, difficulty {}, state {}, notes fed {}, pressed {}, missed {}, passed {}, worst line offset {:.3f} ms, "
       "score {}, perfect {}, good {}, cool {}, bad {}, accuracy {:.2f}",
       c.songID, difficulty, StateName(c.gameState), c.numNoteGenerated, pressed, c.missCount, c.numBoxPassed, worstMs,
       c.score, c.perfectCount, c.goodCount, c.coolCount, c.badCount, c.GetAccuracy());
+  if (const std::string more = c.ReportDetails(); !more.empty()) line += ", " + more;
+  return line;
 }
 
 void BattleReport::Start() {

@@ -296,6 +296,9 @@ class GameController : public SceneController, public HealthBattle, public NoteH
   /// Steps 1-5: PRE_GAME_OVER, music paused, level state told, ending (or EndAnimationEnd).
   void EndSong();
   virtual void EndAnimationEnd();
+  /// The last step of EndAnimationEnd: the result at once in the story modes, else after an
+  /// interstitial.
+  virtual void LeaveAfterEnding();
   /// Health ran out: the lose flow (GameControllerLose.cpp).
   void PreGameOver() override;
   /// The record of the song about to be played; a mode with its own record class returns it.
@@ -332,6 +335,8 @@ class GameController : public SceneController, public HealthBattle, public NoteH
   virtual void PushFailedGameActivity();
   /// Raised once the battle is over: PRE_GAME_OVER after the song, GAME_OVER after a loss.
   engine::Event<> onBattleOver;
+  /// What a mode adds to the battle report's line (empty here).
+  virtual std::string ReportDetails() const { return {}; }
   /// Why the pre-game-over screen would open, and the lane of the last wrong press.
   enum class LossCause { NONE, MISS_NOTE, WRONG_NOTE, OP_DAMAGE, HURT_NOTE };
   LossCause preGameOverReason = LossCause::NONE;
@@ -567,6 +572,11 @@ class GameController : public SceneController, public HealthBattle, public NoteH
   /// Times the continuous haptics were stopped.
   int continuousHapticStops = 0;
   virtual void PlayTouchAnimMiss(int lane, bool mirrored);
+  /// The lane effect of one tap area (`second`: the mirrored one's, dipping the other way)
+  /// plays once or loops and dips; `returns`: it comes back when the dip ends.
+  void DipLaneEffect(bool second, int lane, bool loop, bool returns);
+  /// That lane effect stops and comes back.
+  void RiseLaneEffect(bool second, int lane);
   /// Ends any continuous haptic feedback (the desktop has none; counted).
   virtual void StopContinuousHaptics();
   /// Counts the rating (not into the play record) and shows it without a timing text.

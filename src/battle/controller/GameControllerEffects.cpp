@@ -61,6 +61,14 @@ bool HasPictures(const TextScoreBonusEffect& text) {
 
 // Lane flashes ---------------------------------------------------------------------------------
 
+void GameController::DipLaneEffect(bool second, int lane, bool loop, bool returns) {
+  Dip(LaneEffect(second ? listNoteTargetEffect : listTouchEffect, lane), second ? kDip : -kDip, loop, returns);
+}
+
+void GameController::RiseLaneEffect(bool second, int lane) {
+  Rise(LaneEffect(second ? listNoteTargetEffect : listTouchEffect, lane));
+}
+
 void GameController::PlayTouchAnim(int lane, bool mirrored) {
   Dip(LaneEffect(listTouchEffect, lane), -kDip, false, true);
   if (mirrored) Dip(LaneEffect(listNoteTargetEffect, lane), kDip, false, true);

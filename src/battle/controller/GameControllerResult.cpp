@@ -48,6 +48,10 @@ void GameController::EndAnimationEnd() {
   ActiveBoosts::Reset();
   AdsManager::showBannerView();
   onBattleOver.Invoke();
+  LeaveAfterEnding();
+}
+
+void GameController::LeaveAfterEnding() {
   const LevelController* level = LevelController::ins.get();
   if (level && level->IsStoryMode()) {
     GoToWinResult();

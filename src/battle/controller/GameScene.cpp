@@ -70,11 +70,15 @@ void BuildWorld(engine::Scene& scene, GameController& c) {
 }  // namespace
 
 GameController& BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
+  return BuildGameScene(scene, options, GameScenePartsOf<GameController, HealthBar>());
+}
+
+GameController& BuildGameScene(engine::Scene& scene, const GameSceneOptions& options, const GameSceneParts& parts) {
   engine::Templates& templates = engine::Engine::Get().templates();
   if (!templates.Has("Notes/Short")) RegisterNoteTemplates(templates, "default-note", "default-note");
   if (!templates.Has(kRatingTextTemplate)) RegisterHitEffectTemplates(templates, "default-note");
   if (!templates.Has(kDefaultTapAreaTemplate)) RegisterTapAreaTemplate(templates, kDefaultTapAreaTemplate, "default-note");
-  scenes::SceneBase base = scenes::BuildSceneBase<GameController>(scene, ScreenKind::GAME_SCREEN);
+  scenes::SceneBase base = parts.base(scene);
   auto& c = static_cast<GameController&>(base.controller);
   c.boxSquarePrefab = "Notes/Short";
   c.boxSquareLongPrefab = "Notes/Long";
@@ -91,7 +95,7 @@ GameController& BuildGameScene(engine::Scene& scene, const GameSceneOptions& opt
   // The selected characters, kept in step with the stored in-use ids (the generated cast).
   scene.Create("SelectedCharacterResource").AddComponent<SelectedCharacterResource>();
 
-  HealthBar& bar = BuildHealthBar(base.canvas);
+  HealthBar& bar = BuildHealthBar(base.canvas, {}, parts.addHealthBar);
   c.healthBar = &bar;
   c.gameUI = &BuildGameHud(base.canvas, c, &bar);
   BuildLoseFlow(c, dynamic_cast<GameUI*>(c.gameUI.get()));

@@ -18,6 +18,10 @@
 #include <string>
 #include <vector>
 
+#include "battle/health/HealthBarView.h"
+#include "engine/core/GameObject.h"
+#include "frame/scenes/SceneBuilder.h"
+
 namespace engine {
 class Scene;
 class SceneManager;
@@ -26,6 +30,7 @@ class SceneManager;
 namespace game {
 
 class GameController;
+class HealthBar;
 
 struct GameSceneOptions {
   bool autoplay = false;
@@ -45,8 +50,25 @@ struct BattleLayout {
   static float LaneX(int lane) { return (lane - (kLanes - 1) * 0.5f) * kLaneSpacing; }
 };
 
+/// The classes a battle scene is made of: the scene base with its controller (a GameController)
+/// and the health bar's component. A mode's scene passes its own (GameScenePartsOf).
+struct GameSceneParts {
+  std::function<scenes::SceneBase(engine::Scene&)> base;
+  AddHealthBar addHealthBar;
+};
+
+template <typename Controller, typename Bar>
+GameSceneParts GameScenePartsOf() {
+  static_assert(std::is_base_of_v<GameController, Controller> && std::is_base_of_v<HealthBar, Bar>);
+  return {[](engine::Scene& scene) { return scenes::BuildSceneBase<Controller>(scene, ScreenKind::GAME_SCREEN); },
+          [](engine::GameObject& o) -> HealthBar& { return o.template AddComponent<Bar>(); }};
+}
+
 /// Builds the battle into `scene`; returns its controller.
 GameController& BuildGameScene(engine::Scene& scene, const GameSceneOptions& options = {});
+/// The same with a mode's controller and health bar: the world, the HUD, the lose flow, the
+/// autoplayer and the report are the battle's.
+GameController& BuildGameScene(engine::Scene& scene, const GameSceneOptions& options, const GameSceneParts& parts);
 /// The interface art of the battle (kit, icons, ratings) and the note skin in use.
 std::vector<std::string> GameScenePictures();
 /// Registers "Game" with these options.

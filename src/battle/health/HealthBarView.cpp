@@ -62,6 +62,10 @@ ui::Image& Icon(engine::GameObject& handle, const std::string& name, float size,
 }  // namespace
 
 HealthBar& BuildHealthBar(engine::GameObject& parent, const HealthBarLayout& layout) {
+  return BuildHealthBar(parent, layout, [](engine::GameObject& o) -> HealthBar& { return o.AddComponent<HealthBar>(); });
+}
+
+HealthBar& BuildHealthBar(engine::GameObject& parent, const HealthBarLayout& layout, const AddHealthBar& addBar) {
   const Kit kit = LoadKit();
   ui::RectTransform& root = ui::CreateRect(parent, "HealthBar");
   root.Place({0.5f, 1}, {layout.width, layout.height}, {0, -layout.fromTop});
@@ -94,7 +98,7 @@ HealthBar& BuildHealthBar(engine::GameObject& parent, const HealthBarLayout& lay
   label.outlineColor = kInk;
   label.rectTransform().Place({0.5f, 0}, {160, 36}, {0, -layout.iconSize * 0.5f - 8});
 
-  HealthBar& bar = go.AddComponent<HealthBar>();
+  HealthBar& bar = addBar(go);
   bar.fillImage = &theirs;
   bar.iconSlider = &slider;
   bar.myIcon = &myIcon;

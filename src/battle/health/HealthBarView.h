@@ -8,6 +8,7 @@
 // built with plain rounded shapes. Main thread only.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -28,5 +29,9 @@ struct HealthBarLayout {
 /// Builds the bar as a child "HealthBar" of `parent` (a UI rectangle) and returns its
 /// component, every field wired (fill, slider, icons, halves, text).
 HealthBar& BuildHealthBar(engine::GameObject& parent, const HealthBarLayout& layout = {});
+/// Puts the bar's component on its object (a mode's own bar class).
+using AddHealthBar = std::function<HealthBar&(engine::GameObject&)>;
+/// The same with the bar component `addBar` adds.
+HealthBar& BuildHealthBar(engine::GameObject& parent, const HealthBarLayout& layout, const AddHealthBar& addBar);
 
 }  // namespace game

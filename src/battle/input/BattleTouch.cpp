@@ -41,8 +41,7 @@ void BattleTouch::HandleTouch() {
   engine::Camera* camera = c ? (c->mainCamera ? c->mainCamera.get() : engine::Camera::main()) : nullptr;
   if (!c || !input || !camera) return;
   InstallLaneKeys();
-  FillLaneAnchors();
-  CollectStepTouches(*input, *camera, {laneAnchorX_, LineY()}, touches_);
+  CollectStepTouches(*input, *camera, LaneKeyLine(), touches_);
   InStep([&] {
     step_.RunTouches(*this, touches_);
     step_.RunMouse(*this, ReadMouseStep(*input, *camera));
@@ -81,8 +80,7 @@ void BattleTouch::InstallLaneKeys() {
       },
       [self]() -> std::optional<LaneLine> {
         if (!self) return std::nullopt;
-        self->FillLaneAnchors();
-        return LaneLine{self->laneAnchorX_, self->LineY()};
+        return self->LaneKeyLine();
       }));
 }
 
@@ -120,6 +118,11 @@ void BattleTouch::FillLaneAnchors() {
   if (!c) return;
   for (const auto& anchor : c->GetDefaultBoxPos(c->isNoteDownToUp))
     if (const engine::GameObject* o = anchor.get()) laneAnchorX_.push_back(o->transform().position().x);
+}
+
+LaneLine BattleTouch::LaneKeyLine() {
+  FillLaneAnchors();
+  return {laneAnchorX_, LineY()};
 }
 
 int BattleTouch::GetLanePress(float x) {

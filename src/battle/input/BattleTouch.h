@@ -21,6 +21,7 @@
 //                     on the press line, on a lane, while no missed note is still on the
 //                     field, is a wrong press (MissPressButton)
 //   RateTouchedBox    the rating of NoteTouchDistance at the controller's speed ratio
+//   LaneKeyLine       where the lane keys press (a mode with more lanes or lines widens it)
 // Main thread only. Notes are reached through NoteRef; raw pointers live only within a call.
 #pragma once
 
@@ -31,6 +32,7 @@
 #include <vector>
 
 #include "battle/input/NoteTouchSearch.h"
+#include "battle/input/TouchInput.h"
 #include "battle/input/TouchStep.h"
 #include "battle/notes/NotesInPlay.h"
 #include "battle/notes/BonusState.h"
@@ -100,6 +102,11 @@ class BattleTouch : public engine::Component, public TouchStepHost {
   bool IsTouchBlocked(bool liftList, engine::Vec2 world) override;
   void ClearBlockingLists() override;
   void OnPressedLane(int lane) override;
+
+ protected:
+  /// Where the lane keys press: the lane anchors at the perfect line here. The spans stay
+  /// valid until the next call.
+  virtual LaneLine LaneKeyLine();
 
  private:
   /// The player's notes in play, per lane, into lanes_ (once per touch step).

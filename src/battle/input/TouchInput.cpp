@@ -44,7 +44,8 @@ void CollectStepTouches(const engine::InputSystem& input, const engine::Camera& 
     else if (input.GetKeyUp(b.key)) phase = engine::TouchPhase::Ended;
     else if (input.GetKey(b.key)) phase = engine::TouchPhase::Stationary;
     else continue;
-    out.push_back({index++, phase, {lanes.anchorX[static_cast<std::size_t>(b.lane)], lanes.lineY}});
+    const auto lane = static_cast<std::size_t>(b.lane);
+    out.push_back({index++, phase, {lanes.anchorX[lane], lanes.LineYOf(lane)}});
   }
 }
 
@@ -67,7 +68,8 @@ engine::LanePositionProvider LaneKeyPositions(std::function<const engine::Camera
     const std::optional<LaneLine> line = lanes ? lanes() : std::nullopt;
     if (!cam || !line || lane < 0 || static_cast<std::size_t>(lane) >= line->anchorX.size())
       return engine::DefaultLanePosition(lane, 4, screenPixels);
-    const engine::Vec3 p = cam->WorldToScreenPoint({line->anchorX[static_cast<std::size_t>(lane)], line->lineY, 0});
+    const auto at = static_cast<std::size_t>(lane);
+    const engine::Vec3 p = cam->WorldToScreenPoint({line->anchorX[at], line->LineYOf(at), 0});
     return engine::Vec2{p.x, p.y};
   };
 }

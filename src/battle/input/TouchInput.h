@@ -34,6 +34,9 @@ namespace game {
 struct LaneLine {
   std::span<const float> anchorX;
   float lineY = 0;
+  /// Per lane, when the lanes meet different lines (a split screen); empty: `lineY` for all.
+  std::span<const float> laneLineY{};
+  float LineYOf(std::size_t lane) const { return lane < laneLineY.size() ? laneLineY[lane] : lineY; }
 };
 
 /// This frame's touches of the touch path in world units (see the top); `out` is cleared.

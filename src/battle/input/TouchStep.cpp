@@ -51,7 +51,7 @@ void TouchStep::RunTouches(TouchStepHost& host, std::span<const StepTouch> touch
   const float containerY = host.ContainerLocalY();
   for (const StepTouch& t : touches) {
     if (!std::isfinite(t.world.x) || !std::isfinite(t.world.y)) continue;
-    const engine::Vec2 point{t.world.x, std::fabs(containerY - t.world.y)};
+    const engine::Vec2 point = host.SearchPoint(t.world, containerY);
     switch (t.phase) {
       case engine::TouchPhase::Began: Press(host, t, point); break;
       case engine::TouchPhase::Moved:
@@ -123,7 +123,7 @@ void TouchStep::RunMouse(TouchStepHost& host, const MouseStep& mouse) {
   if (!mouse.valid || !std::isfinite(mouse.world.x) || !std::isfinite(mouse.world.y)) return;
   if (!mouse.pressed && !mouse.held) return;
   if (host.IsTouchBlocked(false, mouse.world)) return;
-  const engine::Vec2 point{mouse.world.x, std::fabs(host.ContainerWorldY() - mouse.world.y)};
+  const engine::Vec2 point = host.SearchPoint(mouse.world, host.ContainerWorldY());
   if (mouse.pressed) {
     host.getBoxTouched(point, false, false, found_);
     if (!found_.empty()) {

@@ -18,6 +18,7 @@
 // Main thread only. The step keeps NoteRefs, so a note recycled between frames is skipped.
 #pragma once
 
+#include <cmath>
 #include <span>
 #include <vector>
 
@@ -51,6 +52,11 @@ class TouchStepHost {
   virtual void ReleaseBox(BoxBase& note, int index) = 0;
   virtual void HandlePressResult(engine::Vec2 screenSidePoint, const std::vector<BoxBase*>& touched) = 0;
   virtual void OnPressedLane(int lane) = 0;
+  /// The point a search of a touch at `world` gets: (world x, |container height - world y|)
+  /// here; a mode whose search needs the touch's own height returns `world`.
+  virtual engine::Vec2 SearchPoint(engine::Vec2 world, float containerY) {
+    return {world.x, std::fabs(containerY - world.y)};
+  }
 };
 
 struct MouseStep {

@@ -94,6 +94,20 @@ class NoteHost {
   /// off.
   virtual void HapticMedium();
 
+  // Autoplay ----------------------------------------------------------------------------------
+  /// A line an autoplayer plays: the notes under `container` travelling `upwards`, pressed
+  /// when they reach `line`; `withOpponent`: the opponent's notes too.
+  struct AutoPlayLine {
+    engine::Transform* container = nullptr;
+    engine::Transform* line = nullptr;
+    bool upwards = false;
+    bool withOpponent = false;
+  };
+  /// The lines an autoplayer plays (`out` is cleared first): here the player's falling notes.
+  virtual void AutoPlayLines(std::vector<AutoPlayLine>& out) {
+    out.assign({AutoPlayLine{GetBoxsContainer(false), GetPerfectArea(false), false, false}});
+  }
+
   // Map data ----------------------------------------------------------------------------------
   /// The player's characters singing notes of `noteTag` (never holds a null).
   virtual std::vector<Character*> GetMyPlayer(std::string_view noteTag) = 0;

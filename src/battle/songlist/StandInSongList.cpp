@@ -121,7 +121,7 @@ void BuildRows(const screens::ListScreen& frame, const screens::ScreenArt& art, 
     const int index = static_cast<int>(i);
     button.onClick.AddListener([&list, index] { list.OnClickSong(index); });
     list.rows.push_back(&button);
-    if (song->hasNoteUpMode)
+    if (song->hasNoteUpMode && list.offersDirection)
       AddDirectionSelector(row, song, art, list);
     else
       list.directions.emplace_back();
@@ -165,12 +165,15 @@ void StandInSongList::OnClickBack() { LoadScene(std::string(scenes::SCENE_MODE_S
 
 void StandInSongList::OnClickNotes() { LoadScene(std::string(kNoteSkinPickerScene)); }
 
-void BuildStandInSongList(engine::Scene& scene) {
+void BuildStandInSongList(engine::Scene& scene) { BuildStandInSongListTitled(scene, "Free Play", true); }
+
+void BuildStandInSongListTitled(engine::Scene& scene, const std::string& title, bool offersDirection) {
   scenes::SceneBase base = scenes::BuildSceneBase<StandInSongList>(scene);
   auto& list = static_cast<StandInSongList&>(base.controller);
+  list.offersDirection = offersDirection;
   const screens::ScreenArt art = screens::ScreenArt::Load();
   layout::FitScreenCanvas(base.canvas);
-  const screens::ListScreen frame = screens::MakeListScreen(base.canvas, art, "Free Play", "Notes");
+  const screens::ListScreen frame = screens::MakeListScreen(base.canvas, art, title, "Notes");
   if (LevelController* level = LevelController::ins.get()) {
     if (level->listSong.empty()) level->UpdateListSong();
     for (const SongPtr& s : level->listSong)

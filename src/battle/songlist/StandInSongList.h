@@ -8,6 +8,7 @@
 // kit's list frame and song rows (frame/screens/ListScreen.h, SongRow.h). Main thread only.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -33,6 +34,8 @@ class StandInSongList : public SceneController {
   /// direction is up starts its song in FreePlay (logged).
   static inline bool noteUpSceneBuilt = false;
   DifficultMode difficulty = DifficultMode::normal;
+  /// Rows of songs with a note-up mode get the direction selector.
+  bool offersDirection = true;
   /// One row per song, in list order.
   std::vector<SongPtr> songs;
   std::vector<engine::Handle<engine::ui::Button>> rows;
@@ -56,6 +59,9 @@ class StandInSongList : public SceneController {
 
 /// Builds the screen into `scene`.
 void BuildStandInSongList(engine::Scene& scene);
+/// The same under another title, with or without the rows' direction selectors (a mode's own
+/// song list until its screen exists).
+void BuildStandInSongListTitled(engine::Scene& scene, const std::string& title, bool offersDirection);
 /// Registers the screen as "LevelSelect2" (replacing a placeholder).
 void RegisterStandInSongList(engine::SceneManager& scenes);
 

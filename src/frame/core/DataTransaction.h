@@ -31,7 +31,7 @@ class DataTransaction final : public Singleton<DataTransaction> {
   std::shared_ptr<PlaySession> matchRecorder;
   std::shared_ptr<ChallengePlaySessionContext> onBrokeChallengeContext;
   std::shared_ptr<SongClearedActivity> onFinishedSongActivity;
-  std::shared_ptr<TwoPlayerMatch> twoJamberGamePlay;
+  std::shared_ptr<TwoPlayerMatchView> twoJamberGamePlay;
   int totalDisk = 0;
 
   bool IsWin() const { return gameResult == GameResultType::WIN; }

@@ -59,9 +59,12 @@ class TwoPlayerPlaySession final : public PlaySession {
   std::shared_ptr<PlaySession> Clone() const override { return std::make_shared<TwoPlayerPlaySession>(*this); }
 };
 
-/// The two-player match record, filled by the two-player battle.
-struct TwoPlayerMatch {
-  virtual ~TwoPlayerMatch() = default;
+/// What the frame knows of a two-player match: it is handed from the two-player battle to its
+/// result screen (DataTransaction::twoJamberGamePlay); the two-player mode's ITwoPlayerMatch
+/// derives from it.
+class TwoPlayerMatchView {
+ public:
+  virtual ~TwoPlayerMatchView() = default;
 };
 
 }  // namespace game

@@ -1,0 +1,22 @@
+#include "modes/variants/Install.h"
+
+#include <string>
+
+#include "battle/controller/GameScene.h"
+#include "battle/songlist/StandInSongList.h"
+#include "frame/scenes/SceneBuilder.h"
+#include "frame/scenes/SceneNames.h"
+#include "modes/variants/twoplayer/TwoJamberGameResult.h"
+#include "modes/variants/twoplayer/TwoJamberGameScene.h"
+
+namespace game {
+
+void InstallVariantModes(engine::SceneManager& scenes, const GameSceneOptions& battleOptions) {
+  scenes::RegisterScene(scenes, std::string(scenes::SCENE_GAME_TWO_JAMBER),
+                        [battleOptions](engine::Scene& scene) { BuildTwoJamberGameScene(scene, battleOptions); });
+  scenes::RegisterScene(scenes, std::string(scenes::SCENE_TWO_JAMBER_GAME_RESULT), BuildTwoJamberGameResult);
+  scenes::RegisterScene(scenes, std::string(scenes::SCENE_LEVEL_SELECT_TWO_JAMBER),
+                        [](engine::Scene& scene) { BuildStandInSongListTitled(scene, "Two Players", false); });
+}
+
+}  // namespace game
