@@ -17,6 +17,7 @@
 #include "ModeArt.h"
 #include "NoteSkins.h"
 #include "ProgressionArt.h"
+#include "PromoArt.h"
 #include "ScreenMock.h"
 #include "StageDressing.h"
 #include "Stages.h"
@@ -59,7 +60,7 @@ std::vector<Job> Jobs(const std::vector<CharacterDesign>& characters) {
     jobs.push_back({"character:" + d.id, [d](JobContext& c) { BuildCharacter(c, d); }});
     if (!d.rig.empty()) jobs.push_back({"rig:" + d.rig, [d](JobContext& c) { BuildRig(c, d); }});
   }
-  for (auto* group : {NoteSkinJobs, StageJobs, StageDressingJobs, InterfaceJobs, ModeArtJobs, ProgressionArtJobs}) {
+  for (auto* group : {NoteSkinJobs, StageJobs, StageDressingJobs, InterfaceJobs, ModeArtJobs, ProgressionArtJobs, PromoArtJobs}) {
     for (auto& job : group()) jobs.push_back(std::move(job));
   }
   return jobs;
