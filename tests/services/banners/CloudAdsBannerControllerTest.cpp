@@ -141,7 +141,6 @@ TEST_F(CloudAdsBannerControllerTest, NothingIsFetchedBeforeTheRemoteValuesOrWhil
 
   platform::FixedRemoteConfig notReady({}, false);
   game::RemoteConfig::SetSource(&notReady);
-  world().persistentScene().Create("LateRemoteConfig").AddComponent<game::RemoteConfig>();
   game::RemoteConfig::ins->isLoad = false;
   game::CloudAdsBannerController& waiting = HomeScreen();
   Settle();
