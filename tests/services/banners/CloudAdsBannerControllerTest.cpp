@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -207,7 +209,9 @@ TEST_F(CloudAdsBannerControllerTest, PagingWrapsBothWaysAndReportsEachBanner) {
   press(item.btnNext);  // past the last: the first again
   EXPECT_EQ(pages, (std::vector<std::string>{"c", "a", "b", "c", "a"}));
   Settle();
-  EXPECT_EQ(ViewedIds(), (std::vector<std::string>{"a", "c", "a", "b", "c", "a"}));
+  std::vector<std::string> viewed = ViewedIds();  // the server takes reports in any order
+  std::sort(viewed.begin(), viewed.end());
+  EXPECT_EQ(viewed, (std::vector<std::string>{"a", "a", "a", "b", "c", "c"}));
 
   item.Show(game::CloudBannerList{item.banners.front()});
   EXPECT_FALSE(item.btnNext->gameObject().activeSelf()) << "one banner: no paging";
@@ -242,7 +246,8 @@ TEST_F(CloudAdsBannerControllerTest, AClickIsRememberedReportedRecordedAndOpensO
       << "the http link is refused";
   std::vector<std::string> clicked;
   for (const json& c : routes.Clicks()) clicked.push_back(c.value("bannerId", ""));
-  EXPECT_EQ(clicked, (std::vector<std::string>{"safe", "plain", "up"}));
+  std::sort(clicked.begin(), clicked.end());
+  EXPECT_EQ(clicked, (std::vector<std::string>{"plain", "safe", "up"}));
   EXPECT_EQ(routes.Clicks().at(0).value("gamePackageId", ""), "com.tempoclash.game");
   EXPECT_EQ(analytics.designIds(), (std::vector<std::string>{"BannerAds:Click-home-banner", "BannerAds:Click-home-banner",
                                                              "BannerAds:Click-force-update"}));

@@ -72,8 +72,8 @@ class CloudBannerTest : public WebClientTest {
   }
 
   /// The cache as kept, with its date `age` before now.
-  void Cache(const nlohmann::json& banners, std::chrono::system_clock::duration age) {
-    nlohmann::json c = List(banners);
+  void Cache(std::vector<nlohmann::json> banners, std::chrono::system_clock::duration age) {
+    nlohmann::json c = List(std::move(banners));
     c["savedDate"] = platform::ToIsoUtc(game::GameClock::Now() - age);
     prefs.SetString("AdsBannersCacheKey", c.dump());
   }

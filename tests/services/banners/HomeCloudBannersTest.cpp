@@ -43,7 +43,12 @@ class HomeCloudBannersTest : public screenstest::ScreensTest {
       Step();
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+    for (int i = 0; i < 60 * 12 && !PreloadDone(); ++i) Step();
     Step(5);
+  }
+  static bool PreloadDone() {
+    auto* home = dynamic_cast<game::HomeController*>(game::SceneController::ins.get());
+    return home && home->isPreloadDone;
   }
   static bool Shown(const char* slot) {
     engine::GameObject* root = engine::Engine::Get().world().Find(slot);

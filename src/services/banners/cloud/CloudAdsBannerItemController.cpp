@@ -83,7 +83,12 @@ void CloudAdsBannerItemController::Show(const std::shared_ptr<CloudAdsBanner>& b
   const bool paging = banners.size() > 1;
   if (engine::ui::Button* b = btnNext.get()) b->gameObject().SetActive(paging);
   if (engine::ui::Button* b = btnPrev.get()) b->gameObject().SetActive(paging);
-  if (ImageLoader* icon = iconLoader.get()) Load(*icon, banner->IconUrl);
+  if (ImageLoader* icon = iconLoader.get()) {
+    if (!banner->IconUrl.empty())
+      Load(*icon, banner->IconUrl);
+    else
+      icon->gameObject().SetActive(false);
+  }
   if (ImageLoader* background = backgroundLoader.get()) {
     if (banner->HasBackground())
       Load(*background, banner->BackgroundUrl);
