@@ -171,14 +171,14 @@ CloudAdsBannerController* BuildHomeCloudBanners(engine::Scene& scene) {
   GameObject* lifted = scene.Find("AboveBanner");
   GameObject& stripParent = lifted ? *lifted : screens::ArtColumn(*canvas, "CloudBannerColumn").gameObject();
   ui::RectTransform& stripBox = ui::CreateRect(stripParent, "CloudHomeBanner");
-  stripBox.Place({0.5f, 0}, {600, 150}, {0, 190});
-  controller.homeAdsBanner = &Strip<CloudAdsBannerItemController>(stripBox.gameObject(), "Slot", kit, {600, 150}, 28, true);
+  stripBox.Place({0.5f, 0}, {560, 150}, {0, 190});
+  controller.homeAdsBanner = &Strip<CloudAdsBannerItemController>(stripBox.gameObject(), "Slot", kit, {560, 150}, 28, true);
 
   GameObject& top = screens::ArtColumn(*canvas, "CloudUpdateColumn").gameObject();
   ui::RectTransform& updateBox = ui::CreateRect(top, "CloudForceUpdate");
-  updateBox.Place({0.5f, 1}, {600, 150}, {0, -200});
+  updateBox.Place({0.5f, 1}, {560, 150}, {0, -200});
   controller.forceUpdateBanner =
-      &Strip<ForceUpdateCloudBannerItemController>(updateBox.gameObject(), "Slot", kit, {600, 150}, 28, false);
+      &Strip<ForceUpdateCloudBannerItemController>(updateBox.gameObject(), "Slot", kit, {560, 150}, 28, false);
 
   CloudAdsBannerItemController& card = FullScreenCard(*canvas, kit);
   controller.fullScreenAdsBanner = &card;
