@@ -13,7 +13,9 @@
 #include "platform/net/HttpClient.h"
 #include "platform/text/Uuid.h"
 #include "services/leaderboard/LeaderboardInstall.h"
+#include "services/banners/cloud/CloudBannerSlots.h"
 #include "services/standin/BackendStandIn.h"
+#include "services/standin/CloudBannerStandIn.h"
 #include "services/standin/GeoStandIn.h"
 #include "services/standin/LeaderboardStandIn.h"
 #include "services/standin/SupportStandIn.h"
@@ -30,18 +32,19 @@ struct KeySetting {
 };
 
 /// A service that can have a stand-in: its section of services.json, the build setting of
-/// its address, and its keys.
+/// its address, its keys, and the path its address ends in.
 struct StandInKind {
   std::string_view section;
   std::string_view addressSetting;
   std::vector<KeySetting> keys;
+  std::string_view path = {};
 };
 
 const std::vector<StandInKind>& Kinds() {
   static const std::vector<StandInKind> kinds = {
       {"leaderboard", "leaderboard.baseUrl", {{"leaderboard.accessKey", "cloudToken"}}},
       {"support", "support.baseUrl", {{"support.accessKey", "cloudToken"}}},
-      {"cloudBanners", "cloudBanners.baseUrl", {{"cloudBanners.accessKey", "cloudToken"}}},
+      {"cloudBanners", "cloudBanners.baseUrl", {{"cloudBanners.accessKey", "cloudToken"}}, CloudBannerStandIn::kPath},
       // The frame's backend (FrcUpdt) sends its credentials in these headers.
       {"backend",
        "backend.endpoint",
@@ -60,7 +63,8 @@ const StandInKind* FindKind(std::string_view section) {
 }
 
 std::shared_ptr<StandInService> MakeStandIn(const StandInKind& kind, const nlohmann::json& config,
-                                            const std::filesystem::path& stateRoot, platform::HttpHeaders keys) {
+                                            const std::filesystem::path& stateRoot, platform::HttpHeaders keys,
+                                            const std::filesystem::path& dataFolder) {
   std::string section(kind.section);
   std::filesystem::path folder = stateRoot / section;
   if (kind.section == "leaderboard")
@@ -71,6 +75,9 @@ std::shared_ptr<StandInService> MakeStandIn(const StandInKind& kind, const nlohm
     return std::make_shared<SupportStandIn>(std::move(section), config, std::move(folder), std::move(keys));
   if (kind.section == "backend")
     return std::make_shared<BackendStandIn>(std::move(section), config, std::move(folder), std::move(keys));
+  if (kind.section == "cloudBanners")
+    return std::make_shared<CloudBannerStandIn>(std::move(section), config, std::move(folder), std::move(keys),
+                                                dataFolder);
   return std::make_shared<StandInService>(std::move(section), config, std::move(folder), std::move(keys));
 }
 
@@ -112,7 +119,7 @@ std::vector<std::shared_ptr<StandInService>> InstallStandIns(const std::filesyst
       continue;
     }
     const std::string origin = StandInService::OriginOf(section);
-    settings.Set(std::string(kind->addressSetting), origin);
+    settings.Set(std::string(kind->addressSetting), origin + std::string(kind->path));
     platform::HttpHeaders keys;
     for (const KeySetting& key : kind->keys) {
       settings.Set(std::string(key.setting), platform::NewUuid());
@@ -121,7 +128,7 @@ std::vector<std::shared_ptr<StandInService>> InstallStandIns(const std::filesyst
     }
     nlohmann::json sectionConfig = config;
     if (kind->section == "backend") PointBackendExtras(sectionConfig, servicesFile.parent_path(), origin, settings);
-    auto standIn = MakeStandIn(*kind, sectionConfig, stateRoot, std::move(keys));
+    auto standIn = MakeStandIn(*kind, sectionConfig, stateRoot, std::move(keys), servicesFile.parent_path());
     http.AddLocalRoute(origin, [standIn](const platform::LocalRequest& request) { return standIn->Answer(request); });
     installed.push_back(std::move(standIn));
   }
@@ -142,6 +149,7 @@ void InstallOnlineServices(engine::Engine& engine) {
   // The hub, kept for the run; its clients are made on first use.
   if (engine.world().FindObjectsOfType<ApplicationClient>().empty()) ApplicationClient::Instance();
   InstallSupportScreen();
+  InstallCloudBanners(engine.scenes());
 }
 
 }  // namespace game

@@ -46,9 +46,12 @@ TEST_F(OnlineServicesTest, EachSectionPointsItsClientsAtAStandInWithFreshKeys) {
   const auto installed = Install(R"({"leaderboard": {}, "support": {}, "cloudBanners": {}, "backend": {},
                                       "geo": {"countryCode": "VN"}})");
   ASSERT_EQ(installed.size(), 5u);
-  for (const char* section : {"leaderboard", "support", "cloudBanners"}) {
+  const std::pair<const char*, const char*> services[] = {
+      {"leaderboard", ""}, {"support", ""}, {"cloudBanners", "/adsBanners"}};
+  for (const auto& [section, path] : services) {
     SCOPED_TRACE(section);
-    EXPECT_EQ(settings.Get(std::string(section) + ".baseUrl"), std::string("https://") + section + ".standin.invalid");
+    EXPECT_EQ(settings.Get(std::string(section) + ".baseUrl"),
+              std::string("https://") + section + ".standin.invalid" + path);
     const std::string key = settings.Get(std::string(section) + ".accessKey");
     EXPECT_TRUE(platform::IsUuid(key)) << "a random key made for this run";
     EXPECT_FALSE(log.Contains(key)) << "and never logged";

@@ -1,8 +1,6 @@
 #include "services/standin/BackendStandIn.h"
 
 #include <ctime>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/Log.h"
 #include "platform/files/Files.h"
@@ -13,19 +11,6 @@ namespace {
 
 constexpr std::string_view kHitPrefix = "/hit/quorvia/";
 constexpr std::string_view kFilePrefix = "/files/";
-
-std::optional<std::string> ReadAll(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
-
-bool PlainName(std::string_view name) {
-  return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&
-         name.find('\\') == std::string_view::npos;
-}
 
 }  // namespace
 
@@ -61,11 +46,8 @@ platform::LocalReply BackendStandIn::BannerList() const {
 
 platform::LocalReply BackendStandIn::File(std::string_view name) const {
   const std::string list = config().value("banners", std::string());
-  if (list.empty() || !PlainName(name)) return StandInService::Json({{"error", "no such file"}}, 404);
-  const std::optional<std::string> bytes = ReadAll(std::filesystem::path(list).parent_path() / name);
-  if (!bytes) return StandInService::Json({{"error", "no such file"}}, 404);
-  const bool jpeg = name.ends_with(".jpg") || name.ends_with(".jpeg");
-  return {.status = 200, .body = *bytes, .contentType = jpeg ? "image/jpeg" : "image/png"};
+  if (list.empty()) return Json({{"error", "no such file"}}, 404);
+  return PictureIn(std::filesystem::path(list).parent_path(), name);
 }
 
 platform::LocalReply BackendStandIn::Hit(std::string name) const {

@@ -1,6 +1,8 @@
 #include "services/standin/StandInService.h"
 
 #include <charconv>
+#include <fstream>
+#include <sstream>
 
 #include "engine/core/Log.h"
 
@@ -77,6 +79,23 @@ platform::LocalReply StandInService::Answer(const platform::LocalRequest& reques
 
 platform::LocalReply StandInService::Serve(const platform::LocalRequest&) {
   return Json({{"success", false}, {"error", "no such path"}}, 404);
+}
+
+std::optional<std::string> StandInService::ReadAll(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+platform::LocalReply StandInService::PictureIn(const std::filesystem::path& folder, std::string_view name) {
+  const bool plain = !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&
+                     name.find('\\') == std::string_view::npos;
+  const std::optional<std::string> bytes = plain ? ReadAll(folder / name) : std::nullopt;
+  if (!bytes) return Json({{"error", "no such file"}}, 404);
+  const bool jpeg = name.ends_with(".jpg") || name.ends_with(".jpeg");
+  return {.status = 200, .body = *bytes, .contentType = jpeg ? "image/jpeg" : "image/png"};
 }
 
 platform::LocalReply StandInService::Json(const nlohmann::json& body, long status) {

@@ -61,6 +61,10 @@ class StandInService {
   virtual platform::LocalReply Serve(const platform::LocalRequest& request);
 
   static platform::LocalReply Json(const nlohmann::json& body, long status = 200);
+  /// The whole file; none when it cannot be read.
+  static std::optional<std::string> ReadAll(const std::filesystem::path& file);
+  /// The picture `name` of `folder` (a plain name: no folders, not "." or ".."); 404 otherwise.
+  static platform::LocalReply PictureIn(const std::filesystem::path& folder, std::string_view name);
 
   const nlohmann::json& config() const { return config_; }
   const std::filesystem::path& stateFolder() const { return stateFolder_; }

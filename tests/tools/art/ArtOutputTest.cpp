@@ -153,6 +153,25 @@ TEST_F(ArtOutput, ManifestListsTheWholeSet) {
   EXPECT_TRUE(fs::exists(root_ / "art" / "contact_sheet.png"));
 }
 
+// The sample cross-promotion list names only pictures that were written, and has a banner of
+// every kind the game shows.
+TEST_F(ArtOutput, PromotionListNamesWrittenPictures) {
+  std::ifstream in(root_ / "promo" / "cloud_banners.json");
+  const json list = json::parse(in, nullptr, false);
+  ASSERT_TRUE(list.is_object() && list.contains("banners")) << "no promo/cloud_banners.json";
+  std::set<std::string> kinds;
+  for (const json& banner : list["banners"]) {
+    kinds.insert(banner.value("adsId", ""));
+    EXPECT_TRUE(banner.value("url", "").starts_with("https://")) << banner.dump();
+    for (const char* key : {"imageUrl", "bgUrl"}) {
+      const std::string name = banner.value(key, "");
+      if (name.empty()) continue;
+      EXPECT_NE(LoadPng(root_ / "promo" / name), nullptr) << banner.value("id", "") << " names " << name;
+    }
+  }
+  EXPECT_EQ(kinds, (std::set<std::string>{"home-fullscreen", "home-banner", "support", "force-update"}));
+}
+
 // Every stage's dressing parses, and every art it names was written; the lamps can flash.
 TEST_F(ArtOutput, StageDressingNamesWrittenArt) {
   std::function<void(const json&, const std::string&)> check = [&](const json& object, const std::string& where) {

@@ -13,6 +13,7 @@
 #include "frame/ui/layout/CanvasScaleMatchModifier.h"
 #include "frame/ui/popups/PopupKit.h"
 #include "frame/views/OnlineViews.h"
+#include "services/banners/cloud/CloudBannerSlots.h"
 #include "services/support/screen/CustomerSupportController.h"
 #include "services/support/screen/InputOverflow.h"
 #include "services/support/screen/NoticeContactAdmin.h"
@@ -178,8 +179,10 @@ CustomerSupportController& OpenSupportPanel() {
   noticeController.bg = &notice.gameObject();
   notice.gameObject().SetActive(false);
 
-  // Where a support banner goes when there is one; empty otherwise.
-  At(CreateRect(p, "SupportBannerSlot"), kInset, 796, {kInner, 110});
+  // The support promotion: shown only when the banner service has one.
+  RectTransform& bannerSlot = CreateRect(p, "SupportBannerSlot");
+  At(bannerSlot, kInset, 796, {kInner, 110});
+  AddSupportCloudBanner(bannerSlot.gameObject(), kit);
 
   c.submitFeedbackUI = &FeedbackForm(root, kit);
   c.submitEmailUI = &EmailForm(root, kit);

@@ -1,7 +1,7 @@
 // The support screen as the game opens it: a panel over the current screen (the settings
 // panel's style: dimmed backdrop, the kit's panel with its title plate and close button)
-// holding two buttons that open the forms, the four link buttons, the contact notice and an
-// empty slot "SupportBannerSlot" for a support banner. The forms (SubmitFeedbackUI,
+// holding two buttons that open the forms, the four link buttons, the contact notice and the
+// slot "SupportBannerSlot" of the support promotion (CloudBannerSlots.h; hidden without one). The forms (SubmitFeedbackUI,
 // SubmitEmailUI) are panels on the same overlay, hidden until opened. Closing destroys it all.
 #pragma once
 

@@ -19,6 +19,7 @@
 #include "ModeArt.h"
 #include "NoteSkins.h"
 #include "ProgressionArt.h"
+#include "PromoArt.h"
 #include "ScreenMock.h"
 #include "StageDressing.h"
 #include "Stages.h"
@@ -62,7 +63,7 @@ std::vector<Job> Jobs(const std::vector<CharacterDesign>& characters) {
     if (!d.rig.empty()) jobs.push_back({"rig:" + d.rig, [d](JobContext& c) { BuildRig(c, d); }});
   }
   for (auto* group : {NoteSkinJobs, StageJobs, StageDressingJobs, InterfaceJobs, ModeArtJobs, ProgressionArtJobs,
-                      CharacterScreenJobs}) {
+                      CharacterScreenJobs, PromoArtJobs}) {
     for (auto& job : group()) jobs.push_back(std::move(job));
   }
   return jobs;
