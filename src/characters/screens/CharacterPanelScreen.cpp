@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/skins/PickerStage.h"
+#include "characters/pickers/StagePickerParts.h"
 #include "characters/screens/CharacterPanel.h"
 #include "characters/screens/CharacterPanelTabs.h"
 #include "engine/core/Engine.h"
@@ -446,6 +447,7 @@ CharacterPanel* DressModeSelectCharacters(engine::Scene& scene, const ResourceMa
 
 void InstallCharacterScreens(engine::SceneManager& scenes, engine::Templates& templates) {
   RegisterCharacterPanelCell(templates);
+  RegisterStageCell(templates);
   scenes.Extend(std::string(scenes::SCENE_MODE_SELECT), [](engine::Scene& scene) { DressModeSelectCharacters(scene); });
 }
 
