@@ -288,6 +288,10 @@ GameObject& BuildTabStrip(GameObject& column) {
 TabHeader& BuildTab(GameObject& strip, const Sheet& sheet, const CharacterPanelTab& row, int index, CharacterPanel& panel) {
   ui::Image& off = Framed(strip, std::string("Tab ") + row.label, sheet.Get("tab_off"), ui::theme::kPanel);
   GameObject& go = off.gameObject();
+  // Every tab takes an equal share of the strip, whatever its picture's own width.
+  auto& share = go.AddComponent<ui::LayoutElement>();
+  share.minWidth = share.preferredWidth = 0;
+  share.flexibleWidth = 1;
   ui::Image& on = Framed(go, "On", sheet.Get("tab_on"), ui::theme::kAccent);
   on.raycastTarget = false;
   on.rectTransform().Stretch();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "characters/pickers/MapSelect.h"
+#include "characters/pickers/ShownModelHook.h"
 #include "characters/pickers/StagePickerParts.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/DefaultControls.h"
@@ -73,6 +74,7 @@ class MapSelectTest : public testsupport::PopupTest {
     delivery = &scene().Create("Delivery").AddComponent<ScriptedDelivery>();
     game::AssetDeliveryDownload::ins = delivery;
     game::RegisterStageCell(eng().templates());
+    game::InstallShownModelHook();
     for (const char* id : {"default-map", "city", "pack-stage"})
       eng().templates().Register(std::string("maps/") + id, [](engine::GameObject& o) {
         auto& map = o.AddComponent<game::MapData>();

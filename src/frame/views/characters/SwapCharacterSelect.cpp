@@ -1,6 +1,7 @@
 // The side choice of a song row: the two characters' pictures, the selection marks, the lock
 // of character 2 and its rewarded-ad unlock.
 #include "engine/core/GameObject.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/Image.h"
 #include "frame/loading/AlphaLoading.h"
 #include "frame/screens/ScreenArt.h"
@@ -37,7 +38,11 @@ void ShowIcon(const engine::Handle<engine::Component>& picture, const std::strin
 }  // namespace
 
 engine::SpritePtr SongIconSprite(const std::string& icon) {
-  return icon.empty() ? nullptr : screens::ScreenArt::Picture(icon + ".png");
+  if (icon.empty() || !engine::RenderSystem::Exists()) return nullptr;
+  const std::string file = icon + ".png";
+  // A missing file would draw as the missing-texture box.
+  if (engine::RenderSystem::Get().textures().Resolve(file).empty()) return nullptr;
+  return screens::ScreenArt::Picture(file);
 }
 
 void SwapCharacterSelect::FillDefaultUnlockSongIds(const std::vector<std::shared_ptr<Song>>& catalogue) {

@@ -66,14 +66,7 @@ class SwapCharacterSelectTest : public testsupport::PopupTest {
   }
 
   void ScriptRewarded(AdScript script) {
-    primary_.Release(AdKind::Rewarded);
-    primary_.Script(AdKind::Rewarded, script);
-    testsupport::FreshAdsManager([this](int n) { Step(n); });
-  }
-  std::vector<std::string> Toasts() {
-    std::vector<std::string> texts;
-    for (game::Toast* t : world().FindObjectsOfType<game::Toast>()) texts.push_back(t->infoText);
-    return texts;
+    testsupport::ScriptNextRewarded(primary_, script, [this](int n) { Step(n); });
   }
   long UnlockEvents() const {
     const auto ids = recorder_.designIds();
@@ -171,14 +164,13 @@ TEST_F(SwapCharacterSelectTest, CharacterTwoOfALockedSongGoesThroughARewardedAd)
     const long eventsBefore = UnlockEvents();
     s.SelectChar2();
     Step(12);
-    EXPECT_EQ(prefs.HasKey("IsUnlockChar2tin-drum-shuffle"), r.watched);
-    if (r.watched) EXPECT_EQ(prefs.GetInt("IsUnlockChar2tin-drum-shuffle", 0), 1);
+    EXPECT_EQ(prefs.GetInt("IsUnlockChar2tin-drum-shuffle", -1), r.watched ? 1 : -1) << "stored only when watched";
     EXPECT_EQ(s.isSwapCharacter, r.watched);
     EXPECT_EQ(Shown(s.gSelect2), r.watched);
     EXPECT_EQ(Shown(s.gSelect1), !r.watched);
     EXPECT_EQ(Shown(s.gLockChar2), !r.watched);
     EXPECT_EQ(UnlockEvents() - eventsBefore, r.watched ? 1 : 0);
-    const auto toasts = Toasts();
+    const auto toasts = ToastTexts();
     if (*r.toast)
       EXPECT_NE(std::find(toasts.begin(), toasts.end(), r.toast), toasts.end());
     else

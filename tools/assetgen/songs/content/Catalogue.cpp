@@ -20,10 +20,12 @@ std::string CharacterIcon(const std::string& characterId) {
   return characterId.empty() ? std::string() : "chars/icons/" + characterId;
 }
 
-// The songs whose stage the player may pick for other songs: one of each story week (the
-// third is delivered in a pack) and one of free play.
+// The songs whose stage the player may pick for other songs: the first week's two (one is a
+// reward's stage background), one of each later story week (the third is delivered in a pack)
+// and one of free play.
 bool IsSelectableStage(const std::string& id) {
-  static const char* const kStages[] = {"glass-skyline", "pixel-picnic", "slick-boulevard", "riptide-circuit"};
+  static const char* const kStages[] = {"glass-skyline", "neon-handshake", "pixel-picnic", "slick-boulevard",
+                                        "riptide-circuit"};
   return std::find(std::begin(kStages), std::end(kStages), id) != std::end(kStages);
 }
 
