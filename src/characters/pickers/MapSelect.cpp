@@ -71,7 +71,11 @@ engine::Routine MapSelect::ShowCellPreview(CharacterSelectCell& cell) {
     picture->preserveAspect = true;
     picture->gameObject().SetActive(picture->sprite != nullptr);
   }
-  if (engine::ui::Text* info = textInfo.get()) info->SetText(cell.characterDescription);
+  if (engine::ui::Text* info = textInfo.get()) {
+    const auto* stage = dynamic_cast<const MapSelectCell*>(&cell);
+    const engine::ui::Text* own = stage ? stage->text.get() : nullptr;
+    info->SetText(own ? own->text() : cell.characterName);
+  }
   Show(buttonPreview, true);
 }
 
@@ -160,10 +164,11 @@ MapSelectCell* MapSelectListLoad::AddMapCell(const Song& song) {
     return nullptr;
   }
   object->transform().SetLocalPosition({0, 0, 0});
-  const std::string text = song.singer + "\n-----------\n" + song.songName;
-  if (engine::ui::Text* label = cell->text.get()) label->SetText(text);
-  cell->characterDescription = text;
-  cell->characterName = song.songName.empty() ? song.singer : song.songName;
+  if (engine::ui::Text* label = cell->text.get()) label->SetText(song.singer + "\n-----------\n" + song.songName);
+  // The panel's name and line: the song and its singer; the default stage says what it does.
+  const bool standard = song.id == MapSelect::kDefaultMap;
+  cell->characterName = standard || song.songName.empty() ? song.singer : song.songName;
+  cell->characterDescription = standard ? "Every song on its own stage" : "The stage of " + song.singer;
   cell->characterModel = song.id;
   cell->BGSelect = BGSelect.get();
   if (auto* picture = dynamic_cast<engine::ui::Image*>(cell->image.get())) {

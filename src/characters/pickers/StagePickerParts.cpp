@@ -20,7 +20,7 @@ namespace ui = engine::ui;
 constexpr engine::Vec2 kCellSize{104, 120};
 constexpr float kPictureHeight = 58;
 constexpr engine::Color kLockFallback{0, 0, 0, 0.55f};
-constexpr engine::Vec2 kSmallPreviewSize{300, 300};
+constexpr engine::Vec2 kSmallPreviewSize{300, 232};
 
 void BuildStageCell(engine::GameObject& root) {
   const screens::ScreenArt art = screens::ScreenArt::Load();
@@ -117,15 +117,15 @@ void FinishStagePage(MapSelect& picker, engine::GameObject& window, const screen
   ui::Image& picture = ui::CreatePanel(panel.gameObject(), "Icon", engine::Color::white(), 0);
   picture.raycastTarget = false;
   picture.preserveAspect = true;
-  picture.rectTransform().Place({0.5f, 1}, {120, 120}, {0, -26 - 60});
+  picture.rectTransform().Place({0.5f, 1}, {84, 84}, {0, -12 - 42});
   ui::Text& info = ui::CreateText(panel.gameObject(), "Info", "", 22, ui::TextAnchor::MiddleCenter, ink);
   info.fontStyle = ui::FontStyle::Bold;
   info.resizeTextForBestFit = true;
   info.resizeTextMinSize = 12;
-  info.resizeTextMaxSize = 22;
-  info.rectTransform().Place({0.5f, 1}, {kSmallPreviewSize.x - 40, 84}, {0, -150 - 42});
-  ui::Button& show = screens::FrameButton(panel.gameObject(), "Preview", "Preview", art, "button_mint", 26);
-  ui::RectOf(show.gameObject()).Place({0.5f, 0}, {180, 56}, {0, 20 + 28});
+  info.resizeTextMaxSize = 20;
+  info.rectTransform().Place({0.5f, 1}, {kSmallPreviewSize.x - 40, 66}, {0, -100 - 33});
+  ui::Button& show = screens::FrameButton(panel.gameObject(), "Preview", "Preview", art, "button_mint", 24);
+  ui::RectOf(show.gameObject()).Place({0.5f, 0}, {170, 44}, {0, 10 + 22});
   engine::Handle<MapSelect> handle(&picker);
   show.onClick.AddListener([handle] { if (MapSelect* p = handle.get()) p->PreviewMap(); });
   picker.previewContainer = &panel.gameObject();

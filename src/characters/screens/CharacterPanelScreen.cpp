@@ -300,8 +300,9 @@ TabHeader& BuildTab(GameObject& strip, const Sheet& sheet, const CharacterPanelT
   ui::Text& label = ui::CreateText(go, "Label", row.label, 28, ui::TextAnchor::MiddleCenter, engine::Color::white());
   label.fontStyle = ui::FontStyle::Bold;
   label.resizeTextForBestFit = true;
-  label.resizeTextMinSize = 16;
+  label.resizeTextMinSize = 12;
   label.resizeTextMaxSize = 28;
+  label.horizontalOverflow = ui::HorizontalWrapMode::Overflow;  // shrunk to one line, never wrapped
   label.rectTransform().Stretch(10);
   auto& header = go.AddComponent<TabHeader>();
   header.listObjActive = {&on.gameObject()};
