@@ -368,7 +368,8 @@ Json MapOf(const Json& song, const Json& details, const std::string& stageId, co
            {"partnerPlayer", Character(kPartner, stage, "partner", stage.value("partnerScale", 1.0), 5)},
            {"musicInst", "MusicData/" + id + "_Inst"},
            {"isAllowChangeCharacter", true},
-           {"isAllowSwapPosition", false},
+           // A swapped play puts the player on the opponent's spot, mirrored.
+           {"isAllowSwapPosition", true},
            {"enemyDamage", 0.0},
            {"mapDataConfig", Json::object()}};
   if (song.value("hasVocal", true)) map["musicVoice"] = "MusicData/" + id + "_Voices";
