@@ -24,22 +24,7 @@ constexpr engine::Vec2 kSmallPreviewSize{300, 232};
 
 void BuildStageCell(engine::GameObject& root) {
   const screens::ScreenArt art = screens::ScreenArt::Load();
-  auto& rect = root.AddComponent<ui::RectTransform>();
-  rect.SetSizeDelta(kCellSize);
-  auto& back = root.AddComponent<ui::Image>();
-  if (engine::SpritePtr cell = art.Kit("cell")) {
-    back.sprite = std::move(cell);
-    back.type = ui::ImageType::Sliced;
-    back.pixelsPerUnitMultiplier = 2;
-  } else {
-    back.SetColor(ui::theme::kPanelLight);
-    back.cornerRadius = ui::theme::kRadius;
-  }
-  auto& selected = screens::FramePanel(root, "Selected", art, "cell_selected", ui::theme::kAccent);
-  selected.raycastTarget = false;
-  selected.rectTransform().Stretch(art.Kit("cell_selected") ? -4 : -6);
-  auto& button = root.AddComponent<ui::Button>();
-  button.targetGraphic = &back;
+  screens::PickerCellBody(root, art, kCellSize);
   ui::Image& picture = ui::CreatePanel(root, "Icon", engine::Color::white(), 0);
   picture.raycastTarget = false;
   picture.preserveAspect = true;
