@@ -5,13 +5,13 @@
 
 #include "battle/skins/ListNoteSelect.h"
 #include "battle/skins/NoteSkinTemplates.h"
+#include "battle/skins/PickerPanels.h"
 #include "battle/skins/PickerStage.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Templates.h"
 #include "engine/render/Camera.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/Image.h"
@@ -19,10 +19,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "frame/config/GameConfig.h"
 #include "frame/devtools/DevWidgets.h"
 #include "frame/scenes/SceneBuilder.h"
-#include "frame/views/characters/ShowAnimation.h"
 #include "frame/scenes/SceneNames.h"
 #include "frame/screens/ListScreen.h"
 #include "frame/screens/ScreenArt.h"
@@ -44,14 +42,11 @@ constexpr float kWindowBottom = kSkinsBottom + kSkinsHeight + 14, kWindowTop = s
 constexpr float kUnlockHeight = 76;
 constexpr float kPanelWidth = 608;
 constexpr engine::Color kLockFallback{0, 0, 0, 0.55f};
-constexpr engine::Color kBackdropTint{0.85f, 0.85f, 0.9f, 1};
 
 /// A panel of the column from `bottom` up, `height` high.
 ui::Image& ColumnPanel(engine::GameObject& column, const std::string& name, const screens::ScreenArt& art,
                        std::string_view frame, float bottom, float height) {
-  ui::Image& panel = screens::FramePanel(column, name, art, frame, ui::theme::kPanel);
-  panel.rectTransform().Place({0.5f, 0}, {kPanelWidth, height}, {0, bottom + height / 2});
-  return panel;
+  return PickerColumnPanel(column, name, art, frame, kPanelWidth, bottom, height);
 }
 
 engine::Color InkOn(const screens::ScreenArt& art, std::string_view frame) {
@@ -148,20 +143,7 @@ ColorPicker& BuildColourPanel(engine::GameObject& column, const screens::ScreenA
 }
 
 void BuildWorld(engine::Scene& scene, ListNoteSelect& picker, engine::ui::RectTransform& window) {
-  engine::GameObject& cam = scene.Create("Main Camera");
-  cam.transform().SetLocalPosition({0, 0, -10});
-  auto& camera = cam.AddComponent<engine::Camera>();
-  camera.orthographicSize = 3.2f / GameConfig::minCameraAspect;
-  camera.backgroundColor = engine::Color::fromHex(0x1b1d33);
-  if (engine::SpritePtr picture = screens::ScreenArt::Picture("ui/menu_background.png")) {
-    engine::GameObject& backdrop = scene.Create("Backdrop");
-    backdrop.transform().SetLocalPosition({0, 0, 5});
-    auto& sprite = backdrop.AddComponent<engine::SpriteRenderer>();
-    sprite.sprite = std::move(picture);
-    sprite.color = kBackdropTint;
-    sprite.sortingOrder = -1000;
-    backdrop.AddComponent<CoverCameraView>().camera = &camera;
-  }
+  engine::Camera& camera = PickerWorldCamera(scene, "Main Camera");
   engine::GameObject& stand = scene.Create("PreviewStand");
   stand.transform().SetLocalPosition({0, -0.6f, 0});
   auto& fit = stand.AddComponent<FitPreviewInto>();
@@ -170,28 +152,6 @@ void BuildWorld(engine::Scene& scene, ListNoteSelect& picker, engine::ui::RectTr
   picker.previewParent = &stand;
 }
 
-ui::RectTransform& BuildPreviewWindow(engine::GameObject& column, const screens::ScreenArt& art) {
-  ui::Image& frame = screens::FramePanel(column, "PreviewWindow", art, "panel_dark", ui::theme::kPanel);
-  frame.rectTransform().SetAnchors({0.5f, 0}, {0.5f, 1});
-  frame.rectTransform().SetOffsetMin({-kPanelWidth / 2, kWindowBottom});
-  frame.rectTransform().SetOffsetMax({kPanelWidth / 2, -kWindowTop});
-  frame.fillCenter = false;
-  frame.raycastTarget = false;
-  if (!art.Kit("panel_dark")) frame.SetColor(engine::Color{0, 0, 0, 0});
-  ui::RectTransform& inside = ui::CreateRect(frame.gameObject(), "Inside");
-  inside.Stretch(28);
-  return inside;
-}
-
-/// How long the panels take to come on, and how far a rising panel starts below its place.
-constexpr float kShowSeconds = 0.35f;
-constexpr float kRiseDistance = 420;
-
-void RisesIn(engine::GameObject& panel, float delay) {
-  auto& show = panel.AddComponent<ShowAnimation>(ShowAnimType::MOVE_FROM_BOTTOM, delay);
-  show.timeAnim = kShowSeconds;
-  show.maxHeight = kRiseDistance;
-}
 
 void BuildCanvas(engine::GameObject& canvas, const screens::ScreenArt& art, NoteSkinPickerScreen& screen,
                  ListNoteSelect& picker, engine::ui::RectTransform*& window) {
@@ -199,15 +159,11 @@ void BuildCanvas(engine::GameObject& canvas, const screens::ScreenArt& art, Note
   const screens::ListScreen frame = screens::MakeListScreen(canvas, art, "Note Skins", {}, false);
   frame.back->onClick.AddListener([&screen] { screen.OnClickBack(); });
   engine::GameObject& column = *frame.column;
-  window = &BuildPreviewWindow(column, art);
   // The panels come on: the preview's frame fades in, the skins and colour panels rise.
-  if (art.Kit("panel_dark")) {  // a frame without its picture stays clear
-    if (engine::GameObject* preview = column.Find("PreviewWindow"))
-      preview->AddComponent<ShowAnimation>(ShowAnimType::FADE).timeAnim = kShowSeconds;
-  }
+  window = &PickerShowWindow(column, "PreviewWindow", art, kPanelWidth, kWindowBottom, kWindowTop);
 
   ui::Image& skins = ColumnPanel(column, "SkinsPanel", art, "panel", kSkinsBottom, kSkinsHeight);
-  RisesIn(skins.gameObject(), 0.05f);
+  PickerRisesIn(skins.gameObject(), 0.05f);
   ui::RectTransform& cells = ui::CreateRect(skins.gameObject(), "Cells");
   cells.Place({0.5f, 1}, {kPanelWidth - 60, kCellHeight + 16}, {0, -12 - (kCellHeight + 16) / 2});
   auto& layout = cells.gameObject().AddComponent<ui::HorizontalLayoutGroup>();
@@ -223,18 +179,11 @@ void BuildCanvas(engine::GameObject& canvas, const screens::ScreenArt& art, Note
   picker.guideText = &guide;
 
   picker.colorPicker = &BuildColourPanel(column, art, screen);
-  if (engine::GameObject* colour = column.Find("ColourPanel")) RisesIn(*colour, 0.12f);
+  if (engine::GameObject* colour = column.Find("ColourPanel")) PickerRisesIn(*colour, 0.12f);
 
   ui::Button& unlock = screens::FrameButton(skins.gameObject(), "Unlock", "Unlock (ad)", art, "button_orange", 30);
   RectOf(unlock.gameObject()).Place({0.5f, 0}, {340, kUnlockHeight}, {0, 24 + kUnlockHeight / 2});
-  if (engine::SpritePtr ad = art.Icon("ad")) {
-    ui::Image& icon = ui::CreatePanel(unlock.gameObject(), "Icon", engine::Color::white(), 0);
-    icon.sprite = std::move(ad);
-    icon.preserveAspect = true;
-    icon.raycastTarget = false;
-    icon.rectTransform().Place({0, 0.5f}, {46, 46}, {44, 0});
-    if (ui::Text* label = screens::LabelOf(unlock)) label->rectTransform().SetOffsetMin({60, 0});
-  }
+  PickerAdMark(unlock, art);
   unlock.onClick.AddListener([&picker] { picker.OnPreviewUnlockWithAds(); });
 
   ui::Button& use = screens::FrameButton(skins.gameObject(), "Use", "Use", art, "button_mint", 30);
@@ -243,23 +192,7 @@ void BuildCanvas(engine::GameObject& canvas, const screens::ScreenArt& art, Note
   use.gameObject().SetActive(false);
   picker.gButtonUse = &use.gameObject();
 
-  ui::Image& inUse = screens::FramePanel(skins.gameObject(), "InUse", art, "plate", ui::theme::kPanel);
-  inUse.raycastTarget = false;
-  inUse.rectTransform().Place({0.5f, 0}, {200, 52}, {0, 24 + kUnlockHeight / 2});
-  if (engine::SpritePtr check = art.Icon("check")) {
-    ui::Image& mark = ui::CreatePanel(inUse.gameObject(), "Icon", engine::Color::white(), 0);
-    mark.sprite = std::move(check);
-    mark.preserveAspect = true;
-    mark.raycastTarget = false;
-    mark.rectTransform().Place({0, 0.5f}, {34, 34}, {32, 0});
-  }
-  ui::Text& inUseText = ui::CreateText(inUse.gameObject(), "Text", "In use", 26, ui::TextAnchor::MiddleCenter, screens::kCream);
-  inUseText.fontStyle = ui::FontStyle::Bold;
-  inUseText.rectTransform().SetAnchors({0, 0}, {1, 1});
-  inUseText.rectTransform().SetOffsetMin({44, 0});
-  inUseText.rectTransform().SetOffsetMax({-12, 0});
-  inUse.gameObject().SetActive(false);
-  screen.inUseNote = &inUse.gameObject();
+  screen.inUseNote = &PickerInUsePlate(skins.gameObject(), "InUse", art, 24 + kUnlockHeight / 2);
   unlock.gameObject().SetActive(false);
   screen.unlockButton = &unlock.gameObject();
   screen.picker = &picker;

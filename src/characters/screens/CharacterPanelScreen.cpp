@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "battle/skins/PickerPanels.h"
 #include "battle/skins/PickerStage.h"
 #include "characters/pickers/StagePickerParts.h"
 #include "characters/screens/CharacterPanel.h"
@@ -21,7 +22,6 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "frame/config/GameConfig.h"
 #include "frame/scenes/SceneNames.h"
 #include "frame/screens/ListScreen.h"
 #include "frame/screens/ModeSelectController.h"
@@ -30,8 +30,8 @@
 #include "frame/ui/popups/PopupKit.h"
 #include "frame/ui/tabs/TabController.h"
 #include "frame/ui/tabs/TabHeader.h"
+#include "frame/views/BannerArea.h"
 #include "frame/views/characters/Pickers.h"
-#include "frame/views/characters/ShowAnimation.h"
 
 namespace game {
 namespace {
@@ -50,8 +50,6 @@ constexpr float kWindowBottom = kInfoBottom + kInfoHeight + 12;
 constexpr float kTabsTop = screens::kListHeaderHeight + 4, kTabsHeight = 74;
 constexpr float kWindowTop = kTabsTop + kTabsHeight + 8;
 constexpr float kSlotHeight = 76, kSlotY = 22 + kSlotHeight / 2;
-constexpr float kShowSeconds = 0.35f, kRise = 420;
-constexpr engine::Color kBackdropTint{0.8f, 0.8f, 0.9f, 1};
 constexpr engine::Color kGuideInk{0.75f, 0.18f, 0.3f, 1};
 // The mode-select header: its home button's right edge and the gap kept between buttons.
 constexpr float kHeaderY = -75, kHeaderButton = 88, kHomeRight = 62 + kHeaderButton / 2, kGap = 10;
@@ -122,18 +120,6 @@ void CellTemplate(GameObject& root) {
   inUse.gameObject().SetActive(false);
 }
 
-void RisesIn(GameObject& panel, float delay) {
-  auto& show = panel.AddComponent<ShowAnimation>(ShowAnimType::MOVE_FROM_BOTTOM, delay);
-  show.timeAnim = kShowSeconds;
-  show.maxHeight = kRise;
-}
-
-ui::Image& ColumnPanel(GameObject& column, const std::string& name, const screens::ScreenArt& art, std::string_view frame,
-                       float bottom, float height) {
-  ui::Image& panel = screens::FramePanel(column, name, art, frame, ui::theme::kPanel);
-  panel.rectTransform().Place({0.5f, 0}, {kWidth, height}, {0, bottom + height / 2});
-  return panel;
-}
 
 ui::Button& SlotButton(GameObject& info, const std::string& name, const std::string& label, const screens::ScreenArt& art,
                        std::string_view frame, float width) {
@@ -153,20 +139,7 @@ struct World {
 World BuildWorld(engine::Scene& scene) {
   World world;
   world.root = &scene.Create("CharacterWorld");
-  GameObject& cam = scene.Create("Characters Camera", world.root);
-  cam.transform().SetLocalPosition({0, 0, -10});
-  world.camera = &cam.AddComponent<engine::Camera>();
-  world.camera->orthographicSize = 3.2f / GameConfig::minCameraAspect;
-  world.camera->backgroundColor = engine::Color::fromHex(0x1b1d33);
-  if (engine::SpritePtr picture = screens::ScreenArt::Picture("ui/menu_background.png")) {
-    GameObject& backdrop = scene.Create("Backdrop", world.root);
-    backdrop.transform().SetLocalPosition({0, 0, 5});
-    auto& sprite = backdrop.AddComponent<engine::SpriteRenderer>();
-    sprite.sprite = std::move(picture);
-    sprite.color = kBackdropTint;
-    sprite.sortingOrder = -1000;
-    backdrop.AddComponent<CoverCameraView>().camera = world.camera;
-  }
+  world.camera = &PickerWorldCamera(scene, "Characters Camera", world.root);
   world.root->SetActive(false);
   return world;
 }
@@ -193,23 +166,9 @@ struct Shared {
   ui::RectTransform* window = nullptr;
 };
 
-ui::RectTransform& BuildWindow(GameObject& column, const screens::ScreenArt& art) {
-  ui::Image& frame = screens::FramePanel(column, "ShowWindow", art, "panel_dark", ui::theme::kPanel);
-  frame.rectTransform().SetAnchors({0.5f, 0}, {0.5f, 1});
-  frame.rectTransform().SetOffsetMin({-kWidth / 2, kWindowBottom});
-  frame.rectTransform().SetOffsetMax({kWidth / 2, -kWindowTop});
-  frame.fillCenter = false;
-  frame.raycastTarget = false;
-  if (!art.Kit("panel_dark")) frame.SetColor(engine::Color{0, 0, 0, 0});
-  else frame.gameObject().AddComponent<ShowAnimation>(ShowAnimType::FADE).timeAnim = kShowSeconds;
-  ui::RectTransform& inside = ui::CreateRect(frame.gameObject(), "Inside");
-  inside.Stretch(28);
-  return inside;
-}
-
 void BuildInfo(GameObject& column, const screens::ScreenArt& art, Shared& shared, CharacterPanel& panel) {
-  ui::Image& info = ColumnPanel(column, "Info", art, "panel", kInfoBottom, kInfoHeight);
-  RisesIn(info.gameObject(), 0.05f);
+  ui::Image& info = PickerColumnPanel(column, "Info", art, "panel", kWidth, kInfoBottom, kInfoHeight);
+  PickerRisesIn(info.gameObject(), 0.05f);
   GameObject& box = info.gameObject();
   const engine::Color ink = art.Kit("panel") ? screens::kInk : ui::theme::kText;
   ui::Text& name = ui::CreateText(box, "Name", "", 36, ui::TextAnchor::MiddleCenter, ink);
@@ -234,37 +193,14 @@ void BuildInfo(GameObject& column, const screens::ScreenArt& art, Shared& shared
       if (CharacterSelect* picker = p->shownPicker()) picker->OnPreviewUse();
   });
   ui::Button& ad = SlotButton(box, "Unlock", "FREE", art, "button_orange", 260);
-  if (engine::SpritePtr icon = art.Icon("ad")) {
-    // Its child "InUse" marks an ad unlock (hidden for an event's cell).
-    ui::Image& mark = ui::CreatePanel(ad.gameObject(), "InUse", engine::Color::white(), 0);
-    mark.sprite = std::move(icon);
-    mark.preserveAspect = true;
-    mark.raycastTarget = false;
-    mark.rectTransform().Place({0, 0.5f}, {46, 46}, {44, 0});
-    if (ui::Text* label = screens::LabelOf(ad)) label->rectTransform().SetOffsetMin({60, 0});
-  }
+  // Its child "InUse" marks an ad unlock (hidden for an event's cell).
+  PickerAdMark(ad, art, "InUse");
   ad.onClick.AddListener([h] {
     if (CharacterPanel* p = h.get())
       if (CharacterSelect* picker = p->shownPicker()) picker->OnPreviewUnlockWithAds();
   });
 
-  ui::Image& inUse = screens::FramePanel(box, "InUsePlate", art, "plate", ui::theme::kPanel);
-  inUse.raycastTarget = false;
-  inUse.rectTransform().Place({0.5f, 0}, {200, 52}, {0, kSlotY});
-  if (engine::SpritePtr check = art.Icon("check")) {
-    ui::Image& mark = ui::CreatePanel(inUse.gameObject(), "Icon", engine::Color::white(), 0);
-    mark.sprite = std::move(check);
-    mark.preserveAspect = true;
-    mark.raycastTarget = false;
-    mark.rectTransform().Place({0, 0.5f}, {34, 34}, {32, 0});
-  }
-  ui::Text& inUseText = ui::CreateText(inUse.gameObject(), "Text", "In use", 26, ui::TextAnchor::MiddleCenter, screens::kCream);
-  inUseText.fontStyle = ui::FontStyle::Bold;
-  inUseText.rectTransform().SetAnchors({0, 0}, {1, 1});
-  inUseText.rectTransform().SetOffsetMin({44, 0});
-  inUseText.rectTransform().SetOffsetMax({-12, 0});
-  inUse.gameObject().SetActive(false);
-  panel.inUseNote = &inUse.gameObject();
+  panel.inUseNote = &PickerInUsePlate(box, "InUsePlate", art, kSlotY);
 
   shared.parts.name = &name;
   shared.parts.description = &description;
@@ -277,21 +213,18 @@ void BuildInfo(GameObject& column, const screens::ScreenArt& art, Shared& shared
 GameObject& BuildTabStrip(GameObject& column) {
   ui::RectTransform& strip = ui::CreateRect(column, "Tabs");
   strip.Place({0.5f, 1}, {kWidth, kTabsHeight}, {0, -kTabsTop - kTabsHeight / 2});
-  auto& layout = strip.gameObject().AddComponent<ui::HorizontalLayoutGroup>();
-  layout.spacing = 6;
-  layout.childControlWidth = layout.childControlHeight = true;
-  layout.childForceExpandWidth = layout.childForceExpandHeight = true;
   strip.gameObject().AddComponent<TabController>();
   return strip.gameObject();
 }
 
-TabHeader& BuildTab(GameObject& strip, const Sheet& sheet, const CharacterPanelTab& row, int index, CharacterPanel& panel) {
+TabHeader& BuildTab(GameObject& strip, const Sheet& sheet, const CharacterPanelTab& row, int index, int count,
+                    CharacterPanel& panel) {
   ui::Image& off = Framed(strip, std::string("Tab ") + row.label, sheet.Get("tab_off"), ui::theme::kPanel);
   GameObject& go = off.gameObject();
-  // Every tab takes an equal share of the strip, whatever its picture's own width.
-  auto& share = go.AddComponent<ui::LayoutElement>();
-  share.minWidth = share.preferredWidth = 0;
-  share.flexibleWidth = 1;
+  // The strip's width shared among the tabs.
+  constexpr float kTabGap = 6;
+  const float width = (kWidth - kTabGap * static_cast<float>(count - 1)) / static_cast<float>(count);
+  off.rectTransform().Place({0, 0.5f}, {width, kTabsHeight}, {width / 2 + (width + kTabGap) * static_cast<float>(index), 0});
   ui::Image& on = Framed(go, "On", sheet.Get("tab_on"), ui::theme::kAccent);
   on.raycastTarget = false;
   on.rectTransform().Stretch();
@@ -326,6 +259,8 @@ class TitleRoom final : public engine::Component {
     if (!t) return;
     ui::RectTransform& rect = t->rectTransform();
     rect.SetOffsetMin({std::max(rect.offsetMin().x, left), rect.offsetMin().y});
+    // The same room kept on the right, where the settings button is.
+    rect.SetOffsetMax({std::min(rect.offsetMax().x, -(kHomeRight + kGap - 10)), rect.offsetMax().y});
     OneLineText* fit = t->gameObject().GetComponent<OneLineText>();
     if (!fit) {
       fit = &t->gameObject().AddComponent<OneLineText>();
@@ -394,24 +329,28 @@ CharacterPanel* DressModeSelectCharacters(engine::Scene& scene, const ResourceMa
   frame.back->onClick.AddListener([h] {
     if (CharacterPanel* p = h.get()) p->Close();
   });
-  GameObject& body = *frame.column;
+  // Everything but the header sits on a layer the banner area lifts above the banner.
+  ui::RectTransform& lifted = ui::CreateRect(*frame.column, "AboveBanner");
+  lifted.Stretch();
+  GameObject& body = lifted.gameObject();
 
   Shared shared;
   shared.parts.characters = characters;
-  shared.window = &BuildWindow(body, art);
+  shared.window = &PickerShowWindow(body, "ShowWindow", art, kWidth, kWindowBottom, kWindowTop);
   ui::Image& avatar = ui::CreatePanel(shared.window->gameObject(), "Avatar", engine::Color::white(), 0);
-  avatar.rectTransform().Place({0.5f, 0.5f}, {260, 260});
+  avatar.rectTransform().Place({0.5f, 0.5f}, {190, 190});
   avatar.preserveAspect = true;
   avatar.raycastTarget = false;
   avatar.gameObject().SetActive(false);
   shared.parts.avatar = &avatar;
   BuildInfo(body, art, shared, panel);
-  ui::Image& cells = ColumnPanel(body, "Cells", art, "panel_dark", kCellsBottom, kCellsHeight);
-  RisesIn(cells.gameObject(), 0.12f);
+  ui::Image& cells = PickerColumnPanel(body, "Cells", art, "panel_dark", kWidth, kCellsBottom, kCellsHeight);
+  PickerRisesIn(cells.gameObject(), 0.12f);
   ui::RectTransform& pages = ui::CreateRect(cells.gameObject(), "Pages");
   pages.Stretch(18);
   shared.parts.pages = &pages.gameObject();
 
+  BannerArea::Create(*frame.column, {&lifted});
   const World world = BuildWorld(scene);
   panel.world = world.root;
   GameObject& strip = BuildTabStrip(body);
@@ -432,7 +371,7 @@ CharacterPanel* DressModeSelectCharacters(engine::Scene& scene, const ResourceMa
     CharacterPanelParts parts = shared.parts;
     parts.stand = &stand;
     CharacterSelect& picker = row.build(parts, row);
-    picker.tabCharacter = &BuildTab(strip, sheet, row, static_cast<int>(i), panel);
+    picker.tabCharacter = &BuildTab(strip, sheet, row, static_cast<int>(i), static_cast<int>(rows.size()), panel);
     picker.listDisable = screenParts;
     panel.pages.push_back({&picker, picker.tabCharacter, &stand});
     if (!floorFit) floorFit = &fit;

@@ -9,16 +9,20 @@
 #include "characters/pickers/CharacterResourceCollectionController.h"
 #include "characters/pickers/MapSelect.h"
 #include "characters/pickers/StagePickerParts.h"
+#include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/TextureCache.h"
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "frame/screens/ScreenArt.h"
+#include "frame/views/characters/CharacterArt.h"
 
 namespace game {
 namespace {
@@ -50,6 +54,23 @@ RoleInfo InfoOf(Role role) {
   return {CharacterResourceCollectionController::kHeroPicker, "default-hero", &ResourceManager::HeroCollection};
 }
 
+/// Gives the characters of a page their picker icons the first time the page is shown (the
+/// icons are frames of each character's sheet, too many to read with the screen).
+class PageIcons final : public engine::Component {
+ public:
+  std::vector<std::shared_ptr<CharacterResource>> characters;
+  void OnEnable() override {
+    if (done_ || !engine::RenderSystem::Exists()) return;
+    done_ = true;
+    engine::TextureCache& textures = engine::RenderSystem::Get().textures();
+    for (const auto& r : characters)
+      if (!r->iconSprite) r->iconSprite = LoadCharacterArt(textures, r->ArtId()).icon;
+  }
+
+ private:
+  bool done_ = false;
+};
+
 engine::GameObject& PageObject(const CharacterPanelParts& parts, const char* name) {
   return ui::CreateRect(*parts.pages, name).gameObject();
 }
@@ -59,7 +80,16 @@ CharacterSelect& BuildRolePicker(const CharacterPanelParts& parts, const Charact
   const RoleInfo info = InfoOf(R);
   auto& picker = PageObject(parts, info.pickerName).AddComponent<CharacterResourceCollectionController>();
   const ResourceManager& characters = parts.characters ? *parts.characters : ResourceManager::Generated();
-  picker.collection = PanelCollection((characters.*info.collection)());
+  // The page's own copies, so that their icons can be filled in.
+  auto own = std::make_shared<CharacterResourceCollection>();
+  auto& icons = picker.gameObject().AddComponent<PageIcons>();
+  const CharacterResourceCollectionPtr listed = PanelCollection((characters.*info.collection)());
+  for (const CharacterResourcePtr& r : listed->characterResources) {
+    auto copy = std::make_shared<CharacterResource>(*r);
+    icons.characters.push_back(copy);
+    own->characterResources.push_back(std::move(copy));
+  }
+  picker.collection = own;
   picker.collectionResourcePath = "chars/collection.json";
   picker.characterResourceTemplate = kCharacterPanelCell;
   picker.listDefaultIds = {info.defaultId};

@@ -254,7 +254,8 @@ TEST(PanelCollectionTest, DropsOnlyTheTwinOfTheDefaultSlot) {
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
     std::vector<std::string> ids;
-    for (const auto& res : game::PanelCollection(r.in)->characterResources) ids.push_back(res->id);
+    const game::CharacterResourceCollectionPtr out = game::PanelCollection(r.in);
+    for (const auto& res : out->characterResources) ids.push_back(res->id);
     EXPECT_EQ(ids, r.ids);
   }
 }

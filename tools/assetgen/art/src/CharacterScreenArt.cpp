@@ -20,7 +20,7 @@ Surface Tab(const JobContext& ctx, bool on) {
   Surface s = MakeSurface(int(kTabW), int(kTabH));
   Painter p(s.get(), ctx.palette);
   p.SetOutline(6);
-  const Shape body = RoundRect(8, 8, kTabW - 16, kTabH - 8, 30);
+  const Shape body = RoundRect(8, 8, kTabW - 16, kTabH - 20, 30);
   p.Shaded({body}, on ? "violet" : "navy");
   if (on) {
     p.Line([](cairo_t* c) { cairo_move_to(c, 40, 18); cairo_line_to(c, kTabW - 40, 18); }, "yellow", 8);
