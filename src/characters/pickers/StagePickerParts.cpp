@@ -20,7 +20,7 @@ namespace ui = engine::ui;
 constexpr engine::Vec2 kCellSize{104, 120};
 constexpr float kPictureHeight = 58;
 constexpr engine::Color kLockFallback{0, 0, 0, 0.55f};
-constexpr engine::Vec2 kSmallPreviewSize{300, 232};
+constexpr float kSmallPreviewWidth = 300;
 
 void BuildStageCell(engine::GameObject& root) {
   const screens::ScreenArt art = screens::ScreenArt::Load();
@@ -97,20 +97,23 @@ void FinishStagePage(MapSelect& picker, engine::GameObject& window, const screen
     list.cellTemplate = kStageCellTemplate;
   }
   ui::Image& panel = screens::FramePanel(window, "StagePreview", art, "panel", ui::theme::kPanel);
-  panel.rectTransform().Place({0.5f, 0.5f}, kSmallPreviewSize);
+  // The window's height, inset a little, so the panel never covers the window's frame.
+  panel.rectTransform().SetAnchors({0.5f, 0}, {0.5f, 1});
+  panel.rectTransform().SetOffsetMin({-kSmallPreviewWidth / 2, 10});
+  panel.rectTransform().SetOffsetMax({kSmallPreviewWidth / 2, -10});
   const engine::Color ink = art.Kit("panel") ? screens::kInk : ui::theme::kText;
   ui::Image& picture = ui::CreatePanel(panel.gameObject(), "Icon", engine::Color::white(), 0);
   picture.raycastTarget = false;
   picture.preserveAspect = true;
-  picture.rectTransform().Place({0.5f, 1}, {84, 84}, {0, -12 - 42});
+  picture.rectTransform().Place({0.5f, 1}, {64, 64}, {0, -10 - 32});
   ui::Text& info = ui::CreateText(panel.gameObject(), "Info", "", 22, ui::TextAnchor::MiddleCenter, ink);
   info.fontStyle = ui::FontStyle::Bold;
   info.resizeTextForBestFit = true;
   info.resizeTextMinSize = 12;
   info.resizeTextMaxSize = 20;
-  info.rectTransform().Place({0.5f, 1}, {kSmallPreviewSize.x - 40, 66}, {0, -100 - 33});
+  info.rectTransform().Place({0.5f, 1}, {kSmallPreviewWidth - 40, 58}, {0, -78 - 29});
   ui::Button& show = screens::FrameButton(panel.gameObject(), "Preview", "Preview", art, "button_mint", 24);
-  ui::RectOf(show.gameObject()).Place({0.5f, 0}, {170, 44}, {0, 10 + 22});
+  ui::RectOf(show.gameObject()).Place({0.5f, 0}, {170, 40}, {0, 10 + 20});
   engine::Handle<MapSelect> handle(&picker);
   show.onClick.AddListener([handle] { if (MapSelect* p = handle.get()) p->PreviewMap(); });
   picker.previewContainer = &panel.gameObject();
