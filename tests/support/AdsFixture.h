@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -43,6 +44,14 @@ game::AdsManager& FreshAdsManager(StepFn&& step) {
     live->LastTimeShowAdsFullVideo = live->LastTimeShowAdsFullVideo2 = live->lastTimeShowAdsReward = -1000000.f;
   }
   return m;
+}
+
+/// The next rewarded ad of `network` plays as `script`, through a fresh manager (see above).
+template <typename StepFn>
+void ScriptNextRewarded(platform::ScriptedAdNetwork& network, platform::AdScript script, StepFn&& step) {
+  network.Release(platform::AdKind::Rewarded);
+  network.Script(platform::AdKind::Rewarded, script);
+  FreshAdsManager(std::forward<StepFn>(step));
 }
 
 class AdsTest : public EngineTest {

@@ -57,22 +57,7 @@ engine::Color InkOn(const screens::ScreenArt& art, std::string_view frame) {
 /// below the icon (never over it), the "Lock" badge.
 void BuildCell(engine::GameObject& root) {
   const screens::ScreenArt art = screens::ScreenArt::Load();
-  auto& rect = root.AddComponent<ui::RectTransform>();
-  rect.SetSizeDelta({kCellWidth, kCellHeight});
-  auto& back = root.AddComponent<ui::Image>();
-  if (engine::SpritePtr cell = art.Kit("cell")) {
-    back.sprite = std::move(cell);
-    back.type = ui::ImageType::Sliced;
-    back.pixelsPerUnitMultiplier = 2;
-  } else {
-    back.SetColor(ui::theme::kPanelLight);
-    back.cornerRadius = ui::theme::kRadius;
-  }
-  auto& selected = screens::FramePanel(root, "Selected", art, "cell_selected", ui::theme::kAccent);
-  selected.raycastTarget = false;
-  selected.rectTransform().Stretch(art.Kit("cell_selected") ? -4 : -6);
-  auto& button = root.AddComponent<ui::Button>();
-  button.targetGraphic = &back;
+  screens::PickerCellBody(root, art, {kCellWidth, kCellHeight});
   auto& icon = root.scene().Create("Icon", &root).AddComponent<ui::Image>();
   icon.rectTransform().SetAnchors({0, 0}, {1, 1});
   icon.rectTransform().SetOffsetMin({14, 38});

@@ -18,12 +18,14 @@
 #include "frame/screens/ListScreen.h"
 #include "frame/screens/ScreenArt.h"
 #include "frame/screens/SelectMode.h"
+#include "frame/screens/SideChoice.h"
 #include "frame/screens/SongRow.h"
 #include "frame/ui/layout/ScreenCanvasLayout.h"
 #include "frame/ui/tabs/TabController.h"
 #include "frame/ui/tabs/TabHeader.h"
 #include "frame/widgets/TabLook.h"
 #include "frame/views/LevelController.h"
+#include "frame/views/characters/Pickers.h"
 #include "frame/views/characters/ShowAnimation.h"
 #include "battle/skins/NoteSkinPickerScene.h"
 #include "battle/skins/SelectGameNoteDirection.h"
@@ -36,6 +38,9 @@ namespace ui = engine::ui;
 // The row's band for the direction selector: "Down" over "Up".
 constexpr float kControlsWidth = 128;
 constexpr float kDifficultyTop = screens::kListHeaderHeight + 6, kDifficultyHeight = 84;
+// The side choice's band under the song block, from the song name's left edge.
+constexpr float kSideLeft = 80, kSideBottom = 8;
+constexpr float kRowHeight = screens::kSongRowHeight + screens::kSideChoiceHeight + kSideBottom;
 // The boost offers under the difficulty buttons.
 constexpr float kBoostsWidth = 420, kBoostsHeight = 132;
 
@@ -106,6 +111,18 @@ void AddDirectionSelector(screens::SongRow& row, const SongPtr& song, const scre
   list.directions.emplace_back(&selector);
 }
 
+/// The row's side choice in the band under its song block.
+void AddSideChoice(screens::SongRow& row, const SongPtr& song, const screens::ScreenArt& art, StandInSongList& list) {
+  ui::RectTransform& band = ui::CreateRect(row.gameObject(), "Side");
+  band.SetAnchors({0, 0}, {0, 0});
+  band.SetPivot({0, 0});
+  band.SetOffsetMin({kSideLeft, kSideBottom});
+  band.SetOffsetMax({kSideLeft + 260, kSideBottom + screens::kSideChoiceHeight});
+  SwapCharacterSelect& side = screens::MakeSideChoice(band, art);
+  side.Init(song);
+  list.sides.emplace_back(&side);
+}
+
 void BuildRows(const screens::ListScreen& frame, const screens::ScreenArt& art, StandInSongList& list) {
   ui::ScrollRect& scroll = screens::MakeListRows(*frame.column, art, "Songs",
                                                  kDifficultyTop + kDifficultyHeight + 8 + kBoostsHeight + 10, 10);
@@ -114,13 +131,14 @@ void BuildRows(const screens::ListScreen& frame, const screens::ScreenArt& art, 
   for (std::size_t i = 0; i < list.songs.size(); ++i) {
     const SongPtr& song = list.songs[i];
     screens::SongRow& row = screens::MakeSongRow(content->gameObject(), "Song" + std::to_string(i), art, kControlsWidth);
-    row.gameObject().AddComponent<ui::LayoutElement>().preferredHeight = screens::kSongRowHeight;
+    row.gameObject().AddComponent<ui::LayoutElement>().preferredHeight = kRowHeight;
     row.Show(screens::SongRowInfo::For(*song, std::to_string(i + 1), scoreMode), song->id, scoreMode);
     auto& button = row.gameObject().AddComponent<ui::Button>();
     button.targetGraphic = row.background.get();
     const int index = static_cast<int>(i);
     button.onClick.AddListener([&list, index] { list.OnClickSong(index); });
     list.rows.push_back(&button);
+    AddSideChoice(row, song, art, list);
     if (song->hasNoteUpMode && list.offersDirection)
       AddDirectionSelector(row, song, art, list);
     else
@@ -145,7 +163,12 @@ void StandInSongList::SelectDifficulty(DifficultMode mode) {
 void StandInSongList::OnClickSong(int index) {
   if (index < 0 || index >= static_cast<int>(songs.size())) return;
   const GameMode mode = ModeForRow(index);
-  engine::Debug().debug("Song list: entering '{}' on {}", songs[index]->id, ToString(difficulty));
+  const std::size_t row = static_cast<std::size_t>(index);
+  const SwapCharacterSelect* side = row < sides.size() ? sides[row].get() : nullptr;
+  const bool swapped = side && side->isSwapCharacter;
+  if (LevelController* level = LevelController::ins.get()) level->isSwapCharacter = swapped;
+  engine::Debug().debug("Song list: entering '{}' on {}{}", songs[index]->id, ToString(difficulty),
+                        swapped ? ", sides swapped" : "");
   EnterGame(songs[index], mode, difficulty, false, true);
 }
 

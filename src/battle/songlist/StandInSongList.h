@@ -3,8 +3,9 @@
 // normal, hard; the level state's difficulty at first), "Back" to mode select and "Notes" to
 // the note-skin picker (until the character subsystem's picker screens exist). A row enters
 // its song through the scene controller's song entry (pack check, loading overlay, game
-// scene of the mode); a song with a note-up mode has a direction selector on its row (down,
-// or up once unlocked by an ad). A finished song comes back here. It is dressed in the art
+// scene of the mode); under its song a row has the side choice (the song's usual character or,
+// once unlocked by an ad, the opponent's: a swapped play), and a song with a note-up mode has a
+// direction selector on its row (down, or up once unlocked by an ad). A finished song comes back here. It is dressed in the art
 // kit's list frame and song rows (frame/screens/ListScreen.h, SongRow.h). Main thread only.
 #pragma once
 
@@ -27,6 +28,7 @@ class Button;
 namespace game {
 
 class SelectGameNoteDirection;
+class SwapCharacterSelect;
 
 class StandInSongList : public SceneController {
  public:
@@ -43,11 +45,14 @@ class StandInSongList : public SceneController {
   std::vector<engine::Handle<engine::ui::Button>> difficultyButtons;
   /// The direction selector of each row (empty where a song has no note-up mode).
   std::vector<engine::Handle<SelectGameNoteDirection>> directions;
+  /// The side choice of each row (an empty handle enters the song unswapped).
+  std::vector<engine::Handle<SwapCharacterSelect>> sides;
 
   /// Ends the loading overlay of the scene change.
   void Start() override;
   void SelectDifficulty(DifficultMode mode);
-  /// Enters the song of row `index` (ignored outside the list).
+  /// Enters the song of row `index` (ignored outside the list), with the row's side choice in
+  /// the level state's isSwapCharacter.
   void OnClickSong(int index);
   void OnClickBack();
   /// Opens the note-skin picker.

@@ -5,6 +5,7 @@
 
 #include "battle/skins/PickerPanels.h"
 #include "battle/skins/PickerStage.h"
+#include "characters/pickers/StagePickerParts.h"
 #include "characters/screens/CharacterPanel.h"
 #include "characters/screens/CharacterPanelTabs.h"
 #include "engine/core/Engine.h"
@@ -232,8 +233,9 @@ TabHeader& BuildTab(GameObject& strip, const Sheet& sheet, const CharacterPanelT
   ui::Text& label = ui::CreateText(go, "Label", row.label, 28, ui::TextAnchor::MiddleCenter, engine::Color::white());
   label.fontStyle = ui::FontStyle::Bold;
   label.resizeTextForBestFit = true;
-  label.resizeTextMinSize = 16;
+  label.resizeTextMinSize = 12;
   label.resizeTextMaxSize = 28;
+  label.horizontalOverflow = ui::HorizontalWrapMode::Overflow;  // shrunk to one line, never wrapped
   label.rectTransform().Stretch(10);
   auto& header = go.AddComponent<TabHeader>();
   header.listObjActive = {&on.gameObject()};
@@ -389,6 +391,7 @@ CharacterPanel* DressModeSelectCharacters(engine::Scene& scene, const ResourceMa
 
 void InstallCharacterScreens(engine::SceneManager& scenes, engine::Templates& templates) {
   RegisterCharacterPanelCell(templates);
+  RegisterStageCell(templates);
   scenes.Extend(std::string(scenes::SCENE_MODE_SELECT), [](engine::Scene& scene) { DressModeSelectCharacters(scene); });
 }
 

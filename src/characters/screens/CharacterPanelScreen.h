@@ -31,7 +31,8 @@ CharacterPanel* DressModeSelectCharacters(engine::Scene& scene, const ResourceMa
 /// and InUse marks).
 void RegisterCharacterPanelCell(engine::Templates& templates);
 
-/// The cell template, and the dressing as an extension of "ModeSelect2".
+/// The cell templates (characters and stages), and the dressing as an extension of
+/// "ModeSelect2".
 void InstallCharacterScreens(engine::SceneManager& scenes, engine::Templates& templates);
 
 }  // namespace game

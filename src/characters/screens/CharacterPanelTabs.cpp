@@ -7,6 +7,8 @@
 #include "battle/skins/NoteSkinPickerScene.h"
 #include "battle/skins/NoteSkinTemplates.h"
 #include "characters/pickers/CharacterResourceCollectionController.h"
+#include "characters/pickers/MapSelect.h"
+#include "characters/pickers/StagePickerParts.h"
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -19,6 +21,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "frame/screens/ScreenArt.h"
 #include "frame/views/characters/CharacterArt.h"
 
 namespace game {
@@ -109,12 +112,22 @@ CharacterSelect& BuildNotePicker(const CharacterPanelParts& parts, const Charact
   return DressPickerPage(picker, parts, row);
 }
 
+CharacterSelect& BuildStagePicker(const CharacterPanelParts& parts, const CharacterPanelTab& row) {
+  MapSelect& picker = MakeStagePicker(*parts.pages);
+  DressPickerPage(picker, parts, row);
+  // The small preview sits in the show window, where the avatar of a locked character goes.
+  engine::GameObject* window = parts.avatar ? parts.avatar->gameObject().parent() : nullptr;
+  FinishStagePage(picker, window ? *window : picker.gameObject(), screens::ScreenArt::Load());
+  return picker;
+}
+
 // Label, preference prefix, builder.
 constexpr std::array kCharacterPanelTabs{
     CharacterPanelTab{"Hero", "", BuildRolePicker<Role::Hero>},
     CharacterPanelTab{"Partner", "PT-", BuildRolePicker<Role::Partner>},
     CharacterPanelTab{"Opponent", "OP-", BuildRolePicker<Role::Opponent>},
     CharacterPanelTab{"Notes", ListNoteSelect::kSelectId, BuildNotePicker},
+    CharacterPanelTab{"Stage", MapSelect::kPrefix, BuildStagePicker},
 };
 
 }  // namespace

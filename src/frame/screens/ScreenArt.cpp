@@ -161,6 +161,26 @@ engine::ui::Button& RoundButton(engine::GameObject& parent, const std::string& n
   return button;
 }
 
+engine::ui::Button& PickerCellBody(engine::GameObject& root, const ScreenArt& art, engine::Vec2 size) {
+  namespace ui = engine::ui;
+  root.AddComponent<ui::RectTransform>().SetSizeDelta(size);
+  auto& back = root.AddComponent<ui::Image>();
+  if (engine::SpritePtr cell = art.Kit("cell")) {
+    back.sprite = std::move(cell);
+    back.type = ui::ImageType::Sliced;
+    back.pixelsPerUnitMultiplier = 2;
+  } else {
+    back.SetColor(ui::theme::kPanelLight);
+    back.cornerRadius = ui::theme::kRadius;
+  }
+  ui::Image& selected = FramePanel(root, "Selected", art, "cell_selected", ui::theme::kAccent);
+  selected.raycastTarget = false;
+  selected.rectTransform().Stretch(art.Kit("cell_selected") ? -4 : -6);
+  auto& button = root.AddComponent<ui::Button>();
+  button.targetGraphic = &back;
+  return button;
+}
+
 engine::ui::Button& TabButton(engine::GameObject& parent, const std::string& name, const std::string& label,
                               const ScreenArt& art, int fontSize) {
   engine::ui::Button& button = FrameButton(parent, name, label, art, "tab_off", fontSize);

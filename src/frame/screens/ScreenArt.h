@@ -90,6 +90,9 @@ engine::ui::Button& RoundButton(engine::GameObject& parent, const std::string& n
 /// A kit tab ("tab_on" / "tab_off" frames, switched by its TabLook), shown off.
 engine::ui::Button& TabButton(engine::GameObject& parent, const std::string& name, const std::string& label,
                               const ScreenArt& art, int fontSize = 28);
+/// A picker cell's body on `root`, `size` big: the kit cell (a rounded light panel without
+/// it) as its picture, the "Selected" frame around it and a Button on it. Returns the button.
+engine::ui::Button& PickerCellBody(engine::GameObject& root, const ScreenArt& art, engine::Vec2 size);
 /// The label of a button made above.
 engine::ui::Text* LabelOf(engine::ui::Button& button);
 

@@ -48,16 +48,9 @@ class DirectionTest : public testsupport::PopupTest {
   }
 
   void ScriptRewarded(AdScript script) {
-    primary_.Release(AdKind::Rewarded);
-    primary_.Script(AdKind::Rewarded, script);
-    testsupport::FreshAdsManager([this](int n) { Step(n); });
+    testsupport::ScriptNextRewarded(primary_, script, [this](int n) { Step(n); });
   }
 
-  std::vector<std::string> Toasts() {
-    std::vector<std::string> texts;
-    for (game::Toast* t : world().FindObjectsOfType<game::Toast>()) texts.push_back(t->infoText);
-    return texts;
-  }
   bool Unlocked() const { return song->IsNoteUpUnlocked(); }
   long UnlockEvents() const {
     const auto ids = recorder_.designIds();
@@ -120,7 +113,7 @@ TEST_F(DirectionTest, UpOnALockedSongGoesThroughARewardedAd) {
     EXPECT_EQ(s.isUpTabOn(), r.unlocked);
     EXPECT_EQ(s.iconNoteUpLock.get()->activeSelf(), !r.unlocked);
     EXPECT_EQ(UnlockEvents() - eventsBefore, r.unlocked ? 1 : 0);
-    const auto toasts = Toasts();
+    const auto toasts = ToastTexts();
     if (*r.toast) {
       EXPECT_NE(std::find(toasts.begin(), toasts.end(), r.toast), toasts.end());
     } else {

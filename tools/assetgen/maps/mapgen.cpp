@@ -55,10 +55,12 @@ using Json = nlohmann::json;
 namespace {
 
 constexpr const char* kPartner = "pippa";
+// The stage of the tutorial, and of the stage picker's "Default Map".
+constexpr const char* kDefaultStage = "default-map";
 
 std::string StageFor(const std::string& weekId, int index) {
   static const std::map<std::string, std::string> kByWeek{
-      {"tutorial", "default-map"}, {"week1", "neon-street"}, {"week2", "pine-camp"}, {"week3", "concert-hall"}};
+      {"tutorial", kDefaultStage}, {"week1", "neon-street"}, {"week2", "pine-camp"}, {"week3", "concert-hall"}};
   if (auto it = kByWeek.find(weekId); it != kByWeek.end()) return it->second;
   static const char* kFreePlay[] = {"neon-street", "pine-camp", "concert-hall"};
   return kFreePlay[index % 3];
@@ -366,7 +368,8 @@ Json MapOf(const Json& song, const Json& details, const std::string& stageId, co
            {"partnerPlayer", Character(kPartner, stage, "partner", stage.value("partnerScale", 1.0), 5)},
            {"musicInst", "MusicData/" + id + "_Inst"},
            {"isAllowChangeCharacter", true},
-           {"isAllowSwapPosition", false},
+           // A swapped play puts the player on the opponent's spot, mirrored.
+           {"isAllowSwapPosition", true},
            {"enemyDamage", 0.0},
            {"mapDataConfig", Json::object()}};
   if (song.value("hasVocal", true)) map["musicVoice"] = "MusicData/" + id + "_Voices";
@@ -539,6 +542,22 @@ int main(int argc, char** argv) {
     out << map.dump(2) << "\n";
     if (!out) {
       std::cerr << "mapgen: cannot write the map of " << id << "\n";
+      return 1;
+    }
+    ++written;
+  }
+  // "Default Map" of the stage picker: the plain stage with the usual cast; it only shows in
+  // the picker's preview, so it carries no music and no charts.
+  {
+    Json stage;
+    if (!ReadJson(assets / "stages" / kDefaultStage / "stage.json", stage)) {
+      std::cerr << "mapgen: no stage " << kDefaultStage << " for the default map\n";
+      return 1;
+    }
+    Json map = MapOf(Json{{"id", kDefaultStage}, {"hasVocal", false}}, Json::object(), kDefaultStage, stage);
+    map.erase("musicInst");
+    if (!WriteJson(assets / "maps" / (std::string(kDefaultStage) + ".json"), map)) {
+      std::cerr << "mapgen: cannot write the default map\n";
       return 1;
     }
     ++written;

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -14,6 +16,7 @@
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/UiSystem.h"
 #include "frame/ui/popups/PopupTemplates.h"
+#include "frame/ui/popups/Toast.h"
 #include "frame/ui/popups/ToastHolder.h"
 #include "support/EngineFixture.h"
 
@@ -36,6 +39,13 @@ class PopupTest : public EngineTest {
       });
     eng().scenes().LoadScene("Screen");
     Step(1);
+  }
+
+  /// The texts of the toasts up now.
+  std::vector<std::string> ToastTexts() {
+    std::vector<std::string> texts;
+    for (game::Toast* t : world().FindObjectsOfType<game::Toast>()) texts.push_back(t->infoText);
+    return texts;
   }
 
   engine::SurfaceCanvas canvas_;
