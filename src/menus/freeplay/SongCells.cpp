@@ -4,6 +4,8 @@
 
 #include "battle/skins/SelectGameNoteDirection.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteSheet.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/Image.h"
@@ -221,14 +223,32 @@ SongUI& MakeSongCell(GameObject& content, const ScreenArt& art) {
   return cell;
 }
 
+namespace {
+
+engine::SpritePtr NoticeStrip() {
+  if (!engine::RenderSystem::Exists()) return nullptr;
+  auto sheet = engine::SpriteSheet::Load(engine::RenderSystem::Get().textures(), "freeplay/pieces.png",
+                                         "freeplay/pieces.xml");
+  return sheet ? sheet->Find("notice") : nullptr;  // the loader logged a missing sheet
+}
+
+}  // namespace
+
 ui::CellView& MakeNoticeCell(GameObject& content, const ScreenArt& art) {
   ui::RectTransform& slot = ui::CreateRect(content, "NoticeCell");
   auto& cell = slot.gameObject().AddComponent<ui::CellView>();
   ui::Image& strip = screens::FramePanel(slot.gameObject(), "Strip", art, "plate", ui::theme::kPanel);
   strip.raycastTarget = false;
   strip.rectTransform().Stretch(kMargin + 3);
-  ui::Image& icon = Picture(strip.gameObject(), "Star", art.Icon("star"), engine::Color{1.0f, 0.80f, 0.25f, 1});
-  icon.rectTransform().Place({0, 0.5f}, {64, 64}, {52, 0});
+  if (engine::SpritePtr drawn = NoticeStrip()) {
+    // The strip's own picture carries the star badge at its left end.
+    strip.sprite = std::move(drawn);
+    strip.type = ui::ImageType::Simple;
+    strip.SetColor(engine::Color::white());
+  } else {
+    ui::Image& icon = Picture(strip.gameObject(), "Star", art.Icon("star"), engine::Color{1.0f, 0.80f, 0.25f, 1});
+    icon.rectTransform().Place({0, 0.5f}, {64, 64}, {52, 0});
+  }
   ui::Text& text = Caption(strip.gameObject(), "Text",
                            "Earn " + std::to_string(GameConfig::starsToUnlockSong) +
                                " stars on the song above to open the next one,\nor watch ads to unlock it now",

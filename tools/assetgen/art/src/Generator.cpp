@@ -13,6 +13,7 @@
 
 #include "CharacterSheet.h"
 #include "ContactSheet.h"
+#include "FreePlayArt.h"
 #include "Interface.h"
 #include "ModeArt.h"
 #include "NoteSkins.h"
@@ -59,7 +60,8 @@ std::vector<Job> Jobs(const std::vector<CharacterDesign>& characters) {
     jobs.push_back({"character:" + d.id, [d](JobContext& c) { BuildCharacter(c, d); }});
     if (!d.rig.empty()) jobs.push_back({"rig:" + d.rig, [d](JobContext& c) { BuildRig(c, d); }});
   }
-  for (auto* group : {NoteSkinJobs, StageJobs, StageDressingJobs, InterfaceJobs, ModeArtJobs, ProgressionArtJobs}) {
+  for (auto* group : {NoteSkinJobs, StageJobs, StageDressingJobs, InterfaceJobs, ModeArtJobs, ProgressionArtJobs,
+                      FreePlayArtJobs}) {
     for (auto& job : group()) jobs.push_back(std::move(job));
   }
   return jobs;
