@@ -179,6 +179,11 @@ SongUI& MakeSongCell(GameObject& content, const ScreenArt& art) {
   cell.highScore = row.highScore;
   cell.iconLock = row.lockBadge;
   cell.numAdsRemainText = row.adsRemainText;
+  // The row's length, download badge and lit star frames; the cell's fields then say the rest.
+  engine::Handle<screens::SongRow> rowHandle(&row);
+  cell.dressSong = [rowHandle](const Song& song, const std::string& indexText) {
+    if (screens::SongRow* r = rowHandle.get()) r->Show(screens::SongRowInfo::For(song, indexText, SongUI::kKeyMode), song.id);
+  };
   // The lit stars over the row's empty ones.
   for (const auto& star : row.stars) {
     ui::Image* empty = star.get();

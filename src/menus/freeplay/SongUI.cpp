@@ -104,6 +104,7 @@ void SongUI::SetInfo(const std::string& indexText, SongPtr s, int stars, int ads
                      int totalAds) {
   song = std::move(s);
   if (!song) return;
+  if (dressSong) dressSong(*song, indexText);
   SetInfo(indexText, song->songName.empty() ? song->id : song->songName, song->singer, stars, song->id, adsRemaining,
           liked, unlocked, totalAds);
   if (engine::ui::Image* picture = avatar.get())
@@ -190,8 +191,11 @@ void SongUI::LoadGameScene() {
   SceneController* scene = SceneController::ins.get();
   LevelController* level = LevelController::ins.get();
   if (!scene || !level || !song) return;
-  // The entry plays "confirmMenu", shows the overlay (with the pack's percent when it is
-  // fetched), asks for the interstitial from the configured launch on and loads the scene.
+  // The entry loads the game scene of the level state's mode, so the mode goes first (the
+  // note-up mode has its own scene). It plays "confirmMenu", shows the overlay (with the
+  // pack's percent when it is fetched), asks for the interstitial from the configured launch
+  // on and loads the scene; a failed pack reloads this screen, which sets its mode again.
+  level->SetGameMode(playMode_);
   scene->EnterGame(song, playMode_, level->gameDifficultMode, false, true);
 }
 

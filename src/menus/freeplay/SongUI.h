@@ -13,6 +13,7 @@
 // operations. Main thread only.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,10 @@ class SongUI : public engine::ui::CellView {
   std::string songID;
   SongPtr song;
   int totalNumAdsToUnlock = 0;
+
+  /// Dresses the cell's own look for a song before SetInfo fills the fields above (the kit
+  /// row's length and download badge); optional.
+  std::function<void(const Song& song, const std::string& indexText)> dressSong;
 
   engine::Handle<SelectMode> selectMode;
   engine::Handle<SwapCharacterSelect> swapCharacterSelect;
