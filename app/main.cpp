@@ -19,6 +19,7 @@
 #include "engine/core/Engine.h"
 #include "frame/core/FrameServices.h"
 #include "battle/controller/GameScene.h"
+#include "characters/screens/CharacterPanelScreen.h"
 #include "characters/stage/RigCharacterArt.h"
 #include "battle/result/GameResultScene.h"
 #include "battle/songlist/CommandLineSong.h"
@@ -170,6 +171,8 @@ int main(int argc, char** argv) {
       game::StartFrameServices(eng);
       // Stage characters drawn as rigs of parts: their templates beside the frame characters'.
       game::InstallStageCharacters(eng);
+      // The characters panel of mode select (heroes, partners, opponents, note skins).
+      game::InstallCharacterScreens(eng.scenes(), eng.templates());
       // Song maps: a template "maps/<id>" per map file (fed to the map preload) and the
       // "MapPreview" developer scene.
       game::StartMapServices(eng);

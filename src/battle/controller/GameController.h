@@ -344,10 +344,12 @@ class GameController : public SceneController, public HealthBattle, public NoteH
   /// in-use id is not its default, on a map that allows changes (and, for the partner, has a
   /// partner), the slot's binder loads the character, which takes the map character's place;
   /// the map's one is destroyed. A failed load keeps the map's character. The opponent's
-  /// choice is deleted when its load starts: it applies to one song.
-  virtual engine::Routine LoadPlayerCharacterRoutine();
-  virtual engine::Routine LoadPartnerCharacterRoutine();
-  virtual engine::Routine LoadOpponentCharacterRoutine();
+  /// choice is deleted when its load starts: it applies to one song. `songMap` is the song's
+  /// own map set aside for a stage chosen in its place (else empty): a slot that loads no
+  /// choice moves the song's character of that slot onto the stage instead.
+  virtual engine::Routine LoadPlayerCharacterRoutine(engine::Handle<MapData> songMap);
+  virtual engine::Routine LoadPartnerCharacterRoutine(engine::Handle<MapData> songMap);
+  virtual engine::Routine LoadOpponentCharacterRoutine(engine::Handle<MapData> songMap);
   /// Background music off, loading overlay, banner, then GoToHomeCor.
   virtual void GoToHome();
   /// One second, then the interstitial request, then the menus: "ModeSelect2" in the story

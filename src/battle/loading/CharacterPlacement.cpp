@@ -1,5 +1,6 @@
 // The selected characters on the stage: each slot's chosen character replaces the map's own
-// one before the battle starts, in its place (foot point, scale relation, sorting order).
+// one before the battle starts, in its place (foot point, scale relation, sorting order). On a
+// stage chosen for the song, a slot without a choice takes the song's own character instead.
 #include <algorithm>
 #include <any>
 #include <memory>
@@ -66,22 +67,45 @@ engine::Routine Place(engine::Component& host, engine::Handle<MapData> map, MapD
   Show(m->*side, true);
 }
 
+// The song's own character of `side` (from its map set aside for a chosen stage) moves into the
+// stage's place of that side; the stage's own one is destroyed. Nothing without either.
+void MoveIn(MapData& map, MapData* songMap, MapData::CharacterHandle MapData::*side,
+            std::vector<MapData::CharacterHandle> MapData::*list) {
+  Character* own = songMap ? (songMap->*side).get() : nullptr;
+  Character* old = (map.*side).get();
+  if (!own || !old) return;
+  MapData::SwapCharacter(*own, *old, true);
+  auto& members = map.*list;
+  std::replace(members.begin(), members.end(), map.*side, MapData::CharacterHandle(own));
+  map.*side = own;
+  songMap->*side = {};
+  engine::Destroy(&old->gameObject());
+}
+
 }  // namespace
 
-engine::Routine GameController::LoadPlayerCharacterRoutine() {
+engine::Routine GameController::LoadPlayerCharacterRoutine(engine::Handle<MapData> songMap) {
   PlayerProfileStorage profile;
   MapData* map = mapData.get();
-  if (!map || !profile.HasInUseCharacter() || !map->isAllowChangeCharacter) co_return;
+  if (!map) co_return;
+  if (!profile.HasInUseCharacter() || !map->isAllowChangeCharacter) {
+    MoveIn(*map, songMap.get(), &MapData::myPlayer, &MapData::myPlayers);
+    co_return;
+  }
   const auto& binder = Reconciled(SelectedCharacterResource::Hero, ResourceManager::Generated().HeroCollection(),
                                   profile.GetInUseCharacter(), &CharacterResourceBinder::ForHero);
   engine::Routine place = Place(*this, engine::Handle<MapData>(map), &MapData::myPlayer, &MapData::myPlayers, binder);
   co_await std::move(place);
 }
 
-engine::Routine GameController::LoadPartnerCharacterRoutine() {
+engine::Routine GameController::LoadPartnerCharacterRoutine(engine::Handle<MapData> songMap) {
   PlayerProfileStorage profile;
   MapData* map = mapData.get();
-  if (!map || !profile.HasPartnerInUseCharacter() || !map->isAllowChangeCharacter || !map->partnerPlayer) co_return;
+  if (!map || !map->partnerPlayer) co_return;
+  if (!profile.HasPartnerInUseCharacter() || !map->isAllowChangeCharacter) {
+    MoveIn(*map, songMap.get(), &MapData::partnerPlayer, &MapData::partnerPlayers);
+    co_return;
+  }
   const auto& binder =
       Reconciled(SelectedCharacterResource::Partner, ResourceManager::Generated().PartnerCollection(),
                  profile.GetPartnerInUseCharacter(), &CharacterResourceBinder::ForPartner);
@@ -90,10 +114,14 @@ engine::Routine GameController::LoadPartnerCharacterRoutine() {
   co_await std::move(place);
 }
 
-engine::Routine GameController::LoadOpponentCharacterRoutine() {
+engine::Routine GameController::LoadOpponentCharacterRoutine(engine::Handle<MapData> songMap) {
   PlayerProfileStorage profile;
   MapData* map = mapData.get();
-  if (!map || !profile.HasOpponentInUseCharacter() || !map->isAllowChangeCharacter) co_return;
+  if (!map) co_return;
+  if (!profile.HasOpponentInUseCharacter() || !map->isAllowChangeCharacter) {
+    MoveIn(*map, songMap.get(), &MapData::opPlayer, &MapData::opPlayers);
+    co_return;
+  }
   const auto& binder =
       Reconciled(SelectedCharacterResource::Opponent, ResourceManager::Generated().OpponentCollection(),
                  profile.GetOpponentInUseCharacter(), &CharacterResourceBinder::ForOpponent);

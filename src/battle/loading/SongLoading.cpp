@@ -28,6 +28,7 @@
 #include "frame/views/AdsManager.h"
 #include "frame/views/AssetDelivery.h"
 #include "frame/views/LevelController.h"
+#include "frame/views/characters/ChartEvents.h"
 #include "platform/prefs/Prefs.h"
 #include "songdata/devtools/TestMap.h"
 #include "songdata/maps/MapData.h"
@@ -44,6 +45,15 @@ DifficultMode CurrentDifficulty() {
   return level ? level->gameDifficultMode : DifficultMode::normal;
 }
 
+bool IsChosenStage(const std::string& id) { return !id.empty() && id != kDefaultMap; }
+
+/// The map object of the stage chosen in `song` (its template after the pack check), or null.
+engine::GameObject* MakeStageMap(const Song& song) {
+  AssetDeliveryDownload* packs = AssetDeliveryDownload::Instance();
+  const engine::ObjectTemplatePtr map = packs ? packs->GetMap(song) : nullptr;
+  return map ? map->Instantiate() : nullptr;
+}
+
 /// The map object of `song`: the developers' test map when one is held, else the level
 /// state's preloaded map (normal difficulty, id ending with the song id), else the map
 /// template of the song after its pack check. Null when none.
@@ -58,10 +68,24 @@ engine::GameObject* MakeSongMap(const Song& song, bool allowPreload) {
     level->mapPreload(map);
     return &map;
   }
-  // The resource store's map, or the one in the song's pack once it is open.
-  AssetDeliveryDownload* packs = AssetDeliveryDownload::Instance();
-  const engine::ObjectTemplatePtr map = packs ? packs->GetMap(song) : nullptr;
-  return map ? map->Instantiate() : nullptr;
+  return MakeStageMap(song);
+}
+
+/// What a chosen stage takes from the song's own map: the song's music and charts, and the
+/// chart-event responses its stage was dressed with (the chosen stage's own answer another
+/// song's events).
+void TakeSongParts(const MapData& song, MapData& stage) {
+  stage.musicInst = song.musicInst;
+  stage.musicVoice = song.musicVoice;
+  stage.noteDatas = song.noteDatas;
+  const auto* own = song.gameObject().GetComponent<DataEventHandler>();
+  auto* chosen = stage.gameObject().GetComponent<DataEventHandler>();
+  if (!own && !chosen) return;
+  if (!chosen) chosen = &stage.gameObject().AddComponent<DataEventHandler>();
+  chosen->asset = own ? own->asset : std::string();
+  chosen->eventJsonV2 = own ? own->eventJsonV2 : std::string();
+  chosen->isConvertEventV1ToV2 = own && own->isConvertEventV1ToV2;
+  chosen->listNoteEvents = own ? own->listNoteEvents : std::vector<Zorb::NoteEventItem>{};
 }
 
 /// The objects of `map` that pulse on the beat: its player and opponent with their stand-ins,
@@ -109,6 +133,8 @@ void GameController::initGame(SongPtr song, const std::string& /*text*/, bool /*
 
 engine::Routine GameController::LoadSongRoutine(SongPtr song) {
   inUseMapCharacter = platform::Prefs().GetString(kMapInUseKey, kDefaultMap);
+  // The song's own map, set aside (hidden) while a chosen stage takes its place.
+  engine::Handle<MapData> songMap;
   // The map's pictures (stage layers, characters) decode on worker threads first, while the
   // loading screen turns; the build then only uploads them.
   if (engine::RenderSystem::Exists() && !TestMap::HeldMap())
@@ -136,6 +162,42 @@ engine::Routine GameController::LoadSongRoutine(SongPtr song) {
     }
     mapData = data;
     OnMapLoaded(data);
+    // The stage the player chose for this one song takes the place of the song's own; the
+    // song's music, charts and cast come along (the cast in the placement routines below).
+    if (IsChosenStage(inUseMapCharacter) && data->isAllowChangeCharacter) {
+      if (inUseMapCharacter == song->id) {
+        platform::Prefs().DeleteKey(kMapInUseKey);  // its own stage: nothing to replace
+      } else {
+        LevelController* level = LevelController::ins.get();
+        const SongPtr chosen = level ? level->GetSong(inUseMapCharacter) : nullptr;
+        engine::GameObject* stageMap = nullptr;
+        if (chosen) {
+          const engine::Handle<MapData> own(data);
+          engine::Routine download = AssetDeliveryDownload::Instance()->CheckAndDownloadMap(chosen);
+          co_await std::move(download);
+          if (!own) co_return;  // the scene went while the stage's pack was on its way
+          stageMap = MakeStageMap(*chosen);
+        }
+        MapData* stageData = stageMap ? stageMap->GetComponent<MapData>() : nullptr;
+        if (!stageData) {
+          // Forgotten, so the songs after this one are not stopped by the same stage.
+          engine::Log().error("The chosen stage '{}' is not available; the choice is dropped", inUseMapCharacter);
+          platform::Prefs().DeleteKey(kMapInUseKey);
+          if (stageMap) engine::Destroy(stageMap);
+          engine::Destroy(map);
+          mapData = {};
+          ShowLoadAssetsFailPopup(*song);
+          co_return;
+        }
+        map->SetActive(false);
+        songMap = data;
+        TakeSongParts(*data, *stageData);
+        map = stageMap;
+        data = stageData;
+        mapData = data;
+        platform::Prefs().DeleteKey(kMapInUseKey);
+      }
+    }
     map->SetParent(stage, false);
     map->SetActive(true);
     if (auto* loader = map->GetComponent<AllModLoaderComponent>()) {
@@ -165,12 +227,13 @@ engine::Routine GameController::LoadSongRoutine(SongPtr song) {
   const LevelData* chart = music ? music->levelData.get() : nullptr;
   ChartEventDriver::InstallForSong(*this, *map, song->GetAudioBaseName(), chart ? chart->chartText : std::string());
   // The chosen characters replace the map's own ones, in turn; then the cast takes the stage.
-  engine::Routine player = LoadPlayerCharacterRoutine();
+  engine::Routine player = LoadPlayerCharacterRoutine(songMap);
   co_await std::move(player);
-  engine::Routine partner = LoadPartnerCharacterRoutine();
+  engine::Routine partner = LoadPartnerCharacterRoutine(songMap);
   co_await std::move(partner);
-  engine::Routine opponent = LoadOpponentCharacterRoutine();
+  engine::Routine opponent = LoadOpponentCharacterRoutine(songMap);
   co_await std::move(opponent);
+  if (MapData* aside = songMap.get()) engine::Destroy(&aside->gameObject());
   map = mapData.get();
   if (!map) co_return;
   ShowMapCharacter(map->myPlayer, true);

@@ -1,5 +1,7 @@
 #include "battle/skins/ListNoteSelect.h"
 
+#include <cctype>
+
 #include <utility>
 #include <vector>
 
@@ -24,6 +26,22 @@ constexpr const char* kBuiltInSkin = "default-note";
 void TintAll(const engine::Handle<engine::GameObject>& part, engine::Color colour) {
   if (const engine::GameObject* o = part.get())
     for (engine::SpriteRenderer* s : o->GetComponentsInChildren<engine::SpriteRenderer>(true)) s->SetColorKeepAlpha(colour);
+}
+
+// What the preview panel calls a skin: its id in words ("neon-pop" -> "Neon Pop").
+std::string SkinName(const std::string& id) {
+  std::string name;
+  bool wordStart = true;
+  for (char c : id) {
+    if (c == '-' || c == '_') {
+      name += ' ';
+      wordStart = true;
+      continue;
+    }
+    name += wordStart ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+    wordStart = false;
+  }
+  return name;
 }
 
 }  // namespace
@@ -102,6 +120,7 @@ engine::Routine ListNoteSelect::LoadNoteCells() {
       }
       cell->canUnlockByAds = entry.canUnlockByAds;
       cell->characterModel = entry.id;
+      cell->characterName = SkinName(entry.id);
       if (auto* image = dynamic_cast<engine::ui::Image*>(cell->image.get())) image->sprite = entry.iconSprite;
       made->transform().SetLocalScale({1, 1, 1});
       if (auto* button = made->GetComponent<engine::ui::Button>()) {

@@ -98,6 +98,11 @@ void CharacterResourceCollectionController::UseCell(CharacterSelectCell& cell) {
     SelectedCharacterResource::SetOpponent(cell.resource);
 }
 
+void CharacterResourceCollectionController::UnlockSelectedWithAds() {
+  CharacterSelect::UnlockSelectedWithAds();
+  if (CharacterSelectCell* cell = selectedCell.get()) OnCellClick(*cell);
+}
+
 void CharacterResourceCollectionController::OnDisable() {
   if (engine::ui::Image* avatar = imgCharacterAvatar.get()) avatar->gameObject().SetActive(false);
 }

@@ -47,6 +47,9 @@ class CharacterResourceCollectionController : public CharacterSelect {
   engine::Routine LoadCellModel(CharacterSelectCell& cell, std::shared_ptr<engine::Handle<engine::GameObject>> made) override;
   /// The base, then the slot of this picker.
   void UseCell(CharacterSelectCell& cell) override;
+  /// The base (owns and uses the character), then shows it again: now owned, its model
+  /// loads in place of its icon.
+  void UnlockSelectedWithAds() override;
   void OnDisable() override;
 
  private:

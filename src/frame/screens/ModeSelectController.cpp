@@ -43,9 +43,8 @@ void ModeSelectController::Start() {
   gameObject().scene().Create("FrcUpdt").AddComponent<FrcUpdt>();
   if (currentSubScreen.empty())
     if (LevelController* level = LevelController::ins.get()) level->SetGameMode(GameMode::StoryMode);
-  // The character picker comes with the characters' screens; until one is registered the
-  // button stays hidden whatever ISSHCHSELEC says.
-  if (engine::GameObject* button = gCharacterButton.get()) button->SetActive(false);
+  // The characters layer adds the button with its panel; it shows while ISSHCHSELEC is on.
+  if (engine::GameObject* button = gCharacterButton.get()) button->SetActive(GameConfig::showCharacterSelect > 0);
   if (RatePopup* rate = ratePopup.get()) rate->RandomShow();
 }
 

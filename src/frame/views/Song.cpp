@@ -94,6 +94,16 @@ bool Song::IsSwapCharacterUnlocked(const std::vector<std::string>& defaultUnlock
 
 bool Song::IsSwapCharacterUnlocked() const { return IsSwapCharacterUnlocked(SwapCharacterSelect::defaultUnlockSongIds); }
 
+bool IsStorySong(const Song& song) { return !song.isFreePlayOnly && song.id != Song::TutorialId; }
+
+int FirstStoryWeek(const std::vector<SongPtr>& songs) {
+  int first = 0;
+  for (const SongPtr& s : songs)
+    if (s && IsStorySong(*s) && s->authoredWeek() >= 1 && (first == 0 || s->authoredWeek() < first))
+      first = s->authoredWeek();
+  return first;
+}
+
 void Song::UnlockSwapCharacter() const { platform::Prefs().SetInt("IsUnlockChar2" + id, 1); }
 
 std::string Song::LogInfo() const {

@@ -92,6 +92,12 @@ class Song {
 
 using SongPtr = std::shared_ptr<Song>;
 
+/// Whether `song` belongs to the story: not the tutorial, not a free-play-only song.
+bool IsStorySong(const Song& song);
+/// The lowest week a story song of `songs` was authored with (Song::authoredWeek, so a remote
+/// week order does not move it), at least 1; 0 when there is none.
+int FirstStoryWeek(const std::vector<SongPtr>& songs);
+
 struct SongData {
   std::vector<SongPtr> listSong;
   /// The live event of an event catalogue; none in the others.

@@ -14,11 +14,13 @@
 #include "frame/config/GameConfig.h"
 #include "frame/screens/ScreenArt.h"
 #include "frame/screens/SelectMode.h"
+#include "frame/screens/SideChoice.h"
 #include "frame/screens/SmallWidgets.h"
 #include "frame/screens/SongRow.h"
 #include "frame/ui/layout/OneLineText.h"
 #include "frame/ui/tabs/TabController.h"
 #include "frame/ui/tabs/TabHeader.h"
+#include "frame/views/characters/Pickers.h"
 #include "menus/freeplay/SongUI.h"
 
 namespace game::freeplay {
@@ -32,6 +34,7 @@ constexpr float kMargin = 5;          // between a cell's panel and its slot in 
 constexpr float kDiscSize = 104;      // the song's disc at the top right
 constexpr float kBandTop = screens::kSongRowHeight + 4;  // the controls under the song block
 constexpr float kBandHeight = kSongCellHeight - 2 * kMargin - kBandTop - 12;
+constexpr float kSideWidth = 250;  // the side choice over "Play", at the right of the band
 
 /// `rect` at (left, top) from its parent's top-left corner, `size` big.
 void TopLeft(ui::RectTransform& rect, float left, float top, engine::Vec2 size) {
@@ -121,25 +124,20 @@ void AddDirection(GameObject& band, const ScreenArt& art, SongUI& cell) {
   cell.selectGameNoteDirection = &selector;
 }
 
-/// The side choice: the song's two characters on plates, the chosen one framed.
-void AddSide(GameObject& band, const ScreenArt& art) {
+/// The side choice ("Play as" and the two characters' chips) at the top right of the band.
+void AddSide(GameObject& band, const ScreenArt& art, SongUI& cell) {
   ui::RectTransform& box = ui::CreateRect(band, "Side");
-  TopLeft(box, 222, 0, {150, kBandHeight});
-  Caption(box.gameObject(), "Guide", "Side", 18).rectTransform().Place({0.5f, 1}, {150, 24}, {0, -12});
-  for (int i = 0; i < 2; ++i) {
-    const std::string name = i == 0 ? "Char1" : "Char2";
-    ui::Image& plate = screens::FramePanel(box.gameObject(), name, art, "plate", ui::theme::kPanel);
-    TopLeft(plate.rectTransform(), static_cast<float>(i) * 78, 28, {72, kBandHeight - 28});
-  }
+  box.Place({1, 1}, {kSideWidth, screens::kSideChoiceHeight}, {-kSideWidth / 2, -screens::kSideChoiceHeight / 2});
+  cell.swapCharacterSelect = &screens::MakeSideChoice(box, art);
 }
 
 ui::Button& AddPlay(GameObject& band, const ScreenArt& art, SongUI& cell) {
   ui::Button& play = screens::FrameButton(band, "Play", "Play", art, "button_mint", 34);
   ui::RectTransform& rect = ui::RectOf(play.gameObject());
-  rect.SetAnchors({1, 0}, {1, 1});
-  rect.SetPivot({1, 0.5f});
-  rect.SetOffsetMin({-172, 14});
-  rect.SetOffsetMax({0, -14});
+  rect.SetAnchors({1, 0}, {1, 0});
+  rect.SetPivot({1, 0});
+  rect.SetOffsetMin({-kSideWidth, 0});
+  rect.SetOffsetMax({0, kBandHeight - screens::kSideChoiceHeight - 12});
   engine::Handle<SongUI> handle(&cell);
   play.onClick.AddListener([handle] { if (handle) handle->Play(); });
   return play;
@@ -221,7 +219,7 @@ SongUI& MakeSongCell(GameObject& content, const ScreenArt& art) {
   cell.unlockGroup = &band.gameObject();
   AddDifficulty(band.gameObject(), art, cell);
   AddDirection(band.gameObject(), art, cell);
-  AddSide(band.gameObject(), art);
+  AddSide(band.gameObject(), art, cell);
   AddPlay(band.gameObject(), art, cell);
   cell.unlockButton = &AddUnlock(go, art, cell).gameObject();
   cell.unlockButton->SetActive(false);

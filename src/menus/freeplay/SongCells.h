@@ -2,8 +2,8 @@
 //  - the song cell (300 high): the kit song row on top (number, name, singer, length, stars,
 //    best score, the lock with the ads still needed), the song's disc with the favourite star
 //    on its corner at the right, and below it either the play controls (the difficulty
-//    chooser, the note direction with the up tab's ad mark, the side choice and "Play") or,
-//    while the song is locked, the unlock button;
+//    chooser over the note direction with the up tab's ad mark at the left, the side choice
+//    over "Play" at the right) or, while the song is locked, the unlock button;
 //  - the notice strip (120 high) that tells how stars open the next songs.
 // Both are made under a list's content and sized by the list. Main thread only.
 #pragma once

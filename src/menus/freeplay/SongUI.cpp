@@ -273,10 +273,12 @@ void SongUI::StoreUnlocked() {
 }
 
 void SongUI::InitSide() {
-  if (SwapCharacterSelect* side = swapCharacterSelect.get())
-    if (song) side->Show(*song);
+  if (SwapCharacterSelect* side = swapCharacterSelect.get()) side->Init(song);
 }
 
-bool SongUI::isSwapCharacterChosen() const { return false; }
+bool SongUI::isSwapCharacterChosen() const {
+  const SwapCharacterSelect* side = swapCharacterSelect.get();
+  return side && side->isSwapCharacter;
+}
 
 }  // namespace game::freeplay

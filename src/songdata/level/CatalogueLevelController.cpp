@@ -5,6 +5,7 @@
 #include "frame/config/RemoteConfig.h"
 #include "frame/storage/PlayerProfileStorage.h"
 #include "frame/storage/StorageHub.h"
+#include "frame/views/characters/Pickers.h"
 #include "platform/files/DataFolders.h"
 #include "songdata/catalogue/SongCatalogues.h"
 
@@ -38,6 +39,7 @@ void CatalogueLevelController::Setup(SongData main, std::optional<SongData> even
   ins = engine::Handle<LevelController>(this);
   engine::Engine::Get().world().DontDestroyOnLoad(gameObject());
   songData = std::move(main);
+  SwapCharacterSelect::FillDefaultUnlockSongIds(songData.listSong);
   eventSongData = std::move(event);
   songDataCharacterTest = SongCatalogues::Load(SongCatalogues::kCharacterTest);
   const engine::Handle<LevelController> self(this);

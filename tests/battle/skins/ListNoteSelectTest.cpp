@@ -114,6 +114,7 @@ TEST_F(ListNoteSelectTest, OpensOnTheSkinInUseWithItsCellsBuiltOnce) {
   EXPECT_TRUE(game::ProgressPrefs::IsEventCharacterUnlocked("NOTE-", "default-note"));
   EXPECT_FALSE(game::ProgressPrefs::IsEventCharacterUnlocked("NOTE-", "gem-note"));
   ASSERT_NE(picker->previewTheme.get(), nullptr);
+  EXPECT_EQ(Cell("gem-note").characterName, "Gem Note") << "the panel names a skin by its id in words";
   picker->InitSelection();
   Step(4);
   EXPECT_EQ(picker->Cells().size(), 3u);

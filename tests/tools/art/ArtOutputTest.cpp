@@ -139,7 +139,7 @@ TEST_F(ArtOutput, ManifestListsTheWholeSet) {
       {"portrait", {"rico", "pippa", "vela"}},
       {"noteskin", {"default-note"}},
       {"stage", {"default-map"}},
-      {"ui", {"kit", "icons", "ratings", "modes", "title", "loading", "unlock_mode_icon"}},
+      {"ui", {"kit", "icons", "ratings", "modes", "title", "loading", "unlock_mode_icon", "characters"}},
       {"banner", {"Default", "tutorial", "week1", "week2", "week3", "freeplay"}},
       {"mode", {"food", "guns", "ball", "letters", "lucky"}},
       {"progression", {"badges", "pieces"}},
@@ -193,6 +193,18 @@ TEST_F(ArtOutput, PickerCollectionsPointAtWrittenFiles) {
       EXPECT_TRUE(fs::exists(p)) << c.file << " " << p;
     }
   }
+}
+
+// The characters panel says something about every character it offers.
+TEST_F(ArtOutput, EveryPickerCharacterHasANameAndADescription) {
+  std::ifstream in(root_ / "chars" / "collection.json");
+  const json doc = json::parse(in, nullptr, false);
+  ASSERT_TRUE(doc.is_object());
+  for (const char* list : {"heroes", "partners", "opponents"})
+    for (const auto& item : doc[list]) {
+      EXPECT_FALSE(item.value("name", "").empty()) << list << " " << item.dump();
+      EXPECT_FALSE(item.value("description", "").empty()) << list << " " << item["id"];
+    }
 }
 
 TEST_F(ArtOutput, EverySheetParsesAndItsFramesFitWithoutOverlap) {

@@ -55,10 +55,12 @@ using Json = nlohmann::json;
 namespace {
 
 constexpr const char* kPartner = "pippa";
+// The stage of the tutorial, and of the stage picker's "Default Map".
+constexpr const char* kDefaultStage = "default-map";
 
 std::string StageFor(const std::string& weekId, int index) {
   static const std::map<std::string, std::string> kByWeek{
-      {"tutorial", "default-map"}, {"week1", "neon-street"}, {"week2", "pine-camp"}, {"week3", "concert-hall"}};
+      {"tutorial", kDefaultStage}, {"week1", "neon-street"}, {"week2", "pine-camp"}, {"week3", "concert-hall"}};
   if (auto it = kByWeek.find(weekId); it != kByWeek.end()) return it->second;
   static const char* kFreePlay[] = {"neon-street", "pine-camp", "concert-hall"};
   return kFreePlay[index % 3];
@@ -539,6 +541,22 @@ int main(int argc, char** argv) {
     out << map.dump(2) << "\n";
     if (!out) {
       std::cerr << "mapgen: cannot write the map of " << id << "\n";
+      return 1;
+    }
+    ++written;
+  }
+  // "Default Map" of the stage picker: the plain stage with the usual cast; it only shows in
+  // the picker's preview, so it carries no music and no charts.
+  {
+    Json stage;
+    if (!ReadJson(assets / "stages" / kDefaultStage / "stage.json", stage)) {
+      std::cerr << "mapgen: no stage " << kDefaultStage << " for the default map\n";
+      return 1;
+    }
+    Json map = MapOf(Json{{"id", kDefaultStage}, {"hasVocal", false}}, Json::object(), kDefaultStage, stage);
+    map.erase("musicInst");
+    if (!WriteJson(assets / "maps" / (std::string(kDefaultStage) + ".json"), map)) {
+      std::cerr << "mapgen: cannot write the default map\n";
       return 1;
     }
     ++written;

@@ -16,9 +16,9 @@
 namespace game::popups {
 namespace {
 
-std::map<std::string, engine::SpriteBorder, std::less<>> ReadBorders(engine::TextureCache& textures) {
+std::map<std::string, engine::SpriteBorder, std::less<>> ReadBorders(engine::TextureCache& textures, const std::string& path) {
   std::map<std::string, engine::SpriteBorder, std::less<>> borders;
-  const auto file = textures.Resolve("ui/kit.json");
+  const auto file = textures.Resolve(path);
   if (file.empty()) return borders;
   std::ifstream in(file);
   const nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
@@ -37,14 +37,14 @@ std::map<std::string, engine::SpriteBorder, std::less<>> ReadBorders(engine::Tex
 
 }  // namespace
 
-PopupKit PopupKit::Load() {
+PopupKit PopupKit::Load(const std::string& base) {
   PopupKit kit;
   if (!engine::RenderSystem::Exists()) return kit;
   engine::TextureCache& textures = engine::RenderSystem::Get().textures();
-  auto sheet = engine::SpriteSheet::Load(textures, "ui/kit.png", "ui/kit.xml");
+  auto sheet = engine::SpriteSheet::Load(textures, base + ".png", base + ".xml");
   if (!sheet) return kit;  // the loader logged why
   kit.sheet_ = std::move(*sheet);
-  kit.borders_ = ReadBorders(textures);
+  kit.borders_ = ReadBorders(textures, base + ".json");
   return kit;
 }
 

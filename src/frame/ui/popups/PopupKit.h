@@ -26,7 +26,9 @@ namespace game::popups {
 class PopupKit {
  public:
   /// The kit of the running renderer; empty without one or when the files cannot be read.
-  static PopupKit Load();
+  /// Another sheet of sliced frames in the same form loads from its own `base` (".png",
+  /// ".xml", ".json").
+  static PopupKit Load(const std::string& base = "ui/kit");
 
   /// The named frame with its nine-slice borders; null when absent.
   engine::SpritePtr Find(std::string_view name) const;

@@ -107,9 +107,13 @@ void CharacterSelect::OnCellClick(CharacterSelectCell& cell) {
   previewRoutine_ = StartRoutine(ShowCellPreview(cell));
 }
 
+bool CharacterSelect::OffersAdUnlock(const CharacterSelectCell& cell) const {
+  return !IsUnlocked(cell.characterModel) && cell.coin < 1 && cell.canUnlockByAds;
+}
+
 void CharacterSelect::UpdateButtons(const CharacterSelectCell& cell) {
   const bool locked = !IsUnlocked(cell.characterModel);
-  const bool adOffer = locked && cell.coin < 1 && cell.canUnlockByAds;
+  const bool adOffer = OffersAdUnlock(cell);
   Show(gButtonUnlockAds, adOffer);
   if (engine::GameObject* ad = gButtonUnlockAds.get(); ad && adOffer) {
     if (auto* label = ad->GetComponentInChildren<engine::ui::Text>(true)) label->SetText(cell.eventId.empty() ? "FREE" : "EVENT");
@@ -260,7 +264,7 @@ void CharacterSelect::OnPreviewUnlockWithAds() {
       engine::Log().error("NOT FOUND SceneController in scene");
     return;
   }
-  if (!cell->canUnlockByAds || cell->coin > 0) return;
+  if (!OffersAdUnlock(*cell)) return;
   engine::Handle<CharacterSelect> self(this);
   AdsManager::ShowRewardedAd(
       [self] {

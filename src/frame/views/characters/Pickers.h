@@ -159,6 +159,9 @@ class CharacterSelect : public engine::Component {
  protected:
   /// Shows the Use, ad and coin buttons for `cell`.
   void UpdateButtons(const CharacterSelectCell& cell);
+  /// Whether a rewarded ad may unlock `cell`: locked, no price and its ads flag (a picker
+  /// whose items carry no such flag leaves it out).
+  virtual bool OffersAdUnlock(const CharacterSelectCell& cell) const;
   /// Places a new model in the show area (position, rotation, the hook, customScale).
   void PlaceShownModel(engine::GameObject& model);
 
@@ -167,14 +170,48 @@ class CharacterSelect : public engine::Component {
   int previewsLoaded_ = 0;
 };
 
-/// Per-song choice between the song's two playable characters.
+/// The picture of a song's character icon (the file "<icon>.png"); null for an empty name or
+/// a missing file.
+engine::SpritePtr SongIconSprite(const std::string& icon);
+
+/// Which of a song's two characters the player plays, on a song row: character 1 (the usual
+/// side) or character 2 (the opponent's side, a swapped play). Character 2 of a song is locked
+/// until a rewarded ad is watched for it (Song::UnlockSwapCharacter), except for the songs of
+/// `defaultUnlockSongIds`. The row calls Init when it shows a song and copies
+/// `isSwapCharacter` into the level state when the song starts. Main thread only.
 class SwapCharacterSelect : public engine::Component {
  public:
-  /// Song ids whose second character is unlocked from the start.
-  static inline const std::vector<std::string> defaultUnlockSongIds{};
-  /// Shows the choice for `song`; a rewarded ad unlocks the second character
-  /// (Song::UnlockSwapCharacter).
-  virtual void Show(const Song& song) = 0;
+  static constexpr const char* kNoAdsToast = "No ads! Please try again later!";
+  static constexpr const char* kSkippedAdToast = "You skip ads! Finish ads to unlock character!";
+
+  /// Song ids whose second character is unlocked from the start: "tutorial" and the first
+  /// song of the first story week (FillDefaultUnlockSongIds, when the catalogue loads).
+  static inline std::vector<std::string> defaultUnlockSongIds{std::string("tutorial")};
+  /// "tutorial" and the first song of the lowest story week the catalogue file gives (its
+  /// authored week, so a remote week order cannot move it); free-play songs are no story.
+  static void FillDefaultUnlockSongIds(const std::vector<std::shared_ptr<Song>>& catalogue);
+
+  /// The two characters' pictures (ui::Image), their selection marks and the lock of 2.
+  engine::Handle<engine::Component> char1Image, char2Image;
+  engine::Handle<engine::GameObject> gSelect1, gSelect2, gLockChar2;
+  std::shared_ptr<const Song> song;
+  bool isSwapCharacter = false;
+
+  /// Shows the choice for `s`: its two icons (a song without one hides that picture),
+  /// character 1 selected, the lock of character 2.
+  void Init(std::shared_ptr<const Song> s);
+  void SelectChar1();
+  /// Character 2 when unlocked for the song; else a rewarded ad (watched:
+  /// OnSwapUnlockedByAd; none or skipped: a toast, character 1 stays).
+  void SelectChar2();
+  /// The watched ad: the overlay fades, the song's character 2 is unlocked and selected,
+  /// the design event "SwapCharacter:Unlock:" + song id.
+  void OnSwapUnlockedByAd();
+  /// Character 1 when 2 is selected, else SelectChar2.
+  void SwapCharacter();
+  /// The lock of character 2 shows while it is locked for the song.
+  void UpdateLock();
+  bool IsChar2Locked() const;
 };
 
 }  // namespace game

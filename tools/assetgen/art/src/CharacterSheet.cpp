@@ -215,6 +215,14 @@ void BuildCharacter(JobContext& ctx, const CharacterDesign& d) {
     ctx.Fail(error.empty() ? "cannot create " + dir : error);
     return;
   }
+  // The song lists name a song's two characters by this picture: the icon on its own.
+  const std::string icons = dir + "/icons";
+  Surface icon = DrawIcon(ctx, d, false);
+  if (!MakeDirs(icons) || cairo_surface_write_to_png(icon.get(), (icons + "/" + d.id + ".png").c_str()) != CAIRO_STATUS_SUCCESS) {
+    ctx.Fail("cannot write " + icons + "/" + d.id + ".png");
+    return;
+  }
+  ctx.Record({"character-icon", d.id, "chars/icons/" + d.id + ".png", "", ""});
   if (!WriteText(dir + "/" + d.id + ".json", AnimatorJson(d, clips).dump(2) + "\n")) {
     ctx.Fail("cannot write the animator of " + d.id);
     return;

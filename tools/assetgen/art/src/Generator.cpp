@@ -11,6 +11,8 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "CharacterBlurbs.h"
+#include "CharacterScreenArt.h"
 #include "CharacterSheet.h"
 #include "ContactSheet.h"
 #include "FreePlayArt.h"
@@ -61,7 +63,7 @@ std::vector<Job> Jobs(const std::vector<CharacterDesign>& characters) {
     if (!d.rig.empty()) jobs.push_back({"rig:" + d.rig, [d](JobContext& c) { BuildRig(c, d); }});
   }
   for (auto* group : {NoteSkinJobs, StageJobs, StageDressingJobs, InterfaceJobs, ModeArtJobs, ProgressionArtJobs,
-                      FreePlayArtJobs}) {
+                      CharacterScreenJobs, FreePlayArtJobs}) {
     for (auto& job : group()) jobs.push_back(std::move(job));
   }
   return jobs;
@@ -73,6 +75,9 @@ bool WriteCollections(const JobContext& ctx) {
   for (const auto& r : ctx.records) written[r.kind + ":" + r.id] = true;
   nlohmann::json chars = {{"heroes", nlohmann::json::array()}, {"partners", nlohmann::json::array()},
                           {"opponents", nlohmann::json::array()}};
+  std::string blurbError;
+  const auto blurbs = LoadCharacterBlurbs(ctx.sourceDir + "/character_blurbs.json", &blurbError);
+  if (!blurbError.empty()) std::fprintf(stderr, "artgen: %s; the characters go without descriptions\n", blurbError.c_str());
   for (const auto& d : ctx.characters) {
     if (!written.count("character:" + d.id) || d.role == "outfit") continue;  // outfits: scripts only
     const std::string list = d.role == "hero" ? "heroes" : d.role == "partner" ? "partners" : "opponents";
@@ -81,6 +86,7 @@ bool WriteCollections(const JobContext& ctx) {
                            {"portraits", "../portraits/" + d.id + ".xml"}});
     if (!d.assetBundleFilePath.empty()) chars[list].back()["assetBundleFilePath"] = d.assetBundleFilePath;
     if (!d.canUnlockByAds) chars[list].back()["canUnlockByAds"] = false;
+    if (auto blurb = blurbs.find(d.id); blurb != blurbs.end()) chars[list].back()["description"] = blurb->second;
   }
   nlohmann::json notes = nlohmann::json::array(), stages = nlohmann::json::array();
   for (const auto& r : ctx.records) {

@@ -15,6 +15,18 @@ using nlohmann::json;
 
 namespace {
 
+// The character pictures the art generator draws for the song lists (chars/icons/<id>.png).
+std::string CharacterIcon(const std::string& characterId) {
+  return characterId.empty() ? std::string() : "chars/icons/" + characterId;
+}
+
+// The songs whose stage the player may pick for other songs: one of each story week (the
+// third is delivered in a pack) and one of free play.
+bool IsSelectableStage(const std::string& id) {
+  static const char* const kStages[] = {"glass-skyline", "pixel-picnic", "slick-boulevard", "riptide-circuit"};
+  return std::find(std::begin(kStages), std::end(kStages), id) != std::end(kStages);
+}
+
 json SongRecord(const SongSummary& s) {
   const Score& sc = s.score;
   return {{"songName", sc.title},
@@ -27,10 +39,10 @@ json SongRecord(const SongSummary& s) {
           {"hasVocal", sc.hasVocal},
           {"week", sc.week},
           {"weekId", sc.weekId},
-          {"myCharacterIcon", ""},  // pictures come from the art generator, by singer id (details)
-          {"opCharacterIcon", ""},
+          {"myCharacterIcon", CharacterIcon(sc.heroId)},
+          {"opCharacterIcon", CharacterIcon(sc.opponentId)},
           {"isDataSwap", false},
-          {"isSelectBackground", true},
+          {"isSelectBackground", IsSelectableStage(sc.id)},
           {"isIncludeInBuild", !sc.pack},
           {"isFastFollow", false},
           {"isInstallTime", false},

@@ -1,0 +1,262 @@
+// The characters panel of mode select: the button, the tabs over their pickers, the shared
+// name / description / button slot following the page on show, Use filling the slot the
+// battle reads, the ad and event-only cells, and the ways out (back button, back key).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "characters/pickers/CharacterResourceCollectionController.h"
+#include "characters/screens/CharacterPanel.h"
+#include "characters/screens/CharacterPanelScreen.h"
+#include "characters/screens/CharacterPanelTabs.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "frame/config/GameConfig.h"
+#include "frame/progress/ProgressPrefs.h"
+#include "frame/screens/ModeSelectScreen.h"
+#include "frame/screens/SmallWidgets.h"
+#include "frame/scenes/SceneController.h"
+#include "frame/ui/tabs/TabHeader.h"
+#include "frame/views/characters/Character.h"
+#include "frame/screens/ScreensFixture.h"
+#include "support/AdsFixture.h"
+#include "support/LogCapture.h"
+
+namespace {
+
+using game::CharacterPanel;
+using game::CharacterResourceCollectionController;
+using game::CharacterSelect;
+using game::SelectedCharacterResource;
+using platform::AdKind;
+using platform::AdScript;
+
+constexpr const char* kCast = R"({
+  "heroes": [{"id": "ana", "name": "Ana", "description": "Ana hums along"},
+             {"id": "bo", "name": "Bo", "description": "Bo drums on anything"},
+             {"id": "cy", "name": "Cy", "canUnlockByAds": false}],
+  "partners": [{"id": "pia", "name": "Pia"}, {"id": "pix", "name": "Pix"}],
+  "opponents": [{"id": "oz", "name": "Oz"}]
+})";
+
+class CharacterPanelTest : public screenstest::ScreensTest {
+ protected:
+  CharacterPanelTest() : cast_(game::ResourceManager::FromCollectionJson(kCast, "test cast")) {
+    SelectedCharacterResource::Hero.reset();
+    SelectedCharacterResource::Partner.reset();
+    saved_ = game::GameConfig::showCharacterSelect;
+    game::RegisterCharacterPanelCell(eng().templates());
+    for (const auto& r : cast_.allCharacters)
+      eng().templates().Register(r->TemplateName(), [](engine::GameObject& o) { o.AddComponent<game::Character>(); });
+    eng().scenes().Register("ModeSelect2", game::BuildModeSelectSceneAs<game::ModeSelectController>);
+    eng().scenes().Extend("ModeSelect2", [this](engine::Scene& s) { game::DressModeSelectCharacters(s, &cast_); });
+  }
+  ~CharacterPanelTest() override {
+    game::GameConfig::showCharacterSelect = saved_;
+    SelectedCharacterResource::Hero.reset();
+    SelectedCharacterResource::Partner.reset();
+  }
+
+  void Load() {
+    eng().scenes().LoadScene("ModeSelect2");
+    Step(2);
+  }
+  CharacterPanel& panel() {
+    engine::GameObject* o = world().activeScene().Find("CharactersPanel");
+    if (!o) throw std::runtime_error("no panel");
+    return *o->GetComponent<CharacterPanel>();
+  }
+  void OpenPanel() {
+    Load();
+    Press("Characters");
+    Step(4);
+  }
+  CharacterSelect& picker(int page) { return *panel().pages[static_cast<std::size_t>(page)].picker.get(); }
+  game::CharacterSelectCell& Cell(int page, const std::string& id) {
+    for (game::CharacterSelectCell* c : picker(page).Cells())
+      if (c->characterModel == id) return *c;
+    throw std::runtime_error("no cell " + id);
+  }
+  void Click(int page, const std::string& id) {
+    picker(page).OnCellClick(Cell(page, id));
+    Step(4);
+  }
+  engine::GameObject& Part(const std::string& name) {
+    engine::GameObject* o = world().activeScene().Find(name);
+    if (!o) throw std::runtime_error("no " + name);
+    return *o;
+  }
+  bool Shown(const std::string& name) { return Part(name).activeInHierarchy(); }
+  std::string SlotId(const std::optional<game::CharacterResourceBinder>& slot) const {
+    return slot && slot->resource ? slot->resource->id : "<none>";
+  }
+
+  game::ResourceManager cast_;
+  int saved_ = 1;
+};
+
+TEST_F(CharacterPanelTest, ButtonFollowsTheRemoteSwitch) {
+  for (int on : {1, 0}) {
+    SCOPED_TRACE(on);
+    game::GameConfig::showCharacterSelect = on;
+    Load();
+    EXPECT_EQ(Shown("Characters"), on > 0);
+  }
+}
+
+TEST_F(CharacterPanelTest, ButtonOpensTheHeroTabWithTheInUseHeroShownAndBackReturns) {
+  OpenPanel();
+  ASSERT_TRUE(panel().isOpen());
+  EXPECT_EQ(panel().shownPage(), 0);
+  EXPECT_FALSE(Shown("ArtColumn")) << "the mode grid is hidden behind the panel";
+  // The default slot stands first; the character it stands for is not listed twice.
+  ASSERT_EQ(picker(0).Cells().size(), 3u);
+  EXPECT_TRUE(Cell(0, "default-hero").isInUse);
+  ASSERT_NE(picker(0).preview.get(), nullptr);
+  EXPECT_NE(picker(0).preview->GetComponent<game::Character>(), nullptr);
+  EXPECT_EQ(panel().pages[0].stand->activeSelf(), true);
+  EXPECT_EQ(picker(0).tName->text(), "Ana");
+  EXPECT_EQ(picker(0).tDescription->text(), "Ana hums along");
+  EXPECT_TRUE(Shown("InUsePlate")) << "the hero in use wears the plate, not a Use button";
+  EXPECT_FALSE(Shown("Use"));
+
+  Press("Back");
+  Step(2);
+  EXPECT_FALSE(panel().gameObject().activeSelf());
+  EXPECT_TRUE(Shown("ArtColumn"));
+  EXPECT_FALSE(Shown("CharacterWorld"));
+}
+
+TEST_F(CharacterPanelTest, EachTabShowsOnlyItsPickerItsStandAndItsHeader) {
+  OpenPanel();
+  const auto rows = game::CharacterPanelTabs();
+  ASSERT_EQ(panel().pages.size(), rows.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    SCOPED_TRACE(rows[i].label);
+    panel().ShowPage(static_cast<int>(i));
+    Step(2);
+    EXPECT_EQ(picker(static_cast<int>(i)).selectId, rows[i].selectId);
+    for (std::size_t j = 0; j < rows.size(); ++j) {
+      const CharacterPanel::Page& page = panel().pages[j];
+      EXPECT_EQ(page.tab->active, i == j) << "tab " << rows[j].label;
+      EXPECT_EQ(page.picker->gameObject().activeSelf(), i == j) << "picker " << rows[j].label;
+      if (i != j) {
+        EXPECT_FALSE(page.stand->activeSelf()) << "stand " << rows[j].label;
+      }
+    }
+  }
+}
+
+TEST_F(CharacterPanelTest, UseOnThePartnerTabFillsThePartnerSlotOnly) {
+  OpenPanel();
+  game::ProgressPrefs::SetEventCharacterUnlocked("PT-", "pix", 1);
+  panel().ShowPage(1);
+  Step(4);
+  EXPECT_EQ(picker(1).gameObject().name(), CharacterResourceCollectionController::kPartnerPicker);
+  Click(1, "pix");
+  EXPECT_EQ(SlotId(SelectedCharacterResource::Partner), "default-partner") << "a click only previews";
+  ASSERT_TRUE(Shown("Use"));
+  Press("Use");
+  Step(2);
+  EXPECT_EQ(SlotId(SelectedCharacterResource::Partner), "pix");
+  EXPECT_EQ(prefs_.GetString("PT-InUseCharacter", ""), "pix");
+  EXPECT_EQ(prefs_.GetString("InUseCharacter", ""), "default-hero") << "the hero stays";
+  EXPECT_FALSE(Shown("Use"));
+  EXPECT_TRUE(Shown("InUsePlate"));
+  EXPECT_TRUE(Sent("Game:PT-CharacterSelect:pix"));
+}
+
+TEST_F(CharacterPanelTest, WatchedAdUnlocksUsesAndShowsTheLockedHero) {
+  OpenPanel();
+  Click(0, "bo");
+  ASSERT_TRUE(Shown("Unlock"));
+  EXPECT_EQ(Part("Unlock").GetComponentInChildren<engine::ui::Text>(true)->text(), "FREE");
+  EXPECT_TRUE(Shown("Avatar")) << "a locked hero shows its icon";
+  EXPECT_EQ(picker(0).preview.get(), nullptr);
+
+  primary_.Release(AdKind::Rewarded);
+  primary_.Script(AdKind::Rewarded, AdScript{.outcome = platform::AdShowEnd::Completed});
+  testsupport::FreshAdsManager([this](int n) { Step(n); });
+  Press("Unlock");
+  Step(12);
+  EXPECT_TRUE(picker(0).IsUnlocked("bo"));
+  EXPECT_EQ(prefs_.GetString("InUseCharacter", ""), "bo");
+  EXPECT_EQ(SlotId(SelectedCharacterResource::Hero), "bo");
+  ASSERT_NE(picker(0).preview.get(), nullptr) << "now owned, the model replaces the icon";
+  EXPECT_EQ(picker(0).preview->GetComponent<game::Character>() != nullptr, true);
+  EXPECT_FALSE(Shown("Avatar"));
+  EXPECT_FALSE(Shown("Unlock"));
+}
+
+TEST_F(CharacterPanelTest, EventOnlyHeroShowsTheGuideAndNoButton) {
+  OpenPanel();
+  Click(0, "cy");
+  EXPECT_EQ(picker(0).tName->text(), "Cy");
+  auto* guide = Part("Guide").GetComponent<engine::ui::Text>();
+  EXPECT_EQ(guide->text(), CharacterResourceCollectionController::kEventOnlyGuide);
+  EXPECT_FALSE(Shown("Unlock"));
+  EXPECT_FALSE(Shown("Use"));
+  EXPECT_FALSE(Shown("InUsePlate"));
+}
+
+TEST_F(CharacterPanelTest, SharedSlotFollowsThePageOnShow) {
+  OpenPanel();
+  Click(0, "bo");  // locked: icon and FREE
+  panel().ShowPage(1);
+  Step(4);
+  EXPECT_FALSE(Shown("Avatar")) << "the partner in use is a model";
+  EXPECT_FALSE(Shown("Unlock"));
+  EXPECT_EQ(picker(1).tName->text(), "Pia");
+  panel().ShowPage(0);
+  Step(4);
+  EXPECT_EQ(picker(0).tName->text(), "Bo");
+  EXPECT_TRUE(Shown("Avatar"));
+  EXPECT_TRUE(Shown("Unlock"));
+}
+
+TEST_F(CharacterPanelTest, BackKeyClosesThePanelWithoutAskingToQuit) {
+  OpenPanel();
+  eng().app().backPressed.Invoke();
+  Step(2);
+  EXPECT_FALSE(panel().gameObject().activeSelf());
+  auto* exit = world().FindObjectOfType<game::ExitGamePopup>();
+  ASSERT_NE(exit, nullptr);
+  EXPECT_FALSE(exit->shown());
+  eng().app().backPressed.Invoke();
+  Step(1);
+  EXPECT_TRUE(exit->shown()) << "with the panel closed the key asks again";
+}
+
+TEST_F(CharacterPanelTest, ScreenWithoutModeSelectPartsGetsNoPanel) {
+  engine::Scene& scene = world().activeScene();
+  testsupport::LogCapture log;
+  EXPECT_EQ(game::DressModeSelectCharacters(scene, &cast_), nullptr);
+  EXPECT_EQ(log.Count("not a mode-select screen"), 1);
+}
+
+TEST(PanelCollectionTest, DropsOnlyTheTwinOfTheDefaultSlot) {
+  const auto withSlot = game::ResourceManager::FromCollectionJson(kCast, "cast").HeroCollection();
+  struct Row {
+    const char* name;
+    game::CharacterResourceCollectionPtr in;
+    std::vector<std::string> ids;
+  };
+  auto plain = std::make_shared<game::CharacterResourceCollection>();
+  for (const char* id : {"ana", "bo"}) {
+    auto r = std::make_shared<game::CharacterResource>();
+    r->id = id;
+    plain->characterResources.push_back(r);
+  }
+  const Row rows[] = {{"default slot first", withSlot, {"default-hero", "bo", "cy"}},
+                      {"no default slot", plain, {"ana", "bo"}},
+                      {"no collection", nullptr, {}}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    std::vector<std::string> ids;
+    for (const auto& res : game::PanelCollection(r.in)->characterResources) ids.push_back(res->id);
+    EXPECT_EQ(ids, r.ids);
+  }
+}
+
+}  // namespace
