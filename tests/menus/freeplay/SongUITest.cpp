@@ -1,5 +1,5 @@
 // A song cell's buttons on the real free-play screen: the play gate (network check, the
-// chosen difficulty and mode, the song event, one entry for two taps, a pack that fails), the
+// chosen difficulty, side and mode, the song event, one entry for two taps, a failing pack), the
 // ad unlock (the three-ad sequence, test mode, no ad, a pack that fails first), a cell with no
 // song, and the disc pictures.
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 #include "frame/screens/SelectMode.h"
 #include "frame/state/GameStatic.h"
 #include "frame/ui/tabs/TabHeader.h"
+#include "frame/views/characters/Pickers.h"
 #include "menus/freeplay/SongDiscAvatar.h"
 #include "support/AdsFixture.h"
 #include "support/LogCapture.h"
@@ -55,17 +56,20 @@ TEST_F(SongCellTest, PlayStartsTheSongWithTheCellsChoicesOnce) {
     int onlineCheck;
     bool up;
     bool noteUpBuilt;
+    bool opponentSide;
     bool starts;
     GameMode mode;
     const char* toast;
   };
   const Row rows[] = {
-      {"down", 0, false, false, true, GameMode::FreePlay, ""},
-      {"up, its battle built", 0, true, true, true, GameMode::FreePlayNoteUp, ""},
-      {"up before its battle exists", 0, true, false, true, GameMode::FreePlay, ""},
-      {"network check without network", 1, false, false, false, GameMode::FreePlay, SongUI::kNoNetworkToast},
+      {"down", 0, false, false, false, true, GameMode::FreePlay, ""},
+      {"down, the opponent's side", 0, false, false, true, true, GameMode::FreePlay, ""},
+      {"up, its battle built", 0, true, true, false, true, GameMode::FreePlayNoteUp, ""},
+      {"up before its battle exists", 0, true, false, true, true, GameMode::FreePlay, ""},
+      {"network check without network", 1, false, false, false, false, GameMode::FreePlay, SongUI::kNoNetworkToast},
   };
   level_->GetSong("night-rail")->UnlockNoteUp();
+  level_->GetSong("night-rail")->UnlockSwapCharacter();
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
     OpenList();
@@ -81,7 +85,13 @@ TEST_F(SongCellTest, PlayStartsTheSongWithTheCellsChoicesOnce) {
     else
       cell.selectGameNoteDirection->SelectGameNoteDown();
     cell.selectMode->currentDifficultMode = DifficultMode::hard;
+    ASSERT_NE(cell.swapCharacterSelect.get(), nullptr);
+    if (r.opponentSide)
+      cell.swapCharacterSelect->SelectChar2();
+    else
+      cell.swapCharacterSelect->SelectChar1();
     level_->gameDifficultMode = DifficultMode::easy;
+    level_->isSwapCharacter = !r.opponentSide;
     const long before = DesignEvents("FreePlay:PlaySong:night-rail");
     testsupport::LogCapture logs;
     cell.Play();
@@ -94,12 +104,11 @@ TEST_F(SongCellTest, PlayStartsTheSongWithTheCellsChoicesOnce) {
       EXPECT_EQ(Active(), game::scenes::SCENE_LEVEL_SELECT);
       continue;
     }
-    level_->gameMode = r.mode;  // for the mode's scene name only; the entry sets the mode itself
-    const std::string target = level_->GetSceneGameName();
-    level_->gameMode = GameMode::FreePlay;
+    const std::string target = game::scenes::GetSceneGameName(r.mode, GameMode::FreePlay);
     ASSERT_TRUE(Reach(target)) << "stuck on " << Active();
     EXPECT_EQ(level_->gameMode, r.mode);
     EXPECT_EQ(level_->gameDifficultMode, DifficultMode::hard);
+    EXPECT_EQ(level_->isSwapCharacter, r.opponentSide);
     ASSERT_NE(level_->GetCurrentSong(), nullptr);
     EXPECT_EQ(level_->GetCurrentSong()->id, "night-rail");
   }
@@ -108,9 +117,10 @@ TEST_F(SongCellTest, PlayStartsTheSongWithTheCellsChoicesOnce) {
 TEST_F(SongCellTest, ASongWhosePackFailsStaysOnTheListWithTheToast) {
   SongUI& cell = CellOf("pack-song");
   cell.Play();
-  Step(150);
-  EXPECT_EQ(Active(), game::scenes::SCENE_LEVEL_SELECT);
+  for (int i = 0; i < 240 && !Toasted(game::SceneController::kLoadAssetFail); ++i) Step();
   EXPECT_TRUE(Toasted(game::SceneController::kLoadAssetFail));
+  Step(30);
+  EXPECT_EQ(Active(), game::scenes::SCENE_LEVEL_SELECT) << "the list is back, nothing started";
   EXPECT_FALSE(Overlay());
 }
 
@@ -169,7 +179,7 @@ TEST_F(SongCellTest, TestModeCountsWithoutAnAdToastOrEvent) {
   cell._viewAdsToUnlock();
   EXPECT_EQ(Watched("night-rail"), 2);
   EXPECT_TRUE(ProgressPrefs::IsSongUnlocked(GameMode::FreePlay, "night-rail"));
-  EXPECT_FALSE(Shown(cell.unlockButton));
+  EXPECT_FALSE(Shown(CellOf("night-rail").unlockButton)) << "the list is shown again, the song open";
   EXPECT_EQ(primary_.shows(AdKind::Rewarded), 0);
   EXPECT_FALSE(Toasted(SongUI::kUnlockedToast));
   EXPECT_EQ(DesignEvents("FreePlay:WatchAds:night-rail"), 0);
@@ -197,8 +207,9 @@ TEST_F(SongCellTest, TheUnlockButtonFetchesThePackBeforeAnyAd) {
   OpenList();
   SongUI& cell = CellOf("pack-song");
   cell.viewAdsToUnlock();
-  Step(60);
+  for (int i = 0; i < 120 && !Toasted(game::SceneController::kLoadAssetFail); ++i) Step();
   EXPECT_TRUE(Toasted(game::SceneController::kLoadAssetFail));
+  Step(30);
   EXPECT_EQ(primary_.shows(AdKind::Rewarded), 0);
   EXPECT_EQ(Watched("pack-song"), 0);
   EXPECT_FALSE(Overlay());
