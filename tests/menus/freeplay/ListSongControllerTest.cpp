@@ -65,7 +65,7 @@ TEST_F(FreePlayTest, EachTabListsItsSongsAndScrollsToItsPlace) {
     EXPECT_EQ(list_->currentTab, r.currentTab);
     EXPECT_EQ(Toasted(r.toast), *r.toast != '\0');
     EXPECT_EQ(View().numberOfCells(), static_cast<int>(r.ids.size()));
-    Step(200);  // the toast rises away
+    if (*r.toast) Step(200);  // the toast rises away before the next row looks
   }
   list_->loadListSong(ListSongController::ALL_SONGS, false);
   EXPECT_EQ(list_->jumpedTo(), 0) << "without the jump flag the list starts at the top";
