@@ -24,7 +24,6 @@
 #include "battle/result/GameResultScene.h"
 #include "battle/songlist/CommandLineSong.h"
 #include "battle/skins/NoteSkinPickerScene.h"
-#include "battle/songlist/StandInSongList.h"
 #include "frame/scenes/SceneNames.h"
 #include "songdata/assets/AssetLoadingScene.h"
 #include "songdata/loaders/CharacterLoaders.h"
@@ -191,10 +190,9 @@ int main(int argc, char** argv) {
       game::InstallCharacterLoaders();
       // The asset loading screen: the interface-art bundles, then "Home".
       game::RegisterAssetLoadingScene(eng.scenes());
-      // The song-selection layer: the home screen's intro video.
+      // The song-selection layer: the home screen's intro video and the free-play list.
       game::InstallMenus(eng);
-      // The battle and the song list; --song goes straight into a battle.
-      game::RegisterStandInSongList(eng.scenes());
+      // The battle and the note-skin picker; --song goes straight into a battle.
       game::RegisterNoteSkinPicker(eng.scenes());
       game::GameSceneOptions battle;
       battle.autoplay = opt.autoplay;

@@ -1,6 +1,7 @@
 #include "menus/Install.h"
 
 #include "engine/core/Engine.h"
+#include "menus/freeplay/FreePlayController.h"
 #include "menus/intro/HomeIntro.h"
 #include "menus/story/dialog/DialogueBoxTemplate.h"
 #include "platform/files/DataFolders.h"
@@ -9,6 +10,7 @@ namespace game {
 
 void InstallMenus(engine::Engine& engine) {
   InstallHomeIntro(engine.scenes());
+  freeplay::RegisterFreePlayScene(engine.scenes());
   RegisterDialogueBoxTemplate(engine.templates(), platform::InstalledAssetsFolder());
 }
 

@@ -1,5 +1,6 @@
-// What the frame uses of the song selection and story screens: the song ids, the story
-// dialogue box (built by the menus) and the week panel (with the mode-select screen).
+// What the frame uses of the song selection and story screens: the song list (its shipped
+// song ids, and a reload of one of its tabs, built by the menus), the story dialogue box
+// (built by the menus) and the week panel (with the mode-select screen).
 #pragma once
 
 #include <functional>
@@ -12,9 +13,14 @@
 
 namespace game {
 
-struct ListSongController {
+struct ListSongController : public engine::Component {
   /// Ids of the songs whose chart data ships with the game (read from the catalogue once).
   static const std::vector<std::string>& listSongIds();
+  /// Fills the list with the songs of `tab` (the list's tab numbers) and shows it; with
+  /// `jump` it scrolls to the tab's own place, else to the top.
+  virtual void loadListSong(int tab, bool jump) = 0;
+  /// The tab shown (0 until one is loaded).
+  int currentTab = 0;
 };
 
 class DialogView : public engine::Component {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "battle/controller/GameScene.h"
-#include "battle/songlist/StandInSongList.h"
+#include "modes/variants/twoplayer/TwoJamberSongList.h"
 #include "frame/scenes/SceneBuilder.h"
 #include "frame/scenes/SceneNames.h"
 #include "modes/variants/twoplayer/TwoJamberGameResult.h"
@@ -16,7 +16,7 @@ void InstallVariantModes(engine::SceneManager& scenes, const GameSceneOptions& b
                         [battleOptions](engine::Scene& scene) { BuildTwoJamberGameScene(scene, battleOptions); });
   scenes::RegisterScene(scenes, std::string(scenes::SCENE_TWO_JAMBER_GAME_RESULT), BuildTwoJamberGameResult);
   scenes::RegisterScene(scenes, std::string(scenes::SCENE_LEVEL_SELECT_TWO_JAMBER),
-                        [](engine::Scene& scene) { BuildStandInSongListTitled(scene, "Two Players", false); });
+                        [](engine::Scene& scene) { BuildTwoJamberSongListTitled(scene, "Two Players", false); });
 }
 
 }  // namespace game

@@ -15,6 +15,7 @@
 #include "CharacterScreenArt.h"
 #include "CharacterSheet.h"
 #include "ContactSheet.h"
+#include "FreePlayArt.h"
 #include "Interface.h"
 #include "ModeArt.h"
 #include "NoteSkins.h"
@@ -63,7 +64,7 @@ std::vector<Job> Jobs(const std::vector<CharacterDesign>& characters) {
     if (!d.rig.empty()) jobs.push_back({"rig:" + d.rig, [d](JobContext& c) { BuildRig(c, d); }});
   }
   for (auto* group : {NoteSkinJobs, StageJobs, StageDressingJobs, InterfaceJobs, ModeArtJobs, ProgressionArtJobs,
-                      CharacterScreenJobs, PromoArtJobs}) {
+                      CharacterScreenJobs, PromoArtJobs, FreePlayArtJobs}) {
     for (auto& job : group()) jobs.push_back(std::move(job));
   }
   return jobs;

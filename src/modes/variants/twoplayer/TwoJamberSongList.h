@@ -1,12 +1,8 @@
-// The song list screen "LevelSelect2" until the song-selection screens exist: the level
-// state's songs (the catalogue's songs of the current mode), a difficulty choice (easy,
-// normal, hard; the level state's difficulty at first), "Back" to mode select and "Notes" to
-// the note-skin picker (until the character subsystem's picker screens exist). A row enters
-// its song through the scene controller's song entry (pack check, loading overlay, game
-// scene of the mode); under its song a row has the side choice (the song's usual character or,
-// once unlocked by an ad, the opponent's: a swapped play), and a song with a note-up mode has a
-// direction selector on its row (down, or up once unlocked by an ad). A finished song comes back here. It is dressed in the art
-// kit's list frame and song rows (frame/screens/ListScreen.h, SongRow.h). Main thread only.
+// The two-player song list "LevelSelectTwoJamber" until the free-play screen takes a mode: the
+// level state's songs, a difficulty choice, "Back" to mode select and "Notes" to the note-skin
+// picker. A row enters its song through the scene controller's song entry (pack check, loading
+// overlay, the mode's game scene) with the row's side choice. Dressed in the art kit's list
+// frame and song rows (frame/screens/ListScreen.h, SongRow.h). Main thread only.
 #pragma once
 
 #include <string>
@@ -30,7 +26,7 @@ namespace game {
 class SelectGameNoteDirection;
 class SwapCharacterSelect;
 
-class StandInSongList : public SceneController {
+class TwoJamberSongList : public SceneController {
  public:
   /// Set by the note-up battle once its game scene is registered; until then a row whose
   /// direction is up starts its song in FreePlay (logged).
@@ -62,12 +58,7 @@ class StandInSongList : public SceneController {
   GameMode ModeForRow(int index) const;
 };
 
-/// Builds the screen into `scene`.
-void BuildStandInSongList(engine::Scene& scene);
-/// The same under another title, with or without the rows' direction selectors (a mode's own
-/// song list until its screen exists).
-void BuildStandInSongListTitled(engine::Scene& scene, const std::string& title, bool offersDirection);
-/// Registers the screen as "LevelSelect2" (replacing a placeholder).
-void RegisterStandInSongList(engine::SceneManager& scenes);
+/// Builds the list into `scene` under `title`, with or without the rows' direction selectors.
+void BuildTwoJamberSongListTitled(engine::Scene& scene, const std::string& title, bool offersDirection);
 
 }  // namespace game

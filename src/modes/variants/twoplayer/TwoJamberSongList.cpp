@@ -1,4 +1,4 @@
-#include "battle/songlist/StandInSongList.h"
+#include "modes/variants/twoplayer/TwoJamberSongList.h"
 
 #include <string>
 
@@ -44,7 +44,7 @@ constexpr float kRowHeight = screens::kSongRowHeight + screens::kSideChoiceHeigh
 // The boost offers under the difficulty buttons.
 constexpr float kBoostsWidth = 420, kBoostsHeight = 132;
 
-void BuildHeader(const screens::ListScreen& frame, const screens::ScreenArt& art, StandInSongList& list) {
+void BuildHeader(const screens::ListScreen& frame, const screens::ScreenArt& art, TwoJamberSongList& list) {
   frame.back->onClick.AddListener([&list] { list.OnClickBack(); });
   frame.action->onClick.AddListener([&list] { list.OnClickNotes(); });
 
@@ -70,7 +70,7 @@ void BuildHeader(const screens::ListScreen& frame, const screens::ScreenArt& art
 
 /// The row's direction selector in its band: "Down" over "Up", the up tab's ad mark inside it.
 void AddDirectionSelector(screens::SongRow& row, const SongPtr& song, const screens::ScreenArt& art,
-                          StandInSongList& list) {
+                          TwoJamberSongList& list) {
   ui::RectTransform& box = *row.controls.get();
   auto& selector = box.gameObject().AddComponent<SelectGameNoteDirection>();
   ui::Button& down = screens::TabButton(box.gameObject(), "Down", "Down", art, 24);
@@ -112,7 +112,7 @@ void AddDirectionSelector(screens::SongRow& row, const SongPtr& song, const scre
 }
 
 /// The row's side choice in the band under its song block.
-void AddSideChoice(screens::SongRow& row, const SongPtr& song, const screens::ScreenArt& art, StandInSongList& list) {
+void AddSideChoice(screens::SongRow& row, const SongPtr& song, const screens::ScreenArt& art, TwoJamberSongList& list) {
   ui::RectTransform& band = ui::CreateRect(row.gameObject(), "Side");
   band.SetAnchors({0, 0}, {0, 0});
   band.SetPivot({0, 0});
@@ -123,7 +123,7 @@ void AddSideChoice(screens::SongRow& row, const SongPtr& song, const screens::Sc
   list.sides.emplace_back(&side);
 }
 
-void BuildRows(const screens::ListScreen& frame, const screens::ScreenArt& art, StandInSongList& list) {
+void BuildRows(const screens::ListScreen& frame, const screens::ScreenArt& art, TwoJamberSongList& list) {
   ui::ScrollRect& scroll = screens::MakeListRows(*frame.column, art, "Songs",
                                                  kDifficultyTop + kDifficultyHeight + 8 + kBoostsHeight + 10, 10);
   ui::RectTransform* content = scroll.content.get();
@@ -148,19 +148,19 @@ void BuildRows(const screens::ListScreen& frame, const screens::ScreenArt& art, 
 
 }  // namespace
 
-void StandInSongList::Start() {
+void TwoJamberSongList::Start() {
   SceneController::Start();
   EndSceneLoading();
 }
 
-void StandInSongList::SelectDifficulty(DifficultMode mode) {
+void TwoJamberSongList::SelectDifficulty(DifficultMode mode) {
   difficulty = mode;
   for (std::size_t i = 0; i < difficultyButtons.size(); ++i)
     if (ui::Button* b = difficultyButtons[i].get())
       if (auto* look = b->gameObject().GetComponent<TabLook>()) look->Show(static_cast<int>(i) == static_cast<int>(mode));
 }
 
-void StandInSongList::OnClickSong(int index) {
+void TwoJamberSongList::OnClickSong(int index) {
   if (index < 0 || index >= static_cast<int>(songs.size())) return;
   const GameMode mode = ModeForRow(index);
   const std::size_t row = static_cast<std::size_t>(index);
@@ -172,7 +172,7 @@ void StandInSongList::OnClickSong(int index) {
   EnterGame(songs[index], mode, difficulty, false, true);
 }
 
-GameMode StandInSongList::ModeForRow(int index) const {
+GameMode TwoJamberSongList::ModeForRow(int index) const {
   const LevelController* level = LevelController::ins.get();
   const GameMode mode = level ? level->gameMode : GameMode::FreePlay;
   if (index < 0 || static_cast<std::size_t>(index) >= directions.size()) return mode;
@@ -184,15 +184,13 @@ GameMode StandInSongList::ModeForRow(int index) const {
   return GameMode::FreePlay;
 }
 
-void StandInSongList::OnClickBack() { LoadScene(std::string(scenes::SCENE_MODE_SELECT)); }
+void TwoJamberSongList::OnClickBack() { LoadScene(std::string(scenes::SCENE_MODE_SELECT)); }
 
-void StandInSongList::OnClickNotes() { LoadScene(std::string(kNoteSkinPickerScene)); }
+void TwoJamberSongList::OnClickNotes() { LoadScene(std::string(kNoteSkinPickerScene)); }
 
-void BuildStandInSongList(engine::Scene& scene) { BuildStandInSongListTitled(scene, "Free Play", true); }
-
-void BuildStandInSongListTitled(engine::Scene& scene, const std::string& title, bool offersDirection) {
-  scenes::SceneBase base = scenes::BuildSceneBase<StandInSongList>(scene);
-  auto& list = static_cast<StandInSongList&>(base.controller);
+void BuildTwoJamberSongListTitled(engine::Scene& scene, const std::string& title, bool offersDirection) {
+  scenes::SceneBase base = scenes::BuildSceneBase<TwoJamberSongList>(scene);
+  auto& list = static_cast<TwoJamberSongList&>(base.controller);
   list.offersDirection = offersDirection;
   const screens::ScreenArt art = screens::ScreenArt::Load();
   layout::FitScreenCanvas(base.canvas);
@@ -208,10 +206,6 @@ void BuildStandInSongListTitled(engine::Scene& scene, const std::string& title, 
   BuildHeader(frame, art, list);
   BuildRows(frame, art, list);
   list.SelectDifficulty(list.difficulty);
-}
-
-void RegisterStandInSongList(engine::SceneManager& scenes) {
-  scenes::RegisterScene(scenes, std::string(scenes::SCENE_LEVEL_SELECT), BuildStandInSongList);
 }
 
 }  // namespace game

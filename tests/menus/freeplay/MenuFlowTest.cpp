@@ -1,7 +1,7 @@
 // The menus from button to button, through injected taps on the real screens: every scene that
-// mode select's tiles, the song list's buttons and the result screen's buttons lead to ends
-// the loading screen of the scene change itself (well before the loading screen's own safety
-// net would), and its buttons take taps again. Game scenes are placeholders here.
+// mode select's tiles, the free-play list's buttons (a song cell's "Play" among them) and the
+// result screen's buttons lead to ends the loading screen of the scene change itself (well
+// before the loading screen's own safety net would), and its buttons take taps again. Game scenes are placeholders here.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,7 +9,6 @@
 
 #include "battle/result/GameResultScene.h"
 #include "battle/skins/NoteSkinPickerScene.h"
-#include "battle/songlist/StandInSongList.h"
 #include "engine/core/EventPump.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -28,6 +27,7 @@
 #include "frame/screens/ModeSelectScreen.h"
 #include "frame/ui/popups/PopupTemplates.h"
 #include "frame/views/LevelController.h"
+#include "menus/freeplay/FreePlayController.h"
 #include "platform/ads/AdNetworks.h"
 #include "platform/ads/ScriptedAdNetwork.h"
 #include "platform/analytics/AnalyticsRecorder.h"
@@ -76,7 +76,7 @@ class MenuFlowTest : public testsupport::EngineTest {
 
     engine::SceneManager& scenes = eng().scenes();
     game::RegisterFrameScreens(scenes);
-    game::RegisterStandInSongList(scenes);
+    game::freeplay::RegisterFreePlayScene(scenes);
     game::RegisterNoteSkinPicker(scenes);
     game::RegisterGameResultScene(scenes);
     game::scenes::RegisterPlaceholderScenes(scenes);  // the battles and the modes not built yet
@@ -183,7 +183,7 @@ TEST_F(MenuFlowTest, EveryDestinationEndsTheLoadingScreenAndTakesTaps) {
       {S(SCENE_MODE_SELECT), tile + "CharacterTestV2", S(SCENE_LEVEL_SELECT_CHARACTER_TEST_V2), "Back", S(SCENE_MODE_SELECT)},
       {S(SCENE_LEVEL_SELECT), "Back", S(SCENE_MODE_SELECT), tile + "FreePlay", S(SCENE_LEVEL_SELECT)},
       {S(SCENE_LEVEL_SELECT), "Notes", S(game::kNoteSkinPickerScene), "Back", S(SCENE_LEVEL_SELECT)},
-      {S(SCENE_LEVEL_SELECT), "Song0", S(SCENE_GAME), "Back", S(SCENE_MODE_SELECT)},
+      {S(SCENE_LEVEL_SELECT), "Play", S(SCENE_GAME), "Back", S(SCENE_MODE_SELECT)},
       {S(SCENE_GAME_RESULT), "Home", S(SCENE_LEVEL_SELECT), "Notes", S(game::kNoteSkinPickerScene)},
       {S(SCENE_GAME_RESULT), "Replay", S(SCENE_GAME), "", ""},
       {S(SCENE_GAME_RESULT), "Next", S(SCENE_GAME), "", ""},

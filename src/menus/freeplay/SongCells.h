@@ -1,0 +1,35 @@
+// The two cells of the free-play list, dressed in the art kit:
+//  - the song cell (300 high): the kit song row on top (number, name, singer, length, stars,
+//    best score, the lock with the ads still needed), the song's disc with the favourite star
+//    on its corner at the right, and below it either the play controls (the difficulty
+//    chooser over the note direction with the up tab's ad mark at the left, the side choice
+//    over "Play" at the right) or, while the song is locked, the unlock button;
+//  - the notice strip (120 high) that tells how stars open the next songs.
+// Both are made under a list's content and sized by the list. Main thread only.
+#pragma once
+
+#include <memory>
+
+namespace engine {
+class GameObject;
+namespace ui {
+class CellView;
+}
+}  // namespace engine
+
+namespace game::screens {
+class ScreenArt;
+}
+
+namespace game::freeplay {
+
+class SongUI;
+
+/// Height of the song cell and of the notice strip (the list's cell sizes).
+inline constexpr float kSongCellHeight = 300;
+inline constexpr float kNoticeCellHeight = 120;
+
+SongUI& MakeSongCell(engine::GameObject& content, const screens::ScreenArt& art);
+engine::ui::CellView& MakeNoticeCell(engine::GameObject& content, const screens::ScreenArt& art);
+
+}  // namespace game::freeplay
