@@ -1,8 +1,11 @@
 #include "menus/Install.h"
 
+#include "battle/controller/GameController.h"
 #include "engine/core/Engine.h"
 #include "menus/intro/HomeIntro.h"
 #include "menus/story/dialog/DialogueBoxTemplate.h"
+#include "menus/tutorial/TutorialController.h"
+#include "menus/tutorial/TutorialTemplates.h"
 #include "platform/files/DataFolders.h"
 
 namespace game {
@@ -10,6 +13,8 @@ namespace game {
 void InstallMenus(engine::Engine& engine) {
   InstallHomeIntro(engine.scenes());
   RegisterDialogueBoxTemplate(engine.templates(), platform::InstalledAssetsFolder());
+  RegisterTutorialTemplates(engine.templates());
+  GameController::addTutorial = AddTutorialController;
 }
 
 }  // namespace game
