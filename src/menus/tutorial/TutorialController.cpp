@@ -109,7 +109,9 @@ bool TutorialController::CheckSingleNotes(GameController& battle) {
   bool paused = false;
   // The first qualifying note is handled and the scan stops: one hint at a time.
   ForEachNote(battle.boxSquarePool, [&](BoxBase& note) {
-    if (!note.isOpponent && !note.isTouched && battle.IsBoxOverLine(note, handMargin)) {
+    // Notes the player must leave alone are not waited for.
+    const bool toTap = !note.isOpponent && note.isMustTouch && !note.ignoreTouch;
+    if (toTap && !note.isTouched && battle.IsBoxOverLine(note, handMargin)) {
       ShowHand(battle, note);
     } else if (!opponentNoteShown && GameConfig::showOpponentNotesInTutorial >= 1 && note.isOpponent &&
                note.isShowNote && battle.IsBoxTouchLine(note)) {
@@ -124,7 +126,8 @@ bool TutorialController::CheckSingleNotes(GameController& battle) {
 void TutorialController::CheckLongNotes(GameController& battle) {
   if (longNoteShown) return;
   ForEachNote(battle.boxSquareLongPool, [&](BoxBase& note) {
-    if (note.isOpponent || note.isTouched || !battle.IsBoxTouchLine(note)) return false;
+    if (note.isOpponent || !note.isMustTouch || note.ignoreTouch || note.isTouched || !battle.IsBoxTouchLine(note))
+      return false;
     longNoteShown = true;
     OpenExplanation(battle, kLongNoteScript, kHandTemplate, note.transform().position().x);
     return true;

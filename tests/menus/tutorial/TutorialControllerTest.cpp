@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "TutorialFixture.h"
+#include "engine/render/SpriteRenderer.h"
 #include "frame/config/RemoteConfig.h"
 #include "support/LogCapture.h"
 
@@ -60,12 +61,13 @@ TEST_F(TutorialControllerTest, APlayerWhoTapsInTimeNeverSeesAHandNorTheOpponents
   bool everPaused = false, opponentShown = false;
   const int frames = Until(
       [&] {
-        everPaused = everPaused || !Playing() && gc->musicStarted;
+        everPaused = everPaused || Paused();
         for (BoxBase* n : Notes(false)) opponentShown = opponentShown || (n->isOpponent && n->isShowNote);
         return gc->musicStarted && player->time > 4.0;
       },
       true);
   ASSERT_GE(frames, 0);
+  EXPECT_EQ(taps, 3) << "every player note was tapped";
   EXPECT_FALSE(everPaused);
   EXPECT_FALSE(opponentShown);
   EXPECT_FALSE(tutorial->opponentNoteShown);

@@ -136,10 +136,10 @@ class TutorialTest : public looptest::LoopTest {
     for (BoxBase* n : Notes(false))
       if (!n->isOpponent && !n->isTouched && gc->IsBoxOverLine(*n, -0.3f)) Tap(*n);
   }
-  void Tap(BoxBase& note) { note.touchedBox(0, 0); }
+  void Tap(BoxBase& note) { taps += note.touchedBox(0, 0) ? 1 : 0; }
 
   /// The hints on screen (hands and markers).
-  std::vector<engine::GameObject*> Hints() const {
+  std::vector<engine::GameObject*> Hints() {
     std::vector<engine::GameObject*> out;
     for (game::HintPulse* p : eng().world().FindObjectsOfType<game::HintPulse>()) out.push_back(&p->gameObject());
     return out;
@@ -154,6 +154,7 @@ class TutorialTest : public looptest::LoopTest {
       {"maps/tutorial-wrong-tap", ":coach:sad:Only tap on the line."},
   };
   std::vector<std::string> asked;
+  int taps = 0;  // presses a note took
 };
 
 }  // namespace tutorialtest
