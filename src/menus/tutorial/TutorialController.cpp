@@ -138,6 +138,8 @@ void TutorialController::ShowHand(GameController& battle, const BoxBase& note) {
   battle.PauseTutorial();
   if (battle.gameState != State::PAUSE_TUTORIAL) return;
   pauseKind_ = PauseKind::Hand;
+  engine::Log().info("tutorial: a hand waits for a tap (frame {}, music {:.2f} s)", engine::GameTime().frameCount,
+                     battle.MusicTime());
   RemoveHint();
   currentHint = MakeHint(battle, kHandTemplate, note.transform().position().x);
 }
@@ -154,6 +156,7 @@ void TutorialController::OnTouchBox(BoxBase* /*note*/) {
   // A tap during an explanation leaves it open: only its closing goes on.
   if (!battle || battle->gameState != State::PAUSE_TUTORIAL || pauseKind_ != PauseKind::Hand) return;
   pauseKind_ = PauseKind::None;
+  engine::Log().info("tutorial: tapped, play goes on (frame {})", engine::GameTime().frameCount);
   battle->ResumeTutorial();
   RemoveHint();
   SetShowOpponentNotes(1);
@@ -182,6 +185,8 @@ bool TutorialController::OpenExplanation(GameController& battle, const std::stri
   }
   battle.PauseTutorial();
   pauseKind_ = PauseKind::Dialogue;
+  engine::Log().info("tutorial: explaining '{}' (frame {}, music {:.2f} s)",
+                     script.empty() ? dialog->dialogTextId : script, engine::GameTime().frameCount, battle.MusicTime());
   RemoveHint();
   currentHint = MakeHint(battle, hint, x);
   DestroyObject(box_);

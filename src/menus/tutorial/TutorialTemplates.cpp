@@ -14,6 +14,7 @@
 #include "engine/core/Templates.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/RectTransform.h"
 #include "frame/screens/ScreenArt.h"
 #include "menus/story/dialog/Dialog.h"
 #include "menus/story/dialog/DialogueBoxTemplate.h"
@@ -26,6 +27,9 @@ constexpr int kHintOrder = 300;
 // World heights of the pictures.
 constexpr float kHandHeight = 1.5f;
 constexpr float kWarningHeight = 1.1f;
+// The explanation box's centre above the screen's bottom (canvas units): over the tap area,
+// under the HUD's buttons.
+constexpr float kLiftedBoxY = 520;
 
 /// The interface icons, read the first time a hint is made (there is no renderer in tests).
 class HintArt {
@@ -55,8 +59,9 @@ void BuildHint(engine::GameObject& root, HintArt& art, const char* icon, float h
 }
 
 /// A story dialogue box whose script is "maps/" + `script`; a plain object (no box) when the
-/// dialogue box template is missing.
-void BuildScriptedBox(engine::GameObject& root, const char* script) {
+/// dialogue box template is missing. `lifted`: the box stands higher than a story box, clear of
+/// the tap area, so the note and the hint it explains stay in sight.
+void BuildScriptedBox(engine::GameObject& root, const char* script, bool lifted = false) {
   const engine::Templates::Builder* box = engine::Engine::Get().templates().Find(kDialogueBoxTemplate);
   if (!box) {
     engine::Log().error("tutorial: no '{}' to build the box of {} from", kDialogueBoxTemplate, script);
@@ -64,6 +69,10 @@ void BuildScriptedBox(engine::GameObject& root, const char* script) {
   }
   (*box)(root);
   if (auto* dialog = root.GetComponent<Dialog>()) dialog->dialogTextId = script;
+  if (!lifted) return;
+  if (engine::GameObject* panel = root.Find("Box"))
+    if (auto* rect = panel->GetComponent<engine::ui::RectTransform>())
+      rect->Place({0.5f, 0}, rect->sizeDelta(), {0, kLiftedBoxY});
 }
 
 }  // namespace
@@ -84,7 +93,7 @@ void RegisterTutorialTemplates(engine::Templates& templates) {
   templates.Register("tutorial-warning",
                      [art](engine::GameObject& o) { BuildHint(o, *art, "warning", kWarningHeight, 0); });
   templates.Register("tutorial-opponent-note",
-                     [](engine::GameObject& o) { BuildScriptedBox(o, kTutorialOpponentNoteScript); });
+                     [](engine::GameObject& o) { BuildScriptedBox(o, kTutorialOpponentNoteScript, true); });
   templates.Register(GameController::kTutorialWinDialog,
                      [](engine::GameObject& o) { BuildScriptedBox(o, kTutorialWinScript); });
   templates.Register(GameController::kTutorialLoseDialog,
