@@ -17,7 +17,7 @@ namespace {
 
 using State = GameController::GameState;
 
-/// The note of a pooled object, when it is one.
+/// Calls `fn` with each note in use in `pool`, in pool order, until it returns true.
 template <typename Fn>
 void ForEachNote(const ObjectPool& pool, Fn&& fn) {
   bool stop = false;
