@@ -1,9 +1,12 @@
 #include "menus/Install.h"
 
+#include "battle/controller/GameController.h"
 #include "engine/core/Engine.h"
 #include "menus/freeplay/FreePlayController.h"
 #include "menus/intro/HomeIntro.h"
 #include "menus/story/dialog/DialogueBoxTemplate.h"
+#include "menus/tutorial/TutorialController.h"
+#include "menus/tutorial/TutorialTemplates.h"
 #include "platform/files/DataFolders.h"
 
 namespace game {
@@ -12,6 +15,8 @@ void InstallMenus(engine::Engine& engine) {
   InstallHomeIntro(engine.scenes());
   freeplay::RegisterFreePlayScene(engine.scenes());
   RegisterDialogueBoxTemplate(engine.templates(), platform::InstalledAssetsFolder());
+  RegisterTutorialTemplates(engine.templates());
+  GameController::addTutorial = AddTutorialController;
 }
 
 }  // namespace game

@@ -344,6 +344,10 @@ class GameController : public SceneController, public HealthBattle, public NoteH
 
   // Song loading and the way back (src/battle/loading) ---------------------------------------
   virtual void initGame(SongPtr song, const std::string& text, bool flag);
+  /// Adds the tutorial to the controller's object; initGame calls it for the first song of a
+  /// StoryMode run. Set by the menus layer, which owns the tutorial (the battle cannot name it);
+  /// empty: no tutorial.
+  static inline std::function<void(engine::GameObject&)> addTutorial{};
   virtual engine::Routine LoadSongRoutine(SongPtr song);
   /// The selected characters take the stage (CharacterPlacement.cpp): for a slot whose stored
   /// in-use id is not its default, on a map that allows changes (and, for the partner, has a

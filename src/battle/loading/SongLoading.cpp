@@ -129,7 +129,9 @@ void GameController::initGame(SongPtr song, const std::string& /*text*/, bool /*
   isDataSwap = song->isDataSwap;
   ApplySpeedSettings();
   StartRoutine(LoadSongRoutine(song));
-  // The first story song's tutorial controller joins here with the tutorial.
+  const LevelController* level = LevelController::ins.get();
+  if (addTutorial && level && level->currentSongId == 0 && level->gameMode == GameMode::StoryMode)
+    addTutorial(gameObject());
 }
 
 engine::Routine GameController::LoadSongRoutine(SongPtr song) {

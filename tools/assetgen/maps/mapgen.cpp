@@ -37,6 +37,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Dialogues.h"
+#include "TutorialDialogues.h"
 
 #include <algorithm>
 #include <array>
@@ -561,6 +562,17 @@ int main(int argc, char** argv) {
       return 1;
     }
     ++written;
+  }
+  // The tutorial's explanations, spoken by the tutorial song's opponent.
+  const std::string coach =
+      catalogue.value("details", Json::object()).value("tutorial", Json::object()).value("opponentId", "pim");
+  for (const mapgen::TutorialScript& script : mapgen::TutorialScripts(coach)) {
+    std::ofstream out(assets / "dialogue" / "maps" / (script.name + ".txt"), std::ios::trunc);
+    out << script.text;
+    if (!out) {
+      std::cerr << "mapgen: cannot write the tutorial script " << script.name << "\n";
+      return 1;
+    }
   }
   std::cout << "mapgen: " << written << " maps\n";
   if (!stamp.empty()) std::ofstream(stamp) << written << "\n";

@@ -223,6 +223,11 @@ void Hand(Painter& p, const Font&) {
   p.Line([](cairo_t* c) { cairo_move_to(c, -14, 18); cairo_curve_to(c, 2, 26, 20, 24, 32, 14); }, "tan", 6);
   p.Shaded({RoundRect(-46, 48, 94, 16, 6)}, "sky");
 }
+void Warning(Painter& p, const Font& f) {
+  // the tutorial's marker: an exclamation mark on a rounded orange triangle
+  p.Shaded({RoundPolygon({{0, -58}, {62, 50}, {-62, 50}}, 12)}, "orange");
+  Label(p, f, "!", 14, 74);
+}
 void Mail(Painter& p, const Font&) {
   p.Shaded({RoundRect(-56, -38, 112, 80, 12)}, "white");
   p.Line([](cairo_t* c) { cairo_move_to(c, -50, -30); cairo_line_to(c, 0, 8); cairo_line_to(c, 50, -30); }, "ink", 7);
@@ -247,7 +252,7 @@ const std::vector<std::pair<std::string, Fn>>& Table() {
       {"music", Note}, {"sound_on", SoundOn}, {"sound_off", SoundOff}, {"trophy", Trophy},
       {"leaderboard", Leaderboard}, {"gift", Gift}, {"calendar", Calendar}, {"heart", Heart},
       {"speed_up", SpeedUp}, {"speed_down", SpeedDown}, {"ghost", Ghost}, {"info", Info},
-      {"shop", Shop}, {"share", Share}, {"mic", Mic}, {"hand", Hand}, {"mail", Mail},
+      {"shop", Shop}, {"share", Share}, {"mic", Mic}, {"hand", Hand}, {"warning", Warning}, {"mail", Mail},
       {"no_ads", NoAds}, {"download", Download},
       {"mode_story", Book}, {"mode_freeplay", Note}, {"mode_twoplayer", TwoPlayer},
       {"mode_noteup", NoteUp}, {"mode_food", Food}, {"mode_shooting", Crosshair},
