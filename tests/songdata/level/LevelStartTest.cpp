@@ -177,7 +177,12 @@ TEST_F(LevelStartTest, MaxWeeksBannersAndWeekNames) {
   game::GameConfig::maxWeekShown = 2;
   EXPECT_EQ(level.GetMaxWeekLocal(), 2) << "the remote cap";
   EXPECT_EQ(level.GetListWeekName().size(), 2u);
-  game::BannerAds::listWeekBanner = {{"u1", "b1"}, {"u2", "b2"}};
+  game::BannerData first, second;
+  first.url = "u1";
+  first.adsId = "b1";
+  second.url = "u2";
+  second.adsId = "b2";
+  game::BannerAds::listWeekBanner = {first, second};
   EXPECT_EQ(level.GetMaxWeek(), 4);
   game::BannerAds::listWeekBanner.clear();
   level.currentWeek = 5;
