@@ -94,11 +94,12 @@ void TextureCache::StartQueued() {
 }
 
 void TextureCache::Take(EarlyPictures&& early) {
-  for (auto& [key, decoding] : early.started_) {
+  for (auto& entry : early.started_) {
+    const std::string& key = entry.first;
     auto held = byFile_.find(key);
     if (prefetch_.count(key) || (held != byFile_.end() && !held->second.expired())) continue;
     std::erase_if(queued_, [&key](const std::filesystem::path& f) { return f.lexically_normal().string() == key; });
-    prefetch_.emplace(key, std::move(decoding));
+    prefetch_.emplace(key, std::move(entry.second));
   }
   early.started_.clear();  // waits for the ones let go
 }
