@@ -282,7 +282,7 @@ class GameController : public SceneController, public HealthBattle, public NoteH
   // Start sequence, pause, resume (GameControllerStart.cpp) -------------------------------------
   /// Mode 1 and 0 need the audio (CanStartGame); mode 2 does not. Nothing while an animation
   /// sequence runs.
-  void startGame(int mode);
+  void startGame(int mode) override;
   engine::Routine StartGameRoutine(bool isResume);
   engine::Routine CountdownRoutine(float seconds, bool isResume);
   /// Seconds of the count-in: 3 for a resume, |3 - timeMoving| otherwise.
@@ -391,12 +391,12 @@ class GameController : public SceneController, public HealthBattle, public NoteH
   static float CameraSizeFor(float aspect);
 
   // Score, counters, health (GameControllerScore.cpp) --------------------------------------------
-  void AddScore(int points);
+  void AddScore(int points) override;
   virtual void updateScore(int newScore);
   int GetScoreTouchedBonus(BonusState rating) const;
   int GetScoreBonusBySpeed() const;
   int GetScoreBonusByGameSpeed() const;
-  void countBoxPass(bool isPlayer);
+  void countBoxPass(bool isPlayer) override;
   void countBoxInScreen() { ++numBoxInScreen; }
   /// Counts a rating: its counter, hitCount, and the play record's copies.
   void CountRating(BonusState rating);
@@ -405,14 +405,14 @@ class GameController : public SceneController, public HealthBattle, public NoteH
   int GetTopPercent() const;
   /// The difficulty values of the map's configuration with their fallbacks.
   virtual void ApplyDifficultyConfig(DifficultMode difficulty);
-  virtual void MissNote(int lane, int damage);
+  void MissNote(int lane, int damage) override;
   virtual void ApplyMiss(int lane, int damage);
   virtual void MissPressButton(int lane, bool downToUp);
   void DecreaseHP(float amount, float minRemain);
   virtual bool IsUnDying() const;
-  virtual void HandleTouchSuccessNote(BoxBase& note);
+  void HandleTouchSuccessNote(BoxBase& note) override;
   virtual void HandleEndTouchSuccessNote(BoxBase& /*note*/) {}
-  virtual void HandleMissNote(BoxBase& /*note*/) {}
+  void HandleMissNote(BoxBase& /*note*/) override {}
   virtual void GenerateLuckyStarItem();
 
   // Health bar (GameControllerHealth.cpp) ------------------------------------------------------
