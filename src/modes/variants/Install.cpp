@@ -16,7 +16,7 @@ void InstallVariantModes(engine::SceneManager& scenes, const GameSceneOptions& b
                         [battleOptions](engine::Scene& scene) { BuildTwoJamberGameScene(scene, battleOptions); });
   scenes::RegisterScene(scenes, std::string(scenes::SCENE_TWO_JAMBER_GAME_RESULT), BuildTwoJamberGameResult);
   scenes::RegisterScene(scenes, std::string(scenes::SCENE_LEVEL_SELECT_TWO_JAMBER),
-                        [](engine::Scene& scene) { BuildTwoJamberSongListTitled(scene, "Two Players", false); });
+                        BuildTwoJamberSongList);
 }
 
 }  // namespace game

@@ -28,14 +28,13 @@
 #include "frame/views/characters/Pickers.h"
 #include "frame/views/characters/ShowAnimation.h"
 #include "battle/skins/NoteSkinPickerScene.h"
-#include "battle/skins/SelectGameNoteDirection.h"
 
 namespace game {
 namespace {
 
 namespace ui = engine::ui;
 
-// The row's band for the direction selector: "Down" over "Up".
+// The row's controls band.
 constexpr float kControlsWidth = 128;
 constexpr float kDifficultyTop = screens::kListHeaderHeight + 6, kDifficultyHeight = 84;
 // The side choice's band under the song block, from the song name's left edge.
@@ -68,49 +67,6 @@ void BuildHeader(const screens::ListScreen& frame, const screens::ScreenArt& art
                              kBoostsWidth);
 }
 
-/// The row's direction selector in its band: "Down" over "Up", the up tab's ad mark inside it.
-void AddDirectionSelector(screens::SongRow& row, const SongPtr& song, const screens::ScreenArt& art,
-                          TwoJamberSongList& list) {
-  ui::RectTransform& box = *row.controls.get();
-  auto& selector = box.gameObject().AddComponent<SelectGameNoteDirection>();
-  ui::Button& down = screens::TabButton(box.gameObject(), "Down", "Down", art, 24);
-  ui::RectTransform& downRect = ui::RectOf(down.gameObject());
-  downRect.SetAnchors({0, 0.5f}, {1, 1});
-  downRect.SetOffsetMin({0, 3});
-  downRect.SetOffsetMax({0, 0});
-  ui::Button& up = screens::TabButton(box.gameObject(), "Up", "Up", art, 24);
-  ui::RectTransform& upRect = ui::RectOf(up.gameObject());
-  upRect.SetAnchors({0, 0}, {1, 0.5f});
-  upRect.SetOffsetMin({0, 0});
-  upRect.SetOffsetMax({0, -3});
-  // The ad mark: inside the tab, at its right end, with the label moved left of it.
-  ui::Image& lock = ui::CreatePanel(up.gameObject(), "Lock", ui::theme::kAccentDark, 8);
-  lock.raycastTarget = false;
-  lock.rectTransform().SetAnchors({1, 0}, {1, 1});
-  lock.rectTransform().SetPivot({1, 0.5f});
-  lock.rectTransform().SetOffsetMin({-46, 8});
-  lock.rectTransform().SetOffsetMax({-8, -8});
-  if (engine::SpritePtr ad = art.Icon("ad")) {
-    lock.sprite = std::move(ad);
-    lock.preserveAspect = true;
-    lock.SetColor(engine::Color::white());
-  } else {
-    ui::CreateText(lock.gameObject(), "Text", "AD", 16, ui::TextAnchor::MiddleCenter).rectTransform().Stretch();
-  }
-  if (ui::Text* label = screens::LabelOf(up)) {
-    label->rectTransform().SetOffsetMax({-44, 0});
-  }
-  selector.gameObject().AddComponent<TabController>();
-  selector.tabNoteDown = &down.gameObject().AddComponent<TabHeader>();
-  selector.tabNoteUp = &up.gameObject().AddComponent<TabHeader>();
-  selector.iconNoteUpLock = &lock.gameObject();
-  engine::Handle<SelectGameNoteDirection> handle(&selector);
-  down.onClick.AddListener([handle] { if (handle) handle->SelectGameNoteDown(); });
-  up.onClick.AddListener([handle] { if (handle) handle->SelectGameNoteUp(); });
-  selector.Init(song);
-  list.directions.emplace_back(&selector);
-}
-
 /// The row's side choice in the band under its song block.
 void AddSideChoice(screens::SongRow& row, const SongPtr& song, const screens::ScreenArt& art, TwoJamberSongList& list) {
   ui::RectTransform& band = ui::CreateRect(row.gameObject(), "Side");
@@ -139,10 +95,6 @@ void BuildRows(const screens::ListScreen& frame, const screens::ScreenArt& art, 
     button.onClick.AddListener([&list, index] { list.OnClickSong(index); });
     list.rows.push_back(&button);
     AddSideChoice(row, song, art, list);
-    if (song->hasNoteUpMode && list.offersDirection)
-      AddDirectionSelector(row, song, art, list);
-    else
-      list.directions.emplace_back();
   }
 }
 
@@ -162,7 +114,8 @@ void TwoJamberSongList::SelectDifficulty(DifficultMode mode) {
 
 void TwoJamberSongList::OnClickSong(int index) {
   if (index < 0 || index >= static_cast<int>(songs.size())) return;
-  const GameMode mode = ModeForRow(index);
+  const LevelController* level = LevelController::ins.get();
+  const GameMode mode = level ? level->gameMode : GameMode::FreePlay;
   const std::size_t row = static_cast<std::size_t>(index);
   const SwapCharacterSelect* side = row < sides.size() ? sides[row].get() : nullptr;
   const bool swapped = side && side->isSwapCharacter;
@@ -172,29 +125,16 @@ void TwoJamberSongList::OnClickSong(int index) {
   EnterGame(songs[index], mode, difficulty, false, true);
 }
 
-GameMode TwoJamberSongList::ModeForRow(int index) const {
-  const LevelController* level = LevelController::ins.get();
-  const GameMode mode = level ? level->gameMode : GameMode::FreePlay;
-  if (index < 0 || static_cast<std::size_t>(index) >= directions.size()) return mode;
-  const SelectGameNoteDirection* selector = directions[static_cast<std::size_t>(index)].get();
-  if (!selector || selector->noteDirection != GameNoteDirection::DOWN_TO_UP) return mode;
-  if (noteUpSceneBuilt) return GameMode::FreePlayNoteUp;
-  engine::Log().info("Song list: the note-up battle is not built yet; '{}' starts in FreePlay",
-                     songs[static_cast<std::size_t>(index)]->id);
-  return GameMode::FreePlay;
-}
-
 void TwoJamberSongList::OnClickBack() { LoadScene(std::string(scenes::SCENE_MODE_SELECT)); }
 
 void TwoJamberSongList::OnClickNotes() { LoadScene(std::string(kNoteSkinPickerScene)); }
 
-void BuildTwoJamberSongListTitled(engine::Scene& scene, const std::string& title, bool offersDirection) {
+void BuildTwoJamberSongList(engine::Scene& scene) {
   scenes::SceneBase base = scenes::BuildSceneBase<TwoJamberSongList>(scene);
   auto& list = static_cast<TwoJamberSongList&>(base.controller);
-  list.offersDirection = offersDirection;
   const screens::ScreenArt art = screens::ScreenArt::Load();
   layout::FitScreenCanvas(base.canvas);
-  const screens::ListScreen frame = screens::MakeListScreen(base.canvas, art, title, "Notes");
+  const screens::ListScreen frame = screens::MakeListScreen(base.canvas, art, "Two Players", "Notes");
   if (LevelController* level = LevelController::ins.get()) {
     if (level->listSong.empty()) level->UpdateListSong();
     for (const SongPtr& s : level->listSong)

@@ -23,24 +23,16 @@ class Button;
 
 namespace game {
 
-class SelectGameNoteDirection;
 class SwapCharacterSelect;
 
 class TwoJamberSongList : public SceneController {
  public:
-  /// Set by the note-up battle once its game scene is registered; until then a row whose
-  /// direction is up starts its song in FreePlay (logged).
-  static inline bool noteUpSceneBuilt = false;
   DifficultMode difficulty = DifficultMode::normal;
-  /// Rows of songs with a note-up mode get the direction selector.
-  bool offersDirection = true;
   /// One row per song, in list order.
   std::vector<SongPtr> songs;
   std::vector<engine::Handle<engine::ui::Button>> rows;
   /// The three difficulty buttons, easy to hard.
   std::vector<engine::Handle<engine::ui::Button>> difficultyButtons;
-  /// The direction selector of each row (empty where a song has no note-up mode).
-  std::vector<engine::Handle<SelectGameNoteDirection>> directions;
   /// The side choice of each row (an empty handle enters the song unswapped).
   std::vector<engine::Handle<SwapCharacterSelect>> sides;
 
@@ -53,12 +45,9 @@ class TwoJamberSongList : public SceneController {
   void OnClickBack();
   /// Opens the note-skin picker.
   void OnClickNotes();
-  /// The mode a row's song is entered in: FreePlayNoteUp for the up direction (FreePlay while
-  /// the note-up scene is not built), else the level state's mode.
-  GameMode ModeForRow(int index) const;
 };
 
-/// Builds the list into `scene` under `title`, with or without the rows' direction selectors.
-void BuildTwoJamberSongListTitled(engine::Scene& scene, const std::string& title, bool offersDirection);
+/// Builds the list into `scene`.
+void BuildTwoJamberSongList(engine::Scene& scene);
 
 }  // namespace game

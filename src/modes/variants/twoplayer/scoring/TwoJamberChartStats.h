@@ -7,7 +7,7 @@
 // count nowhere. A note's units are ceiling(max(length x speed, "DBSIZE") / "DBSIZE"); a long
 // note weighs its units, any other note 1. A note belongs to the player part when its section
 // is the player's, unless the map's note mapping moves it (mapped type 2: player, 1:
-// opponent). A chart without a countable note gives both parts 1.00 (logged).
+// opponent). A chart without a countable note gives both players 1.00 (logged).
 #pragma once
 
 #include "songdata/chart/LevelData.h"
