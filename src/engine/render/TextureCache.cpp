@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/WorkerResults.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/core/BuildPaths.h"
 
 namespace engine {
 namespace {
@@ -37,12 +38,8 @@ TextureCache::TextureCache(RenderDevice& device, std::vector<std::filesystem::pa
 std::vector<std::filesystem::path> TextureCache::DefaultAssetRoots() {
   std::vector<std::filesystem::path> roots;
   if (const char* env = std::getenv("TEMPO_CLASH_ASSETS"); env && *env) roots.emplace_back(env);
-#ifdef GAME_ASSETS_DIR
-  roots.emplace_back(GAME_ASSETS_DIR);
-#endif
-#ifdef GAME_SOURCE_ASSETS_DIR
-  roots.emplace_back(GAME_SOURCE_ASSETS_DIR);
-#endif
+  roots.emplace_back(GeneratedAssetsDir());
+  roots.emplace_back(SourceAssetsDir());
   return roots;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/core/Log.h"
+#include "engine/core/BuildPaths.h"
 
 namespace platform {
 namespace fs = std::filesystem;
@@ -20,7 +21,7 @@ fs::path DefaultPersistent() {
 
 fs::path InstalledAssetsFolder() {
   if (const char* env = std::getenv("TEMPO_CLASH_ASSETS"); env && *env) return env;
-  return GAME_ASSETS_DIR;
+  return engine::GeneratedAssetsDir();
 }
 
 DataFolders DataFolders::Resolve(const std::string& overrideDir) {

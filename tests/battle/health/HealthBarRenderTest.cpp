@@ -21,6 +21,7 @@
 #include "frame/views/characters/Character.h"
 #include "frame/views/characters/CharacterArt.h"
 #include "support/EngineFixture.h"
+#include "engine/core/BuildPaths.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ namespace fs = std::filesystem;
 
 const fs::path kGenerated = [] {
   const char* env = std::getenv("TEMPO_CLASH_ASSETS");
-  return fs::path(env && *env ? env : GAME_ASSETS_DIR);
+  return fs::path(env && *env ? env : engine::GeneratedAssetsDir());
 }();
 
 class HealthBarRenderTest : public testsupport::EngineTest {

@@ -13,6 +13,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/SpriteSheet.h"
+#include "engine/core/BuildPaths.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ using game::BoxBase;
 
 const fs::path kGenerated = [] {
   const char* env = std::getenv("TEMPO_CLASH_ASSETS");
-  return fs::path(env && *env ? env : GAME_ASSETS_DIR);
+  return fs::path(env && *env ? env : engine::GeneratedAssetsDir());
 }();
 
 constexpr int kW = 360, kH = 640;

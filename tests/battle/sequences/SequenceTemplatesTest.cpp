@@ -11,6 +11,7 @@
 #include "engine/core/Templates.h"
 #include "engine/render/RenderFixture.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/core/BuildPaths.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ namespace fs = std::filesystem;
 
 const fs::path kGenerated = [] {
   const char* env = std::getenv("TEMPO_CLASH_ASSETS");
-  return fs::path(env && *env ? env : GAME_ASSETS_DIR);
+  return fs::path(env && *env ? env : engine::GeneratedAssetsDir());
 }();
 
 using SequencePortraitTest = rendertest::RenderTest;

@@ -20,6 +20,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
+#include "engine/core/BuildPaths.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ namespace fs = std::filesystem;
 
 const fs::path kGenerated = [] {
   const char* env = std::getenv("TEMPO_CLASH_ASSETS");
-  return fs::path(env && *env ? env : GAME_ASSETS_DIR);
+  return fs::path(env && *env ? env : engine::GeneratedAssetsDir());
 }();
 
 class RigArtTest : public testsupport::EngineTest {

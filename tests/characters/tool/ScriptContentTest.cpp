@@ -24,6 +24,7 @@
 #include "engine/core/Templates.h"
 #include "frame/views/characters/Triggers.h"
 #include "support/EngineFixture.h"
+#include "engine/core/BuildPaths.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ using Json = nlohmann::json;
 
 const fs::path kGenerated = [] {
   const char* env = std::getenv("TEMPO_CLASH_ASSETS");
-  return fs::path(env && *env ? env : GAME_ASSETS_DIR);
+  return fs::path(env && *env ? env : engine::GeneratedAssetsDir());
 }();
 constexpr const char* kSong = "glass-skyline";
 

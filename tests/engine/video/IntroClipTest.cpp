@@ -8,10 +8,11 @@
 #include "TestClip.h"
 #include "engine/video/AudioTrack.h"
 #include "engine/video/VideoDecoder.h"
+#include "engine/core/BuildPaths.h"
 
 namespace {
 
-const std::filesystem::path kIntro = std::filesystem::path(GAME_ASSETS_DIR) / "Video" / "intro.mp4";
+const std::filesystem::path kIntro = std::filesystem::path(engine::GeneratedAssetsDir()) / "Video" / "intro.mp4";
 // The backdrop of each second's shot (the palette's navy, plum, violet and crimson; its
 // top-left corner is never covered).
 constexpr engine::Rgba8 kSecondColors[4] = {{42, 42, 98, 255}, {90, 30, 78, 255}, {92, 62, 168, 255}, {165, 31, 82, 255}};

@@ -17,6 +17,7 @@
 #include "frame/views/characters/CharacterResource.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
+#include "engine/core/BuildPaths.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ namespace fs = std::filesystem;
 // The generated assets: $TEMPO_CLASH_ASSETS when set (as the game reads it), else the build's.
 const fs::path kGenerated = [] {
   const char* env = std::getenv("TEMPO_CLASH_ASSETS");
-  return fs::path(env && *env ? env : GAME_ASSETS_DIR);
+  return fs::path(env && *env ? env : engine::GeneratedAssetsDir());
 }();
 
 bool HaveGeneratedArt() { return fs::exists(kGenerated / "chars" / "collection.json"); }

@@ -9,6 +9,7 @@
 
 #include "frame/views/characters/CharacterResource.h"
 #include "support/LogCapture.h"
+#include "engine/core/BuildPaths.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ TEST(CharacterConfig, AMissingFileGivesAnEmptyConfigAndOneLine) {
 // The shipped list: it reads, and every character it lists is one the game knows.
 TEST(CharacterConfig, TheShippedListNamesCharactersOfTheCollection) {
   const char* env = std::getenv("TEMPO_CLASH_ASSETS");
-  const fs::path assets = env && *env ? env : GAME_ASSETS_DIR;
+  const fs::path assets = env && *env ? env : engine::GeneratedAssetsDir();
   std::ifstream in(assets / "chars" / "collection.json", std::ios::binary);
   if (!in || !fs::exists(assets / "Data" / "CharacterConfig.json")) GTEST_SKIP() << "generated content not built";
   const std::string collection{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

@@ -5,6 +5,7 @@
 #include "platform/files/TempFolder.h"
 #include "songdata/maps/MapFile.h"
 #include "support/LogCapture.h"
+#include "support/DataDir.h"
 
 namespace game {
 namespace {
@@ -24,7 +25,7 @@ TEST(MapFile, AbsentKeysKeepTheDefaults) {
 }
 
 TEST(MapFile, FixtureIsReadWhole) {
-  const std::string text = testsupport::Slurp(std::string(TEST_DATA_DIR) + "/songdata/maps/small.json");
+  const std::string text = testsupport::Slurp(std::string(testsupport::DataDir()) + "/songdata/maps/small.json");
   auto def = ParseMapFile(text, "small");
   ASSERT_TRUE(def.ok()) << def.error();
   const MapFileDef& d = def.value();

@@ -32,13 +32,15 @@
 #include "songdata/maps/MapTemplates.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
+#include "engine/core/BuildPaths.h"
+#include "support/DataDir.h"
 
 namespace game {
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kFixtures = fs::path(TEST_DATA_DIR) / "songdata";
+const fs::path kFixtures = fs::path(testsupport::DataDir()) / "songdata";
 
 class MapTemplatesTest : public testsupport::EngineTest {
  protected:
@@ -198,7 +200,7 @@ TEST_F(MapTemplatesTest, BrokenFileRegistersNothing) {
 
 const fs::path kGenerated = [] {
   const char* env = std::getenv("TEMPO_CLASH_ASSETS");
-  return fs::path(env && *env ? env : GAME_ASSETS_DIR);
+  return fs::path(env && *env ? env : engine::GeneratedAssetsDir());
 }();
 
 class GeneratedMapsTest : public MapTemplatesTest {

@@ -14,6 +14,7 @@
 #include "content/Layout.h"
 #include "io/AudioFile.h"
 #include "io/TextFile.h"
+#include "engine/core/BuildPaths.h"
 
 namespace songs {
 namespace {
@@ -21,7 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-const std::string kAssets = GAME_ASSETS_DIR;
+const std::string kAssets = engine::GeneratedAssetsDir();
 
 json LoadJson(const std::string& rel) {
   std::string text;

@@ -1,7 +1,7 @@
 // Checks of the generated song set as a player would meet it: the instrumental's onsets
 // agree with the hard chart, every difficulty exists and follows its rules, the voice track
 // is silent where nobody sings, and every song has the same loudness without clipping.
-// These read what the build generated (the `assets` target) under GAME_ASSETS_DIR.
+// These read what the build generated (the `assets` target) under engine::GeneratedAssetsDir().
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,13 +19,14 @@
 #include "io/TextFile.h"
 #include "render/Master.h"
 #include "render/SongRenderer.h"
+#include "engine/core/BuildPaths.h"
 
 namespace songs {
 namespace {
 
 using nlohmann::json;
 
-const std::string kAssets = GAME_ASSETS_DIR;
+const std::string kAssets = engine::GeneratedAssetsDir();
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 
 #include "content/Layout.h"
 #include "io/TextFile.h"
+#include "engine/core/BuildPaths.h"
 
 namespace songs {
 namespace {
@@ -16,7 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-const std::string kAssets = GAME_ASSETS_DIR;
+const std::string kAssets = engine::GeneratedAssetsDir();
 
 json Catalogue() {
   std::string text;

@@ -10,11 +10,12 @@
 #include "engine/video/AudioTrack.h"
 #include "engine/video/VideoDecoder.h"
 #include "menus/intro/GameIntroData.h"
+#include "engine/core/BuildPaths.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-const fs::path kAssets = GAME_ASSETS_DIR;
+const fs::path kAssets = engine::GeneratedAssetsDir();
 
 std::unique_ptr<engine::VideoDecoder> Open(const fs::path& file) {
   std::string error;

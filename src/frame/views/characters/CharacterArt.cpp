@@ -15,6 +15,7 @@
 #include "engine/render/TextureCache.h"
 #include "frame/views/characters/Character.h"
 #include "frame/views/characters/CharacterResource.h"
+#include "engine/core/BuildPaths.h"
 
 namespace game {
 
@@ -47,7 +48,7 @@ std::optional<nlohmann::json> ReadJson(engine::TextureCache& textures, const std
 std::optional<engine::Color> PaletteColor(engine::TextureCache& textures, const std::string& name) {
   std::optional<nlohmann::json> palette = ReadJson(textures, "art/palette.json");
   if (!palette) {
-    const auto file = std::filesystem::path(GAME_SOURCE_ASSETS_DIR) / "art" / "palette.json";
+    const auto file = std::filesystem::path(engine::SourceAssetsDir()) / "art" / "palette.json";
     if (std::filesystem::exists(file)) palette = ReadJsonFile(file);
   }
   if (!palette || !palette->contains("colors")) return std::nullopt;

@@ -10,6 +10,7 @@
 #include "songdata/chart/TextResources.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
+#include "engine/core/BuildPaths.h"
 
 namespace {
 
@@ -196,7 +197,7 @@ TEST_F(GlimberChartTest, SourcesInOrderAndMissingChartLogged) {
   EXPECT_TRUE(log.Contains("no chart 'gone'"));
 }
 
-const std::filesystem::path kAssets = GAME_ASSETS_DIR;
+const std::filesystem::path kAssets = engine::GeneratedAssetsDir();
 
 TEST_F(GlimberChartTest, TrackChartAndItsLaneChartGiveTheSameNotes) {
   const auto track = kAssets / "LevelTrack" / "rainy-window-study.json";

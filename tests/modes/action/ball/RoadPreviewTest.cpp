@@ -7,6 +7,7 @@
 #include "frame/views/Song.h"
 #include "modes/action/ball/road/RoadPreview.h"
 #include "support/EngineFixture.h"
+#include "engine/core/BuildPaths.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ class RoadPreviewTest : public testsupport::EngineTest {};
 
 TEST_F(RoadPreviewTest, EveryGeneratedSongHasARoadOfSeven) {
   int songs = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(GAME_ASSETS_DIR) / "Level")) {
+  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(engine::GeneratedAssetsDir()) / "Level")) {
     const std::string name = entry.path().stem().string();
     if (entry.path().extension() != ".json" || name.ends_with("-easy") || name.ends_with("-hard")) continue;
     SCOPED_TRACE(name);
