@@ -104,7 +104,13 @@ TEST(SourceSync, CommandsOfOneFrameReachTheDeviceTogether) {
     inst.Pause();
     voice.Pause();
     audio.Tick();
-    ASSERT_TRUE(waitUntil([&] { return inst.isPaused() && voice.isPaused() && audio.dspTime() > started + 0.05; }));
+    // The callback running while the pauses were committed may have taken its commands
+    // before them: two more mixes make sure the device has applied them.
+    for (int mixes = 0; mixes < 2; ++mixes) {
+      const double mixed = audio.dspTime();
+      ASSERT_TRUE(waitUntil([&] { return audio.dspTime() > mixed; }));
+    }
+    ASSERT_TRUE(inst.isPaused() && voice.isPaused());
     ASSERT_EQ(inst.timeSamples(), voice.timeSamples()) << "round " << round;
     inst.SetTime(round * 0.1);
     voice.SetTime(round * 0.1);
