@@ -57,5 +57,32 @@ TEST(StageChoiceContent, SomeSongsAreSelectableStagesOneOfThemInAPack) {
   EXPECT_TRUE(fs::is_regular_file(kAssets + "/maps/default-map.json"));
 }
 
+// A stage reward would give nothing if the player owned that stage from the start (the lowest
+// story week's stages).
+TEST(StageChoiceContent, EveryStageRewardNamesAStageNotOwnedFromTheStart) {
+  const json cat = Catalogue();
+  std::string text;
+  ASSERT_TRUE(ReadText(kAssets + "/progression/rewards.json", text));
+  const json rewards = json::parse(text);
+  int firstWeek = 0;
+  for (const auto& song : cat["listSong"]) {
+    const int week = song.value("week", 0);
+    if (song.value("weekId", "").rfind("week", 0) == 0 && week > 0 && (firstWeek == 0 || week < firstWeek)) firstWeek = week;
+  }
+  int named = 0;
+  for (const auto& reward : rewards["rewards"]) {
+    const std::string stage = reward.value("specialRewardId", "");
+    if (reward["rewardType"] != "UNLOCK_BACKGROUND" || stage.empty()) continue;
+    ++named;
+    const json* song = nullptr;
+    for (const auto& s : cat["listSong"])
+      if (s["id"] == stage) song = &s;
+    ASSERT_NE(song, nullptr) << stage;
+    EXPECT_TRUE((*song)["isSelectBackground"].get<bool>()) << stage;
+    EXPECT_NE((*song)["week"].get<int>(), firstWeek) << stage << " is owned from the start";
+  }
+  EXPECT_GE(named, 1);
+}
+
 }  // namespace
 }  // namespace songs

@@ -20,9 +20,9 @@ std::string CharacterIcon(const std::string& characterId) {
   return characterId.empty() ? std::string() : "chars/icons/" + characterId;
 }
 
-// The songs whose stage the player may pick for other songs: the first week's two (one is a
-// reward's stage background), one of each later story week (the third is delivered in a pack)
-// and one of free play.
+// The songs whose stage the player may pick for other songs: the first week's two (owned from
+// the start), one of each later story week (the second week's is a reward's stage background,
+// the third's is delivered in a pack) and one of free play.
 bool IsSelectableStage(const std::string& id) {
   static const char* const kStages[] = {"glass-skyline", "neon-handshake", "pixel-picnic", "slick-boulevard",
                                         "riptide-circuit"};
