@@ -64,13 +64,16 @@ ui::Text& Label(engine::GameObject& parent, const char* name, const std::string&
   return t;
 }
 
+/// A button whose label sits in its lower `labelHeight` (all of it when 0).
 ui::Button& KeyButton(engine::GameObject& parent, const std::string& name, const std::string& label,
-                      engine::Color color, engine::Color textColor, engine::Vec2 at, engine::Vec2 box) {
+                      engine::Color color, engine::Color textColor, engine::Vec2 at, engine::Vec2 box,
+                      float labelHeight = 0) {
   ui::Button& button = ui::CreateButton(parent, name, label, color);
   ui::RectOf(button.gameObject()).Place({0.5f, 1}, box, at, {0.5f, 1});
   if (ui::Text* text = button.gameObject().GetComponentInChildren<ui::Text>(true)) {
     text->fontSize = 20;
     text->SetColor(textColor);
+    if (labelHeight > 0) text->rectTransform().Place({0.5f, 0}, {box.x, labelHeight}, {0, 6}, {0.5f, 0});
   }
   return button;
 }
@@ -85,7 +88,7 @@ void BuildKeyboard(engine::GameObject& canvas, PianoBenchDirector& director) {
   for (std::size_t i = 0; i < kWhiteKeys.size(); ++i) {
     const int key = kWhiteKeys[i].key;
     KeyButton(canvas, fmt::format("Key{}", key), kWhiteKeys[i].name, kWhiteKey, kBlackKey,
-              {WhiteX(static_cast<int>(i)), -240}, {kWhiteWidth, 200})
+              {WhiteX(static_cast<int>(i)), -240}, {kWhiteWidth, 200}, 40)
         .onClick.AddListener([&director, key] { director.PlayKey(key); });
   }
   // Made after the white keys so they draw (and take touches) on top.
@@ -183,7 +186,7 @@ void BuildPianoBench(engine::Scene& scene) {
     BuildOffset(canvas, *player);
     BuildLanes(canvas, director, *player);
   }
-  Label(canvas, "Help", "A-K white keys    1-4 lane phrases    ` console", 22, {0, -1050}, {620, 36},
+  Label(canvas, "Help", "A-K white keys    1-4 lane phrases    ` console", 22, {0, -960}, {620, 36},
         ui::theme::kTextDim);
 }
 
