@@ -1,6 +1,7 @@
 // The piano-tone player under load: 32 overlapping tones at mixed pitches.
 //  - BM_PianoMix: mixing cost of 32 player tones (pitches over two octaves, through the piano
-//    mixer group) against 32 plain sources at pitch 1 on the same clip, in the same run. The
+//    mixer group) against 32 plain sources at pitch 1 on the same clip (the generated
+//    Instrument1), in the same run. The
 //    counters are seconds of audio mixed per second of CPU ("piano_x", "plain_x": multiples of
 //    real time) and "cost_ratio", the player's cost over the plain sources'.
 //  - BM_PianoToneAllocations: heap allocations per tone once the pool has grown, for rounds
@@ -16,6 +17,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/BuildPaths.h"
 #include "engine/core/Engine.h"
 #include "modes/variants/piano/PianoSoundController.h"
 #include "support/CountingAllocator.h"
@@ -29,7 +31,8 @@ constexpr int kFrameSamples = kRate / 60;
 
 using game::PianoSoundController;
 
-// A plucked-string-like tone of our own: a few harmonics under a slow decay, middle C.
+// Stands in for the generated default sample when the content is not built: a few
+// harmonics of middle C under a slow decay.
 engine::AudioClipPtr Tone() {
   const int frames = kRate * 4;
   std::vector<float> pcm(static_cast<std::size_t>(frames));
@@ -45,7 +48,7 @@ engine::AudioClipPtr Tone() {
 struct Rig {
   Rig() : eng(Config()), audio(AudioConfig()) {
     player = PianoSoundController::Instance();
-    player->Instrument1 = Tone();
+    if (!player->Instrument1) player->Instrument1 = Tone();
     player->SetInstOffsets({60, 60, 60, 60});
   }
   static engine::EngineConfig Config() {
@@ -58,6 +61,7 @@ struct Rig {
     cfg.output = engine::AudioOutput::Offline;
     cfg.sampleRate = kRate;
     cfg.bufferFrames = kBuffer;
+    cfg.assets = engine::GeneratedAssetsDir();
     return cfg;
   }
   /// 32 tones from C3 up in steps of 3/4 of a semitone (pitches 0.5 to about 1.8).
