@@ -15,8 +15,9 @@
 //    object to the pool.
 //  - Bad input never reaches an index: a missing sample, a lane outside 0..3 or a missing
 //    piano key plays Instrument1; a pitch beyond the source's limit is clamped by the engine
-//    and reported; when the audio system has no voice left the tone is dropped. Each of these
-//    is logged once per lane, note or key, so a fast run does not flood the log.
+//    and reported. Each of these is logged once per lane, note or key, so a fast run does not
+//    flood the log. A tone played when the audio system has no voice left is dropped with a
+//    line of its own; the object made for it is destroyed, never pooled.
 //
 // Main thread only.
 #pragma once
