@@ -27,7 +27,10 @@ struct EnvelopeCase {
 
 TEST_F(PianoTest, AToneHoldsForItsLengthThenFadesOutWithoutAClickAndIsReleased) {
   constexpr double kFrame = 1.0 / 60;
-  const EnvelopeCase cases[] = {{0.5f, 0.5, 0.8}, {0.0f, 0.0, 0.3}};
+  const EnvelopeCase cases[] = {{0.5f, 0.5, 0.8},
+                                {0.0f, 0.0, 0.3},
+                                {-1.0f, 0.0, 0.3},  // a bad length is no length, never a held source
+                                {std::nanf(""), 0.0, 0.3}};
   const engine::AudioClipPtr flat = audiotest::MakeDc(kRate * 3, 0.5f);
   for (const EnvelopeCase& c : cases) {
     SCOPED_TRACE(::testing::Message() << "length " << c.length);
