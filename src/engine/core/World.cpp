@@ -87,6 +87,9 @@ void World::EndBuild(GameObject& root) {
 void World::EndBuild(Scene& scene) {
   if (--building_ != 0) return;
   for (std::size_t i = 0; i < scene.roots_.size(); ++i) WakeTree(*scene.roots_[i]);
+  // Objects the build kept across loads (a singleton made on first use) left the scene's
+  // roots; they wake with it. Those already awake are passed over.
+  for (std::size_t i = 0; i < persistent_->roots_.size(); ++i) WakeTree(*persistent_->roots_[i]);
 }
 
 void World::WakeTree(GameObject& node) {

@@ -8,6 +8,7 @@
 #include "frame/scenes/SceneNames.h"
 #include "modes/variants/twoplayer/TwoJamberGameResult.h"
 #include "modes/variants/twoplayer/TwoJamberGameScene.h"
+#include "modes/variants/piano/PianoBench.h"
 
 namespace game {
 
@@ -17,6 +18,7 @@ void InstallVariantModes(engine::SceneManager& scenes, const GameSceneOptions& b
   scenes::RegisterScene(scenes, std::string(scenes::SCENE_TWO_JAMBER_GAME_RESULT), BuildTwoJamberGameResult);
   scenes::RegisterScene(scenes, std::string(scenes::SCENE_LEVEL_SELECT_TWO_JAMBER),
                         BuildTwoJamberSongList);
+  RegisterPianoBench(scenes);
 }
 
 }  // namespace game

@@ -83,6 +83,28 @@ TEST_F(SceneTest, SurvivorsKeptOthersDestroyed) {
   EXPECT_EQ(world().FindObjectOfType<Tag>(), nullptr) << "find-by-type ignores unloaded scenes";
 }
 
+TEST_F(SceneTest, AnObjectKeptAcrossLoadsWhileTheSceneIsBuiltWakesWithIt) {
+  struct Woken : engine::Component {
+    void Awake() override { ++awakes; }
+    void OnEnable() override { ++enables; }
+    int awakes = 0, enables = 0;
+  };
+  engine::Handle<Woken> kept;
+  eng().scenes().Register("Keeps", [&](engine::Scene& s) {
+    auto& go = s.Create("kept");
+    kept = &go.AddComponent<Woken>();
+    world().DontDestroyOnLoad(go);
+  });
+  eng().scenes().LoadScene("Keeps");
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->awakes, 1);
+  EXPECT_EQ(kept->enables, 1);
+  eng().scenes().LoadScene("B");
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->awakes, 1) << "woken once, not again by the next build";
+  EXPECT_EQ(kept->enables, 1);
+}
+
 TEST_F(SceneTest, LoadDuringFrameWaitsForItsEnd) {
   struct Loader : engine::Component {
     void Update() override {
