@@ -10,6 +10,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/ScrollRect.h"
 #include "frame/scenes/SceneNames.h"
 #include "frame/state/GameStatic.h"
 #include "frame/ui/tabs/TabHeader.h"
@@ -144,7 +145,11 @@ void FreePlayController::checkAndShowUnlockSong() {
 }
 
 void FreePlayController::ShowUnlockSong() {
-  if (SongUI* cell = unlockSongUI.get()) cell->updateInfo(FindSong(listSongController.get(), unlockSongID));
+  if (SongUI* cell = unlockSongUI.get()) {
+    const SongPtr song = FindSong(listSongController.get(), unlockSongID);
+    cell->updateInfo(song);
+    if (song && cell->dressSong) cell->dressSong(*song, "");  // the cell's own look: length, stars
+  }
   engine::GameObject* screen = unlockSongScreen.get();
   if (!screen) return;
   screen->SetActive(true);
@@ -174,6 +179,10 @@ engine::Routine FreePlayController::SearchRoutine(std::string text) {
   if (!list) co_return;
   if (engine::ui::InputField* field = list->searchInputField.get()) field->SetTextWithoutNotify(text);
   list->searchSongValueChange();
+  // The search box ends the header row: bring it into view, so the player sees the query.
+  if (FreePlayTabHeaderController* row = headerRow.get())
+    if (auto* scroll = row->gameObject().GetComponentInParent<engine::ui::ScrollRect>())
+      scroll->SetHorizontalNormalizedPosition(1);
 }
 
 }  // namespace game::freeplay

@@ -40,7 +40,7 @@ namespace {
 namespace ui = engine::ui;
 
 constexpr float kRowTop = screens::kListHeaderHeight + 4;
-constexpr float kSearchWidth = 300, kSearchHeight = 60;
+constexpr float kSearchWidth = 340, kSearchHeight = 60;
 constexpr float kBoostsTop = kRowTop + kHeaderRowHeight + 6, kBoostsWidth = 420, kBoostsHeight = 132;
 constexpr float kListTop = kBoostsTop + kBoostsHeight + 8;
 constexpr const char* kDiscSheet = "freeplay/discs";
@@ -70,6 +70,12 @@ ui::InputField& BuildSearch(engine::GameObject& parent, const screens::ScreenArt
   auto& element = field.gameObject().AddComponent<ui::LayoutElement>();
   element.preferredWidth = kSearchWidth;
   element.preferredHeight = kSearchHeight;
+  if (auto* hint = dynamic_cast<ui::Text*>(field.placeholder.get())) {  // one line, shrunk to fit
+    hint->horizontalOverflow = ui::HorizontalWrapMode::Overflow;
+    hint->resizeTextForBestFit = true;
+    hint->resizeTextMinSize = 16;
+    hint->resizeTextMaxSize = 26;
+  }
   if (engine::SpritePtr plate = art.Kit("plate")) {
     auto* image = field.gameObject().GetComponent<ui::Image>();
     image->sprite = std::move(plate);

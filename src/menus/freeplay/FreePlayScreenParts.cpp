@@ -16,6 +16,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "frame/screens/ScreenArt.h"
+#include "frame/screens/SongRow.h"
 #include "menus/freeplay/FreePlayController.h"
 #include "menus/freeplay/FreePlayTabHeader.h"
 #include "menus/freeplay/FreePlayTabHeaderController.h"
@@ -32,7 +33,9 @@ constexpr float kHeaderHeight = 60;
 constexpr float kTabWidth = 132, kFavoriteWidth = 170, kWeekWidth = 236;
 constexpr float kIconSize = 42, kIconCentre = 34;  // the week header's icon, in its socket
 constexpr float kTabCorner = 28;                   // the tab plates' nine-slice corners
-constexpr float kPopupWidth = 560, kPopupHeight = 560;
+constexpr float kPopupWidth = 560, kPopupHeight = 400;
+// The popup's cell shows the song's row only (name, singer, length, stars, disc).
+constexpr float kPopupCellHeight = screens::kSongRowHeight + 24;
 
 struct HeaderLook {
   engine::SpritePtr plain, active;
@@ -167,8 +170,12 @@ void BuildUnlockPopup(GameObject& canvas, const screens::ScreenArt& art, FreePla
   panel.rectTransform().Place({0.5f, 0.5f}, {kPopupWidth, kPopupHeight}, {0, 20});
   GameObject& body = panel.gameObject();
 
-  ui::Text& title = ui::CreateText(body, "Title", "New song unlocked!", 38, ui::TextAnchor::MiddleCenter,
+  ui::Text& title = ui::CreateText(body, "Title", "New song unlocked!", 36, ui::TextAnchor::MiddleCenter,
                                    engine::Color::white());
+  title.horizontalOverflow = ui::HorizontalWrapMode::Overflow;
+  title.resizeTextForBestFit = true;
+  title.resizeTextMinSize = 20;
+  title.resizeTextMaxSize = 36;
   title.fontStyle = ui::FontStyle::Bold;
   title.outlineWidth = 3;
   title.outlineColor = engine::Color{0.30f, 0.05f, 0.20f, 1};
@@ -177,16 +184,18 @@ void BuildUnlockPopup(GameObject& canvas, const screens::ScreenArt& art, FreePla
 
   // The cell sits in the card's bed and only shows the song.
   ui::RectTransform& slot = ui::CreateRect(body, "CellSlot");
-  slot.Place({0.5f, 0.5f}, {kPopupWidth - 96, kSongCellHeight}, {0, -10});
+  slot.Place({0.5f, 1}, {kPopupWidth - 96, kPopupCellHeight}, {0, -(132 + 95)});
   SongUI& cell = makeCell(slot.gameObject());
   ui::RectOf(cell.gameObject()).Stretch();
   auto& still = cell.gameObject().AddComponent<ui::CanvasGroup>();
   still.interactable = false;
   still.blocksRaycasts = false;
+  for (const engine::Handle<GameObject>& controls : {cell.unlockGroup, cell.unlockButton})
+    if (GameObject* go = controls.get()) go->SetActive(false);
 
   ui::Text& hint = ui::CreateText(body, "Hint", "Tap to close", 24, ui::TextAnchor::MiddleCenter, screens::kCream);
   hint.raycastTarget = false;
-  hint.rectTransform().Place({0.5f, 0}, {kPopupWidth - 120, 40}, {0, 46});
+  hint.rectTransform().Place({0.5f, 0}, {kPopupWidth - 120, 36}, {0, 34});
 
   // A tap anywhere on the popup closes it.
   auto& close = screen.AddComponent<ui::Button>();

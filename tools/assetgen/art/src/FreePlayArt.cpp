@@ -90,23 +90,23 @@ Surface DrawHeader(const JobContext& ctx, int width, const char* body, bool acti
 }
 
 Surface DrawUnlockPopup(const JobContext& ctx) {
-  constexpr double kW = 560, kH = 560, cx = kW / 2;
+  constexpr double kW = 560, kH = 400, cx = kW / 2;
   Surface s = MakeSurface(static_cast<int>(kW), static_cast<int>(kH));
   Painter p(s.get(), ctx.palette);
   for (int i = 0; i < 16; ++i) {  // rays behind the card
-    const double a0 = i * M_PI / 8, a1 = a0 + M_PI / 16, r = 280;
+    const double a0 = i * M_PI / 8, a1 = a0 + M_PI / 16, r = 200;
     p.Flat({Polygon({{cx, 150}, {cx + r * std::cos(a0), 150 + r * std::sin(a0)},
                      {cx + r * std::cos(a1), 150 + r * std::sin(a1)}})},
            i % 2 ? "yellow" : "orange", 0.35);
   }
   p.SetOutline(7);
-  p.Shaded({RoundRect(24, 70, kW - 48, kH - 94, 40)}, "purple");
-  p.Flat({RoundRect(44, 150, kW - 88, kH - 210, 26)}, "navy", 0.55);  // the cell's bed
+  p.Shaded({RoundRect(20, 70, kW - 40, kH - 80, 40)}, "purple");
+  p.Flat({RoundRect(40, 132, kW - 80, 190, 26)}, "navy", 0.55);  // the cell's bed
   p.Shaded({Polygon({{10, 36}, {70, 36}, {70, 118}, {10, 118}, {36, 77}})}, "crimson");  // ribbon ends
   p.Shaded({Polygon({{kW - 10, 36}, {kW - 70, 36}, {kW - 70, 118}, {kW - 10, 118}, {kW - 36, 77}})}, "crimson");
   p.Shaded({RoundRect(50, 20, kW - 100, 92, 20)}, "pink");
   p.Highlight({RoundRect(50, 20, kW - 100, 92, 20)}, 0.3);
-  for (const auto& [x, y, r] : std::vector<std::tuple<double, double, double>>{{60, 150, 10}, {500, 170, 8}, {520, 500, 11}, {44, 480, 7}}) {
+  for (const auto& [x, y, r] : std::vector<std::tuple<double, double, double>>{{52, 140, 10}, {508, 150, 8}, {516, 350, 11}, {44, 344, 7}}) {
     p.Outlined({Circle(x, y, r)}, "yellow");
   }
   return s;
