@@ -36,7 +36,7 @@ std::vector<WeekInfo> FreePlayTabHeaderController::BuildWeekInfos(const LevelCon
 }
 
 FreePlayTabHeader* FreePlayTabHeaderController::MakeHeader(
-    const HeaderFactory& factory, const std::string& label,
+    const HeaderFactory& factory, const std::string& label, engine::SpritePtr icon,
     std::function<void(ListSongController&, FreePlayTabHeader&)> open) {
   if (!factory) return nullptr;
   FreePlayTabHeader& header = factory(gameObject());
@@ -54,6 +54,7 @@ FreePlayTabHeader* FreePlayTabHeaderController::MakeHeader(
       if (ListSongController* l = list.get()) open(*l, *h);
     });
   }
+  header.SetIcon(std::move(icon));
   tabs.emplace_back(&header);
   header.tabController = this;
   return &header;
@@ -65,16 +66,14 @@ void FreePlayTabHeaderController::LoadListTabHeader() {
   const ListSongController* list = listSongController.get();
   const GameMode mode = list ? list->gameMode : GameMode::FreePlay;
 
-  tabAll = MakeHeader(tabAllPrefab, kAllLabel, [](ListSongController& l, FreePlayTabHeader&) {
+  tabAll = MakeHeader(tabAllPrefab, kAllLabel, nullptr, [](ListSongController& l, FreePlayTabHeader&) {
     l.loadListSong(ListSongController::ALL_SONGS, true);
   });
-  if (FreePlayTabHeader* all = tabAll.get()) all->SetIcon(nullptr);
 
   if (list && !list->newSongs.empty()) {
-    tabNew = MakeHeader(tabNewPrefab, kNewLabel, [](ListSongController& l, FreePlayTabHeader&) {
+    tabNew = MakeHeader(tabNewPrefab, kNewLabel, nullptr, [](ListSongController& l, FreePlayTabHeader&) {
       l.loadListSong(ListSongController::NEWS_SONGS, true);
     });
-    if (FreePlayTabHeader* h = tabNew.get()) h->SetIcon(nullptr);
   }
 
   const auto& listed = ListSongController::listedSongs;
@@ -82,21 +81,19 @@ void FreePlayTabHeaderController::LoadListTabHeader() {
                              return s && ProgressPrefs::IsFavoriteSong(mode, s->id);
                            });
   if (hasFavorite) {
-    tabFavorite = MakeHeader(tabFavoritePrefab, kFavoriteLabel, [](ListSongController& l, FreePlayTabHeader&) {
+    tabFavorite = MakeHeader(tabFavoritePrefab, kFavoriteLabel, nullptr, [](ListSongController& l, FreePlayTabHeader&) {
       l.loadListSong(ListSongController::FAVOURITE_SONGS, true);
     });
-    if (FreePlayTabHeader* h = tabFavorite.get()) h->SetIcon(nullptr);
   }
 
   weekInfos.clear();
   if (const LevelController* level = LevelController::ins.get()) weekInfos = BuildWeekInfos(*level, mode);
   for (const WeekInfo& info : weekInfos) {
-    FreePlayTabHeader* header = MakeHeader(tabHeaderPrefab, info.weekName, [](ListSongController& l, FreePlayTabHeader& h) {
-      l.LoadListSongWeek(h.week);
-    });
-    if (!header) continue;
-    header->SetIcon(info.iconOP);
-    header->week = info.week;
+    FreePlayTabHeader* header =
+        MakeHeader(tabHeaderPrefab, info.weekName, info.iconOP, [](ListSongController& l, FreePlayTabHeader& h) {
+          l.LoadListSongWeek(h.week);
+        });
+    if (header) header->week = info.week;
   }
 
   if (engine::GameObject* search = gSearchBox.get()) {

@@ -10,9 +10,11 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "engine/render/Sprite.h"
 #include "frame/ui/tabs/TabController.h"
 #include "frame/views/GameModes.h"
 #include "menus/freeplay/WeekInfo.h"
@@ -55,7 +57,9 @@ class FreePlayTabHeaderController : public TabController {
   static std::vector<WeekInfo> BuildWeekInfos(const LevelController& level, GameMode mode);
 
  private:
-  FreePlayTabHeader* MakeHeader(const HeaderFactory& factory, const std::string& label,
+  /// A header from `factory` with `label` and `icon` (SetIcon), whose click makes it active
+  /// and then runs `open` on the list; null without a factory.
+  FreePlayTabHeader* MakeHeader(const HeaderFactory& factory, const std::string& label, engine::SpritePtr icon,
                                 std::function<void(ListSongController&, FreePlayTabHeader&)> open);
   bool loaded_ = false;
 };
