@@ -24,6 +24,7 @@
 #include "frame/screens/BoostItemRow.h"
 #include "frame/screens/ListScreen.h"
 #include "frame/screens/ScreenArt.h"
+#include "frame/ui/layout/OneLineText.h"
 #include "frame/ui/layout/ScreenCanvasLayout.h"
 #include "frame/ui/tabs/TabHeader.h"
 #include "menus/freeplay/FreePlayController.h"
@@ -71,10 +72,9 @@ ui::InputField& BuildSearch(engine::GameObject& parent, const screens::ScreenArt
   element.preferredWidth = kSearchWidth;
   element.preferredHeight = kSearchHeight;
   if (auto* hint = dynamic_cast<ui::Text*>(field.placeholder.get())) {  // one line, shrunk to fit
-    hint->horizontalOverflow = ui::HorizontalWrapMode::Overflow;
-    hint->resizeTextForBestFit = true;
-    hint->resizeTextMinSize = 16;
-    hint->resizeTextMaxSize = 26;
+    auto& oneLine = hint->gameObject().AddComponent<OneLineText>();
+    oneLine.maxSize = hint->fontSize;
+    oneLine.minSize = 16;
   }
   if (engine::SpritePtr plate = art.Kit("plate")) {
     auto* image = field.gameObject().GetComponent<ui::Image>();

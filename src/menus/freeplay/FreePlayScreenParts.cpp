@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "frame/screens/ScreenArt.h"
 #include "frame/screens/SongRow.h"
+#include "frame/ui/layout/OneLineText.h"
 #include "menus/freeplay/FreePlayController.h"
 #include "menus/freeplay/FreePlayTabHeader.h"
 #include "menus/freeplay/FreePlayTabHeaderController.h"
@@ -30,7 +31,7 @@ namespace ui = engine::ui;
 using engine::GameObject;
 
 constexpr float kHeaderHeight = 60;
-constexpr float kTabWidth = 132, kFavoriteWidth = 170, kWeekWidth = 236;
+constexpr float kTabWidth = 132, kFavoriteWidth = 170, kWeekWidth = 256;
 constexpr float kIconSize = 42, kIconCentre = 34;  // the week header's icon, in its socket
 constexpr float kTabCorner = 28;                   // the tab plates' nine-slice corners
 constexpr float kPopupWidth = 560, kPopupHeight = 400;
@@ -100,13 +101,12 @@ FreePlayTabHeader& MakeHeader(GameObject& parent, const HeaderLook& look, float 
   label.outlineWidth = 2;
   label.outlineColor = engine::Color{0.08f, 0.04f, 0.18f, 0.85f};
   label.raycastTarget = false;
-  label.resizeTextForBestFit = true;
-  label.resizeTextMinSize = 14;
-  label.resizeTextMaxSize = 26;
-  label.horizontalOverflow = ui::HorizontalWrapMode::Overflow;  // shrunk to one line, never wrapped
+  auto& oneLine = label.gameObject().AddComponent<OneLineText>();  // a long singer shrinks, never wraps
+  oneLine.maxSize = 26;
+  oneLine.minSize = 16;
   label.rectTransform().SetAnchors({0, 0}, {1, 1});
   label.rectTransform().SetOffsetMin({labelLeft, 6});
-  label.rectTransform().SetOffsetMax({-14, -6});
+  label.rectTransform().SetOffsetMax({-28, -6});  // clear of the lit lamp at the right end
   header.text = &label;
   header.listObjActive = {&on.gameObject()};
   header.setActive(false);

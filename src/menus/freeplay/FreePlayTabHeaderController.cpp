@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "frame/progress/ProgressPrefs.h"
+#include "frame/ui/layout/OneLineText.h"
 #include "frame/views/LevelController.h"
 #include "frame/views/characters/Pickers.h"
 #include "menus/freeplay/FreePlayTabHeader.h"
@@ -43,7 +44,10 @@ FreePlayTabHeader* FreePlayTabHeaderController::MakeHeader(
   engine::GameObject& go = header.gameObject();
   go.SetParent(&gameObject(), false);
   go.transform().SetLocalScale({1, 1, 1});
-  if (engine::ui::Text* text = header.text.get()) text->SetText(label);
+  if (engine::ui::Text* text = header.text.get()) {
+    if (auto* oneLine = text->gameObject().GetComponent<OneLineText>()) oneLine->SetText(label);
+    else text->SetText(label);
+  }
   if (auto* button = go.GetComponent<engine::ui::Button>()) {
     engine::Handle<FreePlayTabHeader> self(&header);
     engine::Handle<ListSongController> list = listSongController;

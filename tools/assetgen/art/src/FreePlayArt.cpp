@@ -139,8 +139,8 @@ void BuildPieces(JobContext& ctx) {
   atlas.Add("notice", DrawNotice(ctx, font), false);
   atlas.Add("tab_plain", DrawHeader(ctx, 160, "violet", false, false), false);
   atlas.Add("tab_active", DrawHeader(ctx, 160, "navy", true, false), false);
-  atlas.Add("week_plain", DrawHeader(ctx, 240, "violet", false, true), false);
-  atlas.Add("week_active", DrawHeader(ctx, 240, "navy", true, true), false);
+  atlas.Add("week_plain", DrawHeader(ctx, 256, "violet", false, true), false);
+  atlas.Add("week_active", DrawHeader(ctx, 256, "navy", true, true), false);
   atlas.Add("unlock_popup", DrawUnlockPopup(ctx), false);
   BuildSheet(ctx, atlas, "pieces", "freeplay/pieces: the notice strip, the tab headers and the unlock popup");
 }
