@@ -1,13 +1,47 @@
 #include "menus/freeplay/FreePlayController.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "battle/skins/NoteSkinPickerScene.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/ScrollRect.h"
 #include "frame/scenes/SceneNames.h"
+#include "frame/state/GameStatic.h"
+#include "frame/ui/tabs/TabHeader.h"
 #include "frame/views/LevelController.h"
+#include "menus/freeplay/FreePlayTabHeader.h"
+#include "menus/freeplay/FreePlayTabHeaderController.h"
 #include "menus/freeplay/ListSongController.h"
+#include "menus/freeplay/SongUI.h"
+#include "menus/freeplay/UnlockSongAnnouncements.h"
 
 namespace game::freeplay {
+namespace {
+
+void Switch(const engine::Handle<TabHeader>& header, bool on) {
+  if (TabHeader* h = header.get()) h->setActive(on);
+}
+
+}  // namespace
+
+void FreePlayController::Awake() {
+  SceneController::Awake();
+  engine::Handle<FreePlayController> self(this);
+  back_ = engine::Engine::Get().app().backPressed.Subscribe([self] {
+    FreePlayController* c = self.get();
+    if (!c) return;
+    if (c->unlockSongShown())
+      c->hideUnlockSongScreen();
+    else
+      c->OnBackButtonClick();
+  });
+}
 
 void FreePlayController::Start() {
   SceneController::Start();
@@ -17,21 +51,56 @@ void FreePlayController::Start() {
     if (level->listSong.empty()) level->UpdateListSong();
   }
   if (ListSongController* list = listSongController.get()) list->Begin();
+  if (FreePlayTabHeaderController* row = headerRow.get()) {
+    row->LoadListTabHeader();
+    if (!tabAllSongs) tabAllSongs = engine::Handle<TabHeader>(row->tabAll.get());
+    if (!tabNewsSongs) tabNewsSongs = engine::Handle<TabHeader>(row->tabNew.get());
+    if (!tabFavoriteSongs) tabFavoriteSongs = engine::Handle<TabHeader>(row->tabFavorite.get());
+  }
   selectListSong(headerTabDefault);
+  for (std::string& id : UnlockSongAnnouncements::Take()) unlockSongList.push_back(std::move(id));
+  checkAndShowUnlockSong();
   EndSceneLoading();
+}
+
+void FreePlayController::OnDestroy() {
+  std::vector<std::string> unseen(unlockSongList.begin(), unlockSongList.end());
+  unlockSongList.clear();
+  UnlockSongAnnouncements::GiveBack(unseen);
+  SceneController::OnDestroy();
 }
 
 void FreePlayController::selectListSong(int tab) {
   if (tab == selectedListTab) return;
   selectedListTab = tab;
   ListSongController* list = listSongController.get();
-  if (!list) return;
+  auto load = [list](int which) {
+    if (list) list->loadListSong(which, true);
+  };
   switch (tab) {
     case ListSongController::ALL_SONGS:
+      load(ListSongController::ALL_SONGS);
+      break;
     case ListSongController::FAVOURITE_SONGS:
+      Switch(tabAllSongs, false);
+      Switch(tabFavoriteSongs, true);
+      Switch(tabYoutubeSongs, false);
+      load(ListSongController::FAVOURITE_SONGS);
+      Switch(tabNewsSongs, false);
+      break;
     case ListSongController::YOUTUBE_SONGS:
+      Switch(tabAllSongs, false);
+      Switch(tabFavoriteSongs, false);
+      Switch(tabYoutubeSongs, true);
+      Switch(tabNewsSongs, false);
+      load(ListSongController::YOUTUBE_SONGS);
+      break;
     case ListSongController::NEWS_SONGS:
-      list->loadListSong(tab, true);
+      Switch(tabAllSongs, false);
+      Switch(tabFavoriteSongs, false);
+      Switch(tabYoutubeSongs, false);
+      Switch(tabNewsSongs, true);
+      load(ListSongController::NEWS_SONGS);
       break;
     default:
       break;
@@ -41,5 +110,79 @@ void FreePlayController::selectListSong(int tab) {
 void FreePlayController::OnBackButtonClick() { LoadScene(std::string(scenes::SCENE_MODE_SELECT)); }
 
 void FreePlayController::OnNotesButtonClick() { LoadScene(std::string(kNoteSkinPickerScene)); }
+
+bool FreePlayController::unlockSongShown() const {
+  const engine::GameObject* screen = unlockSongScreen.get();
+  return screen && screen->activeSelf();
+}
+
+namespace {
+
+SongPtr FindSong(const ListSongController* list, const std::string& id) {
+  return list ? list->getSongByID(id) : GameStatic::getSongByID(id);
+}
+
+}  // namespace
+
+void FreePlayController::checkAndShowUnlockSong() {
+  const ListSongController* list = listSongController.get();
+  if (!unlockSongID.empty()) {
+    if (unlockSongShown()) return;  // one popup at a time; the queue waits
+    if (FindSong(list, unlockSongID)) {
+      ShowUnlockSong();
+      return;
+    }
+    unlockSongID.clear();
+  }
+  while (!unlockSongList.empty()) {
+    std::string id = std::move(unlockSongList.front());
+    unlockSongList.pop_front();
+    if (!FindSong(list, id)) continue;  // not in this catalogue: nothing to announce
+    unlockSongID = std::move(id);
+    ShowUnlockSong();
+    return;
+  }
+}
+
+void FreePlayController::ShowUnlockSong() {
+  if (SongUI* cell = unlockSongUI.get()) {
+    const SongPtr song = FindSong(listSongController.get(), unlockSongID);
+    cell->updateInfo(song);
+    if (song && cell->dressSong) cell->dressSong(*song, "");  // the cell's own look: length, stars
+  }
+  engine::GameObject* screen = unlockSongScreen.get();
+  if (!screen) return;
+  screen->SetActive(true);
+  engine::Transform& t = screen->transform();
+  engine::tween::Kill(*screen);
+  t.SetLocalScale({0, 0, 0});
+  engine::tween::Scale(t, 1.0f, kPopupSeconds);
+}
+
+void FreePlayController::hideUnlockSongScreen() {
+  if (engine::GameObject* screen = unlockSongScreen.get()) screen->SetActive(false);
+  unlockSongID.clear();
+  checkAndShowUnlockSong();
+}
+
+void FreePlayController::OpenSubScreen(const std::string& subScreen) {
+  SceneController::OpenSubScreen(subScreen);
+  const std::string prefix = kSearchPrefix;
+  if (currentSubScreen.rfind(prefix, 0) != 0) return;
+  StartRoutine(SearchRoutine(currentSubScreen.substr(prefix.size())));
+  OnCloseSubScreen();
+}
+
+engine::Routine FreePlayController::SearchRoutine(std::string text) {
+  co_await engine::FixedStep{};
+  ListSongController* list = listSongController.get();
+  if (!list) co_return;
+  if (engine::ui::InputField* field = list->searchInputField.get()) field->SetTextWithoutNotify(text);
+  list->searchSongValueChange();
+  // The search box ends the header row: bring it into view, so the player sees the query.
+  if (FreePlayTabHeaderController* row = headerRow.get())
+    if (auto* scroll = row->gameObject().GetComponentInParent<engine::ui::ScrollRect>())
+      scroll->SetHorizontalNormalizedPosition(1);
+}
 
 }  // namespace game::freeplay

@@ -1,6 +1,7 @@
-// The free-play screen's objects: the list frame and its header, the search box, the boost
-// offers, the recycling song list with its two cell kinds, the label of an empty search and
-// the scene's disc pictures ("freeplay/discs": "disc_any" first, then one per id fragment).
+// The free-play screen's objects: the list frame and its header, the row of tab headers with
+// the search box at its end, the boost offers, the recycling song list with its two cell
+// kinds, the label of an empty search, the unlock popup and the scene's disc pictures
+// ("freeplay/discs": "disc_any" first, then one per id fragment).
 #include <memory>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RecyclingListView.h"
@@ -22,8 +24,12 @@
 #include "frame/screens/BoostItemRow.h"
 #include "frame/screens/ListScreen.h"
 #include "frame/screens/ScreenArt.h"
+#include "frame/ui/layout/OneLineText.h"
 #include "frame/ui/layout/ScreenCanvasLayout.h"
+#include "frame/ui/tabs/TabHeader.h"
 #include "menus/freeplay/FreePlayController.h"
+#include "menus/freeplay/FreePlayScreenParts.h"
+#include "menus/freeplay/FreePlayTabHeaderController.h"
 #include "menus/freeplay/ListSongController.h"
 #include "menus/freeplay/SongCells.h"
 #include "menus/freeplay/SongDiscAvatar.h"
@@ -34,8 +40,9 @@ namespace {
 
 namespace ui = engine::ui;
 
-constexpr float kSearchTop = screens::kListHeaderHeight + 6, kSearchHeight = 60;
-constexpr float kBoostsTop = kSearchTop + kSearchHeight + 6, kBoostsWidth = 420, kBoostsHeight = 132;
+constexpr float kRowTop = screens::kListHeaderHeight + 4;
+constexpr float kSearchWidth = 340, kSearchHeight = 60;
+constexpr float kBoostsTop = kRowTop + kHeaderRowHeight + 6, kBoostsWidth = 420, kBoostsHeight = 132;
 constexpr float kListTop = kBoostsTop + kBoostsHeight + 8;
 constexpr const char* kDiscSheet = "freeplay/discs";
 constexpr const char* kDefaultDisc = "disc_any";
@@ -57,13 +64,18 @@ void LoadDiscs(SongDiscAvatar& discs) {
   }
 }
 
-ui::InputField& BuildSearch(engine::GameObject& column, const screens::ScreenArt& art, ListSongController& list) {
-  ui::InputField& field = ui::CreateInputField(column, "Search", "Search a song or a singer");
-  ui::RectTransform& rect = ui::RectOf(field.gameObject());
-  rect.SetAnchors({0, 1}, {1, 1});
-  rect.SetPivot({0.5f, 1});
-  rect.SetOffsetMin({24, -kSearchTop - kSearchHeight});
-  rect.SetOffsetMax({-24, -kSearchTop});
+/// The search box; the header row takes it in after its headers.
+ui::InputField& BuildSearch(engine::GameObject& parent, const screens::ScreenArt& art, ListSongController& list) {
+  ui::InputField& field = ui::CreateInputField(parent, "Search", "Search a song or a singer");
+  ui::RectOf(field.gameObject()).SetSizeDelta({kSearchWidth, kSearchHeight});
+  auto& element = field.gameObject().AddComponent<ui::LayoutElement>();
+  element.preferredWidth = kSearchWidth;
+  element.preferredHeight = kSearchHeight;
+  if (auto* hint = dynamic_cast<ui::Text*>(field.placeholder.get())) {  // one line, shrunk to fit
+    auto& oneLine = hint->gameObject().AddComponent<OneLineText>();
+    oneLine.maxSize = hint->fontSize;
+    oneLine.minSize = 16;
+  }
   if (engine::SpritePtr plate = art.Kit("plate")) {
     auto* image = field.gameObject().GetComponent<ui::Image>();
     image->sprite = std::move(plate);
@@ -78,7 +90,8 @@ ui::InputField& BuildSearch(engine::GameObject& column, const screens::ScreenArt
   return field;
 }
 
-ui::RecyclingListView& BuildList(engine::GameObject& column, const screens::ScreenArt& art, ListSongController& list) {
+ui::RecyclingListView& BuildList(engine::GameObject& column, const screens::ScreenArt& art, ListSongController& list,
+                                 const FreePlayScreenSetup::CellMaker& makeCell) {
   ui::ScrollRect& scroll = ui::CreateScrollView(column, "Songs");
   ui::RectTransform& box = ui::RectOf(scroll.gameObject());
   box.SetAnchors({0, 0}, {1, 1});
@@ -95,7 +108,7 @@ ui::RecyclingListView& BuildList(engine::GameObject& column, const screens::Scre
   auto& view = scroll.gameObject().AddComponent<ui::RecyclingListView>();
   view.paddingStart = view.paddingEnd = 4;
   auto shared = std::make_shared<screens::ScreenArt>(art);
-  list.songPrefab = [shared](engine::GameObject& content) -> ui::CellView& { return MakeSongCell(content, *shared); };
+  list.songPrefab = [shared, makeCell](engine::GameObject& content) -> ui::CellView& { return makeCell(content, *shared); };
   list.textNoticeSongPrefab = [shared](engine::GameObject& content) -> ui::CellView& {
     return MakeNoticeCell(content, *shared);
   };
@@ -113,27 +126,44 @@ ui::RecyclingListView& BuildList(engine::GameObject& column, const screens::Scre
 
 }  // namespace
 
-void BuildFreePlayScene(engine::Scene& scene) {
+void BuildFreePlayScene(engine::Scene& scene, const FreePlayScreenSetup& setup) {
   scenes::SceneBase base = scenes::BuildSceneBase<FreePlayController>(scene);
   auto& controller = static_cast<FreePlayController&>(base.controller);
+  controller.gameMode = setup.mode;
   const screens::ScreenArt art = screens::ScreenArt::Load();
   layout::FitScreenCanvas(base.canvas);
-  const screens::ListScreen frame = screens::MakeListScreen(base.canvas, art, "Free Play", "Notes");
+  const screens::ListScreen frame = screens::MakeListScreen(base.canvas, art, setup.title, "Notes");
   engine::Handle<FreePlayController> handle(&controller);
   frame.back->onClick.AddListener([handle] { if (handle) handle->OnBackButtonClick(); });
   frame.action->onClick.AddListener([handle] { if (handle) handle->OnNotesButtonClick(); });
+  const FreePlayScreenSetup::CellMaker makeCell =
+      setup.songCell ? setup.songCell
+                     : [](engine::GameObject& content, const screens::ScreenArt& a) -> SongUI& { return MakeSongCell(content, a); };
 
   LoadDiscs(scene.Create("SongDiscAvatar").AddComponent<SongDiscAvatar>());
   auto& list = scene.Create("ListSongController").AddComponent<ListSongController>();
   list.gameMode = controller.gameMode;
   controller.listSongController = &list;
-  BuildSearch(*frame.column, art, list);
+
+  FreePlayTabHeaderController& row = BuildHeaderRow(*frame.column, art, kRowTop);
+  row.listSongController = &list;
+  row.gSearchBox = &BuildSearch(*frame.column, art, list).gameObject();
+  controller.headerRow = &row;
+  // The online songs have no source in this game: their fixed header exists for
+  // selectListSong to switch, outside the row's group, and never shows.
+  engine::GameObject& online = scene.Create("TabYoutubeSongs");
+  controller.tabYoutubeSongs = &online.AddComponent<TabHeader>();
+  online.SetActive(false);
+
   screens::BuildBoostItemRow(*frame.column, {0.5f, 1}, {0, -(kBoostsTop + kBoostsHeight / 2)}, kBoostsWidth);
-  BuildList(*frame.column, art, list);
+  BuildList(*frame.column, art, list, makeCell);
+  BuildUnlockPopup(base.canvas, art, controller,
+                   [&art, &makeCell](engine::GameObject& content) -> SongUI& { return makeCell(content, art); });
 }
 
 void RegisterFreePlayScene(engine::SceneManager& scenes) {
-  scenes::RegisterScene(scenes, std::string(scenes::SCENE_LEVEL_SELECT), BuildFreePlayScene);
+  scenes::RegisterScene(scenes, std::string(scenes::SCENE_LEVEL_SELECT),
+                        [](engine::Scene& scene) { BuildFreePlayScene(scene); });
 }
 
 }  // namespace game::freeplay

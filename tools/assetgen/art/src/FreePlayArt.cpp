@@ -3,11 +3,17 @@
 //           id fragment of our songs: a black record with grooves, a label in the song's
 //           colour and an emblem (an icon, or the fragment's initial).
 //   pieces: notice, the strip in the list that explains the star rule (a star badge at its
-//           left end, room for the text on the right).
+//           left end, room for the text on the right); tab_plain / tab_active, the header
+//           row's plain and active header (nine-sliced by the game, 28 px corners);
+//           week_plain / week_active, a week's header with the round socket of its icon at
+//           the left; unlock_popup, the card of the "song unlocked" popup (rays behind, a
+//           ribbon across the top for the title, room for a song cell in the middle).
 #include "FreePlayArt.h"
 
 #include <cctype>
 #include <cmath>
+#include <tuple>
+#include <vector>
 
 #include "Atlas.h"
 #include "Icons.h"
@@ -65,6 +71,47 @@ Surface DrawNotice(const JobContext& ctx, const Font& font) {
   return s;
 }
 
+// A header plate: the body in `body`, a gloss band and, when `socket`, the icon's socket.
+Surface DrawHeader(const JobContext& ctx, int width, const char* body, bool active, bool socket) {
+  constexpr int kHeight = 64;
+  Surface s = MakeSurface(width, kHeight);
+  Painter p(s.get(), ctx.palette);
+  p.SetOutline(5);
+  p.SetShadeOffset(5);
+  p.Shaded({RoundRect(4, 4, width - 8, kHeight - 8, 26)}, body);
+  p.Flat({RoundRect(16, 10, width - 32, 14, 7)}, "white", active ? 0.22 : 0.12);
+  if (active) p.Line(RoundRect(9, 9, width - 18, kHeight - 18, 21), "sky", 3);  // the lit rim
+  if (socket) {
+    p.Outlined({Circle(36, kHeight / 2.0, 22)}, active ? "cream" : "slate");
+    p.Flat({Circle(36, kHeight / 2.0, 17)}, "white", active ? 0.5 : 0.12);
+  }
+  if (active) p.Flat({Circle(width - 20.0, kHeight / 2.0, 5)}, "sky", 0.9);  // the lit lamp
+  return s;
+}
+
+Surface DrawUnlockPopup(const JobContext& ctx) {
+  constexpr double kW = 560, kH = 400, cx = kW / 2;
+  Surface s = MakeSurface(static_cast<int>(kW), static_cast<int>(kH));
+  Painter p(s.get(), ctx.palette);
+  for (int i = 0; i < 16; ++i) {  // rays behind the card
+    const double a0 = i * M_PI / 8, a1 = a0 + M_PI / 16, r = 200;
+    p.Flat({Polygon({{cx, 150}, {cx + r * std::cos(a0), 150 + r * std::sin(a0)},
+                     {cx + r * std::cos(a1), 150 + r * std::sin(a1)}})},
+           i % 2 ? "yellow" : "orange", 0.35);
+  }
+  p.SetOutline(7);
+  p.Shaded({RoundRect(20, 70, kW - 40, kH - 80, 40)}, "purple");
+  p.Flat({RoundRect(40, 132, kW - 80, 190, 26)}, "navy", 0.55);  // the cell's bed
+  p.Shaded({Polygon({{10, 36}, {70, 36}, {70, 118}, {10, 118}, {36, 77}})}, "crimson");  // ribbon ends
+  p.Shaded({Polygon({{kW - 10, 36}, {kW - 70, 36}, {kW - 70, 118}, {kW - 10, 118}, {kW - 36, 77}})}, "crimson");
+  p.Shaded({RoundRect(50, 20, kW - 100, 92, 20)}, "pink");
+  p.Highlight({RoundRect(50, 20, kW - 100, 92, 20)}, 0.3);
+  for (const auto& [x, y, r] : std::vector<std::tuple<double, double, double>>{{52, 140, 10}, {508, 150, 8}, {516, 350, 11}, {44, 344, 7}}) {
+    p.Outlined({Circle(x, y, r)}, "yellow");
+  }
+  return s;
+}
+
 void BuildSheet(JobContext& ctx, Atlas& atlas, const std::string& base, const std::string& title) {
   const std::string dir = ctx.outDir + "/freeplay";
   std::string error;
@@ -90,7 +137,12 @@ void BuildPieces(JobContext& ctx) {
   Font font(ctx.fontPath);
   Atlas atlas;
   atlas.Add("notice", DrawNotice(ctx, font), false);
-  BuildSheet(ctx, atlas, "pieces", "freeplay/pieces: the notice strip");
+  atlas.Add("tab_plain", DrawHeader(ctx, 160, "violet", false, false), false);
+  atlas.Add("tab_active", DrawHeader(ctx, 160, "navy", true, false), false);
+  atlas.Add("week_plain", DrawHeader(ctx, 256, "violet", false, true), false);
+  atlas.Add("week_active", DrawHeader(ctx, 256, "navy", true, true), false);
+  atlas.Add("unlock_popup", DrawUnlockPopup(ctx), false);
+  BuildSheet(ctx, atlas, "pieces", "freeplay/pieces: the notice strip, the tab headers and the unlock popup");
 }
 
 }  // namespace
