@@ -41,6 +41,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/render/Sprite.h"
+#include "frame/views/characters/NoteEventQuery.h"
 #include "songdata/chart/BoxBaseData.h"
 
 namespace engine {
@@ -225,7 +226,7 @@ class BoxBase : public engine::Component {
   void ApplyLongLayout();
   void SetHeadShown(bool shown);
   void SetPartShown(const engine::Handle<engine::SpriteRenderer>& part, bool shown);
-  /// Builds the dispatcher record in the reused buffer and sends it; false without dispatcher.
+  /// Fills the reused query and sends it to the dispatcher; false without one.
   bool SendNoteEvent(int type);
   float PerfectLineHeight() const;
   float ContainerHeight() const;
@@ -237,7 +238,7 @@ class BoxBase : public engine::Component {
   uint32_t use_ = 0;
   engine::RoutineHandle resetRoutine_;
   PivotedSprites pivoted_;
-  nlohmann::json eventRecord_;
+  NoteEventQuery eventQuery_;  // refilled at each send
   bool warnedHeadLane_ = false;
   bool headLaneValid_ = true;
 };

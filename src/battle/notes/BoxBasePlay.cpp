@@ -89,16 +89,10 @@ void BoxBase::OnTriggerPerfect() {
 bool BoxBase::SendNoteEvent(int type) {
   Zorb::EventHandler* dispatcher = Zorb::EventHandler::ins.get();
   if (!dispatcher) return false;
-  if (!eventRecord_.is_object()) {
-    eventRecord_ = nlohmann::json::object();
-    eventRecord_["note_id"] = 0;
-    eventRecord_["note_tag"] = std::string();
-    eventRecord_["mustHitSection"] = false;
-  }
-  eventRecord_["note_id"] = animIndex;
-  eventRecord_["note_tag"].get_ref<std::string&>().assign(noteTag);
-  eventRecord_["mustHitSection"] = !isOpponent;
-  return dispatcher->HandleEvent(this, static_cast<NoteEventType>(type), eventRecord_);
+  eventQuery_.noteId = animIndex;
+  eventQuery_.noteTag.assign(noteTag);
+  eventQuery_.mustHitSection = !isOpponent;
+  return dispatcher->HandleEvent(this, static_cast<NoteEventType>(type), eventQuery_);
 }
 
 void BoxBase::CheckMissNote() {

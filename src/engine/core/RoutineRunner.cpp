@@ -1,6 +1,8 @@
 #include "engine/core/RoutineRunner.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
@@ -12,6 +14,33 @@ namespace {
 
 using Kind = RoutineWait::Kind;
 using Phase = RoutineRunner::Phase;
+
+// Routines held per host, by the host's handle slot (slots are engine-wide, like the handle
+// table behind them). Deactivation and destruction look here first: notes and effects go
+// inactive by the hundred a second, mostly with no routine of their own, and those need no
+// walk over every routine. A count is dropped when its routine is freed, so a slot reused
+// before the old host's routines were swept costs the new object one walk, never a miss.
+std::vector<std::uint32_t>& HeldBySlot() {
+  static std::vector<std::uint32_t> held;
+  return held;
+}
+
+void Hold(HandleId host) {
+  std::vector<std::uint32_t>& held = HeldBySlot();
+  if (host.index >= held.size()) held.resize(host.index + 1, 0);
+  ++held[host.index];
+}
+
+void Drop(HandleId host) {
+  std::vector<std::uint32_t>& held = HeldBySlot();
+  if (host.index < held.size() && held[host.index] > 0) --held[host.index];
+}
+
+bool HostsAny(const Object& host) {
+  const std::vector<std::uint32_t>& held = HeldBySlot();
+  const std::uint32_t index = host.handleId().index;
+  return index < held.size() && held[index] > 0;
+}
 
 Routine::Handle_t Leaf(Routine::Handle_t h) {
   while (h.promise().child) h = h.promise().child;
@@ -66,11 +95,15 @@ const std::any* RoutineHandle::value() const {
 
 RoutineState::RoutineState(Component& h, Routine r) : routine(std::move(r)), host(&h) {}
 
-RoutineRunner::~RoutineRunner() { routines_.clear(); }
+RoutineRunner::~RoutineRunner() {
+  for (const auto& s : routines_) Drop(s->host.id());
+  routines_.clear();
+}
 
 RoutineHandle RoutineRunner::Start(Component& host, Routine r) {
   if (!r.valid()) return {};
   auto state = std::make_unique<RoutineState>(host, std::move(r));
+  Hold(host.handleId());
   RoutineState& s = *state;
   routines_.push_back(std::move(state));
   Resume(s);
@@ -95,6 +128,7 @@ void RoutineRunner::Stop(const RoutineHandle& h) {
 }
 
 void RoutineRunner::StopAll(const Component& host) {
+  if (!HostsAny(host)) return;  // (routines of destroyed hosts are swept by the next step)
   bool any = false;
   for (auto& s : routines_)
     if (s->host.get() == &host || !s->host) s->stopped = any = true;
@@ -102,6 +136,10 @@ void RoutineRunner::StopAll(const Component& host) {
 }
 
 void RoutineRunner::StopAllOn(const GameObject& object) {
+  // (Routines of destroyed hosts are swept by the next step.)
+  if (std::none_of(object.components().begin(), object.components().end(),
+                   [](const auto& c) { return HostsAny(*c); }))
+    return;
   bool any = false;
   for (auto& s : routines_) {
     Component* c = s->host.get();
@@ -149,7 +187,10 @@ void RoutineRunner::Sweep() {
         routines_[kept - 1] = std::move(routines_[i]);
     }
     routines_.resize(kept);
-    for (auto& d : dead_) d.reset();
+    for (auto& d : dead_) {
+      Drop(d->host.id());
+      d.reset();
+    }
     dead_.clear();
   } while (sweepAgain_);
   sweeping_ = false;

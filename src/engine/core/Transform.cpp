@@ -41,8 +41,9 @@ Transform* Transform::parent() const {
 }
 
 Affine Transform::localMatrix() const {
+  // Most objects never turn: no sine or cosine for them (exactly the values the calls give).
   const float rad = localEuler_.z * kDeg2Rad;
-  const float cs = std::cos(rad), sn = std::sin(rad);
+  const float cs = rad == 0 ? 1.0f : std::cos(rad), sn = rad == 0 ? 0.0f : std::sin(rad);
   Affine m;
   m.a = cs * localScale_.x;
   m.b = sn * localScale_.x;

@@ -75,6 +75,79 @@ Routine Parent(std::vector<int>& seen) {
   seen.push_back(5);
 }
 
+Routine OneFrame() { co_await engine::NextFrame{}; }
+
+// Deactivation skips objects that host no routine: whatever routines a host had before (ended,
+// stopped, swept with its object's deactivation), the one it runs now still stops with it, and
+// objects without routines going inactive leave the others running.
+TEST_F(RoutineTest, DeactivationStopsTheRoutinesOnThatObjectWhateverRanBefore) {
+  enum class Before { Nothing, EndedByItself, StoppedByHandle, StoppedAll, Deactivated, SecondComponent };
+  const struct {
+    const char* name;
+    Before before;
+  } cases[] = {
+      {"nothing before", Before::Nothing},
+      {"one ended by itself", Before::EndedByItself},
+      {"one stopped through its handle", Before::StoppedByHandle},
+      {"one stopped with all of the host's", Before::StoppedAll},
+      {"one swept by an earlier deactivation", Before::Deactivated},
+      {"the routine on a second component of the object", Before::SecondComponent},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::Component& host = Host("host");
+    engine::Component& other = Host("other");
+    engine::Component& idle = Host("idle");
+    engine::Component* runner = &host;
+    switch (c.before) {
+      case Before::Nothing: break;
+      case Before::EndedByItself:
+        host.StartRoutine(OneFrame());
+        Step(2);
+        break;
+      case Before::StoppedByHandle: {
+        int unused = 0;
+        auto h = host.StartRoutine(CountFrames(unused));
+        host.StopRoutine(h);
+        break;
+      }
+      case Before::StoppedAll: {
+        int unused = 0;
+        host.StartRoutine(CountFrames(unused));
+        host.StartRoutine(CountFrames(unused));
+        host.StopAllRoutines();
+        break;
+      }
+      case Before::Deactivated: {
+        int unused = 0;
+        host.StartRoutine(CountFrames(unused));
+        host.gameObject().SetActive(false);
+        host.gameObject().SetActive(true);
+        break;
+      }
+      case Before::SecondComponent: runner = &host.gameObject().AddComponent<engine::Component>(); break;
+    }
+    ASSERT_EQ(eng().routines().count(), 0u);
+    int mine = 0, others = 0;
+    runner->StartRoutine(CountFrames(mine));
+    other.StartRoutine(CountFrames(others));
+    idle.gameObject().SetActive(false);
+    Step(2);
+    EXPECT_EQ(mine, 3) << "an object without routines going inactive stops none";
+    EXPECT_EQ(others, 3);
+    host.gameObject().SetActive(false);
+    Step(2);
+    EXPECT_EQ(mine, 3) << "the host's routine stopped with its object";
+    EXPECT_EQ(others, 5);
+    EXPECT_EQ(eng().routines().count(), 1u);
+    engine::Destroy(&host.gameObject());
+    engine::Destroy(&other.gameObject());
+    engine::Destroy(&idle.gameObject());
+    Step(1);
+    EXPECT_EQ(eng().routines().count(), 0u);
+  }
+}
+
 TEST_F(RoutineTest, NestedRoutineValuesReachTheCaller) {
   std::vector<int> seen;
   auto h = Host().StartRoutine(Parent(seen));

@@ -189,6 +189,41 @@ TEST_F(ChartEventsTest, ACallbackMayReplaceTheListBeingFired) {
   EXPECT_FALSE(s.noteEvents()[0].isTriggered);
 }
 
+// A firing item's handler may send further events and grow or clear the dispatcher's own
+// list: each handler still reads the whole item it was called with, at every depth, and the
+// next send of the same item reads it again (the copies it fires from are reused).
+TEST_F(ChartEventsTest, AnItemReadsWhollyWhileItsHandlerChangesTheItemList) {
+  auto& d = Dispatcher();
+  auto Music = [](std::string tag, std::string name, std::string value) {
+    return NoteEventItem(EventHandler::ID_FOR_ALL_NOTE, std::move(tag), std::move(name), value, value + "-second",
+                         true, NoteEventType::DATA_MUSIC_TRIGGER, 1.5f);
+  };
+  const std::string longValue(40, 'v');  // beyond any short-string buffer
+  std::vector<std::string> seen;
+  d.gameControllerHandleEvent = [&](const NoteEventItem& item) {
+    if (item.noteTag == "outer") {
+      for (int i = 0; i < 64; ++i) d.noteEvents.push_back(Music("filler", "None", "f"));  // reallocates
+      EXPECT_TRUE(d.HandleEvent(nullptr, NoteEventType::DATA_MUSIC_TRIGGER, game::NoteEventQuery{0, "inner", true}));
+    } else if (item.noteTag == "inner") {
+      d.noteEvents.clear();
+    }
+    seen.push_back(item.noteTag + "|" + item.eventName + "|" + item.mappingEventData1 + "|" + item.mappingEventData2 +
+                   "|" + std::to_string(item.startTimes.size()));
+  };
+  const std::vector<NoteEventItem> items = {Music("outer", "Change Scroll Speed", longValue),
+                                            Music("inner", "Add Camera Zoom", "0.5")};
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    d.noteEvents = items;
+    seen.clear();
+    EXPECT_TRUE(d.HandleEvent(nullptr, NoteEventType::DATA_MUSIC_TRIGGER, game::NoteEventQuery{0, "outer", true}));
+    const std::vector<std::string> expected = {"inner|Add Camera Zoom|0.5|0.5-second|1",
+                                               "outer|Change Scroll Speed|" + longValue + "|" + longValue + "-second|1"};
+    EXPECT_EQ(seen, expected);
+    EXPECT_TRUE(d.noteEvents.empty());
+  }
+}
+
 TEST_F(ChartEventsTest, CurrentInstancesFollowTheLastCreatedAndClearWhenDestroyed) {
   auto& a = Dispatcher();
   EXPECT_EQ(EventHandler::ins.get(), &a);

@@ -93,19 +93,37 @@ bool EventHandler::HandleEvent(const engine::Component* sender, NoteEventType ty
 bool EventHandler::HandleEvent(const engine::Component* /*sender*/, NoteEventType type, const NoteEventQuery& query) {
   const NoteEventItem* found = GetEvent(type, query);
   if (!found) return false;
-  const NoteEventItem item = *found;  // the list may change before a delayed call runs
   const bool music = type == NoteEventType::DATA_MUSIC_TRIGGER;
+  const bool answer = type == NoteEventType::GENERATE_NOTE ? found->ignoreGenerateNote : true;
+  if (found->delayTime > 0) {
+    // The list may change before the delayed call runs: it keeps its own copy.
+    StartRoutine(DelayedCall::Run(found->delayTime, [this, item = *found, music] { Fire(item, music); }));
+  } else {
+    FireNow(*found, music);
+  }
+  return answer;
+}
+
+void EventHandler::FireNow(const NoteEventItem& found, bool music) {
+  if (firingDepth_ == firing_.size()) firing_.push_back(std::make_unique<NoteEventItem>());
+  NoteEventItem& item = *firing_[firingDepth_];
+  item = found;
+  struct Depth {
+    std::size_t& n;
+    explicit Depth(std::size_t& d) : n(d) { ++n; }
+    ~Depth() { --n; }
+    Depth(const Depth&) = delete;
+    Depth& operator=(const Depth&) = delete;
+  } depth(firingDepth_);
+  Fire(item, music);
+}
+
+void EventHandler::Fire(const NoteEventItem& item, bool music) {
   // An item of a stage answers only while its stage is there (a delayed one may outlive it).
   const bool staged = !(item.onTrigger.root == engine::Handle<engine::GameObject>{});
-  auto fire = [this, item, music, staged] {
-    if (staged && !item.onTrigger.root) return;
-    if (music) HandleEvent(item);
-    else Invoke(item.onTrigger);
-  };
-  if (item.delayTime > 0) StartRoutine(DelayedCall::Run(item.delayTime, fire));
-  else fire();
-  if (type == NoteEventType::GENERATE_NOTE) return item.ignoreGenerateNote;
-  return true;
+  if (staged && !item.onTrigger.root) return;
+  if (music) HandleEvent(item);
+  else Invoke(item.onTrigger);
 }
 
 void EventHandler::HandleEvent(const NoteEventItem& item) {
@@ -178,8 +196,10 @@ void DataEventHandler::TriggerEvent(float songTime) {
       ++index.next;
       if (e.isTriggered) continue;
       e.isTriggered = true;
-      const NoteEventQuery query = e.ToQuery();
-      dispatcher->HandleEvent(this, NoteEventType::DATA_MUSIC_TRIGGER, query);
+      query_.noteId = e.noteId;
+      query_.noteTag.assign(e.noteTag);
+      query_.mustHitSection = e.mustHitSection;
+      dispatcher->HandleEvent(this, NoteEventType::DATA_MUSIC_TRIGGER, query_);
     }
   }
 }

@@ -15,7 +15,9 @@
 #pragma once
 
 #include <any>
+#include <cstddef>
 #include <functional>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -24,6 +26,7 @@
 #include "engine/core/CallbackList.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "frame/views/characters/NoteEventQuery.h"
 
 namespace game {
 
@@ -42,20 +45,6 @@ enum class NoteEventAction {
 
 /// The action named `name`, blanks read as "_" ("Add Camera Zoom"); None when none matches.
 NoteEventAction NoteEventActionFromName(std::string_view name);
-
-/// What the dispatcher matches an event against: the note id (-1 for an events-list entry),
-/// its tag and the section's must-hit flag.
-struct NoteEventQuery {
-  int noteId = 0;
-  std::string noteTag;
-  bool mustHitSection = false;
-  bool operator==(const NoteEventQuery&) const = default;
-
-  /// Reads {"note_id", "note_tag", "mustHitSection"}: keys that are absent or of another
-  /// type read as 0, "" and false.
-  static NoteEventQuery FromJson(const nlohmann::json& record);
-  nlohmann::json ToJson() const;
-};
 
 /// One chart event as read from a stage's chart or events file.
 struct NoteEventData {
@@ -140,6 +129,15 @@ class EventHandler : public engine::Component {
   void SampleEvent();
   /// The message form of SampleEvent, for written callbacks ("SampleEvent").
   bool OnMessage(std::string_view message, const std::any& arg) override;
+
+ private:
+  void FireNow(const NoteEventItem& found, bool music);
+  void Fire(const NoteEventItem& item, bool music);
+
+  // An item firing at once runs from a copy (a callback may change `noteEvents`), one per
+  // depth of events sent from inside callbacks, reused so that firing allocates nothing.
+  std::vector<std::unique_ptr<NoteEventItem>> firing_;
+  std::size_t firingDepth_ = 0;
 };
 
 }  // namespace Zorb
@@ -194,6 +192,7 @@ class DataEventHandler : public engine::Component {
   std::vector<NoteEventData> listNoteEventsData;
   std::vector<NoteEventData> listNoteEventsDataV2;
   TimeIndex indexData_, indexDataV2_;
+  NoteEventQuery query_;  // refilled for each entry sent
 };
 
 }  // namespace game
