@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <unistd.h>
 
 #include "battle/controller/GameController.h"
@@ -83,6 +84,7 @@ class SongLoadRig {
  public:
   static constexpr const char* kEmptyScene = "BenchEmpty";
   static constexpr int kFrameLimit = 1200;  // 20 s of virtual time
+  static constexpr std::chrono::microseconds kFramePeriod{16667};  // the virtual clock's step in wall time
 
   SongLoadRig()
       : folders_(platform::DataFolders::Resolve(ScratchFolder().string())),
@@ -195,6 +197,9 @@ class SongLoadRig {
           m.longestFrame = m.frames;
         }
         m.ok = ready();
+        // Paced like a player's display: the workers get the wall time of a frame each frame
+        // (unpaced, the frame limit ran out long before a song's audio had decoded).
+        std::this_thread::sleep_until(frameWall0 + kFramePeriod);
       } while (!m.ok && m.frames < kFrameLimit);
     }
     m.cpuSeconds = CpuSeconds() - cpu0;
