@@ -1,10 +1,12 @@
 // Song loading with the generated content: from the "Game" scene's load call to the battle
 // handed over as ready, against loading an empty registered scene in the same run. Runs
-// headless on the virtual clock (60 frames a virtual second) without waiting for the workers,
-// as a player's frames would. Reported per load: the frames to ready, the CPU milliseconds of
-// both loads and their ratio (song / empty scene); and the longest frame of the song's loads
-// (main-thread CPU and wall milliseconds, its frame number, and its CPU as a share of the
-// 16.7 ms frame budget: a loading frame should stay under 2), the cold first load's apart.
+// headless on the virtual clock (60 frames a virtual second, each paced to a 16.7 ms wall
+// frame) without waiting for the workers, as a player's frames would, on the accelerated
+// renderer where one opens (TEMPO_CLASH_SOFTWARE_RENDER=1: the software one; the label names
+// the renderer). Reported per load: the frames to ready, the CPU milliseconds of both loads
+// and their ratio (song / empty scene); and the longest frame of the song's loads (main-thread
+// CPU and wall milliseconds, its frame number, and its CPU as a share of the 16.7 ms frame
+// budget: a loading frame should stay under 2), the cold first load's apart.
 // Without the generated content (`ninja assets`, or $TEMPO_CLASH_ASSETS) the benchmarks
 // report an error and return.
 #include <benchmark/benchmark.h>
@@ -70,7 +72,7 @@ void SongLoadAgainstEmptyScene(benchmark::State& state, SongLoadRig* rig) {
     empty.Add(e);
     song.Add(s);
   }
-  state.SetLabel(rig->songId());
+  state.SetLabel(rig->songId() + " " + rig->rendererName());
   state.counters["frames_to_ready"] = song.FramesPerLoad();
   state.counters["empty_frames"] = empty.FramesPerLoad();
   state.counters["song_cpu_ms"] = song.CpuMsPerLoad();

@@ -92,7 +92,7 @@ class SongLoadRig {
         audio_(AudioConfigFor(folders_)),
         eng_(EngineConfigFor()),
         tweens_(eng_),
-        window_({.width = 540, .height = 960, .vsync = false, .software = true}) {
+        window_({.width = 540, .height = 960, .vsync = false}) {
     audioTick_ = eng_.AddHook(engine::Phase::Audio, [this] { audio_.Tick(eng_.clock().Now()); });
     if (!window_.ok()) {
       problem_ = "no offscreen window";
@@ -124,6 +124,9 @@ class SongLoadRig {
   /// Empty when the rig can load the song, else why not.
   const std::string& problem() const { return problem_; }
   const std::string& songId() const { return songId_; }
+  /// The renderer drawing the frames (the accelerated one where it opens, as in the game;
+  /// TEMPO_CLASH_SOFTWARE_RENDER=1 forces SDL's software renderer).
+  const std::string& rendererName() const { return window_.rendererName(); }
 
   /// Loads the empty scene and steps frames until it is the active one (one frame).
   LoadMeasure LoadEmptyScene() {
