@@ -130,16 +130,18 @@ class SongLoadRig {
 
   /// Loads the empty scene and steps frames until it is the active one (one frame).
   LoadMeasure LoadEmptyScene() {
-    return Measure(kEmptyScene, [this] { return eng_.scenes().activeSceneName() == kEmptyScene; });
+    return Measure(kEmptyScene, false, [this] { return eng_.scenes().activeSceneName() == kEmptyScene; });
   }
 
   /// Enters the song and loads "Game", stepping frames until the song loading has handed the
   /// battle over as ready (the intro is done: the last step before the ready call, in the
-  /// same frame).
-  LoadMeasure LoadSong() {
+  /// same frame). At once (the command line's way: built before the first frame) or in the
+  /// background (the song list's way: the scene's preparation runs in frames first).
+  enum class Load { AtOnce, InBackground };
+  LoadMeasure LoadSong(Load how = Load::AtOnce) {
     game::EnterSongFromCommandLine(songId_, game::DifficultMode::normal);
     const std::string name(game::scenes::SCENE_GAME);
-    return Measure(name, [this, name] {
+    return Measure(name, how == Load::InBackground, [this, name] {
       if (eng_.scenes().activeSceneName() != name) return false;
       const game::GameController* c = Controller();
       return c && c->isAnimationDone;
@@ -182,12 +184,12 @@ class SongLoadRig {
   }
 
   template <typename Ready>
-  LoadMeasure Measure(const std::string& scene, Ready ready) {
+  LoadMeasure Measure(const std::string& scene, bool background, Ready ready) {
     LoadMeasure m;
     const double cpu0 = CpuSeconds();
     const auto wall0 = std::chrono::steady_clock::now();
     // At least one frame: a scene has started once its objects ran their first frame.
-    if (eng_.scenes().LoadScene(scene)) {
+    if (background ? eng_.scenes().LoadSceneAsync(scene) != nullptr : eng_.scenes().LoadScene(scene)) {
       do {
         const double frameCpu0 = ThreadCpuSeconds();
         const auto frameWall0 = std::chrono::steady_clock::now();
