@@ -83,6 +83,20 @@ engine::AudioConfig MakeAudioConfig(const app::Options& opt, const platform::Dat
   return cfg;
 }
 
+/// The pictures that decode on workers while the window and the renderer open: the asset
+/// loading screen's when the game starts there; with a song from the command line the battle
+/// is built before the first frame, so its interface art and the loading picture the frame
+/// services cut.
+std::vector<std::string> EarlyPicturesFor(const app::Options& opt) {
+  if (!opt.song.empty()) {
+    std::vector<std::string> pictures = game::GameScenePictures();
+    pictures.insert(pictures.begin(), "ui/loading.png");
+    return pictures;
+  }
+  const bool loadingScreenFirst = opt.ownAudio.empty() && opt.scene.empty();
+  return loadingScreenFirst ? game::AssetLoadingPictures() : std::vector<std::string>{};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -113,10 +127,9 @@ int main(int argc, char** argv) {
   TTF_Init();
   int status = 0;
   {
-    // The asset loading screen's pictures decode on workers while the window and the renderer
-    // open; the texture cache takes them once it exists.
-    const bool loadingScreenFirst = opt.song.empty() && opt.ownAudio.empty() && opt.scene.empty();
-    engine::EarlyPictures early(loadingScreenFirst ? game::AssetLoadingPictures() : std::vector<std::string>{});
+    // The first screen's pictures decode on workers while the window and the renderer open;
+    // the texture cache takes them once it exists.
+    engine::EarlyPictures early(EarlyPicturesFor(opt));
     engine::AudioSystem audio(MakeAudioConfig(opt, folders));  // outlives the scenes' sources
     engine::Engine eng(MakeEngineConfig(opt));
     engine::TweenManager tweens(eng);  // runs every tween in the frame's Tweens phase

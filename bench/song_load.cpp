@@ -1,10 +1,15 @@
 // Song loading with the generated content: from the "Game" scene's load call to the battle
 // handed over as ready, against loading an empty registered scene in the same run. Runs
-// headless on the virtual clock (60 frames a virtual second) without waiting for the workers,
-// as a player's frames would. Reported per load: the frames to ready, the CPU milliseconds of
-// both loads and their ratio (song / empty scene); and the longest frame of the song's loads
-// (main-thread CPU and wall milliseconds, its frame number, and its CPU as a share of the
-// 16.7 ms frame budget: a loading frame should stay under 2), the cold first load's apart.
+// headless on the virtual clock (60 frames a virtual second, each paced to a 16.7 ms wall
+// frame) without waiting for the workers, as a player's frames would, on the accelerated
+// renderer where one opens (TEMPO_CLASH_SOFTWARE_RENDER=1: the software one; the label names
+// the renderer). The song loads at once (as from the command line) or in the background (as
+// from the song list, through the scene's preparation). Reported per load: the frames to
+// ready, the CPU milliseconds of both loads and their ratio (song / empty scene); and the
+// longest frame of the song's loads (main-thread CPU and wall milliseconds, its frame number,
+// and its CPU as a share of the 16.7 ms frame budget: a loading frame should stay under 2),
+// the cold first load's apart. Only the first benchmark of a run loads cold (the textures
+// stay in the cache): run one at a time (--benchmark_filter) to compare cold loads.
 // Without the generated content (`ninja assets`, or $TEMPO_CLASH_ASSETS) the benchmarks
 // report an error and return.
 #include <benchmark/benchmark.h>
@@ -54,14 +59,14 @@ bool Usable(benchmark::State& state, SongLoadRig* rig) {
 /// then loads the empty scene again and the song, so both loads start from the same empty
 /// scene; the time of all three is the iteration's. The first iteration loads cold (textures,
 /// decoded audio), the later ones warm.
-void SongLoadAgainstEmptyScene(benchmark::State& state, SongLoadRig* rig) {
+void SongLoadAgainstEmptyScene(benchmark::State& state, SongLoadRig* rig, SongLoadRig::Load how) {
   if (!Usable(state, rig)) return;
   Totals empty, song;
   LoadMeasure cold;
   for (auto _ : state) {
     rig->LoadEmptyScene();
     const LoadMeasure e = rig->LoadEmptyScene();
-    const LoadMeasure s = rig->LoadSong();
+    const LoadMeasure s = rig->LoadSong(how);
     if (!e.ok || !s.ok) {
       state.SkipWithError(!e.ok ? "the empty scene never became active" : "the song never became ready");
       break;
@@ -70,7 +75,7 @@ void SongLoadAgainstEmptyScene(benchmark::State& state, SongLoadRig* rig) {
     empty.Add(e);
     song.Add(s);
   }
-  state.SetLabel(rig->songId());
+  state.SetLabel(rig->songId() + " " + rig->rendererName());
   state.counters["frames_to_ready"] = song.FramesPerLoad();
   state.counters["empty_frames"] = empty.FramesPerLoad();
   state.counters["song_cpu_ms"] = song.CpuMsPerLoad();
@@ -97,7 +102,11 @@ int main(int argc, char** argv) {
     std::unique_ptr<SongLoadRig> rig;
     std::error_code ec;
     if (std::filesystem::exists(benchsupport::SongCatalogueFile(), ec)) rig = std::make_unique<SongLoadRig>();
-    benchmark::RegisterBenchmark("BM_SongLoad", SongLoadAgainstEmptyScene, rig.get())
+    benchmark::RegisterBenchmark("BM_SongLoad", SongLoadAgainstEmptyScene, rig.get(), SongLoadRig::Load::AtOnce)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(4);
+    benchmark::RegisterBenchmark("BM_SongLoadInBackground", SongLoadAgainstEmptyScene, rig.get(),
+                                 SongLoadRig::Load::InBackground)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(4);
     benchmark::RunSpecifiedBenchmarks();

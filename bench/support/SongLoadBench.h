@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <unistd.h>
 
 #include "battle/controller/GameController.h"
@@ -83,6 +84,7 @@ class SongLoadRig {
  public:
   static constexpr const char* kEmptyScene = "BenchEmpty";
   static constexpr int kFrameLimit = 1200;  // 20 s of virtual time
+  static constexpr std::chrono::microseconds kFramePeriod{16667};  // the virtual clock's step in wall time
 
   SongLoadRig()
       : folders_(platform::DataFolders::Resolve(ScratchFolder().string())),
@@ -90,7 +92,7 @@ class SongLoadRig {
         audio_(AudioConfigFor(folders_)),
         eng_(EngineConfigFor()),
         tweens_(eng_),
-        window_({.width = 540, .height = 960, .vsync = false, .software = true}) {
+        window_({.width = 540, .height = 960, .vsync = false}) {
     audioTick_ = eng_.AddHook(engine::Phase::Audio, [this] { audio_.Tick(eng_.clock().Now()); });
     if (!window_.ok()) {
       problem_ = "no offscreen window";
@@ -122,19 +124,24 @@ class SongLoadRig {
   /// Empty when the rig can load the song, else why not.
   const std::string& problem() const { return problem_; }
   const std::string& songId() const { return songId_; }
+  /// The renderer drawing the frames (the accelerated one where it opens, as in the game;
+  /// TEMPO_CLASH_SOFTWARE_RENDER=1 forces SDL's software renderer).
+  const std::string& rendererName() const { return window_.rendererName(); }
 
   /// Loads the empty scene and steps frames until it is the active one (one frame).
   LoadMeasure LoadEmptyScene() {
-    return Measure(kEmptyScene, [this] { return eng_.scenes().activeSceneName() == kEmptyScene; });
+    return Measure(kEmptyScene, false, [this] { return eng_.scenes().activeSceneName() == kEmptyScene; });
   }
 
   /// Enters the song and loads "Game", stepping frames until the song loading has handed the
   /// battle over as ready (the intro is done: the last step before the ready call, in the
-  /// same frame).
-  LoadMeasure LoadSong() {
+  /// same frame). At once (the command line's way: built before the first frame) or in the
+  /// background (the song list's way: the scene's preparation runs in frames first).
+  enum class Load { AtOnce, InBackground };
+  LoadMeasure LoadSong(Load how = Load::AtOnce) {
     game::EnterSongFromCommandLine(songId_, game::DifficultMode::normal);
     const std::string name(game::scenes::SCENE_GAME);
-    return Measure(name, [this, name] {
+    return Measure(name, how == Load::InBackground, [this, name] {
       if (eng_.scenes().activeSceneName() != name) return false;
       const game::GameController* c = Controller();
       return c && c->isAnimationDone;
@@ -177,12 +184,12 @@ class SongLoadRig {
   }
 
   template <typename Ready>
-  LoadMeasure Measure(const std::string& scene, Ready ready) {
+  LoadMeasure Measure(const std::string& scene, bool background, Ready ready) {
     LoadMeasure m;
     const double cpu0 = CpuSeconds();
     const auto wall0 = std::chrono::steady_clock::now();
     // At least one frame: a scene has started once its objects ran their first frame.
-    if (eng_.scenes().LoadScene(scene)) {
+    if (background ? eng_.scenes().LoadSceneAsync(scene) != nullptr : eng_.scenes().LoadScene(scene)) {
       do {
         const double frameCpu0 = ThreadCpuSeconds();
         const auto frameWall0 = std::chrono::steady_clock::now();
@@ -195,6 +202,9 @@ class SongLoadRig {
           m.longestFrame = m.frames;
         }
         m.ok = ready();
+        // Paced like a player's display: the workers get the wall time of a frame each frame
+        // (unpaced, the frame limit ran out long before a song's audio had decoded).
+        std::this_thread::sleep_until(frameWall0 + kFramePeriod);
       } while (!m.ok && m.frames < kFrameLimit);
     }
     m.cpuSeconds = CpuSeconds() - cpu0;

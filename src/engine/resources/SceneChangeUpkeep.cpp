@@ -1,5 +1,7 @@
 #include "engine/resources/SceneChangeUpkeep.h"
 
+#include <time.h>
+
 #include <algorithm>
 
 #include "engine/core/Engine.h"
@@ -8,6 +10,15 @@
 #include "engine/render/TextureCache.h"
 
 namespace engine {
+namespace {
+
+double ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
+}  // namespace
 
 SceneChangeUpkeep::SceneChangeUpkeep(Engine& engine, TextureCache* textures) : engine_(engine), textures_(textures) {
   loaded_ = engine.scenes().sceneLoaded.Subscribe([this](const std::string& name) { OnSceneLoaded(name); });
@@ -29,6 +40,8 @@ void SceneChangeUpkeep::OnSceneLoaded(const std::string& name) {
   since_ = std::chrono::steady_clock::now();
   longestMs_ = 0;
   longestFrame_ = 0;
+  longestFrameCpuMs_ = 0;
+  longestCpuMs_ = 0;
 }
 
 void SceneChangeUpkeep::OnFrame() {
@@ -36,19 +49,26 @@ void SceneChangeUpkeep::OnFrame() {
   const bool timed = last_ != std::chrono::steady_clock::time_point{};
   const double ms = std::chrono::duration<double, std::milli>(now - last_).count();
   last_ = now;
+  const double cpuNow = ThreadCpuMs();
+  const double cpuMs = cpuNow - lastCpuMs_;
+  lastCpuMs_ = cpuNow;
   if (!timed || framesLeft_ <= 0) return;
   if (ms > longestMs_) {
     longestMs_ = ms;
     longestFrame_ = engine_.time().frameCount;
+    longestFrameCpuMs_ = cpuMs;
   }
+  longestCpuMs_ = std::max(longestCpuMs_, cpuMs);
   ++framesSeen_;
   const bool longEnough = std::chrono::duration<double>(now - since_).count() >= kWatchedSeconds;
   if (framesSeen_ >= kWatchedFrames && longEnough) Report();
 }
 
 void SceneChangeUpkeep::Report() {
-  Debug().info("scene '{}': longest frame {:.1f} ms (frame {}) over the {} frames after the change", watched_,
-               longestMs_, longestFrame_, framesSeen_);
+  Debug().info(
+      "scene '{}': longest frame {:.1f} ms (frame {}, {:.1f} ms CPU; most CPU in a frame {:.1f} ms) over the {} frames "
+      "after the change",
+      watched_, longestMs_, longestFrame_, longestFrameCpuMs_, longestCpuMs_, framesSeen_);
   framesLeft_ = 0;
 }
 

@@ -7,8 +7,10 @@
 //   pointers, freed with the last source or cache that holds them.
 // - Frame watch: the longest main-thread frame (wall clock, from one Input phase to the next)
 //   from a scene change until both kWatchedFrames frames and kWatchedSeconds have passed (or
-//   the next change), logged at debug level with the scene's name. Loading hitches (the
-//   song's decode, the stage's build) show up there.
+//   the next change), logged at debug level with the scene's name, with the main thread's
+//   CPU time in that frame and the longest CPU time of any watched frame (what the frame
+//   itself cost, whatever else the machine runs). Loading hitches (the song's decode, the
+//   stage's build) show up there.
 //
 // Main thread only.
 #pragma once
@@ -55,6 +57,9 @@ class SceneChangeUpkeep {
   std::chrono::steady_clock::time_point since_{};
   double longestMs_ = 0;
   uint64_t longestFrame_ = 0;  // the frame count of the longest one
+  double longestFrameCpuMs_ = 0;  // the main thread's CPU time in that frame
+  double longestCpuMs_ = 0;       // the most CPU time of one watched frame
+  double lastCpuMs_ = 0;          // the main thread's CPU clock at the last frame
   std::size_t lastReleased_ = 0;
   std::chrono::steady_clock::time_point last_{};
 };
