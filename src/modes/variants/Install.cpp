@@ -8,6 +8,9 @@
 #include "frame/scenes/SceneNames.h"
 #include "modes/variants/twoplayer/TwoJamberGameResult.h"
 #include "modes/variants/twoplayer/TwoJamberGameScene.h"
+#include "modes/variants/wordgame/TextGameOverlay.h"
+#include "engine/core/Engine.h"
+#include "engine/render/TextureCache.h"
 
 namespace game {
 
@@ -17,6 +20,9 @@ void InstallVariantModes(engine::SceneManager& scenes, const GameSceneOptions& b
   scenes::RegisterScene(scenes, std::string(scenes::SCENE_TWO_JAMBER_GAME_RESULT), BuildTwoJamberGameResult);
   scenes::RegisterScene(scenes, std::string(scenes::SCENE_LEVEL_SELECT_TWO_JAMBER),
                         BuildTwoJamberSongList);
+  // The word games a stage can pop up over its battle (solved by themselves in autoplay runs).
+  RegisterTextGameTemplates(engine::Engine::Get().templates(), engine::TextureCache::DefaultAssetRoots(),
+                            battleOptions.autoplay);
 }
 
 }  // namespace game

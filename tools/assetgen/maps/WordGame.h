@@ -1,0 +1,23 @@
+// The word game of the study stage: its description "wordgame/<name>.json" (the word pool in
+// groups with their countdowns and weights, and what each outcome does to the battle through
+// the animation tool: a complete word heals, a wrong letter or the end of the time costs a
+// little, each with its sound) and the cue that pops it up once during the song.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+namespace mapgen {
+
+/// The song whose stage carries the word game, and the game's name.
+inline constexpr const char* kWordGameSong = "rainy-window-study";
+inline constexpr const char* kWordGameName = "study";
+/// The largest countdown the cue allows, in seconds.
+inline constexpr int kWordGameLimit = 14;
+
+nlohmann::json WordGameDescription();
+
+/// The cue, "Dressing/wordgame/<song>": an object with the animation tool and a child whose
+/// time trigger at `seconds` of music calls the tool's ShowTextGameController.
+nlohmann::json WordGameCue(double seconds);
+
+}  // namespace mapgen
