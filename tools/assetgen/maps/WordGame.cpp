@@ -18,7 +18,7 @@ Json WordGameDescription() {
   const Json pool = Json::array({
       Json{{"time", 8}, {"percent", 3}, {"listText", {"BEAT", "DRUM", "TUNE", "BASS", "SONG", "RIFF", "HOOK", "LOOP"}}},
       Json{{"time", 10}, {"percent", 2}, {"listText", {"GROOVE", "RHYTHM", "TEMPO", "MELODY", "STUDIO", "VINYL"}}},
-      Json{{"time", 14}, {"percent", 1}, {"listText", {"RAINY DAY", "LO FI BEAT", "KEYBOARD", "PLAYLIST", "HARMONY"}}},
+      Json{{"time", 14}, {"percent", 1}, {"listText", {"NEON RIDE", "LO FI BEAT", "KEYBOARD", "PLAYLIST", "HARMONY"}}},
   });
   return Json{{"dataConfig", pool},
               {"onCompleteText", {Call("ChangeMainPlayerHealth", {{"int", 15}}), Call("PlaySound", {{"text", "confirmMenu"}})}},

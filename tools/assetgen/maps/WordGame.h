@@ -1,4 +1,4 @@
-// The word game of the study stage: its description "wordgame/<name>.json" (the word pool in
+// The word game of one free-play stage: its description "wordgame/<name>.json" (the word pool in
 // groups with their countdowns and weights, and what each outcome does to the battle through
 // the animation tool: a complete word heals, a wrong letter or the end of the time costs a
 // little, each with its sound) and the cue that pops it up once during the song.
@@ -9,8 +9,10 @@
 namespace mapgen {
 
 /// The song whose stage carries the word game, and the game's name.
-inline constexpr const char* kWordGameSong = "rainy-window-study";
-inline constexpr const char* kWordGameName = "study";
+inline constexpr const char* kWordGameSong = "riptide-circuit";
+inline constexpr const char* kWordGameName = "circuit";
+/// The beat of the song at which the word game pops up.
+inline constexpr int kWordGameBeat = 48;
 /// The largest countdown the cue allows, in seconds.
 inline constexpr int kWordGameLimit = 14;
 

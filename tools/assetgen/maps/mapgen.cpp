@@ -348,10 +348,10 @@ bool WriteScript(const fs::path& assets, const std::string& id) {
   return WriteJson(assets / "dressing" / "script" / (id + ".json"), script);
 }
 
-/// The word game on the map of `id`: its description and its cue, a phrase after the
-/// opening (the song's 24th beat); false (reported) when the chart is too short.
+/// The word game on the map of `id`: its description and its cue, a few phrases in (at
+/// mapgen::kWordGameBeat); false (reported) when the chart is too short.
 bool AddWordGame(const fs::path& assets, const std::string& id, Json& map) {
-  const double at = std::round(24 * OpeningBeat(assets, id) * 1000) / 1000;
+  const double at = std::round(mapgen::kWordGameBeat * OpeningBeat(assets, id) * 1000) / 1000;
   if (ChartSeconds(assets, id) <= at + 2.0 * mapgen::kWordGameLimit) {
     std::cerr << "mapgen: " << id << " is too short for its word game\n";
     return false;

@@ -47,11 +47,6 @@ engine::GameObject* TextGameController::panel() const {
   return children.empty() ? nullptr : children.front();
 }
 
-bool TextGameController::playing() const {
-  engine::GameObject* p = panel();
-  return p && p->activeSelf();
-}
-
 engine::GameObject* TextGameController::Button(std::size_t i) const {
   engine::ui::Text* label = i < textList.size() ? textList[i].get() : nullptr;
   if (!label) return nullptr;
@@ -76,6 +71,8 @@ std::string TextGameController::RandomText(int seconds) {
 void TextGameController::Play(int seconds) {
   word = RandomText(seconds);
   Show(panel(), true);
+  playing_ = true;
+  hold_ = 0;
   letterIndex = 0;
   if (TimeCountDown* count = timeCountDown.get()) {
     engine::Handle<TextGameController> self = this;
@@ -177,9 +174,21 @@ void TextGameController::OnTimeUp() {
 }
 
 void TextGameController::Close() {
-  Show(panel(), false);
-  if (TimeCountDown* count = timeCountDown.get()) count->Stop();
+  if (playing_) hold_ = kCloseHoldSeconds;
+  else Show(panel(), false);
+  playing_ = false;
+  for (std::size_t i = 0; i < textList.size(); ++i) Show(Button(i), false);
+  if (TimeCountDown* count = timeCountDown.get()) {
+    count->Stop();
+    count->time = 0;  // a countdown not started yet would begin again from its time at its Start
+  }
   onClose.Invoke();
+}
+
+void TextGameController::Update() {
+  if (hold_ <= 0) return;
+  hold_ -= engine::GameTime().unscaledDeltaTime;
+  if (hold_ <= 0) Show(panel(), false);
 }
 
 void TextGameController::Sound(const std::string& name) {

@@ -17,7 +17,8 @@
 // running while the battle is paused. Close also stops the countdown, so a finished round
 // never reports running out of time afterwards. A letter without pictures gets a square,
 // covered slot (logged once per letter); without a countdown a round has no time limit.
-// Main thread only.
+// A closed round keeps its panel up for kCloseHoldSeconds (real time) without its buttons, so
+// the player sees the word as it ended; the events are raised at once. Main thread only.
 #pragma once
 
 #include <any>
@@ -45,6 +46,8 @@ class TimeCountDown;
 class TextGameController final : public engine::Component, public TextGameLink {
  public:
   static inline engine::Handle<TextGameController> ins{};
+  /// How long a closed round's panel stays up.
+  static constexpr float kCloseHoldSeconds = 0.6f;
 
   std::vector<TextGameTextList> dataConfig;
   engine::Handle<TimeCountDown> timeCountDown;
@@ -73,19 +76,21 @@ class TextGameController final : public engine::Component, public TextGameLink {
   void OnLetterTapped(const engine::ui::Text& button);
   /// The countdown ran out: onOutOfTime, then Close.
   void OnTimeUp();
-  /// Hides the panel, stops the countdown and raises onClose.
+  /// Ends the round: hides the buttons, stops the countdown, raises onClose; the panel goes
+  /// kCloseHoldSeconds later.
   void Close();
 
   /// The panel (first child); null without children.
   engine::GameObject* panel() const;
-  /// A round is running (the panel shows).
-  bool playing() const;
+  /// A round is running.
+  bool playing() const { return playing_; }
   /// The button object of label i (its plate, or the label's own object without one).
   engine::GameObject* Button(std::size_t i) const;
   /// The letter pictures of `letter`, in sheet order.
   std::vector<engine::SpritePtr> PicturesOf(char letter) const;
 
   void Start() override;
+  void Update() override;
   void OnDestroy() override;
   /// "OnTapSpriteDown" from a letter button.
   bool OnMessage(std::string_view message, const std::any& arg) override;
@@ -94,6 +99,8 @@ class TextGameController final : public engine::Component, public TextGameLink {
   void LaySlot(std::size_t i, char letter);
   void ArrangeRows();
   void Sound(const std::string& name);
+  bool playing_ = false;
+  float hold_ = 0;  // seconds the closed round's panel stays up
   std::string warnedLetters_;
   bool warnedCountdown_ = false;
 };

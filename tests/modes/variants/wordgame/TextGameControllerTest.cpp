@@ -113,6 +113,11 @@ TEST_F(TextGameTest, RightLettersUncoverInOrderThenCloseBeforeComplete) {
   ASSERT_TRUE(Tap(game, 'E'));
   EXPECT_EQ(log, (std::vector<std::string>{"sound clickText", "true", "close", "complete"}));
   EXPECT_FALSE(game.playing());
+  // The finished word stays up a moment, without buttons, then the panel goes.
+  EXPECT_TRUE(game.panel()->activeSelf());
+  EXPECT_EQ(Letters(game), "");
+  StepSeconds(TextGameController::kCloseHoldSeconds);
+  EXPECT_FALSE(game.panel()->activeSelf());
 }
 
 TEST_F(TextGameTest, ARepeatedLetterTakesEitherButtonFirst) {
