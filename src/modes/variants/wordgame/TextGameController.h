@@ -47,7 +47,7 @@ class TextGameController final : public engine::Component, public TextGameLink {
  public:
   static inline engine::Handle<TextGameController> ins{};
   /// How long a closed round's panel stays up.
-  static constexpr float kCloseHoldSeconds = 0.6f;
+  static constexpr float kCloseHoldSeconds = 1.0f;
 
   std::vector<TextGameTextList> dataConfig;
   engine::Handle<TimeCountDown> timeCountDown;
