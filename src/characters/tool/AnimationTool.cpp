@@ -12,6 +12,7 @@
 #include "battle/health/PlayerHealth2.h"
 #include "battle/lose/PreGameOverController.h"
 #include "battle/score/ScoreRules.h"
+#include "characters/tool/TextGameLink.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/CallbackList.h"
 #include "engine/core/GameObject.h"
@@ -381,7 +382,7 @@ void AnimationTool::ChangeListSongWeekStoryMode(std::string_view text) {
 
 void AnimationTool::ShowTextGameController(int seconds) {
   if (!Controller()) return;
-  engine::Log().debug("Animation tool: no timed word game to start ({} s)", seconds);
+  if (TextGameLink* wordGame = TextGameLink::Current()) wordGame->Play(seconds);
 }
 
 // ---- Messages ---------------------------------------------------------------------------

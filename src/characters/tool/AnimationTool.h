@@ -103,6 +103,7 @@ class AnimationTool : public engine::Component {
   void PlayBGMusic(const std::string& clip);
   void FireActionEvent(const ActionEvent& event);
   void ChangeListSongWeekStoryMode(std::string_view text);
+  /// Starts the registered word game (TextGameLink) with that countdown limit; nothing without one.
   void ShowTextGameController(int seconds);
 
   /// The character on the player side (the opponent's slot while the sides are swapped), the

@@ -32,6 +32,26 @@
 #include "frame/views/characters/Triggers.h"
 
 namespace game {
+
+std::optional<engine::PersistentCall> ReadWrittenCall(const nlohmann::json& c) {
+  if (!c.is_object() || !c.value("message", nlohmann::json()).is_string()) return std::nullopt;
+  engine::PersistentCall call;
+  call.target = c.value("target", std::string());
+  call.message = c["message"].get<std::string>();
+  if (auto a = c.find("argument"); a != c.end() && a->is_object() && a->size() == 1) {
+    const auto first = a->begin();
+    const std::string& kind = first.key();
+    const nlohmann::json& value = first.value();
+    if (kind == "int" && value.is_number_integer()) call.argument = value.get<int>();
+    else if (kind == "float" && value.is_number()) call.argument = value.get<float>();
+    else if (kind == "text" && value.is_string()) call.argument = value.get<std::string>();
+    else if (kind == "object" && value.is_string()) call.argument = engine::ObjectPath{value.get<std::string>()};
+    else if (kind == "asset" && value.is_string()) call.argument = engine::AssetName{value.get<std::string>()};
+    else return std::nullopt;
+  }
+  return call;
+}
+
 namespace {
 
 using Json = nlohmann::json;
@@ -136,24 +156,8 @@ struct Fields {
         b.Warn(key, "holds a call without a message");
         continue;
       }
-      engine::PersistentCall call;
-      call.target = c.value("target", std::string());
-      call.message = c["message"].get<std::string>();
-      if (auto a = c.find("argument"); a != c.end() && a->is_object() && a->size() == 1) {
-        const auto first = a->begin();
-        const std::string& kind = first.key();
-        const Json& value = first.value();
-        if (kind == "int" && value.is_number_integer()) call.argument = value.get<int>();
-        else if (kind == "float" && value.is_number()) call.argument = value.get<float>();
-        else if (kind == "text" && value.is_string()) call.argument = value.get<std::string>();
-        else if (kind == "object" && value.is_string()) call.argument = engine::ObjectPath{value.get<std::string>()};
-        else if (kind == "asset" && value.is_string()) call.argument = engine::AssetName{value.get<std::string>()};
-        else {
-          b.Warn(key, "holds a call with a bad argument");
-          continue;
-        }
-      }
-      list.Add(std::move(call));
+      if (auto call = ReadWrittenCall(c)) list.Add(std::move(*call));
+      else b.Warn(key, "holds a call with a bad argument");
     }
   }
 };

@@ -27,11 +27,14 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/core/CallbackList.h"
 
 namespace engine {
 class GameObject;
@@ -39,6 +42,10 @@ class Templates;
 }  // namespace engine
 
 namespace game {
+
+/// One written call of a callback list ({"target", "message", "argument"} as above); nothing
+/// when it has no message or its argument is not one of the kinds.
+std::optional<engine::PersistentCall> ReadWrittenCall(const nlohmann::json& call);
 
 /// Builds the object described by `description` on `root` (and its children). `where` names
 /// the template in warnings; `warn` false keeps them quiet.

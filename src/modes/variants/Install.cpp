@@ -3,12 +3,15 @@
 #include <string>
 
 #include "battle/controller/GameScene.h"
-#include "modes/variants/twoplayer/TwoJamberSongList.h"
+#include "engine/core/Engine.h"
+#include "engine/render/TextureCache.h"
 #include "frame/scenes/SceneBuilder.h"
 #include "frame/scenes/SceneNames.h"
+#include "modes/variants/piano/PianoBench.h"
 #include "modes/variants/twoplayer/TwoJamberGameResult.h"
 #include "modes/variants/twoplayer/TwoJamberGameScene.h"
-#include "modes/variants/piano/PianoBench.h"
+#include "modes/variants/twoplayer/TwoJamberSongList.h"
+#include "modes/variants/wordgame/TextGameOverlay.h"
 
 namespace game {
 
@@ -19,6 +22,9 @@ void InstallVariantModes(engine::SceneManager& scenes, const GameSceneOptions& b
   scenes::RegisterScene(scenes, std::string(scenes::SCENE_LEVEL_SELECT_TWO_JAMBER),
                         BuildTwoJamberSongList);
   RegisterPianoBench(scenes);
+  // The word games a stage can pop up over its battle (solved by themselves in autoplay runs).
+  RegisterTextGameTemplates(engine::Engine::Get().templates(), engine::TextureCache::DefaultAssetRoots(),
+                            battleOptions.autoplay);
 }
 
 }  // namespace game

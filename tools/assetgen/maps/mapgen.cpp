@@ -31,6 +31,10 @@
 // for a phrase, then the opponent changes outfit (its second art) under a map zoom, a shake,
 // the crowd's cheer and an action event, and misses cost double until the stretch ends.
 //
+// One free-play song (mapgen::kWordGameSong) pops up the word game over its battle, once,
+// a few phrases in: its map lists the game, "WordGame/<name>" (wordgame/<name>.json), and the
+// cue that starts it through the animation tool, "Dressing/wordgame/<id>".
+//
 // Two songs play over a stage video (kVideoSongs): the clip videogen makes from one song's
 // instrumental. On that song's own map the clip's sound track is the song; on the other the
 // clip is picture only and the song's own audio plays beside it.
@@ -38,6 +42,7 @@
 
 #include "Dialogues.h"
 #include "TutorialDialogues.h"
+#include "WordGame.h"
 
 #include <algorithm>
 #include <array>
@@ -343,6 +348,24 @@ bool WriteScript(const fs::path& assets, const std::string& id) {
   return WriteJson(assets / "dressing" / "script" / (id + ".json"), script);
 }
 
+/// The word game on the map of `id`: its description and its cue, a few phrases in (at
+/// mapgen::kWordGameBeat); false (reported) when the chart is too short.
+bool AddWordGame(const fs::path& assets, const std::string& id, Json& map) {
+  const double at = std::round(mapgen::kWordGameBeat * OpeningBeat(assets, id) * 1000) / 1000;
+  if (ChartSeconds(assets, id) <= at + 2.0 * mapgen::kWordGameLimit) {
+    std::cerr << "mapgen: " << id << " is too short for its word game\n";
+    return false;
+  }
+  fs::create_directories(assets / "wordgame");
+  fs::create_directories(assets / "dressing" / "wordgame");
+  if (!WriteJson(assets / "wordgame" / (std::string(mapgen::kWordGameName) + ".json"), mapgen::WordGameDescription()) ||
+      !WriteJson(assets / "dressing" / "wordgame" / (id + ".json"), mapgen::WordGameCue(at)))
+    return false;
+  map["listTick"].push_back("Dressing/wordgame/" + id);
+  map["listTick"].push_back(std::string("WordGame/") + mapgen::kWordGameName);
+  return true;
+}
+
 /// The stage's dressing templates, in the order artgen names them; the crowd is the song's
 /// own when it cheers.
 Json DressingOf(const fs::path& assets, const std::string& id, const std::string& stageId) {
@@ -503,6 +526,7 @@ int main(int argc, char** argv) {
       if (!WriteScript(assets, id)) return 1;
       map["listTick"].push_back("Dressing/script/" + id);
     }
+    if (id == mapgen::kWordGameSong && !AddWordGame(assets, id, map)) return 1;
     const std::string opponent = details.value("opponentId", "vela");
     AddSequences(map, places[id], song.value("weekId", ""), opponent);
     AddStageVideo(map, id);

@@ -1,6 +1,7 @@
 // Sheets under modes/: food (foods, plates and covers), guns (gun-1..3, the sight, muzzle
 // flashes), ball (the ball and the platforms of each theme), letters (word-game letters A-Z,
-// "1QUESTION", letter slots), lucky (lucky stars and boost cards).
+// "1QUESTION", letter slots, the key plate, the overlay panel and its countdown badge), lucky
+// (lucky stars and boost cards).
 #include "ModeArt.h"
 
 #include <cmath>
@@ -334,7 +335,27 @@ void BuildLetters(JobContext& ctx) {
   atlas.Add("1QUESTION", LetterTile(ctx, font, "?", "yellow"));
   atlas.Add("slot", LetterTile(ctx, font, "", "slate"));
   atlas.Add("slot_open", LetterTile(ctx, font, "", "cream"));
-  WriteSheet(ctx, atlas, "letters", "modes/letters: word-game letters A-Z, 1QUESTION, slots");
+  // The letter buttons' plate (the letter is drawn over it in play).
+  atlas.Add("key", LetterTile(ctx, font, "", "cream"));
+  {  // The overlay's panel: a dark rounded board with a lighter rim and a title band.
+    Surface s = Canvas(920, 510);
+    Painter p(s.get(), ctx.palette);
+    p.SetOutline(8);
+    p.Shaded({RoundRect(18, 20, 884, 473, 44)}, "ink");
+    p.ShadedNoOutline({RoundRect(32, 28, 856, 448, 36)}, "navy");
+    p.Flat({RoundRect(50, 40, 620, 64, 32)}, "purple", 0.85);
+    p.Flat({RoundRect(50, 336, 820, 130, 30)}, "ink", 0.55);
+    atlas.Add("panel", std::move(s));
+  }
+  {  // The countdown badge.
+    Surface s = Canvas(120, 120);
+    Painter p(s.get(), ctx.palette);
+    p.SetOutline(6);
+    p.Shaded({Circle(60, 60, 54)}, "orange");
+    p.Highlight({Circle(60, 60, 54)}, 0.4);
+    atlas.Add("timer", std::move(s));
+  }
+  WriteSheet(ctx, atlas, "letters", "modes/letters: word-game letters A-Z, 1QUESTION, slots, key plate, panel, timer");
 }
 
 void BuildLucky(JobContext& ctx) {
