@@ -201,6 +201,23 @@ TEST_P(GeneratedSong, HasTheCommonLoudnessAndNoClipping) {
   EXPECT_LE(seconds, 150.0) << score.id;
 }
 
+// The battle plays what the song's map names: a song without vocals has one track, so its
+// map must name that one and no voice track.
+TEST_P(GeneratedSong, ItsMapNamesMusicThatExists) {
+  const Score& score = GetParam();
+  std::string text;
+  if (!ReadText(kAssets + "/maps/" + score.id + ".json", text)) GTEST_SKIP() << "no map of its own (delivered in a pack)";
+  const json map = json::parse(text);
+  ASSERT_TRUE(map.contains("musicInst")) << score.id;
+  EXPECT_TRUE(std::filesystem::is_regular_file(kAssets + "/" + map["musicInst"].get<std::string>() + ".mp3"))
+      << score.id << ": " << map["musicInst"];
+  EXPECT_EQ(map.contains("musicVoice"), score.hasVocal) << score.id;
+  if (map.contains("musicVoice")) {
+    EXPECT_TRUE(std::filesystem::is_regular_file(kAssets + "/" + map["musicVoice"].get<std::string>() + ".mp3"))
+        << score.id << ": " << map["musicVoice"];
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Songs, GeneratedSong, ::testing::ValuesIn(AllScores()),
                          [](const auto& info) {
                            std::string n = info.param.id;

@@ -390,7 +390,8 @@ Json MapOf(const Json& song, const Json& details, const std::string& stageId, co
            {"myPlayer", Character(details.value("heroId", "rico"), stage, "hero", scale, 11)},
            {"opPlayer", Character(opponent, stage, "opponent", scale, 10)},
            {"partnerPlayer", Character(kPartner, stage, "partner", stage.value("partnerScale", 1.0), 5)},
-           {"musicInst", "MusicData/" + id + "_Inst"},
+           // A song without vocals has one track, named after the song alone.
+           {"musicInst", "MusicData/" + id + (song.value("hasVocal", true) ? "_Inst" : "")},
            {"isAllowChangeCharacter", true},
            // A swapped play puts the player on the opponent's spot, mirrored.
            {"isAllowSwapPosition", true},
