@@ -6,7 +6,7 @@
 #include "modes/variants/twoplayer/TwoJamberSongList.h"
 #include "frame/scenes/SceneBuilder.h"
 #include "frame/scenes/SceneNames.h"
-#include "modes/variants/twoplayer/TwoJamberGameResult.h"
+#include "modes/variants/twoplayer/screens/TwoJamberGameResult.h"
 #include "modes/variants/twoplayer/TwoJamberGameScene.h"
 
 namespace game {
