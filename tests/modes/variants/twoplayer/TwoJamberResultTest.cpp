@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "frame/config/GameConfig.h"
 #include "frame/core/DataTransaction.h"
@@ -61,7 +62,11 @@ class TwoJamberResultTest : public testsupport::AdsTest {
     panel->controller = controller;
     controller->twoJamberGameResult = panel;
     for (auto* part : {&panel->firstPlayerContainer, &panel->secondPlayerContainer, &panel->buttonContainer})
-      *part = &scene().Create("Part", &root);
+      *part = &engine::ui::CreateRect(root, "Part").gameObject();
+    // Player 1's block below, the other one above, turned for the person opposite.
+    engine::ui::RectOf(*panel->firstPlayerContainer).SetAnchoredPosition({0, -100});
+    engine::ui::RectOf(*panel->secondPlayerContainer).SetAnchoredPosition({0, 100});
+    panel->secondPlayerContainer->transform().SetLocalEulerAngles({0, 0, 180});
     auto text = [&](engine::Handle<engine::ui::Text>& t, engine::GameObject& parent) {
       t = &engine::ui::CreateText(parent, "Text", "", 20);
     };
@@ -236,6 +241,25 @@ TEST_F(TwoJamberResultTest, WithoutAMatchTheSceneShowsAnEmptyDraw) {
   EXPECT_TRUE(On(panel->buttonContainer));
   EXPECT_FALSE(Cheered());
   EXPECT_TRUE(log.Contains("no two-player match"));
+}
+
+TEST_F(TwoJamberResultTest, EachPersonReadsTheirOwnBlock) {
+  struct Row {
+    bool player1;  // the person at the bottom plays the first counter's part
+    float firstY, firstTurn, secondY, secondTurn;
+  };
+  for (const Row& r : {Row{true, -100, 0, 100, 180}, Row{false, 100, 180, -100, 0}}) {
+    SCOPED_TRACE(r.player1);
+    level->isSelectPlayer1 = r.player1;
+    panel->Show(Match(30, 10));
+    panel->Show(Match(30, 10));  // shown again: still the same sides
+    const engine::Handle<engine::GameObject>* parts[] = {&panel->firstPlayerContainer, &panel->secondPlayerContainer};
+    const float ys[] = {r.firstY, r.secondY}, turns[] = {r.firstTurn, r.secondTurn};
+    for (int i = 0; i < 2; ++i) {
+      EXPECT_FLOAT_EQ(engine::ui::RectOf(**parts[i]).anchoredPosition().y, ys[i]);
+      EXPECT_FLOAT_EQ((*parts[i])->transform().localEulerAngles().z, turns[i]);
+    }
+  }
 }
 
 TEST_F(TwoJamberResultTest, TheHandedOverMatchIsShown) {

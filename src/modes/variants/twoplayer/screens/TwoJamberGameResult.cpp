@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "frame/config/GameConfig.h"
 #include "frame/core/DataTransaction.h"
@@ -122,13 +123,15 @@ void TwoJamberGameResult::FaceOwners() {
   engine::GameObject* second = secondPlayerContainer.get();
   if (!first || !second || facesSwapped_) return;
   facesSwapped_ = true;
-  engine::Transform& a = first->transform();
-  engine::Transform& b = second->transform();
-  const engine::Vec3 position = a.localPosition(), euler = a.localEulerAngles();
-  a.SetLocalPosition(b.localPosition());
-  a.SetLocalEulerAngles(b.localEulerAngles());
-  b.SetLocalPosition(position);
-  b.SetLocalEulerAngles(euler);
+  // The blocks trade places and turns: the layout places them by their anchored positions.
+  engine::ui::RectTransform& a = engine::ui::RectOf(*first);
+  engine::ui::RectTransform& b = engine::ui::RectOf(*second);
+  const engine::Vec2 position = a.anchoredPosition();
+  a.SetAnchoredPosition(b.anchoredPosition());
+  b.SetAnchoredPosition(position);
+  const engine::Vec3 euler = a.transform().localEulerAngles();
+  a.transform().SetLocalEulerAngles(b.transform().localEulerAngles());
+  b.transform().SetLocalEulerAngles(euler);
 }
 
 engine::Routine TwoJamberGameResult::RevealRoutine() {

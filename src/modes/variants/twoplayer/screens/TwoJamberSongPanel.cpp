@@ -95,10 +95,14 @@ CharacterSlot Character(GameObject& popup, const screens::ScreenArt& art, const 
 
 TwoJamberSongUIDetail& BuildTwoJamberSongPanel(GameObject& parent) {
   const screens::ScreenArt art = screens::ScreenArt::Load();
-  ui::Image& cover = ui::CreatePanel(parent, "SongPanel", kDim, 0);
+  // The panel's object stays active (it is the screen's panel from the start); its container
+  // is what shows and hides.
+  ui::RectTransform& holder = ui::CreateRect(parent, "SongPanel");
+  holder.Stretch();
+  auto& panel = holder.gameObject().AddComponent<TwoJamberSongUIDetail>();
+  ui::Image& cover = ui::CreatePanel(holder.gameObject(), "Container", kDim, 0);
   cover.rectTransform().Stretch();
   GameObject& root = cover.gameObject();
-  auto& panel = root.AddComponent<TwoJamberSongUIDetail>();
   panel.container = &root;
 
   ui::Image& popup = screens::FramePanel(root, "Popup", art, "popup", ui::theme::kPanel);
