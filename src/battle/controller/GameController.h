@@ -472,9 +472,9 @@ class GameController : public SceneController, public HealthBattle, public NoteH
   engine::Transform* GetPerfectArea(bool downToUp) override;
   /// The container's local y on the clock.
   double ContainerYForClock(bool downToUp) const;
-  /// Local y of a note starting at chart time `start` with size `size`, for note time
-  /// offset `offset`.
-  double NoteLocalY(double start, float size, double offset, bool downToUp);
+  /// Local y of the head of a note starting at chart time `start`, for note time offset
+  /// `offset`.
+  double NoteLocalY(double start, double offset, bool downToUp);
 
   // The feed (GameControllerFeed.cpp).
   /// One note on the field: the note, or null when no object could be made (logged).

@@ -218,7 +218,7 @@ BoxBase* GameController::CreateBox(float d, float b, float size, bool player, in
   const LevelData* chart = musicController ? musicController->levelData.get() : nullptr;
   int lane = 0;
   const engine::Vec3 anchor = GetLanePosition(lane, extraIndex, noteId, downToUp);
-  engine::Vec3 position{anchor.x, static_cast<float>(NoteLocalY(d, size, feedOffset_, downToUp)), anchor.z};
+  engine::Vec3 position{anchor.x, static_cast<float>(NoteLocalY(d, feedOffset_, downToUp)), anchor.z};
   if (placedSinceReset_ > 0) position.z = map && map->videoPlayer ? -2.f : 0.f;
   if (extraIndex > 0)
     if (const BoxBase* main = lastBoxTransform.get()) position.y = main->transform().localPosition().y;

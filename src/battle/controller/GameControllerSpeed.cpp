@@ -89,12 +89,14 @@ double GameController::ContainerYForClock(bool downToUp) const {
   return (downToUp ? 1.0 : -1.0) * boxSpeed * timeBoxMoving;
 }
 
-double GameController::NoteLocalY(double start, float size, double offset, bool downToUp) {
+double GameController::NoteLocalY(double start, double offset, bool downToUp) {
   const auto& anchors = GetDefaultBoxPos(downToUp);
   const engine::GameObject* anchor = anchors.empty() ? nullptr : anchors[0].get();
   const double a = anchor ? anchor->transform().localPosition().y : 0.0;
   const double travel = (offset + start) * boxSpeed;
-  return downToUp ? a - travel - size + GameConfig::defaultNoteSize : travel + a;
+  // A note's position is its head in both directions (a rising note's body hangs below it),
+  // so the head alone meets the line at the note's time, whatever the note's length.
+  return downToUp ? a - travel : a + travel;
 }
 
 void GameController::MoveBoxes() {
@@ -124,7 +126,7 @@ void GameController::SyncBoxesWithMusicTime() {
       if (note->isTouched) {
         p.y -= moved;  // a held or ended note stays where it is on screen
       } else {
-        p.y = static_cast<float>(NoteLocalY(note->noteStartTime, note->sizeY, offset, note->isNoteDownToUp));
+        p.y = static_cast<float>(NoteLocalY(note->noteStartTime, offset, note->isNoteDownToUp));
       }
       o.transform().SetLocalPosition(p);
     });

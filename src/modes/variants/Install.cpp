@@ -8,7 +8,7 @@
 #include "frame/scenes/SceneBuilder.h"
 #include "frame/scenes/SceneNames.h"
 #include "modes/variants/piano/PianoBench.h"
-#include "modes/variants/twoplayer/TwoJamberGameResult.h"
+#include "modes/variants/twoplayer/screens/TwoJamberGameResult.h"
 #include "modes/variants/twoplayer/TwoJamberGameScene.h"
 #include "modes/variants/twoplayer/TwoJamberSongList.h"
 #include "modes/variants/wordgame/TextGameOverlay.h"

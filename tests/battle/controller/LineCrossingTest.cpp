@@ -1,6 +1,8 @@
 // Every note meets the perfect line when the music time equals its chart time plus
 // L = "DTPMUSIC" + "DTCDEF" + note delay / 1000: through the lead-in, after an instant speed
-// change and during a scroll-speed tween, also for a long note held across the tween.
+// change and during a scroll-speed tween, also for a long note held across the tween; and
+// rising notes (head on top, body below) meet a line above their anchors the same way,
+// whatever their length.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -113,6 +115,48 @@ TEST_F(LineCrossingTest, NotesMeetTheLineAtTheirTimePlusTheOutputTerms) {
   ASSERT_EQ(errors.size(), notes.size()) << "every note crossed once";
   for (std::size_t i = 0; i < errors.size(); ++i) EXPECT_LT(std::abs(errors[i]), 0.001) << "crossing " << i;
   EXPECT_GT(holdFrames, 60) << "held through the tween";
+}
+
+TEST_F(LineCrossingTest, RisingNotesOfEveryLengthMeetTheirLineOnTime) {
+  // The mirror image of the field: anchors as far below the line as they were above it.
+  gc->isNoteDownToUp = true;
+  const float line = static_cast<float>(gc->tTapArea->transform().position().y);
+  for (auto& anchor : gc->defaulBoxPos) {
+    engine::Vec3 p = anchor->transform().localPosition();
+    p.y = 2 * line - p.y;
+    anchor->transform().SetLocalPosition(p);
+  }
+  gc->CalculateDistanceMoving();
+  gc->resetSpeed();
+  // Short notes and holds from just long to well past the screen.
+  const std::vector<float> lengths = {0, 0, 0.5f, 1.0f, 2.0f, 4.0f};
+  std::vector<game::BoxBaseData> notes;
+  for (std::size_t i = 0; i < lengths.size(); ++i) notes.push_back(Note(0.5f + 1.5f * i, int(i % 4), true, lengths[i]));
+  SetChart(notes);
+
+  std::map<const BoxBase*, std::pair<double, double>> last;  // note -> (head height, music time)
+  std::map<double, double> errorByStart;  // chart time -> crossing minus chart time
+  for (int frame = 0; frame < 60 * 14; ++frame) {
+    Frame();
+    const double m = MusicTime();
+    for (game::ObjectPool* pool : gc->NotePools()) {
+      pool->ForEachInUse([&](engine::GameObject& o) {
+        BoxBase* note = o.GetComponent<BoxBase>();
+        if (!note || note->isTouched) return;
+        ASSERT_TRUE(note->isNoteDownToUp);
+        const double y = o.transform().position().y;
+        if (auto it = last.find(note); it != last.end() && it->second.first < line && y >= line) {
+          const auto [y0, m0] = it->second;
+          errorByStart[note->noteStartTime] = m0 + (m - m0) * (line - y0) / (y - y0) - note->noteStartTime;
+          note->touchedBox(0, gc->boxsContainer->transform().localPosition().y);  // taken at the line
+        }
+        last[note] = {y, m};
+      });
+    }
+  }
+  ASSERT_EQ(errorByStart.size(), notes.size()) << "every note crossed once";
+  for (std::size_t i = 0; i < notes.size(); ++i)
+    EXPECT_LT(std::abs(errorByStart[notes[i].start_time]), 0.001) << "hold of " << lengths[i] << " s";
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/SpriteMask.h"
+#include "engine/ui/DefaultControls.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "frame/config/GameConfig.h"
 #include "modes/variants/twoplayer/TwoJamberGameController.h"
 #include "modes/variants/twoplayer/TwoJamberHealthBar.h"
@@ -16,6 +18,20 @@ namespace {
 
 // The mask reaches this far up and to the sides: past any view the camera fit gives.
 constexpr float kMaskExtent = 100;
+
+constexpr engine::Color kInk{0.09f, 0.08f, 0.13f, 1};
+
+/// A score or multiplier text of the bar: `side` 1 above it, -1 below; `end` -1 at the left
+/// end, 1 at the right. Texts above the bar face the person at the top.
+engine::ui::Text& BarText(TwoJamberHealthBar& bar, const HealthBarLayout& size, const char* name, float side, float end,
+                          int fontSize) {
+  engine::ui::Text& t = engine::ui::CreateText(bar.gameObject(), name, "", fontSize, engine::ui::TextAnchor::MiddleCenter);
+  t.outlineWidth = 3;
+  t.outlineColor = kInk;
+  t.rectTransform().Place({0.5f, 0.5f}, {170, 40}, {end * (size.width / 2 - 85), side * (size.iconSize / 2 + 6)});
+  if (side > 0) t.transform().SetLocalEulerAngles({0, 0, 180});
+  return t;
+}
 
 engine::GameObject& Place(engine::Scene& scene, const std::string& name, engine::Vec3 at) {
   engine::GameObject& o = scene.Create(name);
@@ -52,9 +68,17 @@ TwoJamberGameController& BuildTwoJamberGameScene(engine::Scene& scene, const Gam
   mask.AddComponent<engine::SpriteMask>().size = {kMaskExtent, kMaskExtent};
   c.spriteMask = &mask;
   // The score bar lies on the split, clear of both lines.
-  if (HealthBar* bar = c.healthBar.get()) {
+  if (auto* bar = dynamic_cast<TwoJamberHealthBar*>(c.healthBar.get())) {
     const HealthBarLayout size;
     engine::ui::RectOf(bar->gameObject()).Place({0.5f, 0.5f}, {size.width, size.height}, {0, 0});
+    // The two scores and multipliers replace the health number: the player part's above the
+    // bar at its (right) half, the opponent part's below at the left.
+    if (engine::ui::Text* health = bar->txtHealth.get()) health->gameObject().SetActive(false);
+    bar->txtHealth = nullptr;
+    bar->txtPlayerHealth = &BarText(*bar, size, "PlayerScore", 1, -1, 30);
+    bar->txtPlayerScoreRatio = &BarText(*bar, size, "PlayerScoreRatio", 1, 1, 24);
+    bar->txtOpponentHealth = &BarText(*bar, size, "OpponentScore", -1, -1, 30);
+    bar->txtOpponentScoreRatio = &BarText(*bar, size, "OpponentScoreRatio", -1, 1, 24);
   }
   return c;
 }

@@ -18,7 +18,6 @@
 #include "frame/screens/ListScreen.h"
 #include "frame/screens/ScreenArt.h"
 #include "frame/screens/SelectMode.h"
-#include "frame/screens/SideChoice.h"
 #include "frame/screens/SongRow.h"
 #include "frame/ui/layout/ScreenCanvasLayout.h"
 #include "frame/ui/tabs/TabController.h"
@@ -28,6 +27,8 @@
 #include "frame/views/characters/Pickers.h"
 #include "frame/views/characters/ShowAnimation.h"
 #include "battle/skins/NoteSkinPickerScene.h"
+#include "modes/variants/twoplayer/screens/TwoJamberSongUI.h"
+#include "modes/variants/twoplayer/screens/TwoJamberSongUIDetail.h"
 
 namespace game {
 namespace {
@@ -37,9 +38,7 @@ namespace ui = engine::ui;
 // The row's controls band.
 constexpr float kControlsWidth = 128;
 constexpr float kDifficultyTop = screens::kListHeaderHeight + 6, kDifficultyHeight = 84;
-// The side choice's band under the song block, from the song name's left edge.
-constexpr float kSideLeft = 80, kSideBottom = 8;
-constexpr float kRowHeight = screens::kSongRowHeight + screens::kSideChoiceHeight + kSideBottom;
+constexpr float kRowHeight = screens::kSongRowHeight + 8;
 // The boost offers under the difficulty buttons.
 constexpr float kBoostsWidth = 420, kBoostsHeight = 132;
 
@@ -67,18 +66,6 @@ void BuildHeader(const screens::ListScreen& frame, const screens::ScreenArt& art
                              kBoostsWidth);
 }
 
-/// The row's side choice in the band under its song block.
-void AddSideChoice(screens::SongRow& row, const SongPtr& song, const screens::ScreenArt& art, TwoJamberSongList& list) {
-  ui::RectTransform& band = ui::CreateRect(row.gameObject(), "Side");
-  band.SetAnchors({0, 0}, {0, 0});
-  band.SetPivot({0, 0});
-  band.SetOffsetMin({kSideLeft, kSideBottom});
-  band.SetOffsetMax({kSideLeft + 260, kSideBottom + screens::kSideChoiceHeight});
-  SwapCharacterSelect& side = screens::MakeSideChoice(band, art);
-  side.Init(song);
-  list.sides.emplace_back(&side);
-}
-
 void BuildRows(const screens::ListScreen& frame, const screens::ScreenArt& art, TwoJamberSongList& list) {
   ui::ScrollRect& scroll = screens::MakeListRows(*frame.column, art, "Songs",
                                                  kDifficultyTop + kDifficultyHeight + 8 + kBoostsHeight + 10, 10);
@@ -94,7 +81,9 @@ void BuildRows(const screens::ListScreen& frame, const screens::ScreenArt& art, 
     const int index = static_cast<int>(i);
     button.onClick.AddListener([&list, index] { list.OnClickSong(index); });
     list.rows.push_back(&button);
-    AddSideChoice(row, song, art, list);
+    auto& cell = row.gameObject().AddComponent<TwoJamberSongUI>();
+    cell.updateInfo(song);
+    list.cells.emplace_back(&cell);
   }
 }
 
@@ -107,22 +96,16 @@ void TwoJamberSongList::Start() {
 
 void TwoJamberSongList::SelectDifficulty(DifficultMode mode) {
   difficulty = mode;
+  if (LevelController* level = LevelController::ins.get()) level->gameDifficultMode = mode;
+  if (TwoJamberSongUIDetail* open = panel.get(); open && open->IsShown()) open->RefreshNoteCounts();
   for (std::size_t i = 0; i < difficultyButtons.size(); ++i)
     if (ui::Button* b = difficultyButtons[i].get())
       if (auto* look = b->gameObject().GetComponent<TabLook>()) look->Show(static_cast<int>(i) == static_cast<int>(mode));
 }
 
 void TwoJamberSongList::OnClickSong(int index) {
-  if (index < 0 || index >= static_cast<int>(songs.size())) return;
-  const LevelController* level = LevelController::ins.get();
-  const GameMode mode = level ? level->gameMode : GameMode::FreePlay;
-  const std::size_t row = static_cast<std::size_t>(index);
-  const SwapCharacterSelect* side = row < sides.size() ? sides[row].get() : nullptr;
-  const bool swapped = side && side->isSwapCharacter;
-  if (LevelController* level = LevelController::ins.get()) level->isSwapCharacter = swapped;
-  engine::Debug().debug("Song list: entering '{}' on {}{}", songs[index]->id, ToString(difficulty),
-                        swapped ? ", sides swapped" : "");
-  EnterGame(songs[index], mode, difficulty, false, true);
+  if (index < 0 || index >= static_cast<int>(cells.size())) return;
+  if (TwoJamberSongUI* cell = cells[static_cast<std::size_t>(index)].get()) cell->Play();
 }
 
 void TwoJamberSongList::OnClickBack() { LoadScene(std::string(scenes::SCENE_MODE_SELECT)); }
@@ -145,6 +128,7 @@ void BuildTwoJamberSongList(engine::Scene& scene) {
   }
   BuildHeader(frame, art, list);
   BuildRows(frame, art, list);
+  list.panel = &BuildTwoJamberSongPanel(*frame.column);
   list.SelectDifficulty(list.difficulty);
 }
 

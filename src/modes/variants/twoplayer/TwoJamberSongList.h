@@ -1,8 +1,10 @@
 // The two-player song list "LevelSelectTwoJamber" until the free-play screen takes a mode: the
 // level state's songs, a difficulty choice, "Back" to mode select and "Notes" to the note-skin
-// picker. A row enters its song through the scene controller's song entry (pack check, loading
-// overlay, the mode's game scene) with the row's side choice. Dressed in the art kit's list
-// frame and song rows (frame/screens/ListScreen.h, SongRow.h). Main thread only.
+// picker. Each row carries the mode's song cell (TwoJamberSongUI): a tap opens the song panel
+// (TwoJamberSongUIDetail) over the list, where the two people choose sides and start the song.
+// The difficulty chosen here is the level state's, so the panel counts that chart. Dressed in
+// the art kit's list frame and song rows (frame/screens/ListScreen.h, SongRow.h). Main thread
+// only.
 #pragma once
 
 #include <string>
@@ -23,7 +25,8 @@ class Button;
 
 namespace game {
 
-class SwapCharacterSelect;
+class TwoJamberSongUI;
+class TwoJamberSongUIDetail;
 
 class TwoJamberSongList : public SceneController {
  public:
@@ -33,14 +36,15 @@ class TwoJamberSongList : public SceneController {
   std::vector<engine::Handle<engine::ui::Button>> rows;
   /// The three difficulty buttons, easy to hard.
   std::vector<engine::Handle<engine::ui::Button>> difficultyButtons;
-  /// The side choice of each row (an empty handle enters the song unswapped).
-  std::vector<engine::Handle<SwapCharacterSelect>> sides;
+  /// The song cell of each row.
+  std::vector<engine::Handle<TwoJamberSongUI>> cells;
+  engine::Handle<TwoJamberSongUIDetail> panel;
 
   /// Ends the loading overlay of the scene change.
   void Start() override;
+  /// Into the level state; an open panel counts the new chart.
   void SelectDifficulty(DifficultMode mode);
-  /// Enters the song of row `index` (ignored outside the list), with the row's side choice in
-  /// the level state's isSwapCharacter.
+  /// Plays the cell of row `index` (ignored outside the list): the song panel opens.
   void OnClickSong(int index);
   void OnClickBack();
   /// Opens the note-skin picker.

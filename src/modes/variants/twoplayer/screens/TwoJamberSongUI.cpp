@@ -1,0 +1,39 @@
+#include "modes/variants/twoplayer/screens/TwoJamberSongUI.h"
+
+#include "engine/core/Log.h"
+#include "frame/audio/AudioManager2.h"
+#include "frame/scenes/SceneController.h"
+#include "frame/screens/SelectMode.h"
+#include "frame/views/AnalyticsTrackers.h"
+#include "frame/views/LevelController.h"
+#include "modes/variants/twoplayer/screens/TwoJamberSongUIDetail.h"
+
+namespace game {
+
+void TwoJamberSongUI::PlaySelectedSong() {
+  TwoJamberSongUIDetail* panel = TwoJamberSongUIDetail::ins.get();
+  if (!panel) {
+    engine::Log().error("Two players: no song panel on this screen; '{}' cannot open", songID);
+    return;
+  }
+  panel->Show(*this);
+}
+
+void TwoJamberSongUI::StartPlaySong() {
+  SceneController* scene = SceneController::ins.get();
+  LevelController* level = LevelController::ins.get();
+  if (!scene || !level || !song) {
+    engine::Log().error("Two players: cannot start '{}' ({})", songID,
+                        !song ? "no song" : !scene ? "no scene controller" : "no level state");
+    return;
+  }
+  if (scene->isChangingScene) return;  // one entry at a time
+  if (const SelectMode* difficulty = selectMode.get()) level->gameDifficultMode = difficulty->currentDifficultMode;
+  level->isSwapCharacter = false;
+  level->SetGameMode(GameMode::TwoJamber);  // the entry loads the mode's game scene
+  if (AudioManager2* audio = AudioManager2::Instance()) audio->StopBGM();
+  scene->EnterGame(song, GameMode::TwoJamber, level->gameDifficultMode, false, true);
+  SendDesignEvent("TwoJamberFreePlay:PlaySong:" + songID);
+}
+
+}  // namespace game
