@@ -34,6 +34,7 @@ namespace {
 /// The opponent sits a little in front of the plate it came for.
 constexpr float kOpponentBelowPlate = 0.2f;
 constexpr float kOpponentScale = 0.75f;
+constexpr float kGuestScale = 0.6f;  // the table's seat is further away than the stage
 constexpr int kOpponentSortingOrder = 21;
 constexpr float kMapScale = 0.5f;
 
@@ -292,7 +293,9 @@ void FoodGameController::SeatOpponent(MapData& map) {
   engine::GameObject* table = hero ? hero->gameObject().parent() : nullptr;
   opponent->gameObject().SetParent(table, true);
   opponent->SetSortingOrder(kOpponentSortingOrder);
-  opponent->transform().SetLocalScale({kOpponentScale, kOpponentScale, 1});
+  // A guest a little smaller than the hero at the table.
+  const float k = kOpponentScale * kGuestScale;
+  opponent->transform().SetLocalScale({k, k, 1});
   if (const Disk* disk = currentDisk.get()) {
     const engine::Vec3 at = disk->transform().position();
     opponent->SetPosition({at.x, at.y - kOpponentBelowPlate, at.z});
@@ -305,6 +308,9 @@ engine::Routine FoodGameController::LoadTapArea() {
 }
 
 void FoodGameController::OnGameReady() {
+  // The song's speed is set now: the food's health counts the rate the window plays at (the
+  // first song's rate is not known yet when its map is found).
+  if (Disk* disk = currentDisk.get(); disk && disk->food) disk->food->health = FoodHealth();
   HealthBar* bar = healthBar.get();
   if (!bar) return;
   if (firstSong_) {

@@ -27,7 +27,7 @@ namespace {
 
 // The table's layout in world units (the camera shows at least 6.4 units across).
 constexpr float kTableY = -0.3f;
-constexpr float kHeroY = 0.6f;
+constexpr float kHeroY = -0.1f;  // the feet behind the cloth: the hero sits at the table
 constexpr float kDiskY = -0.35f;
 constexpr float kDiskSpacing = 2.1f;
 constexpr float kDiskScale = 0.5f;
