@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "battle/autoplay/BattleReport.h"
 #include "battle/controller/GameHud.h"
 #include "battle/health/HealthBar.h"
 #include "engine/core/GameObject.h"
@@ -306,6 +307,25 @@ TEST_F(FoodTableTest, TheBestDiskCountIsStoredOnlyWhenBeaten) {
   EXPECT_EQ(ProgressPrefs::GetHighScore(game::GameMode::Food, "disk"), 3);
   EXPECT_EQ(game::UpdateBestDiskCount(5), 5);
   EXPECT_TRUE(prefs_.HasKey("high_score_Food_disk"));
+}
+
+TEST_F(FoodTableTest, TheBattleReportWaitsForTheThirdMeal) {
+  auto& report = scene().Create("BattleReport").AddComponent<game::BattleReport>();
+  report.controller = gc;
+  std::vector<std::pair<std::string, bool>> lines;
+  report.onReport = [&](const std::string& line, bool ok) { lines.emplace_back(line, ok); };
+  gc->introFinished = true;
+  Step(60 * 40);
+  EXPECT_TRUE(lines.empty()) << "between songs the table waits as long as it takes";
+  for (int meal = 0; meal < game::FoodGameController::kReportedMeals; ++meal) {
+    EXPECT_TRUE(lines.empty()) << meal;
+    Won(D(meal), 4);
+    gc->OnDiskClick(D(meal));
+    Step(40);
+  }
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_TRUE(lines[0].second);
+  EXPECT_NE(lines[0].first.find("disks eaten 3, health 27 of 100"), std::string::npos) << lines[0].first;
 }
 
 }  // namespace
