@@ -291,6 +291,8 @@ void FoodGameController::SeatOpponent(MapData& map) {
   const Character* hero = defaultPlayer.get();
   if (!opponent) return;
   engine::GameObject* table = hero ? hero->gameObject().parent() : nullptr;
+  if (table && opponent->gameObject().parent() == table) return;  // seated already
+  guests_.emplace_back(&opponent->gameObject());
   opponent->gameObject().SetParent(table, true);
   opponent->SetSortingOrder(kOpponentSortingOrder);
   // A guest a little smaller than the hero at the table.
@@ -360,9 +362,20 @@ void FoodGameController::DestroyMap() {
   MapData* map = mapData.get();
   if (!map) return;
   RemoveTick(*map);
-  if (Character* opponent = map->opPlayer.get()) engine::Destroy(&opponent->gameObject());
+  if (Character* opponent = map->opPlayer.get()) {
+    const engine::Handle<engine::GameObject> current = &opponent->gameObject();
+    if (std::find(guests_.begin(), guests_.end(), current) == guests_.end()) guests_.push_back(current);
+  }
+  for (const engine::Handle<engine::GameObject>& guest : guests_)
+    if (engine::GameObject* o = guest.get()) engine::Destroy(o);
+  guests_.clear();
   engine::Destroy(&map->gameObject());
   mapData = {};
+}
+
+void FoodGameController::RedrawHealthBar() {
+  GameController::RedrawHealthBar();
+  if (MapData* map = mapData.get(); map && currentDisk) SeatOpponent(*map);
 }
 
 void FoodGameController::ShowGameOver() {

@@ -111,6 +111,10 @@ class FoodGameController : public GameController {
   void GoToResultScreen(GameResultType result) override;
   engine::Routine GoToHomeCor() override;
 
+  /// The base's redraw; an opponent a chart event brought in (inside the hidden map) comes to
+  /// the table too.
+  void RedrawHealthBar() override;
+
   // Battle report ---------------------------------------------------------------------------------
   ReportStage BattleReportStage() const override;
   std::string ReportDetails() const override;
@@ -125,6 +129,8 @@ class FoodGameController : public GameController {
   void StartWhenAllowed();
   /// The map of the last song, with its opponent.
   void DestroyMap();
+  /// Every opponent seated for the current song (a chart event may bring more than one).
+  std::vector<engine::Handle<engine::GameObject>> guests_;
   bool firstSong_ = true;
   bool eating_ = false;
   bool adSettled_ = true;
