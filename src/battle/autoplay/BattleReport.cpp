@@ -55,6 +55,14 @@ void BattleReport::Update() {
   if (!c) return;
   const AutoPlayer* player = autoPlayer.get();
   using S = GameController::GameState;
+  switch (c->BattleReportStage()) {
+    case GameController::ReportStage::Over: Report(Summary(*c, player), true); return;
+    case GameController::ReportStage::Between:
+      startedAt_ = engine::GameTime().time;
+      realStart_ = std::chrono::steady_clock::now();
+      return;
+    case GameController::ReportStage::Song: break;
+  }
   if (c->gameState == S::PRE_GAME_OVER) {
     Report(Summary(*c, player), c->musicStarted);
     return;

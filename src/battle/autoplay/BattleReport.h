@@ -4,7 +4,8 @@
 // song length + 30 s of game time after the song's audio was in; 30 s of real time while it
 // is not (loading runs on worker threads, which a headless run's virtual clock outruns), never
 // while the music player still waits on a decode. A battle scene left before any of that (no map, a failed pack download, a quit)
-// is reported as a failure when the report goes with it. Used by command-line runs
+// is reported as a failure when the report goes with it. A mode that plays several songs in
+// one scene is reported at its own end (GameController::BattleReportStage). Used by command-line runs
 // (--exit-after-song) and tests.
 // Main thread only.
 #pragma once

@@ -337,6 +337,12 @@ class GameController : public SceneController, public HealthBattle, public NoteH
   engine::Event<> onBattleOver;
   /// What a mode adds to the battle report's line (empty here).
   virtual std::string ReportDetails() const { return {}; }
+  /// What the battle report waits for. A mode that plays several songs in one scene says
+  /// Between while one song is over and the next has not begun (the report waits, its time
+  /// limit starts again) and Over once the mode itself has ended; the battle says Song (the
+  /// report follows the song's own end).
+  enum class ReportStage { Song, Between, Over };
+  virtual ReportStage BattleReportStage() const { return ReportStage::Song; }
   /// Why the pre-game-over screen would open, and the lane of the last wrong press.
   enum class LossCause { NONE, MISS_NOTE, WRONG_NOTE, OP_DAMAGE, HURT_NOTE };
   LossCause preGameOverReason = LossCause::NONE;
@@ -680,8 +686,8 @@ class GameController : public SceneController, public HealthBattle, public NoteH
   /// The walk after a skip: played objects are hidden, the others run in turn; then the HUD
   /// comes back and the end step runs.
   engine::Routine SkipAnimationRoutine();
-  /// Plays one sequence object once (an animator, a story dialogue, a stream video or a local
-  /// video) and ends when it is over; a missing object or one of no known kind is logged and
+  /// Plays one sequence object once (an animator, a story dialogue, a stream video, a local
+  /// video or a frame animation) and ends when it is over; a missing object or one of no known kind is logged and
   /// passed over, a video that cannot be opened is hidden at once.
   engine::Routine RunAnimation(engine::Handle<engine::GameObject> object);
   /// RunAnimation for each object of `currentAnimations` in turn (the list as it was at the start).

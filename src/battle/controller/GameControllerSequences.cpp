@@ -191,6 +191,16 @@ engine::Routine GameController::RunAnimation(engine::Handle<engine::GameObject> 
     }
     co_return;
   }
+  if (auto* frames = object->GetComponent<ImageAnimate>()) {
+    // A frame animation plays its frames once, then hides.
+    object->SetActive(true);
+    frames->isLoop = false;
+    frames->Play();
+    const float seconds = std::max(0.0f, frames->timeChange) * static_cast<float>(frames->spriteList.size());
+    co_await engine::Seconds(seconds);
+    if (engine::GameObject* o = handle.get()) o->SetActive(false);
+    co_return;
+  }
   engine::Log().error("Co animation null hoac khong hop le");
 }
 

@@ -86,7 +86,7 @@ GameController& BuildGameScene(engine::Scene& scene, const GameSceneOptions& opt
   BuildWorld(scene, c);
 
   engine::GameObject& musicObject = scene.Create("MusicController");
-  auto& music = musicObject.AddComponent<MusicController>();
+  auto& music = parts.addMusic ? parts.addMusic(musicObject) : musicObject.AddComponent<MusicController>();
   music.SetUpdateOrder(GameController::kMusicOrder);
   // No player yet: the controller picks one for the song's map (a video's, else its own).
   music.gameController = &c;
@@ -97,7 +97,7 @@ GameController& BuildGameScene(engine::Scene& scene, const GameSceneOptions& opt
 
   HealthBar& bar = BuildHealthBar(base.canvas, {}, parts.addHealthBar);
   c.healthBar = &bar;
-  c.gameUI = &BuildGameHud(base.canvas, c, &bar);
+  c.gameUI = &BuildGameHud(base.canvas, c, &bar, parts.addHud);
   BuildLoseFlow(c, dynamic_cast<GameUI*>(c.gameUI.get()));
   scenes::AddCommonPopup(base);  // load failures, the revive offer without an ad
 

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "battle/health/HealthBarView.h"
+#include "battle/hud/GameHudView.h"
 #include "engine/core/GameObject.h"
 #include "frame/scenes/SceneBuilder.h"
 
@@ -31,6 +32,7 @@ namespace game {
 
 class GameController;
 class HealthBar;
+class MusicController;
 
 struct GameSceneOptions {
   bool autoplay = false;
@@ -51,17 +53,22 @@ struct BattleLayout {
 };
 
 /// The classes a battle scene is made of: the scene base with its controller (a GameController)
-/// and the health bar's component. A mode's scene passes its own (GameScenePartsOf).
+/// and the health bar's component. A mode's scene passes its own (GameScenePartsOf); the
+/// music controller and the HUD may be a mode's own too (empty: the battle's).
 struct GameSceneParts {
   std::function<scenes::SceneBase(engine::Scene&)> base;
   AddHealthBar addHealthBar;
+  std::function<MusicController&(engine::GameObject&)> addMusic;
+  AddGameHud addHud;
 };
 
 template <typename Controller, typename Bar>
 GameSceneParts GameScenePartsOf() {
   static_assert(std::is_base_of_v<GameController, Controller> && std::is_base_of_v<HealthBar, Bar>);
   return {[](engine::Scene& scene) { return scenes::BuildSceneBase<Controller>(scene, ScreenKind::GAME_SCREEN); },
-          [](engine::GameObject& o) -> HealthBar& { return o.template AddComponent<Bar>(); }};
+          [](engine::GameObject& o) -> HealthBar& { return o.template AddComponent<Bar>(); },
+          {},
+          {}};
 }
 
 /// Builds the battle into `scene`; returns its controller.

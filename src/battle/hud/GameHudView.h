@@ -14,6 +14,8 @@
 // Main thread only.
 #pragma once
 
+#include <functional>
+
 namespace engine {
 class GameObject;
 }
@@ -27,10 +29,15 @@ namespace hud {
 class HudArt;
 }
 
+/// Puts the HUD's component on its object (a mode's own GameUI class).
+using AddGameHud = std::function<GameUI&(engine::GameObject&)>;
+
 /// Builds the HUD as a child "GameUI" of `canvas` (a stretched UI rectangle), every GameUI
 /// field set; `healthBar` (optional) joins listStartGame after the time bar and the
-/// information line. Returns the component; the caller sets the controller's `gameUI`.
-GameUI& BuildGameHud(engine::GameObject& canvas, GameController& controller, HealthBar* healthBar);
+/// information line. `addHud` puts the component on (empty: GameUI). Returns the component;
+/// the caller sets the controller's `gameUI`.
+GameUI& BuildGameHud(engine::GameObject& canvas, GameController& controller, HealthBar* healthBar,
+                     const AddGameHud& addHud = {});
 
 /// The six panels of the HUD (GameHudPanels.cpp), built closed under `root`.
 void BuildHudPanels(engine::GameObject& root, const hud::HudArt& art, GameUI& hud);

@@ -201,10 +201,10 @@ void ArrangeResult(engine::GameObject& root, const ResultPieces& p) {
 }
 
 engine::GameObject& BuildResultScreen(engine::GameObject& canvas, const hud::HudArt& art,
-                                      GameResultSceneController& controller) {
+                                      GameResultSceneController& controller, const GameResultSceneParts& parts) {
   ui::RectTransform& root = ui::CreateRect(canvas, "ResultScreen");
   root.Stretch();
-  auto& z = root.gameObject().AddComponent<ZorbGameResult>();
+  ZorbGameResult& z = parts.addPanel(root.gameObject());
   z.controller = &controller;
   const ResultPieces pieces = BuildResultContent(root.gameObject(), art, z);
   ArrangeResult(root.gameObject(), pieces);
@@ -215,19 +215,23 @@ engine::GameObject& BuildResultScreen(engine::GameObject& canvas, const hud::Hud
 }  // namespace
 
 void BuildGameResultScene(engine::Scene& scene) {
-  scenes::SceneBase base = scenes::BuildSceneBase<GameResultSceneController>(scene, ScreenKind::MAIN_MENU_SCREEN);
+  BuildGameResultScene(scene, GameResultScenePartsOf<GameResultSceneController, ZorbGameResult>());
+}
+
+void BuildGameResultScene(engine::Scene& scene, const GameResultSceneParts& parts) {
+  scenes::SceneBase base = parts.base(scene);
   auto& controller = static_cast<GameResultSceneController&>(base.controller);
   layout::FitScreenCanvas(base.canvas);
   const hud::HudArt art = hud::HudArt::Load();
   screens::Backdrop(base.canvas, "ui/menu_background.png", ui::theme::kBackground, 1.0f);
-  controller.gGameResult = &BuildResultScreen(base.canvas, art, controller);
+  controller.gGameResult = &BuildResultScreen(base.canvas, art, controller, parts);
   controller.gWeekClear = &result::BuildWeekClearPanel(base.canvas, art, controller);
   controller.gGameOver = &result::BuildGameOverPanel(base.canvas, art, controller);
   result::BuildBoostOffers(base.canvas, art, controller);
 }
 
 void RegisterGameResultScene(engine::SceneManager& scenes) {
-  scenes::RegisterScene(scenes, std::string(scenes::SCENE_GAME_RESULT), BuildGameResultScene);
+  scenes::RegisterScene(scenes, std::string(scenes::SCENE_GAME_RESULT), [](engine::Scene& s) { BuildGameResultScene(s); });
 }
 
 }  // namespace game

@@ -43,8 +43,10 @@ class ZorbGameResult : public engine::Component {
   /// Starts the result text again after the panel was hidden before it finished.
   void OnEnable() override;
 
-  void UpdateResultButtons();
-  engine::Routine ShowResultTextRoutine();
+  /// The buttons that fit the mode and the outcome (a mode's panel adds its own rule).
+  virtual void UpdateResultButtons();
+  /// The result text line by line, one second apart; then isResultShown.
+  virtual engine::Routine ShowResultTextRoutine();
 
   void OnClickBtnHome();
   /// Once per scene: the controller's held load, 1 s, then the controller's replay.

@@ -7,10 +7,12 @@
 #include "engine/render/TextureCache.h"
 #include "frame/scenes/SceneBuilder.h"
 #include "frame/scenes/SceneNames.h"
+#include "modes/variants/food/FoodGameResult.h"
+#include "modes/variants/food/FoodGameScene.h"
 #include "modes/variants/piano/PianoBench.h"
-#include "modes/variants/twoplayer/screens/TwoJamberGameResult.h"
 #include "modes/variants/twoplayer/TwoJamberGameScene.h"
 #include "modes/variants/twoplayer/TwoJamberSongList.h"
+#include "modes/variants/twoplayer/screens/TwoJamberGameResult.h"
 #include "modes/variants/wordgame/TextGameOverlay.h"
 
 namespace game {
@@ -21,6 +23,9 @@ void InstallVariantModes(engine::SceneManager& scenes, const GameSceneOptions& b
   scenes::RegisterScene(scenes, std::string(scenes::SCENE_TWO_JAMBER_GAME_RESULT), BuildTwoJamberGameResult);
   scenes::RegisterScene(scenes, std::string(scenes::SCENE_LEVEL_SELECT_TWO_JAMBER),
                         BuildTwoJamberSongList);
+  scenes::RegisterScene(scenes, scenes::GetSceneGameName(GameMode::Food, GameMode::Food),
+                        [battleOptions](engine::Scene& scene) { BuildFoodGameScene(scene, battleOptions); });
+  scenes::RegisterScene(scenes, std::string(scenes::SCENE_FOOD_GAME_RESULT), BuildFoodGameResult);
   RegisterPianoBench(scenes);
   // The word games a stage can pop up over its battle (solved by themselves in autoplay runs).
   RegisterTextGameTemplates(engine::Engine::Get().templates(), engine::TextureCache::DefaultAssetRoots(),

@@ -4,7 +4,9 @@
 // (lucky stars and boost cards).
 #include "ModeArt.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "Atlas.h"
 #include "Icons.h"
@@ -111,7 +113,100 @@ void BuildFood(JobContext& ctx) {
     p.Shaded({Circle(170, 52, 22)}, "yellow");
     atlas.Add("disk_cover", std::move(s));
   }
-  WriteSheet(ctx, atlas, "food", "modes/food: foods, plate (disk) and its cover");
+  {
+    // The table the plates stand on: a cloth-covered top seen from the front, two legs.
+    Surface s = Canvas(660, 260);
+    Painter p(s.get(), ctx.palette);
+    p.SetOutline(7);
+    p.Shaded({RoundRect(70, 150, 44, 100, 10), RoundRect(546, 150, 44, 100, 10)}, "brown");
+    p.Shaded({RoundRect(14, 40, 632, 70, 22)}, "tan");
+    p.Shaded({RoundPolygon({{24, 96}, {636, 96}, {612, 178}, {48, 178}}, 12)}, "red");
+    for (int i = 0; i < 8; ++i) p.Flat({RoundRect(52 + i * 72, 106, 34, 64, 6)}, "white", 0.85);
+    p.Highlight({RoundRect(14, 40, 632, 40, 22)}, 0.5);
+    atlas.Add("table", std::move(s));
+  }
+  Font font(ctx.fontPath);
+  // "enter": the dinner bell rings and the call to the table grows in (8 frames).
+  for (int f = 0; f < 8; ++f) {
+    Surface s = Canvas(520, 260);
+    Painter p(s.get(), ctx.palette);
+    p.SetOutline(6);
+    const double grow = 0.45 + 0.55 * std::min(1.0, f / 4.0);
+    const double swing = std::sin(f * 1.4) * 0.35;
+    cairo_save(p.cr());
+    cairo_translate(p.cr(), 260, 88);
+    cairo_rotate(p.cr(), swing);
+    p.Shaded({RoundPolygon({{-46, 40}, {46, 40}, {30, -30}, {-30, -30}}, 18)}, "yellow");
+    p.Shaded({Circle(0, -40, 12), Circle(0, 50, 12)}, "orange");
+    cairo_restore(p.cr());
+    for (int r = 0; r < 3; ++r) {
+      const double a = 0.5 + r * 0.5 + f * 0.1;
+      p.Line([=](cairo_t* c) { cairo_arc(c, 260, 88, 70 + r * 16 + f * 3, -a, -a + 0.5); }, "white", 6);
+      p.Line([=](cairo_t* c) { cairo_arc(c, 260, 88, 70 + r * 16 + f * 3, M_PI + a - 0.5, M_PI + a); }, "white", 6);
+    }
+    TextStyle style;
+    style.size = 56 * grow;
+    style.fill = "cream";
+    style.shade = "peach";
+    DrawTextFit(p, font, "Dinner time!", 260, 214, 500, style);
+    atlas.Add(FrameName("enter", f), std::move(s), false);
+  }
+  // "eat": a big mouth takes three bites, crumbs flying (9 frames).
+  for (int f = 0; f < 9; ++f) {
+    Surface s = Canvas(360, 300);
+    Painter p(s.get(), ctx.palette);
+    p.SetOutline(7);
+    const double open = std::fabs(std::sin(f * M_PI / 3.0));
+    p.Shaded({Circle(180, 150, 120)}, "peach");
+    p.Flat({Circle(130, 100, 16), Circle(230, 100, 16)}, "ink");
+    p.Flat({Circle(124, 94, 5), Circle(224, 94, 5)}, "white");
+    p.Shaded({Ellipse(180, 190, 62, 10 + 44 * open)}, "crimson");
+    if (open > 0.3) p.Flat({Ellipse(180, 206 + 20 * open, 30, 10 * open)}, "pink");
+    p.Flat({Circle(96, 160, 14), Circle(264, 160, 14)}, "pink", 0.7);
+    for (int c = 0; c < 5; ++c) {
+      const double a = c * 1.25 + f * 0.4;
+      const double d = 128 + (f % 3) * 14;
+      p.Shaded({Circle(180 + std::cos(a) * d, 150 + std::sin(a) * d * 0.8, 8)}, c % 2 ? "tan" : "yellow");
+    }
+    atlas.Add(FrameName("eat", f), std::move(s), false);
+  }
+  // "end": the last plate spins away empty and the table calls it a night (8 frames).
+  for (int f = 0; f < 8; ++f) {
+    Surface s = Canvas(520, 300);
+    Painter p(s.get(), ctx.palette);
+    p.SetOutline(7);
+    cairo_save(p.cr());
+    cairo_translate(p.cr(), 260, 110 + f * 6);
+    cairo_rotate(p.cr(), f * 0.5);
+    p.Shaded({Ellipse(0, 0, 120, 52)}, "white");
+    p.ShadedNoOutline({Ellipse(0, -3, 82, 32)}, "cream");
+    cairo_restore(p.cr());
+    for (int k = 0; k < 4; ++k) {
+      const double a = k * M_PI / 2 + f * 0.3;
+      p.Shaded({Circle(260 + std::cos(a) * (140 + f * 6), 110 + std::sin(a) * 70, 10)}, "yellow");
+    }
+    TextStyle style;
+    style.size = 60;
+    style.fill = f % 2 ? "pink" : "white";
+    DrawTextFit(p, font, "Out of steam!", 260, 262, 500, style);
+    atlas.Add(FrameName("end", f), std::move(s), false);
+  }
+  if (!WriteSheet(ctx, atlas, "food", "modes/food: foods, plate (disk), cover, table and its animations")) return;
+  // The table's default foods: each food's picture and the colour it answers to.
+  const std::pair<const char*, const char*> foods[] = {{"burger", "orange"}, {"pizza", "yellow"}, {"donut", "pink"},
+                                                       {"icecream", "sky"},  {"sushi", "red"},    {"cake", "cream"},
+                                                       {"fries", "crimson"}, {"taco", "mint"}};
+  std::string list = "{\"foods\": [\n";
+  for (const auto& [kind, colour] : foods) {
+    const Rgb c = ctx.palette[colour];
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "#%02X%02X%02X", static_cast<int>(std::lround(c.r * 255)),
+                  static_cast<int>(std::lround(c.g * 255)), static_cast<int>(std::lround(c.b * 255)));
+    list += std::string(list.back() == '\n' ? "" : ",\n") + "  {\"food\": \"food_" + kind + "\", \"weight\": 1, \"color\": \"" +
+            hex + "\"}";
+  }
+  list += "\n]}\n";
+  if (!WriteText(ctx.outDir + "/modes/food-list.json", list)) ctx.Fail("cannot write modes/food-list.json");
 }
 
 void Gun(Painter& p, int kind) {
