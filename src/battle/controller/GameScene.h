@@ -31,6 +31,7 @@ namespace game {
 
 class GameController;
 class HealthBar;
+class MusicController;
 
 struct GameSceneOptions {
   bool autoplay = false;
@@ -55,13 +56,16 @@ struct BattleLayout {
 struct GameSceneParts {
   std::function<scenes::SceneBase(engine::Scene&)> base;
   AddHealthBar addHealthBar;
+  /// The music controller's component on its object; empty: the battle's MusicController.
+  std::function<MusicController&(engine::GameObject&)> addMusic;
 };
 
 template <typename Controller, typename Bar>
 GameSceneParts GameScenePartsOf() {
   static_assert(std::is_base_of_v<GameController, Controller> && std::is_base_of_v<HealthBar, Bar>);
   return {[](engine::Scene& scene) { return scenes::BuildSceneBase<Controller>(scene, ScreenKind::GAME_SCREEN); },
-          [](engine::GameObject& o) -> HealthBar& { return o.template AddComponent<Bar>(); }};
+          [](engine::GameObject& o) -> HealthBar& { return o.template AddComponent<Bar>(); },
+          {}};
 }
 
 /// Builds the battle into `scene`; returns its controller.

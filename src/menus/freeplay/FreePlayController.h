@@ -4,11 +4,15 @@
 // loading overlay the scene change left up. Main thread only.
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "engine/core/Handle.h"
 #include "frame/scenes/SceneController.h"
 #include "frame/views/GameModes.h"
 
 namespace engine {
+class GameObject;
 class Scene;
 class SceneManager;
 }  // namespace engine
@@ -16,6 +20,7 @@ class SceneManager;
 namespace game::freeplay {
 
 class ListSongController;
+class SongUI;
 
 class FreePlayController : public SceneController {
  public:
@@ -33,8 +38,17 @@ class FreePlayController : public SceneController {
   void OnNotesButtonClick();
 };
 
+/// What a mode's list changes of the screen: its mode, its title and its song cell (empty:
+/// the free-play cell).
+struct FreePlayScreenSpec {
+  GameMode mode = GameMode::FreePlay;
+  std::string title = "Free Play";
+  std::function<SongUI&(engine::GameObject& slot)> addCell;
+};
+
 /// Builds the screen into `scene`.
 void BuildFreePlayScene(engine::Scene& scene);
+void BuildFreePlayScene(engine::Scene& scene, const FreePlayScreenSpec& spec);
 /// Registers the screen as "LevelSelect2".
 void RegisterFreePlayScene(engine::SceneManager& scenes);
 

@@ -78,7 +78,8 @@ ui::InputField& BuildSearch(engine::GameObject& column, const screens::ScreenArt
   return field;
 }
 
-ui::RecyclingListView& BuildList(engine::GameObject& column, const screens::ScreenArt& art, ListSongController& list) {
+ui::RecyclingListView& BuildList(engine::GameObject& column, const screens::ScreenArt& art, ListSongController& list,
+                                 const std::function<SongUI&(engine::GameObject&)>& addCell) {
   ui::ScrollRect& scroll = ui::CreateScrollView(column, "Songs");
   ui::RectTransform& box = ui::RectOf(scroll.gameObject());
   box.SetAnchors({0, 0}, {1, 1});
@@ -95,7 +96,9 @@ ui::RecyclingListView& BuildList(engine::GameObject& column, const screens::Scre
   auto& view = scroll.gameObject().AddComponent<ui::RecyclingListView>();
   view.paddingStart = view.paddingEnd = 4;
   auto shared = std::make_shared<screens::ScreenArt>(art);
-  list.songPrefab = [shared](engine::GameObject& content) -> ui::CellView& { return MakeSongCell(content, *shared); };
+  list.songPrefab = [shared, addCell](engine::GameObject& content) -> ui::CellView& {
+    return MakeSongCell(content, *shared, addCell);
+  };
   list.textNoticeSongPrefab = [shared](engine::GameObject& content) -> ui::CellView& {
     return MakeNoticeCell(content, *shared);
   };
@@ -113,12 +116,15 @@ ui::RecyclingListView& BuildList(engine::GameObject& column, const screens::Scre
 
 }  // namespace
 
-void BuildFreePlayScene(engine::Scene& scene) {
+void BuildFreePlayScene(engine::Scene& scene) { BuildFreePlayScene(scene, FreePlayScreenSpec{}); }
+
+void BuildFreePlayScene(engine::Scene& scene, const FreePlayScreenSpec& spec) {
   scenes::SceneBase base = scenes::BuildSceneBase<FreePlayController>(scene);
   auto& controller = static_cast<FreePlayController&>(base.controller);
+  controller.gameMode = spec.mode;
   const screens::ScreenArt art = screens::ScreenArt::Load();
   layout::FitScreenCanvas(base.canvas);
-  const screens::ListScreen frame = screens::MakeListScreen(base.canvas, art, "Free Play", "Notes");
+  const screens::ListScreen frame = screens::MakeListScreen(base.canvas, art, spec.title, "Notes");
   engine::Handle<FreePlayController> handle(&controller);
   frame.back->onClick.AddListener([handle] { if (handle) handle->OnBackButtonClick(); });
   frame.action->onClick.AddListener([handle] { if (handle) handle->OnNotesButtonClick(); });
@@ -129,11 +135,12 @@ void BuildFreePlayScene(engine::Scene& scene) {
   controller.listSongController = &list;
   BuildSearch(*frame.column, art, list);
   screens::BuildBoostItemRow(*frame.column, {0.5f, 1}, {0, -(kBoostsTop + kBoostsHeight / 2)}, kBoostsWidth);
-  BuildList(*frame.column, art, list);
+  BuildList(*frame.column, art, list, spec.addCell);
 }
 
 void RegisterFreePlayScene(engine::SceneManager& scenes) {
-  scenes::RegisterScene(scenes, std::string(scenes::SCENE_LEVEL_SELECT), BuildFreePlayScene);
+  scenes::RegisterScene(scenes, std::string(scenes::SCENE_LEVEL_SELECT),
+                        [](engine::Scene& scene) { BuildFreePlayScene(scene); });
 }
 
 }  // namespace game::freeplay
