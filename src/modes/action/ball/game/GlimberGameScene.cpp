@@ -39,8 +39,8 @@ using engine::Vec3;
 // The stage window in the stage camera's world: centred above the middle, the full width the
 // camera fit guarantees.
 constexpr float kWindowY = 3.4f, kWindowWidth = 6.2f, kWindowHeight = 4.0f;
-// The spectrum row: ahead of the camera rig, above the horizon.
-constexpr float kBarsAhead = 120, kBarsY = 8, kBarSpacing = 4.2f;
+// The spectrum rows: beside the road, ahead of the camera rig, on the ground.
+constexpr float kBarsAhead = 26, kBarsY = 7 - ball::kBallRootY, kBarSpacing = 5;
 
 void RegisterRing(engine::Templates& templates) {
   if (templates.Has(kRingTemplate)) return;
@@ -78,17 +78,19 @@ engine::GameObject& BuildStageWindow(engine::Scene& scene, engine::GameObject& s
 
 /// The spectrum bars and the backdrop pieces, riding with the camera rig.
 SpectrumEffects& BuildBackdrop(engine::GameObject& rig, GameTheme& theme) {
+  // Two rows along both sides of the road, ahead of the ball, growing up from the ground.
   engine::GameObject& row = engine::CreateObject("Spectrum", &rig);
-  row.transform().SetLocalPosition({0, kBarsY, kBarsAhead});
+  row.transform().SetLocalPosition({0, -kBarsY, kBarsAhead});
   auto& effects = row.AddComponent<SpectrumEffects>();
   effects.width = 1;
-  effects.height = 30;
+  effects.height = 12;
   for (int i = 0; i < kSpectrumBars; ++i) {
     engine::GameObject& bar = engine::CreateObject("Bar" + std::to_string(i), &row);
-    bar.transform().SetLocalPosition({(i - (kSpectrumBars - 1) / 2.f) * kBarSpacing, 0, 0});
+    const float side = i % 2 ? 1.f : -1.f;
+    bar.transform().SetLocalPosition({side * (ball::kRoadHalfWidth + 1.6f), 0, static_cast<float>(i / 2) * kBarSpacing});
     bar.transform().SetLocalScale({1, 0.2f, 1});
     auto& quad = bar.AddComponent<engine::QuadRenderer>();
-    quad.SetRect(3.2f, 1, {0.5f, 0});
+    quad.SetRect(1.2f, 1, {0.5f, 0});
     quad.sprite = ball::BallArt::Find("spectrum_bar");
     quad.sortingOrder = ball::kRoadOrder - 1;
     effects.cubeList.emplace_back(&bar);
