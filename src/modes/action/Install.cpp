@@ -10,6 +10,7 @@
 #include "modes/action/ball/devtools/BallBench.h"
 #include "modes/action/ball/game/GlimberGameScene.h"
 #include "modes/action/ball/road/RoadPreview.h"
+#include "modes/action/ball/shelf/SongShelf.h"
 #include "modes/action/ball/songs/GlimberSongUI.h"
 
 namespace game {
@@ -21,6 +22,7 @@ void InstallActionModes(engine::Engine& engine, const GameSceneOptions& battleOp
   if (!engine.platform().isEditor) return;
   RegisterRoadPreviewTemplates(engine);
   RegisterBallBench(engine);
+  RegisterGlimberShelf(engine);
   if (DebugList* debug = DebugList::Instance())
     debug->AddCommand("road", "Ball road of a song", DevCommands::TextHandler(&DescribeRoadOfSong));
 }

@@ -12,6 +12,7 @@
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/DefaultControls.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "frame/pool/Pool.h"
@@ -58,21 +59,18 @@ void PutOnLayer(engine::GameObject& o, int layer) {
 }
 
 /// The window the stage shows through, and its frame.
-engine::GameObject& BuildStageWindow(engine::Scene& scene, engine::GameObject& stageCamera) {
+engine::GameObject& BuildStageWindow(engine::Scene& scene) {
   engine::GameObject& window = scene.Create("StageWindow");
   window.transform().SetPosition({0, kWindowY, 0});
   window.AddComponent<engine::SpriteMask>().size = {kWindowWidth, kWindowHeight};
+  // The frame reaches a little past the window's edge, drawn over the stage.
   engine::GameObject& frame = engine::CreateObject("Frame", &window);
-  auto& line = frame.AddComponent<engine::LineRenderer>();
-  const float hw = kWindowWidth / 2, hh = kWindowHeight / 2;
-  line.points = {Vec3{-hw, -hh, 0}, Vec3{hw, -hh, 0}, Vec3{hw, hh, 0}, Vec3{-hw, hh, 0}};
-  line.useWorldSpace = false;
-  line.loop = true;
-  line.width = 0.08f;
-  line.color = engine::Color{1, 1, 1, 0.85f};
-  line.sortingOrder = 500;
+  auto& rim = frame.AddComponent<engine::QuadRenderer>();
+  rim.SetRect(kWindowWidth + 0.2f, kWindowHeight + 0.2f);
+  rim.sprite = ball::BallArt::Find("stage_frame");
+  rim.sortingLayer = engine::SortingLayer::Foreground;
+  rim.sortingOrder = 500;
   PutOnLayer(window, GlimberGameController::kStageLayer);
-  (void)stageCamera;
   return window;
 }
 
@@ -135,14 +133,43 @@ void BindThemeMaterials(GameTheme& theme, ball::BallWorld& world) {
        }});
 }
 
-GameUI& BuildScoreUI(engine::GameObject& canvas) {
-  engine::GameObject& root = engine::ui::CreateRect(canvas, "GlimberUI").gameObject();
-  auto& ui = root.AddComponent<GameUI>();
-  engine::ui::Text& loading = engine::ui::CreateText(root, "Loading", "Loading...", 30,
+/// The run's stars over a progress bar, just under the stage window, and a loading line.
+GameUI& BuildScoreUI(engine::GameObject& canvas, MusicController* music) {
+  engine::ui::RectTransform& root = engine::ui::CreateRect(canvas, "GlimberUI");
+  root.Place({0.5f, 0.6f}, {420, 120}, {0, 0});
+  auto& ui = root.gameObject().AddComponent<GameUI>();
+  engine::ui::Image& track = engine::ui::CreatePanel(root.gameObject(), "ProgressTrack", engine::Color{0, 0, 0, 0.45f}, 8);
+  track.rectTransform().Place({0.5f, 0.5f}, {360, 16}, {0, -10});
+  engine::ui::Image& fill = engine::ui::CreatePanel(track.gameObject(), "ProgressStar", engine::Color{1, 0.85f, 0.3f, 1}, 8);
+  engine::ui::RectTransform& bar = fill.rectTransform();
+  bar.SetAnchors({0, 0.5f}, {0, 0.5f});
+  bar.SetPivot({0, 0.5f});
+  bar.SetAnchoredPosition({0, 0});
+  bar.SetSizeDelta({0, 16});
+  ui.progressStar = &bar;
+  ui.progressWidth = 360;
+  engine::Handle<engine::GameObject>* stars[] = {&ui.star1, &ui.star2, &ui.star3};
+  const float at[] = {0.3f, 0.6f, 0.99f};  // where the music controller's counts are earned
+  for (int i = 0; i < 3; ++i) {
+    const float x = -180 + 360 * at[i];
+    engine::ui::Image& off = engine::ui::CreatePanel(root.gameObject(), "StarSlot" + std::to_string(i + 1),
+                                                     engine::Color::white(), 0);
+    off.sprite = ball::BallArt::Find("ui_star_off");
+    off.rectTransform().Place({0.5f, 0.5f}, {56, 56}, {x, 22});
+    engine::ui::Image& on = engine::ui::CreatePanel(off.gameObject(), "Star", engine::Color::white(), 0);
+    on.sprite = ball::BallArt::Find("ui_star");
+    on.rectTransform().Stretch();
+    on.gameObject().SetActive(false);
+    *stars[i] = &on.gameObject();
+  }
+  engine::ui::Text& loading = engine::ui::CreateText(root.gameObject(), "Loading", "Loading...", 30,
                                                      engine::ui::TextAnchor::MiddleCenter);
-  loading.rectTransform().Place({0.5f, 0.5f}, {400, 60}, {0, 0});
+  loading.rectTransform().Place({0.5f, 0.5f}, {400, 60}, {0, -70});
   loading.gameObject().SetActive(false);
   ui.loadingTextObj = &loading.gameObject();
+  auto& binding = root.gameObject().AddComponent<GameUIBinding>();
+  binding.ui = &ui;
+  binding.music = music;
   return ui;
 }
 
@@ -163,7 +190,7 @@ GlimberGameController& BuildGlimberGameScene(engine::Scene& scene, const GameSce
     stageCamera->clearFlags = engine::CameraClear::Nothing;
     stageCamera->cullingMask =
         engine::LayerBit(GlimberGameController::kStageLayer) | engine::LayerBit(GlimberGameController::kLuckyStarLayer);
-    c.stageMask = &BuildStageWindow(scene, stageCamera->gameObject());
+    c.stageMask = &BuildStageWindow(scene);
   }
 
   ball::BallWorld world = ball::BuildBallWorld(scene);
@@ -201,7 +228,7 @@ GlimberGameController& BuildGlimberGameScene(engine::Scene& scene, const GameSce
   auto& analysis = scene.Create("SpectrumAnalysis").AddComponent<SpectrumAnalysis>();
   analysis.music = music;
 
-  if (engine::GameObject* canvas = c.gameUI ? &c.gameUI->gameObject() : nullptr) BuildScoreUI(*canvas);
+  if (engine::GameObject* hud = c.gameUI ? &c.gameUI->gameObject() : nullptr) BuildScoreUI(*hud, music);
 
   if (options.autoplay) {
     auto& autoplayer = scene.Create("BallAutoPlayer").AddComponent<BallAutoPlayer>();

@@ -1,6 +1,9 @@
 #include "modes/action/ball/game/GlimberGameUI.h"
 
+#include <algorithm>
+
 #include "battle/effects/TextScoreBonusEffect.h"
+#include "battle/music/MusicController.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
@@ -48,6 +51,18 @@ void GameUI::ShowLoadingText() {
 
 void GameUI::HideLoadingText() {
   if (engine::GameObject* o = loadingTextObj.get()) o->SetActive(false);
+}
+
+void GameUIBinding::Update() {
+  GameUI* display = ui.get();
+  const MusicController* m = music.get();
+  if (!display || !m) return;
+  const float length = m->GetTotalTimePlay();
+  display->UpdateProgressStar(length > 0 ? std::clamp(static_cast<float>(m->GetCurrentTimePlay()) / length, 0.f, 1.f) : 0);
+  const int stars = m->GetGameStarByNotePass();
+  if (stars == shown_) return;
+  shown_ = stars;
+  display->UpdateStarUI(stars);
 }
 
 }  // namespace game::Glimber

@@ -19,6 +19,7 @@ class Text;
 }  // namespace engine
 
 namespace game {
+class MusicController;
 class TextScoreBonusEffect;
 }
 
@@ -48,6 +49,19 @@ class GameUI : public engine::Component {
   void ShowLoadingText();
   /// Nothing when the line has gone.
   void HideLoadingText();
+};
+
+/// The scene's binding of the display: each frame the stars the song's progress has earned
+/// (the music controller's count) and the progress bar.
+class GameUIBinding : public engine::Component {
+ public:
+  engine::Handle<GameUI> ui;
+  engine::Handle<MusicController> music;
+
+  void Update() override;
+
+ private:
+  int shown_ = -1;
 };
 
 }  // namespace game::Glimber

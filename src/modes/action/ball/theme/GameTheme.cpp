@@ -42,6 +42,7 @@ void GameTheme::SetTheme(int index) {
   const GameColor theme = ThemeColor(index);
   const engine::Color color = GetColor(theme, -1);
   currentGameColor = theme;
+  engine::Log().info("GameTheme: colour {} ({:.0f}, {:.0f}, {:.0f})", index, theme.r * 255, theme.g * 255, theme.b * 255);
   for (engine::TweenHandle& t : tweens_) t.Kill();
   tweens_.clear();
   for (const auto& handle : bgList)
