@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/TweenManager.h"
 #include "frame/views/Boosts.h"
+#include "frame/views/characters/Triggers.h"
 #include "modes/action/ball/game/GlimberGameController.h"
 #include "modes/action/ball/game/GlimberGameManager.h"
 #include "modes/action/ball/game/GlimberGameUI.h"
@@ -99,6 +100,35 @@ TEST_F(GlimberControllerTest, FirstNoteFocusesAtOnceThenWaitsTheMinimumTime) {
   c.isFocusOnOpponent = true;
   c.OnBoxTriggerPrefectLine(notes[0]);
   EXPECT_TRUE(c.isFocusOnOpponent);
+}
+
+// Records the order in which the time triggers fire.
+class OrderTrigger : public game::DoTrigger {
+ public:
+  std::vector<int>* order = nullptr;
+  int id = 0;
+  void Trigger() override { order->push_back(id); }
+};
+
+TEST_F(GlimberControllerTest, SkipTimeReplaysTriggersInOrderAndTakesEarlierNotes) {
+  GlimberGameController& c = Controller({{0.5f, 0, true}, {1.5f, 1, false}, {2.5f, 2, true}});
+  std::vector<int> order;
+  const float times[] = {1.0f, 0.3f, 3.0f};
+  for (int i = 0; i < 3; ++i) {
+    engine::GameObject& o = scene().Create("trigger" + std::to_string(i));
+    auto& action = o.AddComponent<OrderTrigger>();
+    action.order = &order;
+    action.id = i;
+    auto& trigger = o.AddComponent<game::TimeMusicTrigger>();
+    trigger.timeTrigger = times[i];
+    trigger.listTrigger.emplace_back(&action);
+  }
+  c.SkipTime(2);  // no music player: from time 0
+  EXPECT_EQ(order, (std::vector<int>{1, 0}));
+  const auto& notes = chart_.data->listNotesData;
+  EXPECT_TRUE(notes[0].taken);
+  EXPECT_TRUE(notes[1].taken);
+  EXPECT_FALSE(notes[2].taken);
 }
 
 class GlimberThemeTest : public testsupport::EngineTest {

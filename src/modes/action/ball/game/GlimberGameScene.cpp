@@ -1,12 +1,14 @@
 #include "modes/action/ball/game/GlimberGameScene.h"
 
 #include <string>
+#include <vector>
 
 #include "battle/health/HealthBar.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Templates.h"
+#include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ShapeRenderers.h"
 #include "engine/render/SpriteMask.h"
@@ -126,17 +128,20 @@ void BindThemeMaterials(GameTheme& theme, ball::BallWorld& world) {
          ball::BallTints tints = ball::CurrentBallTints();
          tints.platform = c;
          ball::SetBallTints(tints);
-         // Every platform made so far, in the pools and on the road.
+         // Every platform made so far: those on the road and those idle in the pools.
+         std::vector<PlatformFrames*> platforms = engine::Engine::Get().world().FindObjectsOfType<PlatformFrames>();
          if (LevelGenerator* road = generator.get())
-           for (PlatformFrames* frames : road->gameObject().GetComponentsInChildren<PlatformFrames>(true))
-             if (engine::QuadRenderer* top = frames->target.get()) top->color = c;
+           for (PlatformFrames* idle : road->gameObject().GetComponentsInChildren<PlatformFrames>(true))
+             platforms.push_back(idle);
+         for (PlatformFrames* frames : platforms)
+           if (engine::QuadRenderer* top = frames->target.get()) top->color = c;
        }});
 }
 
 /// The run's stars over a progress bar, just under the stage window, and a loading line.
 GameUI& BuildScoreUI(engine::GameObject& canvas, MusicController* music) {
   engine::ui::RectTransform& root = engine::ui::CreateRect(canvas, "GlimberUI");
-  root.Place({0.5f, 0.6f}, {420, 120}, {0, 0});
+  root.Place({0.5f, 0.58f}, {420, 120}, {0, 0});
   auto& ui = root.gameObject().AddComponent<GameUI>();
   engine::ui::Image& track = engine::ui::CreatePanel(root.gameObject(), "ProgressTrack", engine::Color{0, 0, 0, 0.45f}, 8);
   track.rectTransform().Place({0.5f, 0.5f}, {360, 16}, {0, -10});
