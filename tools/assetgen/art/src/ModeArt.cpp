@@ -292,9 +292,10 @@ void BallThemePictures(JobContext& ctx, Atlas& atlas) {
   {
     Surface s = Canvas(512, 80);
     Painter p(s.get(), ctx.palette);
-    Pts hills = {{0, 80}};
-    for (double x = 0; x <= 512; x += 16) hills.push_back({x, 44 - 20 * std::sin(x * 0.018) - 10 * std::sin(x * 0.061 + 2)});
-    hills.push_back({512, 80});
+    // A clear pixel or two all round: the sheet keeps each picture inside its frame.
+    Pts hills = {{3, 77}};
+    for (double x = 3; x <= 509; x += 16) hills.push_back({x, 44 - 20 * std::sin(x * 0.018) - 10 * std::sin(x * 0.061 + 2)});
+    hills.push_back({509, 77});
     p.Flat({Polygon(hills)}, "white", 0.55);
     atlas.Add("backdrop_hills", std::move(s));
   }
@@ -303,8 +304,8 @@ void BallThemePictures(JobContext& ctx, Atlas& atlas) {
     Painter p(s.get(), ctx.palette);
     for (int i = 0; i < 14; ++i) {
       const double x = 10 + i * 36.5, w = 14 + (i * 7) % 12, h = 30 + (i * 37) % 70;
-      p.Flat({RoundRect(x, 110 - h, w, h, 3)}, "white", 0.45);
-      for (double y = 110 - h + 8; y < 104; y += 12) p.Flat({RoundRect(x + 4, y, 3, 4, 1)}, "yellow", 0.6);
+      p.Flat({RoundRect(x, 107 - h, w, h, 3)}, "white", 0.45);
+      for (double y = 107 - h + 8; y < 101; y += 12) p.Flat({RoundRect(x + 4, y, 3, 4, 1)}, "yellow", 0.6);
     }
     atlas.Add("backdrop_towers", std::move(s));
   }
