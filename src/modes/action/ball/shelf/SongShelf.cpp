@@ -96,6 +96,9 @@ void BuildGlimberShelf(engine::Scene& scene) {
   ui::RectTransform* content = scroll.content.get();
   auto& layout = content->gameObject().AddComponent<ui::VerticalLayoutGroup>();
   layout.spacing = 10;
+  layout.childControlWidth = layout.childControlHeight = true;
+  layout.childForceExpandHeight = false;
+  content->gameObject().AddComponent<ui::ContentSizeFitter>().verticalFit = ui::FitMode::PreferredSize;
   auto& manager = scene.Create("SongManager").AddComponent<SongManager>();
   manager.contentHolder = &content->gameObject();
   manager.songHolderPrefab = MakeRow;
