@@ -15,6 +15,8 @@
 #include "modes/action/ball/game/GlimberGameUI.h"
 #include "modes/action/ball/theme/GameTheme.h"
 #include "modes/action/ball/theme/SpectrumEffects.h"
+#include "platform/prefs/CachedPreferences.h"
+#include "platform/prefs/Prefs.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -100,6 +102,21 @@ TEST_F(GlimberControllerTest, FirstNoteFocusesAtOnceThenWaitsTheMinimumTime) {
   c.isFocusOnOpponent = true;
   c.OnBoxTriggerPrefectLine(notes[0]);
   EXPECT_TRUE(c.isFocusOnOpponent);
+}
+
+TEST_F(GlimberControllerTest, AMissingOrUnsetNoteThemeKeepsTheScenesTemplates) {
+  platform::MemoryPreferences prefs;
+  platform::PrefsInstallation install{prefs};
+  GlimberGameController& c = Controller({{1, 0, true}});
+  c.boxSquarePrefab = "Notes/Short";
+  c.boxSquareLongPrefab = "Notes/Long";
+  for (const char* id : {"", "default-note", "no-such-note"}) {
+    if (*id) prefs.SetString(GlimberGameController::kNoteSkinKey, id);
+    c.StartRoutine(c.LoadTapArea());
+    Step(3);
+    EXPECT_EQ(c.boxSquarePrefab, "Notes/Short") << id;
+    EXPECT_EQ(c.boxSquareLongPrefab, "Notes/Long") << id;
+  }
 }
 
 // Records the order in which the time triggers fire.
