@@ -40,7 +40,7 @@ class FreePlayController : public SceneController {
 
 /// What a mode's list changes of the screen: its mode, its title and its song cell (empty:
 /// the free-play cell).
-struct FreePlayScreenSpec {
+struct FreePlayScreenLook {
   GameMode mode = GameMode::FreePlay;
   std::string title = "Free Play";
   std::function<SongUI&(engine::GameObject& slot)> addCell;
@@ -48,7 +48,7 @@ struct FreePlayScreenSpec {
 
 /// Builds the screen into `scene`.
 void BuildFreePlayScene(engine::Scene& scene);
-void BuildFreePlayScene(engine::Scene& scene, const FreePlayScreenSpec& spec);
+void BuildFreePlayScene(engine::Scene& scene, const FreePlayScreenLook& look);
 /// Registers the screen as "LevelSelect2".
 void RegisterFreePlayScene(engine::SceneManager& scenes);
 

@@ -116,15 +116,15 @@ ui::RecyclingListView& BuildList(engine::GameObject& column, const screens::Scre
 
 }  // namespace
 
-void BuildFreePlayScene(engine::Scene& scene) { BuildFreePlayScene(scene, FreePlayScreenSpec{}); }
+void BuildFreePlayScene(engine::Scene& scene) { BuildFreePlayScene(scene, FreePlayScreenLook{}); }
 
-void BuildFreePlayScene(engine::Scene& scene, const FreePlayScreenSpec& spec) {
+void BuildFreePlayScene(engine::Scene& scene, const FreePlayScreenLook& look) {
   scenes::SceneBase base = scenes::BuildSceneBase<FreePlayController>(scene);
   auto& controller = static_cast<FreePlayController&>(base.controller);
-  controller.gameMode = spec.mode;
+  controller.gameMode = look.mode;
   const screens::ScreenArt art = screens::ScreenArt::Load();
   layout::FitScreenCanvas(base.canvas);
-  const screens::ListScreen frame = screens::MakeListScreen(base.canvas, art, spec.title, "Notes");
+  const screens::ListScreen frame = screens::MakeListScreen(base.canvas, art, look.title, "Notes");
   engine::Handle<FreePlayController> handle(&controller);
   frame.back->onClick.AddListener([handle] { if (handle) handle->OnBackButtonClick(); });
   frame.action->onClick.AddListener([handle] { if (handle) handle->OnNotesButtonClick(); });
@@ -135,7 +135,7 @@ void BuildFreePlayScene(engine::Scene& scene, const FreePlayScreenSpec& spec) {
   controller.listSongController = &list;
   BuildSearch(*frame.column, art, list);
   screens::BuildBoostItemRow(*frame.column, {0.5f, 1}, {0, -(kBoostsTop + kBoostsHeight / 2)}, kBoostsWidth);
-  BuildList(*frame.column, art, list, spec.addCell);
+  BuildList(*frame.column, art, list, look.addCell);
 }
 
 void RegisterFreePlayScene(engine::SceneManager& scenes) {

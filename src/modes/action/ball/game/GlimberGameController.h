@@ -116,7 +116,7 @@ class GlimberGameController : public GameController {
   int ballMisses = 0;
 
  private:
-  /// The mask over the stage (Algorithms of the loading): sprites inside it, videos on the
+  /// The stage into its window: its sprites show only inside the mask, its videos go on the
   /// "LuckyStar" layer.
   void MaskStage();
   void FocusOnSide(const GlimberNoteData& chosen, const GlimberNoteData& processing);

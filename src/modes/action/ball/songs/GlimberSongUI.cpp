@@ -43,11 +43,11 @@ void GlimberSongUI::PlaySelectedSong() {
 }
 
 void BuildGlimberSongList(engine::Scene& scene) {
-  freeplay::FreePlayScreenSpec spec;
-  spec.mode = GameMode::GlimberFreePlay;
-  spec.title = "Bounce";
-  spec.addCell = [](engine::GameObject& slot) -> freeplay::SongUI& { return slot.AddComponent<GlimberSongUI>(); };
-  freeplay::BuildFreePlayScene(scene, spec);
+  freeplay::FreePlayScreenLook look;
+  look.mode = GameMode::GlimberFreePlay;
+  look.title = "Bounce";
+  look.addCell = [](engine::GameObject& slot) -> freeplay::SongUI& { return slot.AddComponent<GlimberSongUI>(); };
+  freeplay::BuildFreePlayScene(scene, look);
 }
 
 }  // namespace game
