@@ -224,8 +224,9 @@ int main(int argc, char** argv) {
       game::RegisterGameResultScene(eng.scenes());
       // The player's own audio: its screen, files dropped on home or mode select, --own-audio.
       game::InstallOwnAudio(eng);
-      // The action modes: in developer runs the console's "road <songId>".
-      game::InstallActionModes(eng);
+      // The action modes: the bouncing-ball game and its song list; in developer runs the
+      // console's "road <songId>".
+      game::InstallActionModes(eng, battle);
       // The web services: the hub of their clients and the stand-ins of services.json.
       game::InstallOnlineServices(eng);
       // --boost: boosts in use for the first song, as if bought before it.

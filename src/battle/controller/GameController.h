@@ -703,6 +703,10 @@ class GameController : public SceneController, public HealthBattle, public NoteH
   double JumpMusicBy(float seconds);
   /// Seconds of music each replay step of a time jump covers, whatever the time scale.
   static constexpr double kSkipReplayStep = 1.0 / 60;
+  /// SkipTime's replay after the jump: from 0 to `target` in steps of kSkipReplayStep, the
+  /// scene's time triggers (in the order of their times) and the chart events fire as if the
+  /// music had played there.
+  void ReplayTimeTo(double target);
   /// SkipTime's jump without the stepped replay: triggers and events are checked once at the
   /// target time.
   void DebugSkipTime(float seconds);
@@ -731,6 +735,9 @@ class GameController : public SceneController, public HealthBattle, public NoteH
   /// the built-in look. The tap areas are left hidden and on the beat list; ends with
   /// OnTapAreaChanged. Awaited once by the song loading.
   virtual engine::Routine LoadTapArea();
+  /// Registers (again) `name` + "/Tinted": `name`'s builder, then the note's custom colour.
+  /// Returns the new name (`name` itself when it is not a template).
+  static std::string TintedNoteTemplate(const std::string& name, engine::Color colour);
   /// Replaces the live tap area (both in the mirrored modes) with a copy of `templateName`
   /// at its place, shown; the old one leaves the beat list and is destroyed. An unknown name
   /// is logged and changes nothing. Ends with OnTapAreaChanged.

@@ -291,8 +291,9 @@ double GameController::JumpMusicBy(float seconds) {
   return target;
 }
 
-void GameController::SkipTime(float seconds) {
-  const double target = JumpMusicBy(seconds);
+void GameController::SkipTime(float seconds) { ReplayTimeTo(JumpMusicBy(seconds)); }
+
+void GameController::ReplayTimeTo(double target) {
   auto triggers = TriggersByTime();
   std::size_t next = 0;
   // The last step lands on the target: nothing after it fires.

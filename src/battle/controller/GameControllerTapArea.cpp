@@ -52,8 +52,14 @@ engine::GameObject* PlacedOther(const engine::Handle<engine::GameObject>& h, con
   return o && o != first ? o : nullptr;
 }
 
-/// Registers (again) `name` + "/Tinted": `name`'s builder, then the note's custom colour.
-std::string TintedNoteTemplate(const std::string& name, engine::Color colour) {
+void TintTapArea(engine::GameObject* tap, engine::Color colour) {
+  if (!tap) return;
+  if (auto* controller = tap->GetComponent<TapAreaController>()) TintLayer1(*controller, colour);
+}
+
+}  // namespace
+
+std::string GameController::TintedNoteTemplate(const std::string& name, engine::Color colour) {
   engine::Templates& templates = engine::Engine::Get().templates();
   const engine::Templates::Builder* found = templates.Find(name);
   if (!found) return name;
@@ -65,13 +71,6 @@ std::string TintedNoteTemplate(const std::string& name, engine::Color colour) {
   });
   return tinted;
 }
-
-void TintTapArea(engine::GameObject* tap, engine::Color colour) {
-  if (!tap) return;
-  if (auto* controller = tap->GetComponent<TapAreaController>()) TintLayer1(*controller, colour);
-}
-
-}  // namespace
 
 engine::Routine GameController::LoadTapArea() {
   const std::string id = platform::Prefs().GetString(kNoteSkinKey, kDefaultNoteSkin);

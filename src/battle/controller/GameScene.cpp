@@ -86,7 +86,7 @@ GameController& BuildGameScene(engine::Scene& scene, const GameSceneOptions& opt
   BuildWorld(scene, c);
 
   engine::GameObject& musicObject = scene.Create("MusicController");
-  auto& music = parts.addMusic ? parts.addMusic(musicObject) : musicObject.AddComponent<MusicController>();
+  MusicController& music = parts.addMusic ? parts.addMusic(musicObject) : musicObject.AddComponent<MusicController>();
   music.SetUpdateOrder(GameController::kMusicOrder);
   // No player yet: the controller picks one for the song's map (a video's, else its own).
   music.gameController = &c;

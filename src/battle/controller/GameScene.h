@@ -58,6 +58,7 @@ struct BattleLayout {
 struct GameSceneParts {
   std::function<scenes::SceneBase(engine::Scene&)> base;
   AddHealthBar addHealthBar;
+  /// The music controller's component on its object; empty: the battle's MusicController.
   std::function<MusicController&(engine::GameObject&)> addMusic;
   AddGameHud addHud;
 };

@@ -131,6 +131,11 @@ struct DnbGameConfig {
   static inline float altRepositionLead = 0.3f;
   static inline float longNotePieceLength = 0.2f;
   static inline std::vector<DNBChangeLaneConfig> laneConfigs{{0, 9999999, 0.8f, 0.6f, 0.15f, 0.1f}};
+  /// The colours a run of the mode is themed in (one per run, never the same twice in a row).
+  static inline std::vector<engine::Color> themeColors{{33 / 255.f, 111 / 255.f, 106 / 255.f, 1},
+                                                       {93 / 255.f, 35 / 255.f, 222 / 255.f, 1},
+                                                       {4 / 255.f, 64 / 255.f, 255 / 255.f, 1},
+                                                       {179 / 255.f, 39 / 255.f, 57 / 255.f, 1}};
 
   /// altRepositionLead for a non-zero flag, else repositionLead.
   static float GetRepositionFactor(int flag) { return flag != 0 ? altRepositionLead : repositionLead; }

@@ -162,9 +162,9 @@ ui::Button& AddUnlock(GameObject& parent, const ScreenArt& art, SongUI& cell) {
 
 }  // namespace
 
-SongUI& MakeSongCell(GameObject& content, const ScreenArt& art) {
+SongUI& MakeSongCell(GameObject& content, const ScreenArt& art, const std::function<SongUI&(GameObject&)>& addCell) {
   ui::RectTransform& slot = ui::CreateRect(content, "SongCell");
-  auto& cell = slot.gameObject().AddComponent<SongUI>();
+  SongUI& cell = addCell ? addCell(slot.gameObject()) : slot.gameObject().AddComponent<SongUI>();
   screens::SongRow& row = screens::MakeSongRow(slot.gameObject(), "Cell", art, kDiscSize + 8);
   ui::RectTransform& panel = ui::RectOf(row.gameObject());
   panel.Stretch(kMargin);

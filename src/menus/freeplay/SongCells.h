@@ -8,6 +8,7 @@
 // Both are made under a list's content and sized by the list. Main thread only.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 namespace engine {
@@ -29,7 +30,9 @@ class SongUI;
 inline constexpr float kSongCellHeight = 300;
 inline constexpr float kNoticeCellHeight = 120;
 
-SongUI& MakeSongCell(engine::GameObject& content, const screens::ScreenArt& art);
+/// `addCell` puts the cell's component on its slot (empty: a SongUI).
+SongUI& MakeSongCell(engine::GameObject& content, const screens::ScreenArt& art,
+                     const std::function<SongUI&(engine::GameObject&)>& addCell = {});
 engine::ui::CellView& MakeNoticeCell(engine::GameObject& content, const screens::ScreenArt& art);
 
 }  // namespace game::freeplay

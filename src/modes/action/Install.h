@@ -1,8 +1,10 @@
-// InstallActionModes: puts the action modes into the running game. So far the bouncing-ball
-// mode has no scene of its own; developer runs get the console command "road <songId>",
-// which prints the road a song's chart makes, and the scene "BallBench", where the ball
-// plays a song's road. Call once at start-up, after the level state
-// and the frame's services.
+// InstallActionModes: puts the action modes into the running game. The bouncing-ball mode:
+// its game scene "GlimberGame" (with the battle's options: the ball's autoplayer, the
+// report) and its song list "LevelSelectGlimber" (the free-play screen in its mode). Developer
+// runs also get the console command "road <songId>", which prints the road a song's chart
+// makes, the scene "BallBench", where the ball plays a song's road with a stand-in
+// controller, and the scene "GlimberShelf", the mode's song shelf. Call once at start-up,
+// after the level state, the frame's services and the free-play screen.
 #pragma once
 
 namespace engine {
@@ -11,6 +13,8 @@ class Engine;
 
 namespace game {
 
-void InstallActionModes(engine::Engine& engine);
+struct GameSceneOptions;
+
+void InstallActionModes(engine::Engine& engine, const GameSceneOptions& battleOptions);
 
 }  // namespace game

@@ -373,6 +373,81 @@ void BallWorldPictures(JobContext& ctx, Atlas& atlas) {
   }
 }
 
+// The pictures the run's colour theme tints (drawn light, so that the tint shows): a spectrum
+// bar, far hills and towers behind the road, the landing ring; and the stage window's frame
+// and the run's stars (earned and not yet).
+void BallThemePictures(JobContext& ctx, Atlas& atlas) {
+  {
+    Surface s = Canvas(48, 200);
+    Painter p(s.get(), ctx.palette);
+    p.Flat({RoundRect(4, 4, 40, 192, 12)}, "white", 0.9);
+    for (int i = 1; i < 8; ++i) p.Flat({RoundRect(4, 4 + i * 24, 40, 3, 1)}, "ink", 0.25);
+    p.Flat({RoundRect(10, 8, 8, 184, 4)}, "white");
+    atlas.Add("spectrum_bar", std::move(s));
+  }
+  {
+    Surface s = Canvas(512, 80);
+    Painter p(s.get(), ctx.palette);
+    // A clear pixel or two all round: the sheet keeps each picture inside its frame.
+    Pts hills = {{3, 77}};
+    for (double x = 3; x <= 509; x += 16) hills.push_back({x, 44 - 20 * std::sin(x * 0.018) - 10 * std::sin(x * 0.061 + 2)});
+    hills.push_back({509, 77});
+    p.Flat({Polygon(hills)}, "white", 0.55);
+    atlas.Add("backdrop_hills", std::move(s));
+  }
+  {
+    Surface s = Canvas(512, 110);
+    Painter p(s.get(), ctx.palette);
+    for (int i = 0; i < 14; ++i) {
+      const double x = 10 + i * 36.5, w = 14 + (i * 7) % 12, h = 30 + (i * 37) % 70;
+      p.Flat({RoundRect(x, 107 - h, w, h, 3)}, "white", 0.45);
+      for (double y = 107 - h + 8; y < 101; y += 12) p.Flat({RoundRect(x + 4, y, 3, 4, 1)}, "yellow", 0.6);
+    }
+    atlas.Add("backdrop_towers", std::move(s));
+  }
+  {
+    Surface s = Canvas(128, 128);
+    Painter p(s.get(), ctx.palette);
+    p.Line([](cairo_t* c) { cairo_arc(c, 64, 64, 52, 0, 2 * M_PI); }, "white", 10, 0.9);
+    p.Line([](cairo_t* c) { cairo_arc(c, 64, 64, 40, 0, 2 * M_PI); }, "white", 3, 0.5);
+    atlas.Add("ring", std::move(s));
+  }
+  {  // The window the stage shows through: a rim with rounded corners and bolts, clear inside.
+    Surface s = Canvas(620, 400);
+    Painter p(s.get(), ctx.palette);
+    cairo_t* c = p.cr();
+    auto rim = [&](double inset, double inner, const char* name, double alpha) {
+      const Rgb rgb = ctx.palette[name];
+      cairo_save(c);
+      cairo_set_fill_rule(c, CAIRO_FILL_RULE_EVEN_ODD);
+      cairo_new_path(c);
+      RoundRect(inset, inset, 620 - 2 * inset, 400 - 2 * inset, 28 - inset / 2)(c);
+      RoundRect(inner, inner, 620 - 2 * inner, 400 - 2 * inner, 18)(c);
+      cairo_set_source_rgba(c, rgb.r, rgb.g, rgb.b, alpha);
+      cairo_fill(c);
+      cairo_restore(c);
+    };
+    rim(2, 16, "violet", 1);
+    rim(6, 12, "sky", 0.8);
+    for (auto [x, y] : Pts{{9, 9}, {611, 9}, {9, 391}, {611, 391}}) p.Flat({Circle(x, y, 5)}, "yellow");
+    atlas.Add("stage_frame", std::move(s));
+  }
+  for (int earned = 0; earned < 2; ++earned) {
+    Surface s = Canvas(96, 96);
+    Painter p(s.get(), ctx.palette);
+    Pts star;
+    for (int i = 0; i < 10; ++i) {
+      const double a = -M_PI / 2 + i * M_PI / 5, r = i % 2 ? 19 : 42;
+      star.push_back({48 + std::cos(a) * r, 50 + std::sin(a) * r});
+    }
+    p.SetOutline(6);
+    Shape shape = RoundPolygon(star, 5);
+    p.Shaded({shape}, earned ? "yellow" : "slate");
+    if (earned) p.Highlight({shape}, 0.7);
+    atlas.Add(earned ? "ui_star" : "ui_star_off", std::move(s));
+  }
+}
+
 void BuildBall(JobContext& ctx) {
   Atlas atlas;
   for (int squash = 0; squash < 2; ++squash) {
@@ -399,9 +474,11 @@ void BuildBall(JobContext& ctx) {
     }
   }
   BallWorldPictures(ctx, atlas);
+  BallThemePictures(ctx, atlas);
   WriteSheet(ctx, atlas, "ball",
              "modes/ball: ball (and squashed), shadow, platforms per theme (and lit), platform tops, arrows 0-3, "
-             "back plane, road, sky, spark, star, star spark");
+             "back plane, road, sky, spark, star, star spark, spectrum bar, backdrop hills and towers, ring, "
+             "stage frame, run stars");
 }
 
 Surface LetterTile(const JobContext& ctx, const Font& font, const std::string& text, const char* color) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "modes/action/ball/game/GlimberGameManager.h"
 #include "frame/views/LevelController.h"
 #include "battle/music/MusicOwner.h"
 #include "songdata/maps/MapData.h"
@@ -93,6 +95,28 @@ void GlimberMusicController::LoadLevelData(const Song& song) {
   // The song's start, so that the cursors, the first platform and the audio agree.
   data->startTime = song.startTime;
   maxNoteBonus = std::max(0, data->numNote) * 150 / 400;
+}
+
+void GlimberMusicController::SongAudioLoadFinished() {
+  SetCanStartGame(true);
+  SetCanGenerateNextNote(true);
+  const MusicPlayer* player = musicPlayer.get();
+  totalTimePlay = player ? static_cast<float>(player->GetLength()) : 0.f;
+  engine::Log().info("SongAudioLoadFinished: length {:.2f} s, start {:.2f} s", totalTimePlay, currentSong.startTime);
+  if (currentSong.startTime > 0) {
+    PlayMusic();
+    if (MusicOwner* o = owner()) o->SkipTime(currentSong.startTime);
+    PauseMusic();
+  }
+  musicBeatIndex = 0;
+  levelBeatIndex = 0;
+  StartRoutine(InitGameAfterDelay());
+}
+
+engine::Routine GlimberMusicController::InitGameAfterDelay() {
+  engine::Seconds wait{kInitDelay};
+  co_await wait;
+  if (GlimberGameManager* manager = GlimberGameManager::ins.get()) manager->InitGame();
 }
 
 }  // namespace game::Glimber

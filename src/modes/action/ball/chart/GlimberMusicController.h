@@ -7,6 +7,7 @@
 
 #include "battle/music/MusicController.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
 #include "modes/action/ball/chart/GlimberLevelData.h"
 
 namespace game::Glimber {
@@ -36,6 +37,20 @@ class GlimberMusicController : public MusicController {
   void LoadLevelData(const Song& song) override;
 
   std::vector<GlimberNoteData>* notes() const;
+
+  /// The audio is in: the game may start and notes may come, the length is known; a song
+  /// that starts later is put at its start (played, skipped to, paused again); the beat counts
+  /// start over; one second later the manager resets the run (GlimberGameManager::InitGame).
+  /// Play itself starts through the battle's own flow.
+  void SongAudioLoadFinished();
+  void OnSongAudioLoaded() override { SongAudioLoadFinished(); }
+  /// Seconds between the audio's arrival and the run's reset.
+  static constexpr float kInitDelay = 1;
+
+ private:
+  engine::Routine InitGameAfterDelay();
+
+ public:
 
  private:
   int FindNext(bool mustHit) const;

@@ -10,23 +10,20 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/InputSystem.h"
-#include "engine/physics/CameraRays.h"
-#include "engine/physics/Physics3DWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "frame/devtools/DevWidgets.h"
-#include "frame/settings/SettingOptions.h"
 #include "frame/views/Boosts.h"
 #include "frame/views/LevelController.h"
 #include "frame/views/Song.h"
 #include "modes/action/ball/chart/GlimberMusicController.h"
 #include "modes/action/ball/road/LevelGenerator.h"
 #include "modes/action/ball/road/Platform.h"
-#include "modes/action/ball/world/BallGeometry.h"
 #include "modes/action/ball/world/BallWorld.h"
 #include "modes/action/ball/world/Player.h"
+#include "modes/action/ball/world/SteeringRow.h"
 
 namespace game {
 
@@ -81,15 +78,7 @@ void BallBenchDirector::OnDestroy() {
 
 float BallBenchDirector::ScreenXForOffset(float x) const {
   const Player* p = player.get();
-  const engine::Camera* camera = p ? p->mainCamera.get() : nullptr;
-  if (!camera || !engine::HasPhysics3D()) return 0;
-  const engine::Vec2 middle{camera->outputWidth() / 2.f, SteeringRow()};
-  const auto a = engine::Physics3D().Raycast(engine::ScreenPointToRay(*camera, middle), ball::kSteerRayLength, p->groundLayer);
-  const auto b = engine::Physics3D().Raycast(engine::ScreenPointToRay(*camera, middle + engine::Vec2{100, 0}),
-                                             ball::kSteerRayLength, p->groundLayer);
-  if (!a || !b || a->point.x == b->point.x) return middle.x;
-  const float sensitivity = p->sensitivity > 0 ? p->sensitivity : SettingOptions::PlayerSensitivity();
-  return middle.x + (x / sensitivity) * 100 / (b->point.x - a->point.x);
+  return p ? SteeringScreenX(*p, x, SteeringRow()) : 0;
 }
 
 float BallBenchDirector::SteeringRow() const {
