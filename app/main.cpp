@@ -53,6 +53,7 @@
 #include "platform/prefs/SqlitePreferences.h"
 #include "menus/Install.h"
 #include "modes/action/Install.h"
+#include "modes/action/chartest/CharacterTestScene.h"
 #include "modes/variants/Install.h"
 #include "progression/Install.h"
 #include "services/OnlineServices.h"
@@ -213,6 +214,8 @@ int main(int argc, char** argv) {
       game::InstallOwnAudio(eng);
       // The action modes: in developer runs the console's "road <songId>".
       game::InstallActionModes(eng);
+      // The character test: its game scene.
+      game::InstallCharacterTestModes(eng.scenes(), battle);
       // The web services: the hub of their clients and the stand-ins of services.json.
       game::InstallOnlineServices(eng);
       // --boost: boosts in use for the first song, as if bought before it.
