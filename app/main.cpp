@@ -53,6 +53,7 @@
 #include "platform/prefs/SqlitePreferences.h"
 #include "menus/Install.h"
 #include "modes/action/Install.h"
+#include "modes/action/chartest/CharacterTestCommandLine.h"
 #include "modes/action/chartest/CharacterTestScene.h"
 #include "modes/variants/Install.h"
 #include "progression/Install.h"
@@ -229,7 +230,14 @@ int main(int argc, char** argv) {
         engine::Log().info("boost {} in use", boost);
       }
       std::string songScene;
-      if (!opt.song.empty()) {
+      if (!opt.character.empty()) {
+        const std::string problem = game::EnterCharacterFromCommandLine(opt.character, game::CharacterConfig::Load());
+        if (!problem.empty()) {
+          std::fprintf(stderr, "--character: %s\n", problem.c_str());
+          status = 2;
+        }
+      }
+      if (status == 0 && !opt.song.empty()) {
         const std::string problem =
             game::EnterSongFromCommandLine(opt.song, *game::ParseDifficulty(opt.difficulty), *game::ParseGameMode(opt.mode));
         if (!problem.empty()) {

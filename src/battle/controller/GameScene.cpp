@@ -97,7 +97,7 @@ GameController& BuildGameScene(engine::Scene& scene, const GameSceneOptions& opt
 
   HealthBar& bar = BuildHealthBar(base.canvas, {}, parts.addHealthBar);
   c.healthBar = &bar;
-  c.gameUI = &BuildGameHud(base.canvas, c, &bar);
+  c.gameUI = &BuildGameHud(base.canvas, c, &bar, parts.addGameUI);
   BuildLoseFlow(c, dynamic_cast<GameUI*>(c.gameUI.get()));
   scenes::AddCommonPopup(base);  // load failures, the revive offer without an ad
 

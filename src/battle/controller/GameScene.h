@@ -30,6 +30,7 @@ class SceneManager;
 namespace game {
 
 class GameController;
+class GameUI;
 class HealthBar;
 
 struct GameSceneOptions {
@@ -55,13 +56,15 @@ struct BattleLayout {
 struct GameSceneParts {
   std::function<scenes::SceneBase(engine::Scene&)> base;
   AddHealthBar addHealthBar;
+  /// The HUD component (empty: the battle's GameUI).
+  std::function<GameUI&(engine::GameObject&)> addGameUI;
 };
 
 template <typename Controller, typename Bar>
 GameSceneParts GameScenePartsOf() {
   static_assert(std::is_base_of_v<GameController, Controller> && std::is_base_of_v<HealthBar, Bar>);
   return {[](engine::Scene& scene) { return scenes::BuildSceneBase<Controller>(scene, ScreenKind::GAME_SCREEN); },
-          [](engine::GameObject& o) -> HealthBar& { return o.template AddComponent<Bar>(); }};
+          [](engine::GameObject& o) -> HealthBar& { return o.template AddComponent<Bar>(); }, {}};
 }
 
 /// Builds the battle into `scene`; returns its controller.

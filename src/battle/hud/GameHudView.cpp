@@ -140,12 +140,13 @@ void BuildFpsCounter(engine::GameObject& root) {
 
 }  // namespace
 
-GameUI& BuildGameHud(engine::GameObject& canvas, GameController& controller, HealthBar* healthBar) {
+GameUI& BuildGameHud(engine::GameObject& canvas, GameController& controller, HealthBar* healthBar,
+                     const AddGameUI& addGameUI) {
   const HudArt art = HudArt::Load();
   ui::RectTransform& rootRect = ui::CreateRect(canvas, "GameUI");
   rootRect.Stretch();
   engine::GameObject& root = rootRect.gameObject();
-  GameUI& hud = root.AddComponent<GameUI>();
+  GameUI& hud = addGameUI ? addGameUI(root) : root.AddComponent<GameUI>();
   hud.controller = &controller;
 
   if (healthBar) hud.listStartGame.emplace_back(&healthBar->gameObject());

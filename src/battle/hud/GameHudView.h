@@ -14,6 +14,8 @@
 // Main thread only.
 #pragma once
 
+#include <functional>
+
 namespace engine {
 class GameObject;
 }
@@ -30,7 +32,10 @@ class HudArt;
 /// Builds the HUD as a child "GameUI" of `canvas` (a stretched UI rectangle), every GameUI
 /// field set; `healthBar` (optional) joins listStartGame after the time bar and the
 /// information line. Returns the component; the caller sets the controller's `gameUI`.
-GameUI& BuildGameHud(engine::GameObject& canvas, GameController& controller, HealthBar* healthBar);
+/// `addGameUI` puts a mode's HUD component on the root (a plain GameUI when empty).
+using AddGameUI = std::function<GameUI&(engine::GameObject&)>;
+GameUI& BuildGameHud(engine::GameObject& canvas, GameController& controller, HealthBar* healthBar,
+                     const AddGameUI& addGameUI = {});
 
 /// The six panels of the HUD (GameHudPanels.cpp), built closed under `root`.
 void BuildHudPanels(engine::GameObject& root, const hud::HudArt& art, GameUI& hud);

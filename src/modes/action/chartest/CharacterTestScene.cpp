@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "frame/scenes/SceneNames.h"
 #include "modes/action/chartest/CharacterSimulatorMusicController.h"
+#include "modes/action/chartest/CharacterTestGameUI.h"
 #include "modes/action/chartest/CharacterTestHealthBar.h"
 #include "modes/action/chartest/CharacterTestSimulatorGameController.h"
 #include "modes/action/chartest/CharacterTestTouch.h"
@@ -21,6 +22,7 @@ CharacterTestSimulatorGameController& BuildCharacterTestScene(engine::Scene& sce
     base.controller.gameObject().AddComponent<CharacterTestTouch>();
     return base;
   };
+  parts.addGameUI = [](engine::GameObject& o) -> GameUI& { return o.AddComponent<CharacterTestGameUI>(); };
   auto& c = static_cast<CharacterTestSimulatorGameController&>(BuildGameScene(scene, options, parts));
   c.autoPress = options.autoplay;
   // The silent clock takes the battle's music controller's place on its object.
