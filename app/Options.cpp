@@ -35,6 +35,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
             return game::ParseGameMode(name) ? std::string() : "unknown game mode '" + name + "'";
           },
           "MODE"));
+  cli.add_option("--character", out.character, "Character of the character test (its id in the character list)");
   cli.add_flag("--autoplay", out.autoplay, "The battle presses and holds the player's notes by itself");
   cli.add_option("--boost", out.boosts, "Use this boost in the first song (repeatable): health, speed-down, speed-up, ghost-tap, lucky-star")
       ->check(CLI::IsMember({"health", "speed-down", "speed-up", "ghost-tap", "lucky-star"}))

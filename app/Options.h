@@ -26,6 +26,8 @@ struct Options {
   std::string song;
   std::string difficulty = "normal";
   std::string mode = "FreePlay";
+  // The character the character test plays with (an id of the character list); empty: the first.
+  std::string character;
   bool autoplay = false;
   bool exitAfterSong = false;
   // Boosts in use for the first song (health, speed-down, speed-up, ghost-tap, lucky-star).

@@ -53,6 +53,8 @@
 #include "platform/prefs/SqlitePreferences.h"
 #include "menus/Install.h"
 #include "modes/action/Install.h"
+#include "modes/action/chartest/CharacterTestCommandLine.h"
+#include "modes/action/chartest/CharacterTestScene.h"
 #include "modes/variants/Install.h"
 #include "progression/Install.h"
 #include "services/OnlineServices.h"
@@ -224,8 +226,8 @@ int main(int argc, char** argv) {
       game::RegisterGameResultScene(eng.scenes());
       // The player's own audio: its screen, files dropped on home or mode select, --own-audio.
       game::InstallOwnAudio(eng);
-      // The action modes: the bouncing-ball game and its song list; in developer runs the
-      // console's "road <songId>".
+      // The action modes: the bouncing-ball game and its song list, the character test's game;
+      // in developer runs the console's "road <songId>".
       game::InstallActionModes(eng, battle);
       // The web services: the hub of their clients and the stand-ins of services.json.
       game::InstallOnlineServices(eng);
@@ -240,7 +242,14 @@ int main(int argc, char** argv) {
         engine::Log().info("boost {} in use", boost);
       }
       std::string songScene;
-      if (!opt.song.empty()) {
+      if (!opt.character.empty()) {
+        const std::string problem = game::EnterCharacterFromCommandLine(opt.character, game::CharacterConfig::Load());
+        if (!problem.empty()) {
+          std::fprintf(stderr, "--character: %s\n", problem.c_str());
+          status = 2;
+        }
+      }
+      if (status == 0 && !opt.song.empty()) {
         const std::string problem =
             game::EnterSongFromCommandLine(opt.song, *game::ParseDifficulty(opt.difficulty), *game::ParseGameMode(opt.mode));
         if (!problem.empty()) {

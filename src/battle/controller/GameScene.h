@@ -31,6 +31,7 @@ class SceneManager;
 namespace game {
 
 class GameController;
+class GameUI;
 class HealthBar;
 class MusicController;
 

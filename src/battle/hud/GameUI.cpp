@@ -43,9 +43,14 @@ void GameUI::Start() {
 
 void GameUI::UpdateScoreInfo() {
   engine::ui::Text* text = textInfo.get();
-  GameController* battle = Battle();
-  if (!text || !battle) return;
+  if (!text || !Battle()) return;
+  text->SetText(FormatScoreInfo(CurrentScoreInfo()));
+}
+
+ScoreInfo GameUI::CurrentScoreInfo() const {
   ScoreInfo info;
+  GameController* battle = Battle();
+  if (!battle) return info;
   const LevelController* level = LevelController::ins.get();
   info.score = (level ? level->currentScore : 0) + battle->score;
   info.misses = battle->missCount;
@@ -55,7 +60,7 @@ void GameUI::UpdateScoreInfo() {
     info.singer = music->currentSong.singer;
     info.songName = music->currentSong.songName;
   }
-  text->SetText(FormatScoreInfo(info));
+  return info;
 }
 
 // ---- HUD options ---------------------------------------------------------------------------

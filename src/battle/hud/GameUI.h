@@ -99,6 +99,8 @@ class GameUI : public engine::Component, public GameHud {
   /// The information line from the controller, its music controller's song and the level
   /// state's currentScore (see FormatScoreInfo). Nothing without a text or a controller.
   void UpdateScoreInfo() override;
+  /// What the information line shows, from the controller and the level state.
+  ScoreInfo CurrentScoreInfo() const;
   /// Starts the countdown (a running one starts over).
   void StartGameCount() override;
   /// Skip button on; the HUD list, the tap areas, the map's video object and the gun off.

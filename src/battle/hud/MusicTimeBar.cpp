@@ -34,7 +34,8 @@ void MusicTimeBar::Update() {
   MusicPlayer* player = music ? music->musicPlayer.get() : nullptr;
   // The clip's presence is its length: IsAudioLoaded turns false again once a song with a
   // voice track has finished loading.
-  const double clipLength = player ? player->GetLength() : 0;
+  // A clock without audio (the character test) gives its own length.
+  const double clipLength = player && player->GetLength() > 0 ? player->GetLength() : music ? music->GetTotalTimePlay() : 0;
   if (!(clipLength > 0)) return;
   const Song& song = music->currentSong;
   const TimeBarReading reading = ReadTimeBar(music->GetCurrentTimePlay(), song.startTime, song.endTime, clipLength);

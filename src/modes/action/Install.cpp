@@ -12,6 +12,7 @@
 #include "modes/action/ball/road/RoadPreview.h"
 #include "modes/action/ball/shelf/SongShelf.h"
 #include "modes/action/ball/songs/GlimberSongUI.h"
+#include "modes/action/chartest/CharacterTestScene.h"
 
 namespace game {
 
@@ -19,6 +20,7 @@ void InstallActionModes(engine::Engine& engine, const GameSceneOptions& battleOp
   scenes::RegisterScene(engine.scenes(), std::string(scenes::SCENE_GAME_GLIMBER),
                         [battleOptions](engine::Scene& scene) { Glimber::BuildGlimberGameScene(scene, battleOptions); });
   scenes::RegisterScene(engine.scenes(), std::string(scenes::SCENE_LEVEL_SELECT_GLIMBER), BuildGlimberSongList);
+  InstallCharacterTestModes(engine.scenes(), battleOptions);
   if (!engine.platform().isEditor) return;
   RegisterRoadPreviewTemplates(engine);
   RegisterBallBench(engine);

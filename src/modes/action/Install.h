@@ -1,10 +1,11 @@
 // InstallActionModes: puts the action modes into the running game. The bouncing-ball mode:
 // its game scene "GlimberGame" (with the battle's options: the ball's autoplayer, the
-// report) and its song list "LevelSelectGlimber" (the free-play screen in its mode). Developer
-// runs also get the console command "road <songId>", which prints the road a song's chart
-// makes, the scene "BallBench", where the ball plays a song's road with a stand-in
-// controller, and the scene "GlimberShelf", the mode's song shelf. Call once at start-up,
-// after the level state, the frame's services and the free-play screen.
+// report) and its song list "LevelSelectGlimber" (the free-play screen in its mode); the
+// character test's game "GameCharTestSimulator" (modes/action/chartest). Developer runs also
+// get the console command "road <songId>", which prints the road a song's chart makes, the
+// scene "BallBench", where the ball plays a song's road with a stand-in controller, and the
+// scene "GlimberShelf", the mode's song shelf. Call once at start-up, after the level state,
+// the frame's services and the free-play screen.
 #pragma once
 
 namespace engine {
