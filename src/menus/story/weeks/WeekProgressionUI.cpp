@@ -17,6 +17,7 @@
 #include "frame/views/Story.h"
 #include "menus/freeplay/FreePlayTabHeaderController.h"
 #include "menus/story/weeks/WeekSelect.h"
+#include "menus/story/weeks/WeekText.h"
 
 namespace game {
 
@@ -31,13 +32,14 @@ void SetAlpha(engine::ui::Image* image, float alpha) {
 
 }  // namespace
 
-void WeekProgressionItem::SetInfo(int w, engine::SpritePtr icon, const std::string& name, bool unlocked, bool cleared) {
+void WeekProgressionItem::SetInfo(int w, engine::SpritePtr icon, const std::string& text, bool unlocked, bool cleared) {
   week = w;
+  name = text;
   if (engine::ui::Image* image = weekIcon.get()) {
     if (icon) image->sprite = std::move(icon);
     UiHelpers::FitHeightToSprite(image);
   }
-  if (engine::ui::Text* text = weekName.get()) text->SetText(name);
+  if (engine::ui::Text* label = weekName.get()) SetLabel(*label, name);
   SetAlpha(lockIcon.get(), unlocked ? 0.0f : 1.0f);
   SetAlpha(clearIcon.get(), cleared ? 1.0f : 0.0f);
 }
@@ -101,8 +103,7 @@ void WeekProgressionUI::UpdateState() {
     WeekProgressionItem* item = h.get();
     if (!item) continue;
     const engine::ui::Image* icon = item->weekIcon.get();
-    const engine::ui::Text* name = item->weekName.get();
-    item->SetInfo(item->week, icon ? icon->sprite : nullptr, name ? name->text() : std::string(),
+    item->SetInfo(item->week, icon ? icon->sprite : nullptr, std::string(item->name),
                   unlocked >= item->week, item->week < unlocked);
     item->SetScale(item->week == unlocked ? kUnlockedScale : 1.0f);
   }

@@ -39,6 +39,8 @@ class WeekProgressionItem final : public engine::Component {
   engine::Handle<engine::ui::Image> lockIcon;
   engine::Handle<engine::ui::Image> clearIcon;
   int week = 0;
+  /// The name shown (the label may show it shortened).
+  std::string name;
   /// Called with the week when the item is tapped.
   std::function<void(int)> onClick;
 

@@ -88,7 +88,7 @@ bool WeekSelect::ShowBannerWeek(int week, int maxLocal) {
   const BannerData& record = BannerAds::listWeekBanner[static_cast<std::size_t>(index)];
   slot->SetData(record);
   slot->gameObject().SetActive(true);
-  if (auto* title = currentWeek.get()) title->SetText(UpperText(record.week));
+  if (auto* title = currentWeek.get()) SetLabel(*title, UpperText(record.week));
   // Nothing of a song week stays on show: no songs to start, no item, no score.
   if (WeekSelectItem* item = currentItem.get()) item->gameObject().SetActive(false);
   SetActive(gStartGame, false);
@@ -109,7 +109,7 @@ bool WeekSelect::ShowWeek() {
   if (BannerAds* slot = bannerAds.get()) slot->gameObject().SetActive(false);
   LoadWeekSelect();
   if (HighScore* score = highScore.get()) score->RefreshInfo(level->gameMode, level->eventId + "week-" + std::to_string(week));
-  if (auto* title = currentWeek.get()) title->SetText(UpperText(songs.front()->singer));
+  if (auto* title = currentWeek.get()) SetLabel(*title, UpperText(songs.front()->singer));
   const int unlocked = level->GetCurrentWeekUnlock();
   SetActive(gLockWeek, unlocked < week);
   SetActive(gStartGame, unlocked >= week);

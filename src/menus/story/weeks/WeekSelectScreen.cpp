@@ -17,6 +17,7 @@
 #include "frame/screens/ModeSelectController.h"
 #include "frame/screens/ScreenArt.h"
 #include "frame/screens/SmallWidgets.h"
+#include "frame/ui/layout/OneLineText.h"
 #include "frame/views/OnlineViews.h"
 #include "menus/story/weeks/WeekSelect.h"
 #include "menus/story/weeks/WeekStrip.h"
@@ -31,10 +32,10 @@ using engine::ui::TextAnchor;
 
 namespace {
 
-constexpr engine::Vec2 kBox{600, 1060};
-constexpr float kBoxY = 10;
+constexpr engine::Vec2 kBox{600, 1000};
+constexpr float kBoxY = 40;
 constexpr int kTracks = 4;
-constexpr engine::Vec2 kItemSize{520, 360};
+constexpr engine::Vec2 kItemSize{520, 340};
 constexpr float kArtHeight = 156;  // the banner art is 10:3
 
 // One line per song under the art.
@@ -43,7 +44,7 @@ std::vector<engine::Handle<Text>> Tracks(GameObject& parent, engine::Color ink) 
   for (int i = 0; i < kTracks; ++i) {
     Text& track = engine::ui::CreateText(parent, "Track" + std::to_string(i), "", 34, TextAnchor::MiddleCenter, ink);
     track.fontStyle = engine::ui::FontStyle::Bold;
-    track.rectTransform().Place({0.5f, 1}, {kItemSize.x, 46}, {0, -kArtHeight - 40.0f - 50.0f * static_cast<float>(i)});
+    track.rectTransform().Place({0.5f, 1}, {kItemSize.x, 46}, {0, -kArtHeight - 32.0f - 46.0f * static_cast<float>(i)});
     tracks.emplace_back(&track);
   }
   return tracks;
@@ -92,7 +93,10 @@ WeekSelect* AddWeekSelect(engine::Scene& scene) {
 
   Text& title = engine::ui::CreateText(b, "Title", "", 44, TextAnchor::MiddleCenter, ink);
   title.fontStyle = engine::ui::FontStyle::Bold;
-  title.rectTransform().Place({0.5f, 1}, {260, 70}, {0, -70});
+  title.rectTransform().Place({0.5f, 1}, {330, 70}, {0, -70});
+  auto& oneLine = title.gameObject().AddComponent<OneLineText>();
+  oneLine.maxSize = 44;
+  oneLine.minSize = 26;
   panel.currentWeek = &title;
   Button& prev = screens::FrameButton(b, "PreviousWeek", "<", art, "button_steel", 40);
   RectOf(prev.gameObject()).Place({0, 1}, {80, 72}, {70, -70});
@@ -124,25 +128,25 @@ WeekSelect* AddWeekSelect(engine::Scene& scene) {
   slot.SetActive(false);
   panel.bannerAds = &banner;
 
-  BuildWeekStrip(b, art, {kBox.x - 40, 190}, {0, 470});
+  BuildWeekStrip(b, art, {kBox.x - 40, 190}, {0, 425});
 
   GameObject& scoreGo = engine::ui::CreateRect(b, "HighScore").gameObject();
-  RectOf(scoreGo).Place({0.5f, 0}, {480, 40}, {0, 320});
+  RectOf(scoreGo).Place({0.5f, 0}, {480, 40}, {0, 300});
   engine::ui::CreateText(scoreGo, "Text", "", 28, TextAnchor::MiddleCenter, ink).rectTransform().Stretch();
   panel.highScore = &scoreGo.AddComponent<HighScore>();
 
   // The boost offers above Start.
-  screens::BuildBoostItemRow(b, {0.5f, 0}, {0, 225}, 440);
+  screens::BuildBoostItemRow(b, {0.5f, 0}, {0, 210}, 440);
   Button& start = screens::FrameButton(b, "Start", "Start", art, "button_mint", 40);
   RectOf(start.gameObject()).Place({0.5f, 0}, {300, 96}, {0, 80});
   start.onClick.AddListener([c] { if (auto* m = c.get()) m->OnClickStartStoryMode(); });
   panel.gStartGame = &start.gameObject();
 
-  // A locked week: the lock beside the title and the try-with-ad offer in place of Start.
+  // A locked week: the lock over the week's art and the try-with-ad offer in place of Start.
   GameObject& locked = engine::ui::CreateRect(b, "LockWeek").gameObject();
   RectOf(locked).Stretch();
   engine::ui::Image& lock = engine::ui::CreatePanel(locked, "Lock", engine::Color{0.9f, 0.3f, 0.3f, 1}, 20);
-  lock.rectTransform().Place({0.5f, 1}, {48, 48}, {150, -70});
+  lock.rectTransform().Place({0.5f, 1}, {84, 84}, {205, -130 - kArtHeight + 40});
   if (auto s = art.Icon("lock")) {
     lock.sprite = s;
     lock.preserveAspect = true;

@@ -10,6 +10,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "frame/screens/ScreenArt.h"
+#include "frame/ui/layout/OneLineText.h"
 #include "menus/story/weeks/WeekProgressionUI.h"
 
 namespace game {
@@ -19,8 +20,8 @@ using engine::GameObject;
 
 namespace {
 
-constexpr engine::Vec2 kItemSize{128, 150};
-constexpr float kIconSize = 88;
+constexpr engine::Vec2 kItemSize{124, 136};
+constexpr float kIconSize = 80;
 
 ui::Image& Mark(GameObject& parent, const char* name, engine::SpritePtr icon, engine::Color fallback) {
   ui::Image& mark = ui::CreatePanel(parent, name, fallback, icon ? 0 : 12);
@@ -50,16 +51,19 @@ WeekProgressionItem& MakeItem(GameObject& parent, const screens::ScreenArt& art)
   });
   ui::Image& icon = ui::CreatePanel(cell.gameObject(), "Icon", engine::Color::white(), 0);
   icon.raycastTarget = false;
-  icon.rectTransform().Place({0.5f, 1}, {kIconSize, kIconSize}, {0, -12 - kIconSize / 2});
+  icon.rectTransform().Place({0.5f, 1}, {kIconSize, kIconSize}, {0, -8 - kIconSize / 2});
   item.weekIcon = &icon;
   ui::Text& name = ui::CreateText(cell.gameObject(), "Name", "", 22, ui::TextAnchor::MiddleCenter,
                                   art.Kit("cell") ? screens::kCream : ui::theme::kText);
   name.fontStyle = ui::FontStyle::Bold;
   name.raycastTarget = false;
-  name.rectTransform().Place({0.5f, 0}, {kItemSize.x - 10, 34}, {0, 24});
+  name.rectTransform().Place({0.5f, 0}, {kItemSize.x - 12, 30}, {0, 20});
+  auto& oneLine = name.gameObject().AddComponent<OneLineText>();
+  oneLine.maxSize = 22;
+  oneLine.minSize = 14;
   item.weekName = &name;
   ui::Image& lock = Mark(cell.gameObject(), "Lock", art.Icon("lock"), engine::Color{0.9f, 0.3f, 0.3f, 1});
-  lock.rectTransform().Place({0.5f, 1}, {60, 60}, {0, -12 - kIconSize / 2});
+  lock.rectTransform().Place({0.5f, 1}, {56, 56}, {0, -8 - kIconSize / 2});
   item.lockIcon = &lock;
   ui::Image& clear = Mark(cell.gameObject(), "Clear", art.Icon("check"), engine::Color{0.35f, 0.85f, 0.55f, 1});
   clear.rectTransform().Place({1, 1}, {44, 44}, {-18, -18});
