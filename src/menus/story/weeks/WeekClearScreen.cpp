@@ -8,11 +8,11 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/DefaultControls.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "frame/scenes/SceneNames.h"
 #include "frame/screens/ScreenArt.h"
-#include "frame/ui/popups/PopupViews.h"
 #include "menus/story/weeks/WeekProgressionUI.h"
 #include "menus/story/weeks/WeekStrip.h"
 #include "menus/story/weeks/ZorbWeekClear.h"
@@ -31,7 +31,7 @@ void Move(GameObject* object, engine::Vec2 centre) {
 }
 
 ui::Text& Line(GameObject& parent, const char* name, int size, float y, float height) {
-  ui::Text& text = ui::CreateText(parent, name, "", size, ui::TextAnchor::MiddleCenter, popups::kDialogText);
+  ui::Text& text = ui::CreateText(parent, name, "", size, ui::TextAnchor::MiddleCenter, screens::kCream);
   text.fontStyle = ui::FontStyle::Bold;
   text.lineSpacing = 1.15f;
   text.rectTransform().Place({0.5f, 0.5f}, {kCard.x - 60, height}, {0, y});
@@ -55,6 +55,9 @@ ZorbWeekClear* AddWeekClear(engine::Scene& scene) {
   if (GameObject* message = card->Find("Message")) message->SetActive(false);  // the reveal takes its place
   Move(card->Find("Continue"), {0, -415});
 
+  // The reveal's lines sit on a dark plate, where their highlighted parts read.
+  ui::Image& plate = screens::FramePanel(*card, "RevealPlate", art, "panel_dark", ui::theme::kPanel);
+  plate.rectTransform().Place({0.5f, 0.5f}, {kCard.x - 50, 340}, {0, 95});
   auto& panel = card->AddComponent<ZorbWeekClear>();
   panel.txtResult = &Line(*card, "Result", 30, 175, 130);
   GameObject& unlock = ui::CreateRect(*card, "UnlockWeek").gameObject();

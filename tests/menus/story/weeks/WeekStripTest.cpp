@@ -224,6 +224,21 @@ TEST_F(WeekClearTest, WithoutAnUnlockTheStripShowsTheClearOrNothingMoves) {
   level_->isTryWeek = false;
 }
 
+TEST_F(WeekClearTest, TheLastWeekClearedAtTheUnlockedWeekPlaysTheUnlockOnIt) {
+  WeekProgressionUI& strip = OpenStrip(3);
+  strip.gameObject().SetActive(false);
+  level_->currentSongId = 4;  // the last song of the last week: no week after it
+  level_->unlockedWeek = 3;
+  game::ZorbWeekClear& panel = MakePanel(&strip);
+  panel.gameObject().SetActive(true);
+  Step(400);
+  EXPECT_TRUE(panel.isShown);
+  EXPECT_FALSE(panel.gUnlockWeek.get()->activeSelf());
+  EXPECT_EQ(panel.txtResult2.get()->text(), "");
+  EXPECT_EQ(Alpha(strip.ItemOf(3)->clearIcon), 1) << "the unlock animation marks the week";
+  EXPECT_FLOAT_EQ(Scale(*strip.ItemOf(3)), 1);
+}
+
 TEST_F(WeekClearTest, WithoutAStripTheRevealEndsAfterTheTexts) {
   OpenStrip(1);
   AfterWeekOne(1);
