@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "frame/screens/ScreenArt.h"
 #include "frame/ui/layout/OneLineText.h"
+#include "menus/HorizontalRow.h"
 #include "menus/story/weeks/WeekProgressionUI.h"
 
 namespace game {
@@ -84,20 +85,8 @@ WeekProgressionUI& BuildWeekStrip(GameObject& parent, const screens::ScreenArt& 
   box.SetAnchors({0, 0}, {1, 1});
   box.SetOffsetMin({0, 36});
   box.SetOffsetMax({0, 0});
-  scroll.gameObject().GetComponent<ui::Image>()->SetColor(engine::Color::clear());
-  scroll.viewport->Stretch(0);
-  ui::RectTransform& content = *scroll.content;
-  auto& layout = content.gameObject().AddComponent<ui::HorizontalLayoutGroup>();
-  layout.spacing = 14;
   // Room for the unlocked item's larger scale and the clear pulse.
-  layout.padding = {24, 24, 10, 10};
-  layout.childAlignment = ui::TextAnchor::MiddleLeft;
-  layout.childControlWidth = true;
-  layout.childControlHeight = true;
-  layout.childForceExpandWidth = false;
-  layout.childForceExpandHeight = false;
-  auto& fit = content.gameObject().AddComponent<ui::ContentSizeFitter>();
-  fit.horizontalFit = ui::FitMode::PreferredSize;
+  ui::RectTransform& content = MakeHorizontalRow(scroll, 14, {24, 24, 10, 10});
   strip.scrollRect = &scroll;
   strip.weekContainer = &content.gameObject();
 
