@@ -5,6 +5,8 @@
 #include "menus/freeplay/FreePlayController.h"
 #include "menus/intro/HomeIntro.h"
 #include "menus/story/dialog/DialogueBoxTemplate.h"
+#include "menus/story/weeks/WeekClearScreen.h"
+#include "menus/story/weeks/WeekSelectScreen.h"
 #include "menus/tutorial/TutorialController.h"
 #include "menus/tutorial/TutorialTemplates.h"
 #include "platform/files/DataFolders.h"
@@ -14,6 +16,8 @@ namespace game {
 void InstallMenus(engine::Engine& engine) {
   InstallHomeIntro(engine.scenes());
   freeplay::RegisterFreePlayScene(engine.scenes());
+  RegisterWeekSelect(engine.scenes());
+  RegisterWeekClear(engine.scenes());
   RegisterDialogueBoxTemplate(engine.templates(), platform::InstalledAssetsFolder());
   RegisterTutorialTemplates(engine.templates());
   GameController::addTutorial = AddTutorialController;

@@ -12,8 +12,8 @@
 #include "frame/net/NetworkConnectionStatus.h"
 #include "frame/scenes/SceneNames.h"
 #include "frame/screens/SelectMode.h"
-#include "frame/screens/WeekListPanel.h"
 #include "frame/ui/popups/RatePopup.h"
+#include "frame/views/Story.h"
 #include "frame/views/AdsManager.h"
 #include "frame/views/AnalyticsTrackers.h"
 #include "frame/views/LevelController.h"
@@ -57,7 +57,7 @@ void ModeSelectController::OpenSubScreen(const std::string& subScreen) {
   else return;
   PlaySfx("confirmMenu");
   if (LevelController* level = LevelController::ins.get()) level->SetGameMode(mode);
-  if (WeekListPanel* panel = weekSelect.get()) panel->Show();
+  if (WeekSelectView* panel = weekSelect.get()) panel->Show();
 }
 
 DifficultMode ModeSelectController::Difficulty() const {

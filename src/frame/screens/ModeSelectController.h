@@ -1,4 +1,4 @@
-// ModeSelectController: the hub of modes, "ModeSelect2". The story modes open the week list
+// ModeSelectController: the hub of modes, "ModeSelect2". The story modes open the week panel
 // inside this scene (a remembered sub-screen); every other mode button changes scene to that
 // mode's song list with the chosen difficulty, once (`isLeaving`: later taps are ignored);
 // the food mode goes straight into a random song; a locked week can be tried after a rewarded
@@ -21,7 +21,7 @@ namespace game {
 
 class RatePopup;
 class SelectMode;
-class WeekListPanel;
+class WeekSelectView;
 
 class ModeSelectController : public SceneController {
  public:
@@ -32,7 +32,8 @@ class ModeSelectController : public SceneController {
   static constexpr const char* kSkippedAds = "You skip ads! Finish ads to unlock character!";
 
   engine::Handle<SelectMode> selectMode;
-  engine::Handle<WeekListPanel> weekSelect;
+  /// The week panel the menus add to the scene; none in a bare mode select.
+  engine::Handle<WeekSelectView> weekSelect;
   engine::Handle<engine::GameObject> gCharacterButton;
   engine::Handle<engine::GameObject> achievement;
   /// The review request, offered (at random) when the screen starts.

@@ -14,13 +14,11 @@
 #include "engine/ui/Text.h"
 #include "frame/net/NetworkConnectionStatus.h"
 #include "frame/scenes/SceneBuilder.h"
-#include "frame/screens/BoostItemRow.h"
 #include "frame/screens/HomeScreen.h"
 #include "frame/screens/ModeSelectController.h"
 #include "frame/screens/ScreenArt.h"
 #include "frame/screens/SelectMode.h"
 #include "frame/screens/SmallWidgets.h"
-#include "frame/screens/WeekListPanel.h"
 #include "frame/settings/SettingsPanel.h"
 #include "frame/ui/popups/PopupViews.h"
 #include "frame/ui/popups/RatePopup.h"
@@ -135,84 +133,6 @@ SelectMode& MakeDifficulty(GameObject& canvas, const screens::ScreenArt& art, en
   return chooser;
 }
 
-WeekListPanel& MakeWeekList(GameObject& canvas, const screens::ScreenArt& art, engine::Handle<ModeSelectController> c) {
-  GameObject& root = engine::ui::CreateRect(canvas, "WeekList").gameObject();
-  RectOf(root).Stretch();
-  root.SetActive(false);
-  auto& panel = root.AddComponent<WeekListPanel>();
-  panel.controller = c;
-  engine::ui::CreatePanel(root, "Dim", engine::Color{0, 0, 0, 0.55f}, 0).rectTransform().Stretch();
-  engine::ui::Image& box = screens::FramePanel(root, "Box", art, "popup", engine::ui::theme::kPanel);
-  box.rectTransform().Place({0.5f, 0.5f}, {580, 900}, {0, 20});
-  GameObject& b = box.gameObject();
-  const engine::Color ink = art.Kit("popup") ? screens::kInk : engine::ui::theme::kText;
-
-  Text& title = engine::ui::CreateText(b, "Title", "Week 1", 44, TextAnchor::MiddleCenter, ink);
-  title.fontStyle = engine::ui::FontStyle::Bold;
-  title.rectTransform().Place({0.5f, 1}, {230, 70}, {0, -70});
-  panel.weekTitle = &title;
-  // Between the title and the next-week button, a clear gap to either side.
-  engine::ui::Image& lock = engine::ui::CreatePanel(b, "Lock", engine::Color{0.9f, 0.3f, 0.3f, 1}, 20);
-  lock.rectTransform().Place({0.5f, 1}, {48, 48}, {143, -70});
-  if (auto s = art.Icon("lock")) {
-    lock.sprite = s;
-    lock.preserveAspect = true;
-    lock.SetColor(engine::Color::white());
-  }
-  panel.lockMark = &lock.gameObject();
-
-  Button& prev = screens::FrameButton(b, "PreviousWeek", "<", art, "button_steel", 40);
-  RectOf(prev.gameObject()).Place({0, 1}, {80, 72}, {70, -70});
-  Button& next = screens::FrameButton(b, "NextWeek", ">", art, "button_steel", 40);
-  RectOf(next.gameObject()).Place({1, 1}, {80, 72}, {-70, -70});
-  engine::Handle<WeekListPanel> h(&panel);
-  prev.onClick.AddListener([h] { if (auto* p = h.get()) p->OnClickPreviousWeek(); });
-  next.onClick.AddListener([h] { if (auto* p = h.get()) p->OnClickNextWeek(); });
-
-  for (int i = 0; i < 4; ++i) {
-    engine::ui::Image& cell = screens::FramePanel(b, "Song" + std::to_string(i), art, "cell", engine::ui::theme::kPanelLight);
-    cell.rectTransform().Place({0.5f, 1}, {500, 100}, {0, -175.0f - 112.0f * static_cast<float>(i)});
-    const engine::Color rowInk = art.Kit("cell") ? screens::kCream : engine::ui::theme::kText;
-    Text& name = engine::ui::CreateText(cell.gameObject(), "Name", "", 32, TextAnchor::MiddleLeft, rowInk);
-    name.fontStyle = engine::ui::FontStyle::Bold;
-    name.rectTransform().Place({0, 0.5f}, {440, 44}, {250, 14});
-    GameObject& scoreGo = engine::ui::CreateRect(cell.gameObject(), "HighScore").gameObject();
-    RectOf(scoreGo).Place({0, 0.5f}, {440, 34}, {250, -24});
-    engine::ui::CreateText(scoreGo, "Text", "", 24, TextAnchor::MiddleLeft, rowInk).rectTransform().Stretch();
-    auto& score = scoreGo.AddComponent<HighScore>();
-    panel.rows.push_back({&name, &score});
-  }
-
-  // The boost offers above Start.
-  screens::BuildBoostItemRow(b, {0.5f, 0}, {0, 210}, 440);
-  Button& start = screens::FrameButton(b, "Start", "Start", art, "button_mint", 40);
-  RectOf(start.gameObject()).Place({0.5f, 0}, {300, 96}, {0, 80});
-  OnClick(start, c, [](ModeSelectController& m) { m.OnClickStartStoryMode(); });
-  panel.startButton = &start;
-  Button& tryAd = screens::FrameButton(b, "TryWithAd", "Try with ad", art, "button_orange", 34);
-  RectOf(tryAd.gameObject()).Place({0.5f, 0}, {340, 96}, {0, 80});
-  OnClick(tryAd, c, [](ModeSelectController& m) { m.OnClickTryWeekWithAds(); });
-  panel.tryButton = &tryAd;
-  if (auto s = art.Icon("ad")) {
-    engine::ui::Image& icon = engine::ui::CreatePanel(tryAd.gameObject(), "Icon", engine::Color::white(), 0);
-    icon.sprite = s;
-    icon.preserveAspect = true;
-    icon.raycastTarget = false;
-    icon.rectTransform().Place({0, 0.5f}, {52, 52}, {42, 0});
-    // The label takes the rest of the button, right of the icon.
-    if (Text* label = screens::LabelOf(tryAd)) {
-      label->rectTransform().Stretch();
-      label->rectTransform().SetOffsetMin({76, 0});
-      label->rectTransform().SetOffsetMax({-14, 0});
-    }
-  }
-
-  Button& close = screens::RoundButton(root, "Close", art, "round_close", "X");
-  RectOf(close.gameObject()).Place({0.5f, 0.5f}, {84, 84}, {262, 392});
-  close.onClick.AddListener([h] { if (auto* p = h.get()) p->OnCloseSubScreen(); });
-  return panel;
-}
-
 }  // namespace
 
 void BuildModeSelectScene(engine::Scene& scene) { BuildModeSelectSceneAs<ModeSelectController>(scene); }
@@ -265,7 +185,6 @@ void DressModeSelect(scenes::SceneBase& base) {
   scene.Create("NetworkConnectionStatus").AddComponent<NetworkConnectionStatus>();
   controller.selectMode = &MakeDifficulty(lifted.gameObject(), art, c);
   BannerArea::Create(column, {&lifted});
-  controller.weekSelect = &MakeWeekList(canvas, art, c);
   screens::MakeExitGamePopup(canvas, art);
   controller.ratePopup = &CreateRatePopup();
 }

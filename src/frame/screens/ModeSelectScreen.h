@@ -1,6 +1,6 @@
 // The "ModeSelect2" scene: a header with the home and settings buttons, one tile per mode
-// (each behind its remote switch), the difficulty chooser, the week list panel of the story
-// modes and the exit popup. Main thread only.
+// (each behind its remote switch), the difficulty chooser and the exit popup (the menus add
+// the story week panel). Main thread only.
 #pragma once
 #include <string_view>
 #include "frame/scenes/SceneBuilder.h"

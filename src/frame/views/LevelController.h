@@ -178,7 +178,7 @@ class LevelController : public engine::Component {
   int GetMaxWeekLocal() const;
   /// GetMaxWeekLocal + the number of week banners. [song data]
   int GetMaxWeek() const;
-  /// currentWeek - GetMaxWeekLocal. [song data]
+  /// The week banner record of currentWeek: currentWeek - GetMaxWeekLocal - 1. [song data]
   int GetWeekBannerIndex() const;
   /// The singer of the first song of each week from 0 up to, not including, GetMaxWeekLocal
   /// (weeks without songs skipped). [song data]

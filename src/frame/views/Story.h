@@ -1,6 +1,6 @@
 // What the frame uses of the song selection and story screens: the song list (its shipped
 // song ids, and a reload of one of its tabs, built by the menus), the story dialogue box
-// (built by the menus) and the week panel (with the mode-select screen).
+// (built by the menus) and the story week panel (built by the menus into mode select).
 #pragma once
 
 #include <functional>
@@ -31,9 +31,13 @@ class DialogView : public engine::Component {
   virtual void Load(std::string_view resourcePath, std::function<void()> onDone) = 0;
 };
 
+/// The story week panel of mode select (built by the menus): opened on the story sub-screens,
+/// closed with them.
 class WeekSelectView : public engine::Component {
  public:
   static inline engine::Handle<WeekSelectView> ins{};
+  virtual void Show() = 0;
+  virtual void Hide() = 0;
 };
 
 }  // namespace game

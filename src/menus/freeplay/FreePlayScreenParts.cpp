@@ -23,6 +23,7 @@
 #include "menus/freeplay/FreePlayTabHeaderController.h"
 #include "menus/freeplay/SongCells.h"
 #include "menus/freeplay/SongUI.h"
+#include "menus/HorizontalRow.h"
 
 namespace game::freeplay {
 namespace {
@@ -129,19 +130,7 @@ FreePlayTabHeaderController& BuildHeaderRow(GameObject& column, const screens::S
   box.SetPivot({0.5f, 1});
   box.SetOffsetMin({16, -top - kHeaderRowHeight});
   box.SetOffsetMax({-16, -top});
-  scroll.gameObject().GetComponent<ui::Image>()->SetColor(engine::Color::clear());
-  scroll.viewport->Stretch(0);
-  ui::RectTransform& content = *scroll.content;
-  auto& layout = content.gameObject().AddComponent<ui::HorizontalLayoutGroup>();
-  layout.spacing = 8;
-  layout.padding = {8, 8, 4, 4};
-  layout.childAlignment = ui::TextAnchor::MiddleLeft;
-  layout.childControlWidth = true;
-  layout.childControlHeight = true;
-  layout.childForceExpandWidth = false;
-  layout.childForceExpandHeight = false;
-  auto& fit = content.gameObject().AddComponent<ui::ContentSizeFitter>();
-  fit.horizontalFit = ui::FitMode::PreferredSize;
+  ui::RectTransform& content = MakeHorizontalRow(scroll, 8, {8, 8, 4, 4});
 
   auto& row = content.gameObject().AddComponent<FreePlayTabHeaderController>();
   auto tabs = std::make_shared<HeaderLook>(LookOf(art, false));

@@ -47,7 +47,8 @@ int LevelController::GetMaxWeekLocal() const {
 
 int LevelController::GetMaxWeek() const { return GetMaxWeekLocal() + static_cast<int>(BannerAds::listWeekBanner.size()); }
 
-int LevelController::GetWeekBannerIndex() const { return currentWeek - GetMaxWeekLocal(); }
+// Banner weeks come after the last local week; the first of them is record 0.
+int LevelController::GetWeekBannerIndex() const { return currentWeek - GetMaxWeekLocal() - 1; }
 
 std::vector<std::string> LevelController::GetListWeekName() const {
   std::vector<std::string> names;

@@ -1,5 +1,5 @@
 // The mode hub through its buttons: one scene change per visit, the week list, difficulty,
-// try week, food mode and the story start.
+// try week, food mode and the story start (the week panel itself is the menus', tested there).
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
@@ -9,7 +9,6 @@
 #include "engine/ui/DefaultControls.h"
 #include "frame/screens/SelectMode.h"
 #include "frame/screens/SmallWidgets.h"
-#include "frame/screens/WeekListPanel.h"
 #include "frame/views/AdsManager.h"
 #include "ScreensFixture.h"
 #include "support/LogCapture.h"
@@ -61,7 +60,6 @@ class ModeSelectTest : public screenstest::ScreensTest {
     built_.clear();
   }
   ModeSelectController& mode() { return *dynamic_cast<ModeSelectController*>(game::SceneController::ins.get()); }
-  game::WeekListPanel* weeks() { return mode().weekSelect.get(); }
   /// Steps until the scene changed away from mode select (at most `limit` frames).
   void Leave(int limit = 200) {
     for (int i = 0; i < limit && active() == "ModeSelect2"; ++i) Step();
@@ -121,7 +119,7 @@ TEST_F(ModeSelectTest, TwoModeButtonsInARowChangeSceneOnce) {
 
 TEST_F(ModeSelectTest, LeavingFromTheWeekListAndComingBackReopensItInTheSameStoryMode) {
   Press("Mode NoteUp");
-  ASSERT_TRUE(weeks()->gameObject().activeSelf());
+  ASSERT_EQ(mode().currentSubScreen, ModeSelectController::SUBSCENE_STORY_MODE_NOTE_UP);
   EXPECT_EQ(level_->gameMode, GameMode::StoryModeNoteUp);
   EXPECT_EQ(NavigationEvents(), std::vector<std::string>{"NoteUp"});
   Press("Home");
@@ -129,11 +127,11 @@ TEST_F(ModeSelectTest, LeavingFromTheWeekListAndComingBackReopensItInTheSameStor
   EXPECT_EQ(active(), "Home");
   level_->gameMode = GameMode::FreePlay;
   Open();
-  EXPECT_TRUE(weeks()->gameObject().activeSelf());
+  EXPECT_EQ(mode().currentSubScreen, ModeSelectController::SUBSCENE_STORY_MODE_NOTE_UP);
   EXPECT_EQ(level_->gameMode, GameMode::StoryModeNoteUp);
-  Press("Close");
+  mode().OnCloseSubScreen();
   Open();
-  EXPECT_FALSE(weeks()->gameObject().activeSelf()) << "closed: forgotten";
+  EXPECT_TRUE(mode().currentSubScreen.empty()) << "closed: forgotten";
   EXPECT_EQ(level_->gameMode, GameMode::StoryMode);
 }
 
@@ -173,9 +171,8 @@ TEST_F(ModeSelectTest, TryWeekWatchedActivatesTheHeldGameAndSendsTheWeek) {
     Press(c.tile);
     level_->currentWeek = 2;
     level_->unlockedWeek = 1;
-    weeks()->Refresh();
     RewardedWill(platform::AdShowEnd::Completed);
-    Press("TryWithAd");
+    mode().OnClickTryWeekWithAds();
     Leave(400);
     EXPECT_EQ(active(), c.scene);
     EXPECT_TRUE(Sent(c.event));
@@ -196,9 +193,8 @@ TEST_F(ModeSelectTest, TryWeekWithoutAnAdOrSkippedGivesTheScreenBack) {
     Press("Mode Story");
     level_->currentWeek = 2;
     level_->unlockedWeek = 1;
-    weeks()->Refresh();
     RewardedWill(c.outcome);
-    Press("TryWithAd");
+    mode().OnClickTryWeekWithAds();
     Step(120);
     EXPECT_EQ(active(), "ModeSelect2");
     EXPECT_EQ(record_.toasts, std::vector<std::string>{c.toast});
@@ -237,9 +233,8 @@ TEST_F(ModeSelectTest, StoryStartTakesTheWeeksFirstSongAndAWeekWithoutSongsStays
   Press("Mode Story");
   level_->currentWeek = 2;
   level_->unlockedWeek = 2;
-  weeks()->Refresh();
   analytics_.events.clear();
-  Press("Start");
+  mode().OnClickStartStoryMode();
   Leave(400);
   EXPECT_EQ(active(), "Game");
   EXPECT_EQ(level_->GetCurrentSong()->id, "gamma");
@@ -250,9 +245,8 @@ TEST_F(ModeSelectTest, StoryStartTakesTheWeeksFirstSongAndAWeekWithoutSongsStays
   Press("Mode Story");
   level_->currentWeek = 3;
   level_->unlockedWeek = 4;
-  weeks()->Refresh();
   testsupport::LogCapture log;
-  Press("Start");
+  mode().OnClickStartStoryMode();
   Step(60);
   EXPECT_EQ(active(), "ModeSelect2");
   EXPECT_TRUE(log.Contains("week 3 has no songs"));
@@ -260,34 +254,14 @@ TEST_F(ModeSelectTest, StoryStartTakesTheWeeksFirstSongAndAWeekWithoutSongsStays
   EXPECT_FALSE(overlayShowing());
 }
 
-TEST_F(ModeSelectTest, ALockedWeekDoesNotStartAndTheWeekListShowsItsLock) {
+TEST_F(ModeSelectTest, ALockedWeekDoesNotStart) {
   Press("Mode Story");
   level_->currentWeek = 2;
   level_->unlockedWeek = 1;
-  weeks()->Refresh();
-  EXPECT_TRUE(weeks()->lockMark.get()->activeSelf());
-  EXPECT_FALSE(weeks()->startButton.get()->gameObject().activeSelf());
   mode().OnClickStartStoryMode();
   Step(10);
   EXPECT_EQ(active(), "ModeSelect2");
-  EXPECT_EQ(weeks()->weekTitle.get()->text(), "Week 2");
-  weeks()->OnClickNextWeek();
-  EXPECT_EQ(level_->currentWeek, 1) << "wraps past the last week";
-  level_->currentWeek = 42;
-  testsupport::LogCapture log;
-  weeks()->Refresh();
-  EXPECT_EQ(level_->currentWeek, 2);
-  EXPECT_TRUE(log.Contains("outside the weeks"));
-}
-
-TEST_F(ModeSelectTest, EachWeekTheListShowsHasItsMapPreloaded) {
-  level_->currentWeek = 1;
-  Press("Mode Story");
-  ASSERT_TRUE(weeks()->gameObject().activeSelf());
-  EXPECT_EQ(level_->weekMapPreloads, std::vector<int>{1});
-  weeks()->OnClickNextWeek();
-  weeks()->OnClickPreviousWeek();
-  EXPECT_EQ(level_->weekMapPreloads, (std::vector<int>{1, 2, 1}));
+  EXPECT_FALSE(mode().isLeaving);
 }
 
 TEST_F(ModeSelectTest, NoNetworkShowsTheToastAndChangesNothing) {
@@ -300,7 +274,7 @@ TEST_F(ModeSelectTest, NoNetworkShowsTheToastAndChangesNothing) {
   Press("Mode Story");
   level_->currentWeek = 1;
   record_.sounds.clear();
-  Press("Start");
+  mode().OnClickStartStoryMode();
   Step(10);
   EXPECT_EQ(asked, 1);
   EXPECT_EQ(record_.toasts, std::vector<std::string>{ModeSelectController::kNoNetwork});

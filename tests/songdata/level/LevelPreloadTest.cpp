@@ -9,6 +9,13 @@
 
 namespace {
 
+// A bare week panel: only its being the active instance matters here.
+class WeekScreen final : public game::WeekSelectView {
+ public:
+  void Show() override {}
+  void Hide() override {}
+};
+
 using game::GameMode;
 using leveltest::Catalogue;
 
@@ -54,7 +61,7 @@ class LevelPreloadTest : public leveltest::LevelTest {
     });
   }
   game::WeekSelectView& OpenWeekScreen() {
-    auto& screen = engine::CreateObject("WeekSelect").AddComponent<game::WeekSelectView>();
+    auto& screen = engine::CreateObject("WeekSelect").AddComponent<WeekScreen>();
     game::WeekSelectView::ins = engine::Handle<game::WeekSelectView>(&screen);
     return screen;
   }

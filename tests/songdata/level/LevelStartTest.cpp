@@ -185,8 +185,10 @@ TEST_F(LevelStartTest, MaxWeeksBannersAndWeekNames) {
   game::BannerAds::listWeekBanner = {first, second};
   EXPECT_EQ(level.GetMaxWeek(), 4);
   game::BannerAds::listWeekBanner.clear();
-  level.currentWeek = 5;
-  EXPECT_EQ(level.GetWeekBannerIndex(), 3);
+  level.currentWeek = 3;
+  EXPECT_EQ(level.GetWeekBannerIndex(), 0) << "the first banner week shows the first record";
+  level.currentWeek = 4;
+  EXPECT_EQ(level.GetWeekBannerIndex(), 1);
 }
 
 }  // namespace

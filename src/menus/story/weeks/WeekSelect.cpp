@@ -1,0 +1,176 @@
+#include "menus/story/weeks/WeekSelect.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/ui/Text.h"
+#include "frame/audio/AudioManager2.h"
+#include "frame/screens/ModeSelectController.h"
+#include "frame/screens/SmallWidgets.h"
+#include "frame/views/BPMTick.h"
+#include "frame/views/LevelController.h"
+#include "frame/views/OnlineViews.h"
+#include "menus/story/weeks/WeekProgressionUI.h"
+#include "menus/story/weeks/WeekText.h"
+
+namespace game {
+
+namespace {
+
+void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
+  if (engine::GameObject* o = object.get()) o->SetActive(active);
+}
+
+}  // namespace
+
+void WeekSelect::Awake() { ins = engine::Handle<WeekSelectView>(this); }
+
+void WeekSelect::OnDestroy() {
+  if (ins.get() == this) ins = nullptr;
+}
+
+void WeekSelect::OnEnable() {
+  LevelController* level = LevelController::ins.get();
+  if (!level) return;
+  if (level->currentWeek == 0) level->currentWeek = std::clamp(level->GetCurrentWeekUnlock(), 0, level->GetMaxWeek());
+  // A week that cannot be shown (one without songs) gives way to the next one that can.
+  if (!ShowWeek()) NextWeek();
+}
+
+void WeekSelect::OnDisable() {
+  // The week's instrumental plays only while the panel is open; the panel also goes with its
+  // scene, when there may be no audio manager left.
+  if (!engine::Engine::Exists()) return;
+  if (AudioManager2* audio = AudioManager2::Instance()) audio->StopBGM();
+}
+
+void WeekSelect::Show() { gameObject().SetActive(true); }
+
+void WeekSelect::Hide() { gameObject().SetActive(false); }
+
+void WeekSelect::SelectWeek(int week) {
+  LevelController* level = LevelController::ins.get();
+  if (!level || level->currentWeek == week) return;
+  const int before = level->currentWeek;
+  level->currentWeek = week;
+  if (!ShowWeek()) level->currentWeek = before;
+}
+
+void WeekSelect::NextWeek() { Page(1); }
+
+void WeekSelect::PrevWeek() { Page(-1); }
+
+void WeekSelect::Page(int step) {
+  LevelController* level = LevelController::ins.get();
+  if (!level) return;
+  const int highest = level->GetMaxWeek();
+  const int start = level->currentWeek;
+  int week = start;
+  // Weeks 0..highest: once round at most, back where it started means nothing else shows.
+  for (int tried = 0; tried <= highest; ++tried) {
+    if (step > 0) week = week >= highest ? 0 : week + 1;
+    else week = week < 1 ? highest : week - 1;
+    if (week == start) break;
+    level->currentWeek = week;
+    if (ShowWeek()) return;
+  }
+  level->currentWeek = start;
+}
+
+bool WeekSelect::ShowBannerWeek(int week, int maxLocal) {
+  BannerAds* slot = bannerAds.get();
+  // Banner weeks follow the last local week: the first of them shows record 0.
+  const int index = week - maxLocal - 1;
+  if (!slot || index < 0 || index >= static_cast<int>(BannerAds::listWeekBanner.size())) return false;
+  const BannerData& record = BannerAds::listWeekBanner[static_cast<std::size_t>(index)];
+  slot->SetData(record);
+  slot->gameObject().SetActive(true);
+  if (auto* title = currentWeek.get()) SetLabel(*title, UpperText(record.week));
+  // Nothing of a song week stays on show: no songs to start, no item, no score.
+  if (WeekSelectItem* item = currentItem.get()) item->gameObject().SetActive(false);
+  SetActive(gStartGame, false);
+  SetActive(gLockWeek, false);
+  if (HighScore* score = highScore.get()) score->gameObject().SetActive(false);
+  return true;
+}
+
+bool WeekSelect::ShowWeek() {
+  LevelController* level = LevelController::ins.get();
+  if (!level) return false;
+  const int week = level->currentWeek;
+  const auto songs = level->GetWeekSong(week);
+  if (songs.empty()) {
+    const int maxLocal = level->GetMaxWeekLocal();
+    return week > maxLocal && ShowBannerWeek(week, maxLocal);
+  }
+  if (BannerAds* slot = bannerAds.get()) slot->gameObject().SetActive(false);
+  LoadWeekSelect();
+  if (HighScore* score = highScore.get()) score->RefreshInfo(level->gameMode, level->eventId + "week-" + std::to_string(week));
+  if (auto* title = currentWeek.get()) SetLabel(*title, UpperText(songs.front()->singer));
+  const int unlocked = level->GetCurrentWeekUnlock();
+  SetActive(gLockWeek, unlocked < week);
+  SetActive(gStartGame, unlocked >= week);
+  if (WeekProgressionUI* strip = WeekProgressionUI::ins.get()) strip->ScrollToWeek(week, 0.5f);
+  level->PreloadWeekMap();
+  return true;
+}
+
+void WeekSelect::RefreshWeekItem() {
+  if (!currentItem) currentItem = defaultItem;
+  WeekSelectItem* item = currentItem.get();
+  for (const auto& text : fallbackTracks)
+    if (engine::ui::Text* t = text.get()) t->gameObject().SetActive(false);
+  listTracks = item ? item->listTrack : fallbackTracks;
+  if (item)
+    if (BPMTick* ticker = bPMTick.get())
+      if (engine::GameObject* character = item->character.get()) ticker->Add(character);
+  const LevelController* level = LevelController::ins.get();
+  const auto songs = level ? level->GetWeekSong(level->currentWeek) : std::vector<SongPtr>{};
+  for (std::size_t i = 0; i < listTracks.size(); ++i) {
+    engine::ui::Text* text = listTracks[i].get();
+    if (!text) continue;
+    const bool used = i < songs.size();
+    text->gameObject().SetActive(used);
+    if (used) text->SetText(songs[i]->songName.empty() ? songs[i]->id : songs[i]->songName);
+  }
+  if (item) item->gameObject().SetActive(true);
+}
+
+void WeekSelect::LoadWeekSelect() {
+  engine::GameObject* holder = tWeekItemHolder.get();
+  const LevelController* level = LevelController::ins.get();
+  if (!holder || !level) return;
+  const auto songs = level->GetWeekSong(level->currentWeek);
+  const std::string weekId = songs.empty() ? std::string() : songs.front()->weekId;
+  if (currentItem && weekId == shownItemId_) {
+    RefreshWeekItem();
+    return;
+  }
+  WeekSelectItem* next = makeItem ? makeItem(*holder, weekId) : nullptr;
+  if (!next && !defaultItem) {
+    if (WeekSelectItem* fallback = makeItem ? makeItem(*holder, "Default") : nullptr) {
+      fallback->isDefault = true;
+      defaultItem = fallback;
+    } else if (!missingLogged_) {
+      missingLogged_ = true;
+      engine::Log().warn("week panel: no item for week \"{}\" and no default item", weekId);
+    }
+  }
+  if (WeekSelectItem* shown = currentItem.get(); shown && shown != next) {
+    if (shown->isDefault) shown->gameObject().SetActive(false);
+    else if (engine::Engine::Exists()) engine::Engine::Get().world().Destroy(&shown->gameObject());
+  }
+  currentItem = next ? next : defaultItem.get();
+  shownItemId_ = weekId;
+  RefreshWeekItem();
+}
+
+void WeekSelect::OnCloseSubScreen() {
+  Hide();
+  if (ModeSelectController* c = controller.get()) c->OnCloseSubScreen();
+}
+
+}  // namespace game

@@ -1,0 +1,185 @@
+#include "menus/story/weeks/WeekSelectScreen.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/DefaultControls.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "frame/scenes/SceneNames.h"
+#include "frame/screens/BoostItemRow.h"
+#include "frame/screens/ModeSelectController.h"
+#include "frame/screens/ScreenArt.h"
+#include "frame/screens/SmallWidgets.h"
+#include "frame/ui/layout/OneLineText.h"
+#include "frame/views/OnlineViews.h"
+#include "menus/story/weeks/WeekSelect.h"
+#include "menus/story/weeks/WeekStrip.h"
+
+namespace game {
+
+using engine::GameObject;
+using engine::ui::Button;
+using engine::ui::RectOf;
+using engine::ui::Text;
+using engine::ui::TextAnchor;
+
+namespace {
+
+constexpr engine::Vec2 kBox{600, 1000};
+constexpr float kBoxY = 40;
+constexpr int kTracks = 4;
+constexpr engine::Vec2 kItemSize{520, 340};
+constexpr float kArtHeight = 156;  // the banner art is 10:3
+
+// One line per song under the art.
+std::vector<engine::Handle<Text>> Tracks(GameObject& parent, engine::Color ink) {
+  std::vector<engine::Handle<Text>> tracks;
+  for (int i = 0; i < kTracks; ++i) {
+    Text& track = engine::ui::CreateText(parent, "Track" + std::to_string(i), "", 34, TextAnchor::MiddleCenter, ink);
+    track.fontStyle = engine::ui::FontStyle::Bold;
+    track.rectTransform().Place({0.5f, 1}, {kItemSize.x, 46}, {0, -kArtHeight - 32.0f - 46.0f * static_cast<float>(i)});
+    tracks.emplace_back(&track);
+  }
+  return tracks;
+}
+
+// A week item: the art across the top, one track line per song under it.
+WeekSelectItem* MakeItem(GameObject& holder, const std::string& weekId, engine::Color ink) {
+  engine::SpritePtr art = screens::ScreenArt::Picture("weekselect/" + weekId + ".png");
+  if (!art) return nullptr;
+  GameObject& root = engine::ui::CreateRect(holder, "WeekItem " + weekId).gameObject();
+  RectOf(root).Place({0.5f, 0.5f}, kItemSize, {0, 0});
+  auto& item = root.AddComponent<WeekSelectItem>();
+  engine::ui::Image& picture = engine::ui::CreatePanel(root, "Art", engine::Color::white(), 0);
+  picture.sprite = art;
+  picture.preserveAspect = true;
+  picture.raycastTarget = false;
+  picture.rectTransform().Place({0.5f, 1}, {kItemSize.x, kArtHeight}, {0, -kArtHeight / 2});
+  item.listTrack = Tracks(root, ink);
+  return &item;
+}
+
+}  // namespace
+
+WeekSelect* AddWeekSelect(engine::Scene& scene) {
+  GameObject* canvas = scene.Find("Canvas");
+  GameObject* holder = scene.Find("SceneController");
+  auto* controller = holder ? holder->GetComponent<ModeSelectController>() : nullptr;
+  if (!canvas || !controller) {
+    engine::Log().error("week panel: \"{}\" is not a mode-select screen; no panel", scene.name());
+    return nullptr;
+  }
+  const screens::ScreenArt art = screens::ScreenArt::Load();
+  engine::Handle<ModeSelectController> c(controller);
+
+  GameObject& root = engine::ui::CreateRect(*canvas, "WeekSelect").gameObject();
+  RectOf(root).Stretch();
+  root.SetActive(false);
+  auto& panel = root.AddComponent<WeekSelect>();
+  panel.controller = c;
+  engine::Handle<WeekSelect> h(&panel);
+  engine::ui::CreatePanel(root, "Dim", engine::Color{0, 0, 0, 0.55f}, 0).rectTransform().Stretch();
+  engine::ui::Image& box = screens::FramePanel(root, "Box", art, "popup", engine::ui::theme::kPanel);
+  box.rectTransform().Place({0.5f, 0.5f}, {kBox.x, kBox.y}, {0, kBoxY});
+  GameObject& b = box.gameObject();
+  const engine::Color ink = art.Kit("popup") ? screens::kInk : engine::ui::theme::kText;
+
+  Text& title = engine::ui::CreateText(b, "Title", "", 44, TextAnchor::MiddleCenter, ink);
+  title.fontStyle = engine::ui::FontStyle::Bold;
+  title.rectTransform().Place({0.5f, 1}, {330, 70}, {0, -70});
+  auto& oneLine = title.gameObject().AddComponent<OneLineText>();
+  oneLine.maxSize = 44;
+  oneLine.minSize = 26;
+  panel.currentWeek = &title;
+  Button& prev = screens::FrameButton(b, "PreviousWeek", "<", art, "button_steel", 40);
+  RectOf(prev.gameObject()).Place({0, 1}, {80, 72}, {70, -70});
+  Button& next = screens::FrameButton(b, "NextWeek", ">", art, "button_steel", 40);
+  RectOf(next.gameObject()).Place({1, 1}, {80, 72}, {-70, -70});
+  prev.onClick.AddListener([h] { if (auto* p = h.get()) p->PrevWeek(); });
+  next.onClick.AddListener([h] { if (auto* p = h.get()) p->NextWeek(); });
+  panel.gPrevWeek = &prev.gameObject();
+  panel.gNextWeek = &next.gameObject();
+
+  GameObject& items = engine::ui::CreateRect(b, "WeekItems").gameObject();
+  RectOf(items).Place({0.5f, 1}, kItemSize, {0, -130 - kItemSize.y / 2});
+  panel.tWeekItemHolder = &items;
+  panel.fallbackTracks = Tracks(items, ink);
+  panel.makeItem = [ink](GameObject& parent, const std::string& weekId) { return MakeItem(parent, weekId, ink); };
+
+  // Banner weeks: the record's text (and picture, when it has one) in place of the item.
+  engine::ui::Image& slotBack = screens::FramePanel(b, "WeekBanner", art, "cell", engine::ui::theme::kPanelLight);
+  slotBack.rectTransform().Place({0.5f, 1}, {520, 300}, {0, -290});
+  GameObject& slot = slotBack.gameObject();
+  auto& banner = slot.AddComponent<BannerAds>();
+  banner.isLoadFromServer = false;
+  Text& bannerText = engine::ui::CreateText(slot, "Text", "", 32, TextAnchor::MiddleCenter,
+                                            art.Kit("cell") ? screens::kCream : engine::ui::theme::kText);
+  bannerText.rectTransform().Stretch();
+  bannerText.rectTransform().SetOffsetMin({24, 24});
+  bannerText.rectTransform().SetOffsetMax({-24, -24});
+  banner.text = &bannerText;
+  slot.SetActive(false);
+  panel.bannerAds = &banner;
+
+  BuildWeekStrip(b, art, {kBox.x - 40, 190}, {0, 425});
+
+  GameObject& scoreGo = engine::ui::CreateRect(b, "HighScore").gameObject();
+  RectOf(scoreGo).Place({0.5f, 0}, {480, 40}, {0, 300});
+  engine::ui::CreateText(scoreGo, "Text", "", 28, TextAnchor::MiddleCenter, ink).rectTransform().Stretch();
+  panel.highScore = &scoreGo.AddComponent<HighScore>();
+
+  // The boost offers above Start.
+  screens::BuildBoostItemRow(b, {0.5f, 0}, {0, 210}, 440);
+  Button& start = screens::FrameButton(b, "Start", "Start", art, "button_mint", 40);
+  RectOf(start.gameObject()).Place({0.5f, 0}, {300, 96}, {0, 80});
+  start.onClick.AddListener([c] { if (auto* m = c.get()) m->OnClickStartStoryMode(); });
+  panel.gStartGame = &start.gameObject();
+
+  // A locked week: the lock over the week's art and the try-with-ad offer in place of Start.
+  GameObject& locked = engine::ui::CreateRect(b, "LockWeek").gameObject();
+  RectOf(locked).Stretch();
+  engine::ui::Image& lock = engine::ui::CreatePanel(locked, "Lock", engine::Color{0.9f, 0.3f, 0.3f, 1}, 20);
+  lock.rectTransform().Place({0.5f, 1}, {84, 84}, {205, -130 - kArtHeight + 40});
+  if (auto s = art.Icon("lock")) {
+    lock.sprite = s;
+    lock.preserveAspect = true;
+    lock.SetColor(engine::Color::white());
+  }
+  Button& tryAd = screens::FrameButton(locked, "TryWithAd", "Try with ad", art, "button_orange", 34);
+  RectOf(tryAd.gameObject()).Place({0.5f, 0}, {340, 96}, {0, 80});
+  tryAd.onClick.AddListener([c] { if (auto* m = c.get()) m->OnClickTryWeekWithAds(); });
+  if (auto s = art.Icon("ad")) {
+    engine::ui::Image& icon = engine::ui::CreatePanel(tryAd.gameObject(), "Icon", engine::Color::white(), 0);
+    icon.sprite = s;
+    icon.preserveAspect = true;
+    icon.raycastTarget = false;
+    icon.rectTransform().Place({0, 0.5f}, {52, 52}, {42, 0});
+    // The label takes the rest of the button, right of the icon.
+    if (Text* label = screens::LabelOf(tryAd)) {
+      label->rectTransform().Stretch();
+      label->rectTransform().SetOffsetMin({76, 0});
+      label->rectTransform().SetOffsetMax({-14, 0});
+    }
+  }
+  panel.gLockWeek = &locked;
+
+  Button& close = screens::RoundButton(root, "Close", art, "round_close", "X");
+  RectOf(close.gameObject()).Place({0.5f, 0.5f}, {84, 84}, {kBox.x / 2 - 28, kBoxY + kBox.y / 2 - 28});
+  close.onClick.AddListener([h] { if (auto* p = h.get()) p->OnCloseSubScreen(); });
+
+  controller->weekSelect = engine::Handle<WeekSelectView>(&panel);
+  return &panel;
+}
+
+void RegisterWeekSelect(engine::SceneManager& scenes) {
+  scenes.Extend(std::string(scenes::SCENE_MODE_SELECT), [](engine::Scene& scene) { AddWeekSelect(scene); });
+}
+
+}  // namespace game
