@@ -142,6 +142,8 @@ void BindThemeMaterials(GameTheme& theme, ball::BallWorld& world) {
 GameUI& BuildScoreUI(engine::GameObject& canvas, MusicController* music) {
   engine::ui::RectTransform& root = engine::ui::CreateRect(canvas, "GlimberUI");
   root.Place({0.5f, 0.58f}, {420, 120}, {0, 0});
+  // Drawn first, so the pause, lose and revive panels of the HUD cover it.
+  root.gameObject().SetAsFirstSibling();
   auto& ui = root.gameObject().AddComponent<GameUI>();
   engine::ui::Image& track = engine::ui::CreatePanel(root.gameObject(), "ProgressTrack", engine::Color{0, 0, 0, 0.45f}, 8);
   track.rectTransform().Place({0.5f, 0.5f}, {360, 16}, {0, -10});
