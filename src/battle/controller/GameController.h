@@ -288,6 +288,8 @@ class GameController : public SceneController, public HealthBattle, public NoteH
   /// Seconds of the count-in: 3 for a resume, |3 - timeMoving| otherwise.
   float CountdownSeconds(bool isResume) const;
   virtual void OnIntroFinished();
+  /// Whether the pause button may pause now: while a song plays or the tutorial holds it.
+  virtual bool CanPause() const;
   virtual void PauseGame();
   virtual void ResumeGame();
   virtual void TrackSongStart();

@@ -82,6 +82,10 @@ void GameController::OnIntroFinished() {
   if (!isGameStarted) startGame(1);
 }
 
+bool GameController::CanPause() const {
+  return gameState == GameState::PLAYING || gameState == GameState::PAUSE_TUTORIAL;
+}
+
 void GameController::PauseGame() {
   if (gameState != GameState::PAUSE_TUTORIAL) gameState = GameState::PAUSE;
   if (MusicController* music = musicController.get()) music->PauseMusic();

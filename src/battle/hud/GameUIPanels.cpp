@@ -111,8 +111,7 @@ bool GameUI::ShowGameOverScreen(engine::GameObject* customAnimator) {
 void GameUI::OnPauseButtonClick() {
   GameController* battle = Battle();
   if (!battle) return;
-  using State = GameController::GameState;
-  if (battle->gameState != State::PLAYING && battle->gameState != State::PAUSE_TUTORIAL) return;
+  if (!battle->CanPause()) return;
   SetActive(gPauseScreen, true);
   battle->PauseGame();
   AdsManager::showBannerView();

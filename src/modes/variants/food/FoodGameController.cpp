@@ -81,7 +81,8 @@ void FoodGameController::PickSong(Disk& disk) {
 }
 
 void FoodGameController::OnDiskClick(Disk& disk) {
-  if (!introFinished) return;
+  // The pause panel covers the table: a tap through it opens nothing.
+  if (!introFinished || gameState == GameState::PAUSE) return;
   if (disk.hasFood() && gameState != GameState::PLAYING) {
     OnEatFood(disk);
     return;
@@ -329,6 +330,13 @@ void FoodGameController::ApplyDifficultyConfig(DifficultMode difficulty) {
   GameController::ApplyDifficultyConfig(difficulty);
   heroDamageReceivedRatio = 0;
   maxHealth = static_cast<float>(GameConfig::foodMaxHealth);
+}
+
+bool FoodGameController::CanPause() const {
+  if (GameController::CanPause()) return true;
+  const Disk* disk = currentDisk.get();
+  const bool atTable = !disk || disk->hasFood();
+  return gameState == GameState::PREPARING && atTable && introFinished && !eating_;
 }
 
 void FoodGameController::ResumeGame() {

@@ -100,6 +100,8 @@ class FoodGameController : public GameController {
   bool IsUnDying() const override { return false; }
   void FocusCharacter(Character* /*character*/) override {}
   bool IsFoodMode() const override { return true; }
+  /// Also at the table between songs, so a visit can be left through the pause panel.
+  bool CanPause() const override;
   void ResumeGame() override;
   void PushFinishedGameActivity() override {}
   void PushFailedGameActivity() override {}

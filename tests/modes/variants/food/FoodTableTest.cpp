@@ -141,6 +141,7 @@ TEST_F(FoodTableTest, TapsOpenOnlyWhenTheTableAllowsIt) {
       {"a covered plate after the intro", [](FoodTableTest&) {}, true},
       {"before the intro", [](FoodTableTest& t) { t.gc->introFinished = false; }, false},
       {"while another plate plays", [](FoodTableTest& t) { t.gc->currentDisk = &t.D(1); }, false},
+      {"while the pause panel is up", [](FoodTableTest& t) { t.gc->gameState = State::PAUSE; }, false},
       {"neither cover nor food", [](FoodTableTest& t) { t.D(0).diskUp->SetActive(false); }, false},
       {"a food plate during play",
        [](FoodTableTest& t) {
@@ -164,6 +165,36 @@ TEST_F(FoodTableTest, TapsOpenOnlyWhenTheTableAllowsIt) {
       EXPECT_EQ(D(0).diskUp->activeSelf(), coveredBefore) << "the plate is left as it was";
     }
     EXPECT_EQ(game::DataTransaction::Instance()->totalDisk, 0) << "nothing eaten";
+  }
+}
+
+TEST_F(FoodTableTest, ThePauseButtonAlsoWorksAtTheTable) {
+  struct Row {
+    const char* what;
+    std::function<void(FoodTableTest&)> setUp;
+    bool canPause;
+  };
+  const Row rows[] = {
+      {"between songs", [](FoodTableTest&) {}, true},
+      {"with the last plate served",
+       [](FoodTableTest& t) {
+         t.Won(t.D(0), 4);
+         t.gc->currentDisk = &t.D(0);
+       },
+       true},
+      {"before the intro ends", [](FoodTableTest& t) { t.gc->introFinished = false; }, false},
+      {"while a plate's song loads", [](FoodTableTest& t) { t.gc->currentDisk = &t.D(1); }, false},
+      {"while a song plays", [](FoodTableTest& t) { t.gc->gameState = State::PLAYING; }, true},
+      {"after the game over", [](FoodTableTest& t) { t.gc->gameState = State::GAME_OVER; }, false},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    gc->RandomDisks();
+    gc->introFinished = true;
+    gc->currentDisk = {};
+    gc->gameState = State::PREPARING;
+    r.setUp(*this);
+    EXPECT_EQ(gc->CanPause(), r.canPause);
   }
 }
 
