@@ -149,12 +149,13 @@ engine::Routine ZorbGameResult::ShowResultTextRoutine() {
 }
 
 void ZorbGameResult::OnClickBtnHome() {
+  if (!ButtonsReady()) return;
   if (GameResultSceneController* c = controller.get()) c->OnBtnHomeClick();
 }
 
 void ZorbGameResult::OnClickBtnReplay() {
   GameResultSceneController* c = controller.get();
-  if (!c || c->isReplayPress) return;
+  if (!c || c->isReplayPress || !ButtonsReady()) return;
   c->isReplayPress = true;
   StartRoutine(ReplayRoutine());
 }
@@ -167,15 +168,18 @@ engine::Routine ZorbGameResult::ReplayRoutine() {
 }
 
 void ZorbGameResult::OnClickBtnNext() {
+  if (!ButtonsReady()) return;
   if (GameResultSceneController* c = controller.get()) c->OnBtnNextClick();
 }
 
 void ZorbGameResult::OnClickBtnUnlockAndReplay() {
+  if (!ButtonsReady()) return;
   const LevelController* level = LevelController::ins.get();
   UnlockByAd(level ? level->GetCurrentSong() : nullptr, false);
 }
 
 void ZorbGameResult::OnClickBtnUnlockAndNext() {
+  if (!ButtonsReady()) return;
   const LevelController* level = LevelController::ins.get();
   UnlockByAd(level ? level->GetNextSong() : nullptr, true);
 }

@@ -48,6 +48,9 @@ class ZorbGameResult : public engine::Component {
   /// The result text line by line, one second apart; then isResultShown.
   virtual engine::Routine ShowResultTextRoutine();
 
+  /// Whether the buttons act yet (always here; a mode's panel may wait for its reveal).
+  virtual bool ButtonsReady() const { return true; }
+
   void OnClickBtnHome();
   /// Once per scene: the controller's held load, 1 s, then the controller's replay.
   void OnClickBtnReplay();

@@ -23,6 +23,8 @@ class ZorbGameResultFood : public ZorbGameResult {
  public:
   void UpdateResultButtons() override;
   engine::Routine ShowResultTextRoutine() override;
+  /// Only once the reveal has written both lines.
+  bool ButtonsReady() const override { return isResultShown; }
 };
 
 /// The best disk count after a visit that ate `eaten`: stored when it beats the kept one.

@@ -340,6 +340,18 @@ TEST_F(FoodTableTest, TheBestDiskCountIsStoredOnlyWhenBeaten) {
   EXPECT_TRUE(prefs_.HasKey("high_score_Food_disk"));
 }
 
+TEST_F(FoodTableTest, TheResultButtonsActOnlyOnceTheRevealHasEnded) {
+  engine::GameObject& o = scene().Create("ResultPanel");
+  auto& controller = o.AddComponent<game::GameResultSceneController>();
+  auto& panel = o.AddComponent<game::ZorbGameResultFood>();
+  panel.controller = &controller;
+  panel.OnClickBtnReplay();
+  EXPECT_FALSE(controller.isReplayPress) << "a replay during the reveal is ignored";
+  panel.isResultShown = true;
+  panel.OnClickBtnReplay();
+  EXPECT_TRUE(controller.isReplayPress);
+}
+
 TEST_F(FoodTableTest, TheBattleReportWaitsForTheThirdMeal) {
   auto& report = scene().Create("BattleReport").AddComponent<game::BattleReport>();
   report.controller = gc;
