@@ -8,8 +8,7 @@
 namespace game {
 
 engine::SpritePtr BaseAchievement::Icon() const {
-  if (!icon && !iconName.empty()) icon = AchievementIcons::Load(iconName);
-  return icon;
+  return icon ? icon : AchievementIcons::Load(iconName);
 }
 
 bool BaseAchievement::UseAvatarAchievementFilter() const {

@@ -22,8 +22,10 @@ namespace game {
 class BaseAchievement : public IAchievement {
  public:
   std::string id;
-  /// The picture; when empty, `iconName` is loaded on first read (AchievementIcons).
-  mutable engine::SpritePtr icon;
+  /// The picture given in code; when empty, `iconName` is loaded at each read (AchievementIcons
+  /// shares it while a screen holds it; nothing is kept here, so an achievement kept for the
+  /// whole run holds no texture).
+  engine::SpritePtr icon;
   std::string iconName;
   std::vector<RewardData> rewards;
   bool usedSongOrWeekSprite = false;
