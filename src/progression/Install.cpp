@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "frame/views/LevelController.h"
 #include "platform/files/DataFolders.h"
+#include "progression/achievements/AchievementsInstall.h"
 #include "progression/boosts/BoostAvailability.h"
 #include "progression/boosts/LuckyItemsInstall.h"
 #include "progression/content/ProgressionContent.h"
@@ -47,6 +48,10 @@ void InstallProgression(engine::Engine& engine, const GameSceneOptions& battleOp
   // A reward system and its popup in every menu and result scene.
   static std::unique_ptr<RewardsHook> rewards;
   rewards = std::make_unique<RewardsHook>(engine);
+  // An achievement handler and its notification panel in every scene; pending achievement
+  // rewards granted wherever a reward system starts.
+  static std::unique_ptr<AchievementsHook> achievements;
+  achievements = std::make_unique<AchievementsHook>(engine);
 }
 
 }  // namespace game

@@ -115,10 +115,7 @@ std::vector<RewardItem> RewardGrant::ResolveCharacter(const IReward& reward, std
   for (const CharacterResource* r : Pick(
            choice, reward, [](const CharacterResource& c) -> const std::string& { return c.id; },
            [](const CharacterResource& c) { return c.CanUnlockByAds(); }, rng_)) {
-    RewardItem item = MakeItem(prefix, r->id, reward.RewardType());
-    const bool ownIcon = r->iconSprite || r->iconRenderer.get();
-    item.entry.icon = ownIcon ? r->Icon() : sources_.characterIcon ? sources_.characterIcon(*r) : nullptr;
-    out.push_back(std::move(item));
+    out.push_back(CharacterItem(*r, reward.RewardType()));
   }
   return out;
 }
@@ -139,9 +136,7 @@ std::vector<RewardItem> RewardGrant::ResolveNote(const IReward& reward) const {
   for (const NoteThemeDataResource* theme : Pick(
            choice, reward, [](const NoteThemeDataResource& t) -> const std::string& { return t.id; },
            [](const NoteThemeDataResource& t) { return t.canUnlockByAds; }, rng_)) {
-    RewardItem item = MakeItem(choice.prefix, theme->id, reward.RewardType());
-    item.entry.icon = theme->iconSprite;
-    out.push_back(std::move(item));
+    out.push_back(NoteItem(*theme));
   }
   return out;
 }
@@ -157,11 +152,57 @@ std::vector<RewardItem> RewardGrant::ResolveBackground(const IReward& reward) co
   for (const Song* song : Pick(
            choice, reward, [](const Song& s) -> const std::string& { return s.id; },
            [](const Song&) { return true; }, rng_)) {
-    RewardItem item = MakeItem(choice.prefix, song->id, reward.RewardType());
-    item.entry.text = std::string(kBackgroundText) + song->songName;
-    out.push_back(std::move(item));
+    out.push_back(BackgroundItem(*song));
   }
   return out;
+}
+
+RewardItem RewardGrant::CharacterItem(const CharacterResource& r, RewardType type) const {
+  RewardItem item = MakeItem(PrefixOf(type), r.id, type);
+  const bool ownIcon = r.iconSprite || r.iconRenderer.get();
+  item.entry.icon = ownIcon ? r.Icon() : sources_.characterIcon ? sources_.characterIcon(r) : nullptr;
+  return item;
+}
+
+RewardItem RewardGrant::NoteItem(const NoteThemeDataResource& theme) {
+  RewardItem item = MakeItem(PrefixOf(RewardType::UNLOCK_NOTE), theme.id, RewardType::UNLOCK_NOTE);
+  item.entry.icon = theme.iconSprite;
+  return item;
+}
+
+RewardItem RewardGrant::BackgroundItem(const Song& song) {
+  RewardItem item = MakeItem(PrefixOf(RewardType::UNLOCK_BACKGROUND), song.id, RewardType::UNLOCK_BACKGROUND);
+  item.entry.text = std::string(kBackgroundText) + song.songName;
+  return item;
+}
+
+std::optional<RewardItem> RewardGrant::Find(RewardType type, std::string_view id) const {
+  switch (type) {
+    case RewardType::UNLOCK_CHARACTER_HERO:
+    case RewardType::UNLOCK_CHARACTER_PARTNER:
+    case RewardType::UNLOCK_CHARACTER_OP: {
+      const std::string_view path = type == RewardType::UNLOCK_CHARACTER_HERO      ? RewardSources::kHeroes
+                                    : type == RewardType::UNLOCK_CHARACTER_PARTNER ? RewardSources::kPartners
+                                                                                   : RewardSources::kOpponents;
+      const CharacterResourceCollectionPtr collection = sources_.characters ? sources_.characters(path) : nullptr;
+      if (collection)
+        for (const CharacterResourcePtr& r : collection->characterResources)
+          if (r && r->id == id) return CharacterItem(*r, type);
+      return std::nullopt;
+    }
+    case RewardType::UNLOCK_NOTE: {
+      const std::optional<ListNoteResourceCollection> collection = sources_.notes ? sources_.notes() : std::nullopt;
+      if (collection)
+        for (const NoteThemeDataResource& theme : collection->listNotesThemeData)
+          if (theme.id == id) return NoteItem(theme);
+      return std::nullopt;
+    }
+    case RewardType::UNLOCK_BACKGROUND:
+      for (const SongPtr& s : sources_.songs ? sources_.songs() : std::vector<SongPtr>{})
+        if (s && s->isSelectBackground && s->id == id) return BackgroundItem(*s);
+      return std::nullopt;
+    default: return std::nullopt;  // song unlocks are not granted as rewards
+  }
 }
 
 platform::Status RewardGrant::Apply(std::span<const RewardItem> items) {

@@ -20,6 +20,9 @@
 // Each item carries its popup entry: the item's picture, or for backgrounds the text
 // "You are unlocked the background of song: " + the song's name.
 //
+// Find answers the item of a kind with that id as Resolve would give it (picture or text
+// included), whether it is unlocked or not; nothing when the item is not there (any more).
+//
 // Apply writes prefix + "UnlockCharacter" + id = 1 for every item and saves the preferences
 // once: all of them reach the disk or none do. A failed save is logged and returned; the
 // keys stay set in memory and pending, so the next save retries them. Apply writes no new
@@ -28,6 +31,7 @@
 // Main thread only.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -60,6 +64,8 @@ class RewardGrant {
   /// Every reward in list order, the items one after another.
   std::vector<RewardItem> Resolve(std::span<const IReward* const> rewards) const;
 
+  std::optional<RewardItem> Find(RewardType type, std::string_view id) const;
+
   static platform::Status Apply(std::span<const RewardItem> items);
 
   /// The key prefix of a kind that unlocks items; empty for the others.
@@ -70,6 +76,9 @@ class RewardGrant {
   std::vector<RewardItem> ResolveCharacter(const IReward& reward, std::string_view path) const;
   std::vector<RewardItem> ResolveNote(const IReward& reward) const;
   std::vector<RewardItem> ResolveBackground(const IReward& reward) const;
+  RewardItem CharacterItem(const CharacterResource& resource, RewardType type) const;
+  static RewardItem NoteItem(const NoteThemeDataResource& theme);
+  static RewardItem BackgroundItem(const Song& song);
 
   RewardSources sources_;
   engine::Random* rng_ = nullptr;

@@ -7,6 +7,13 @@ namespace game {
 
 void RewardSystem::Awake() { ins = engine::Handle<RewardSystem>(this); }
 
+void RewardSystem::Start() { Started().Invoke(*this); }
+
+engine::Event<RewardSystem&>& RewardSystem::Started() {
+  static engine::Event<RewardSystem&> started;
+  return started;
+}
+
 void RewardSystem::OnDestroy() {
   if (ins == engine::Handle<RewardSystem>(this)) ins.reset();
 }

@@ -8,7 +8,8 @@
 // next. A non-empty list replaces the popups still queued from an earlier call (their items
 // are unlocked already); an empty list changes nothing, so a caller that hands over its list
 // after every check does not drop the popups of the last one. Items a caller has granted
-// itself (RewardGrant::Apply) are queued the same way by ShowGrantedRewards.
+// itself (RewardGrant::Apply) are queued the same way by ShowGrantedRewards. Started() is
+// raised when an instance starts (grants kept waiting for a screen hook in there).
 // Main thread only.
 #pragma once
 
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "progression/rewards/RewardData.h"
 #include "progression/rewards/RewardGrant.h"
@@ -47,7 +49,11 @@ class RewardSystem : public engine::Component {
   const std::deque<RewardPopupEntry>& queue() const { return queue_; }
 
   void Awake() override;
+  void Start() override;
   void OnDestroy() override;
+
+  /// Raised by every instance when it starts.
+  static engine::Event<RewardSystem&>& Started();
 
  private:
   std::deque<RewardPopupEntry> queue_;

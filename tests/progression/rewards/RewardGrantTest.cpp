@@ -11,6 +11,7 @@
 #include "platform/prefs/CachedPreferences.h"
 #include "platform/prefs/Prefs.h"
 #include "progression/rewards/RewardGrant.h"
+#include "support/DiskPrefs.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -20,33 +21,7 @@ using game::RewardGrant;
 using game::RewardItem;
 using game::RewardType;
 
-/// A store whose "disk" is a map shared between openings; a save fails while `failing`.
-class DiskPrefs final : public platform::CachedPreferences {
- public:
-  using Disk = std::map<std::string, platform::PrefValue>;
-  explicit DiskPrefs(Disk& disk) : disk_(disk) {
-    for (const auto& [key, value] : disk) LoadValue(key, value);
-  }
-  bool failing = false;
-  int saves = 0;
-
- protected:
-  platform::Status Persist(const platform::PrefChanges& changes) override {
-    if (failing) return platform::Fail("disk full");
-    ++saves;
-    for (const auto& [key, value] : changes.keys) {
-      if (value)
-        disk_[key] = *value;
-      else
-        disk_.erase(key);
-    }
-    return {};
-  }
-  std::string Describe() const override { return "test disk"; }
-
- private:
-  Disk& disk_;
-};
+using testsupport::DiskPrefs;
 
 class RewardGrantTest : public ::testing::Test {
  protected:

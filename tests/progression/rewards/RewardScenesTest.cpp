@@ -5,65 +5,22 @@
 #include <memory>
 #include <string>
 
-#include "battle/controller/GameScene.h"
-#include "battle/result/GameResultScene.h"
-#include "engine/core/SceneManager.h"
-#include "frame/core/DataTransaction.h"
-#include "frame/loading/LoadingTemplates.h"
-#include "frame/scenes/SceneBuilder.h"
-#include "frame/scenes/SceneNames.h"
-#include "frame/screens/FrameScreens.h"
-#include "frame/ui/popups/PopupTemplates.h"
 #include "frame/views/LevelController.h"
-#include "platform/prefs/CachedPreferences.h"
-#include "platform/prefs/Prefs.h"
+#include "progression/ScenesFixture.h"
 #include "progression/rewards/RewardReceivedPopup.h"
 #include "progression/rewards/RewardSystem.h"
 #include "progression/rewards/RewardsInstall.h"
-#include "support/EngineFixture.h"
 
 namespace {
 
 namespace scenes = game::scenes;
 
-class RewardScenesTest : public testsupport::EngineTest {
+class RewardScenesTest : public progressiontest::ScenesTest {
  protected:
-  RewardScenesTest() {
-    game::RegisterLoadingTemplates(eng().templates());
-    game::RegisterPopupTemplates(eng().templates());
-    auto& levelObject = world().persistentScene().Create("Level");
-    level = &levelObject.AddComponent<game::InTreeLevelController>();
-    game::LevelController::ins = engine::Handle<game::LevelController>(level);
-    auto song = std::make_shared<game::Song>();
-    song->id = "alpha";
-    song->songName = "Alpha";
-    song->unlock = true;
-    game::SongData data;
-    data.listSong = {song};
-    level->SetCatalogue(std::move(data));
-    engine::SceneManager& s = eng().scenes();
-    game::RegisterFrameScreens(s);
-    game::RegisterGameResultScene(s);
-    game::RegisterGameScene(s);
-    scenes::RegisterPlaceholderScenes(s);
-  }
-  ~RewardScenesTest() override {
-    game::DataTransaction::Instance()->matchRecorder = nullptr;
-    game::LevelController::ins = nullptr;
-    game::RewardSystem::ins = nullptr;
-  }
-
   /// Loads the scene `name` and counts its reward systems and the popups they hold (built closed, so
   /// found through their systems).
   std::pair<std::size_t, std::size_t> Load(std::string_view name) {
-    if (name == scenes::SCENE_GAME_RESULT) {
-      auto& hand = *game::DataTransaction::Instance();
-      hand.matchRecorder = std::make_shared<game::PlaySession>();
-      hand.gameResult = game::GameResultType::WIN;
-    }
-    EXPECT_TRUE(eng().scenes().LoadScene(std::string(name)));
-    Step(2);
-    EXPECT_EQ(eng().scenes().activeSceneName(), name);
+    Open(name);
     const std::vector<game::RewardSystem*> systems = world().FindObjectsOfType<game::RewardSystem>();
     std::size_t popups = 0;
     for (const game::RewardSystem* s : systems) {
@@ -72,10 +29,6 @@ class RewardScenesTest : public testsupport::EngineTest {
     }
     return {systems.size(), popups};
   }
-
-  platform::MemoryPreferences prefs;
-  platform::PrefsInstallation install{prefs};
-  game::InTreeLevelController* level = nullptr;
 };
 
 TEST_F(RewardScenesTest, MenuAndResultScenesGetOneSystemAndPopupAndTheBattleNone) {

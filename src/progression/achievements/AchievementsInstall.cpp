@@ -1,0 +1,28 @@
+#include "progression/achievements/AchievementsInstall.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "frame/core/DelayedCall.h"
+#include "progression/achievements/AchievementEventHandler.h"
+#include "progression/achievements/AchievementNotificationPanel.h"
+#include "progression/achievements/AchievementPendingRewards.h"
+#include "progression/rewards/RewardSystem.h"
+
+namespace game {
+
+AchievementsHook::AchievementsHook(engine::Engine& engine) {
+  loaded_ = engine.scenes().sceneLoaded.Subscribe([](const std::string&) {
+    auto& handler = engine::CreateObject("AchievementEventHandler").AddComponent<AchievementEventHandler>();
+    handler.achievementNotificationController = CreateAchievementNotificationPanel();
+  });
+  rewardSystemStarted_ = RewardSystem::Started().Subscribe([](RewardSystem& system) {
+    // Only what was waiting already: rewards collected on this screen keep their own 4 s.
+    if (AchievementPendingRewards::Load().empty()) return;
+    system.StartRoutine(DelayedCall::Run(kPendingGrantDelaySeconds, [handle = engine::Handle<RewardSystem>(&system)] {
+      if (RewardSystem* s = handle.get()) AchievementPendingRewards::GrantInto(*s);
+    }));
+  });
+}
+
+}  // namespace game

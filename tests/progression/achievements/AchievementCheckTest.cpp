@@ -1,0 +1,113 @@
+// What completes an achievement: the activities each kind looks at, the tutorial's clear, that
+// every filter is asked (counting goes on after a failed filter), what a success stores, and
+// the built-in mode unlocks after the tutorial's story week.
+#include <gtest/gtest.h>
+
+#include "AchievementFixture.h"
+#include "progression/achievements/AchievementCollection.h"
+
+namespace achievementtest {
+namespace {
+
+class AchievementCheckTest : public AchievementTest {};
+
+const Rec kFreePlay{.mode = GameMode::FreePlay, .week = 1, .weekId = "week1", .songId = "w1a"};
+const Rec kTutorial{.mode = GameMode::FreePlay, .songId = "tutorial"};
+
+TEST_F(AchievementCheckTest, EachKindLooksOnlyAtItsActivities) {
+  enum Kind { General, Hidden, Lost, Goal };
+  const auto activities = [] {
+    return std::vector<std::pair<const char*, std::shared_ptr<game::GameActivity>>>{
+        {"cleared", Cleared(kFreePlay)},
+        {"failed", Failed(kFreePlay)},
+        {"action event", Action("wave")},
+        {"tutorial cleared", Cleared(kTutorial)},
+        {"play progress", std::make_shared<game::PlayProgressActivity>(filtertest::Session(kFreePlay))},
+        {"challenge broken",
+         std::make_shared<game::ChallengeBrokenActivity>(nullptr, filtertest::Session(kFreePlay))},
+        {"none", nullptr}};
+  };
+  // Which activity (by name) completes which kind; every other is false with no filter asked.
+  const struct {
+    Kind kind;
+    std::vector<std::string> completes;
+  } rows[] = {{General, {"cleared", "action event"}},
+              {Hidden, {"cleared"}},
+              {Lost, {"failed"}},
+              {Goal, {"cleared", "tutorial cleared"}}};
+  for (const auto& row : rows) {
+    for (const auto& [name, activity] : activities()) {
+      auto probe = Answer(true);
+      std::shared_ptr<game::BaseAchievement> a;
+      switch (row.kind) {
+        case General: a = Make("a", {probe}); break;
+        case Hidden: a = Make<game::HiddenAchievement>("a", {probe}); break;
+        case Lost: a = Make<game::LostGameAchievement>("a", {probe}); break;
+        case Goal: a = Make<game::ChallengeAchievement>("a", {probe}); break;
+      }
+      prefs_.DeleteAll();
+      const bool expected = std::find(row.completes.begin(), row.completes.end(), name) != row.completes.end();
+      EXPECT_EQ(a->Check(activity.get()), expected) << "kind " << row.kind << ", " << name;
+      EXPECT_EQ(probe->asked, expected ? 1 : 0) << "kind " << row.kind << ", " << name;
+      EXPECT_EQ(IsCollectedKey("a"), expected && row.kind != Goal) << "kind " << row.kind << ", " << name;
+    }
+  }
+}
+
+TEST_F(AchievementCheckTest, TheTutorialsClearCountsNothingForContentAchievements) {
+  auto counter = Counter(3);
+  auto general = Make("general", {counter});
+  auto hidden = Make<game::HiddenAchievement>("hidden", {Counter(3)});
+  EXPECT_FALSE(general->Check(Cleared(kTutorial).get()));
+  EXPECT_FALSE(hidden->Check(Cleared(kTutorial).get()));
+  EXPECT_EQ(Counted("general"), 0);
+  EXPECT_EQ(Counted("hidden"), 0);
+  EXPECT_FALSE(IsCollectedKey("general"));
+}
+
+TEST_F(AchievementCheckTest, EveryFilterIsAskedAfterOneSaysNo) {
+  auto first = Answer(false);
+  auto a = Make("counting", {first, Counter(2)});
+  EXPECT_FALSE(a->Check(Cleared(kFreePlay).get()));
+  EXPECT_EQ(Counted("counting"), 1) << "the counter after a failed filter still counts";
+  EXPECT_FALSE(IsCollectedKey("counting"));
+  first->answer = true;
+  EXPECT_TRUE(a->Check(Cleared(kFreePlay).get())) << "the second count completes it";
+  EXPECT_TRUE(IsCollectedKey("counting"));
+  EXPECT_EQ(first->asked, 2);
+
+  auto empty = Make("empty", {});
+  EXPECT_TRUE(empty->Check(Action("any").get())) << "no filters: the first activity of its kind completes it";
+}
+
+TEST_F(AchievementCheckTest, AGoalWhoseFiltersMatchStoresNothing) {
+  auto goal = Make<game::ChallengeAchievement>("goal", {Answer(true), Answer(true)});
+  EXPECT_TRUE(goal->Check(Cleared(kFreePlay).get()));
+  EXPECT_FALSE(prefs_.HasKey("AchievementStorage_Collected_goal"));
+  EXPECT_FALSE(goal->Collected());
+}
+
+TEST_F(AchievementCheckTest, TheTutorialsStoryWeekUnlocksTheFiveModes) {
+  game::AchievementCollection collection;
+  auto content = Make("content-general", {Counter(5)});
+  collection.allAchievements = {content};
+  // A free-play clear of the tutorial is not a story week: nothing.
+  EXPECT_TRUE(collection.Check(Cleared(kTutorial).get()).empty());
+  // A try of the week is not a clear either.
+  Rec tried = TutorialStoryClear();
+  tried.tryWeek = true;
+  EXPECT_TRUE(collection.Check(Cleared(tried).get()).empty());
+
+  const game::AchievementList collected = collection.Check(Cleared(TutorialStoryClear()).get());
+  std::vector<std::string> ids;
+  for (const auto& a : collected) ids.push_back(a->Id());
+  EXPECT_EQ(ids, (std::vector<std::string>{"TwoJamberModeAchievement", "ShottingModeAchievement",
+                                           "GlimberModeAchievement", "ChallengeAchievement", "NodeUpModeAchievement"}));
+  for (const std::string& id : ids) EXPECT_TRUE(IsCollectedKey(id)) << id;
+  EXPECT_EQ(Counted("content-general"), 0) << "content achievements skip the tutorial";
+  EXPECT_TRUE(collection.Check(Cleared(TutorialStoryClear()).get()).empty()) << "collected once and for all";
+  EXPECT_EQ(collection.UncollectedAchievements().size(), 1u);
+}
+
+}  // namespace
+}  // namespace achievementtest
