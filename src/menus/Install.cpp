@@ -2,6 +2,7 @@
 
 #include "battle/controller/GameController.h"
 #include "engine/core/Engine.h"
+#include "frame/views/OnlineViews.h"
 #include "menus/freeplay/FreePlayController.h"
 #include "menus/intro/HomeIntro.h"
 #include "menus/story/dialog/DialogueBoxTemplate.h"
@@ -17,6 +18,9 @@ void InstallMenus(engine::Engine& engine) {
   InstallHomeIntro(engine.scenes());
   freeplay::RegisterFreePlayScene(engine.scenes());
   RegisterWeekSelect(engine.scenes());
+  // The banner weeks of the story list until a banner service answers with its own.
+  if (BannerAds::listWeekBanner.empty())
+    BannerAds::listWeekBanner = BannerAds::LoadWeekBannerFile(platform::InstalledAssetsFolder() / "promo" / "week_banners.json");
   RegisterWeekClear(engine.scenes());
   RegisterDialogueBoxTemplate(engine.templates(), platform::InstalledAssetsFolder());
   RegisterTutorialTemplates(engine.templates());

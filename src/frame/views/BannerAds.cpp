@@ -4,10 +4,14 @@
 #include <cctype>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
 #include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -75,7 +79,7 @@ void KeepPictureShape(const engine::Handle<engine::ui::RawImage>& picture) {
 
 // ---- Records ----
 
-std::optional<BannerDataList> BannerDataList::Parse(std::string_view text) {
+std::optional<BannerDataList> BannerDataList::Parse(std::string_view text, bool ownPictures) {
   if (text.empty() || text == "{}" || text.find("No have function") != std::string_view::npos) return std::nullopt;
   const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
   if (json.is_discarded() || !json.is_object()) {
@@ -89,7 +93,7 @@ std::optional<BannerDataList> BannerDataList::Parse(std::string_view text) {
     if (!item.is_object()) continue;
     out.list.push_back({TextField(item, "url"), TextField(item, "adsId"), TextField(item, "gameId"),
                         TextField(item, "imageUrl"), TextField(item, "bgUrl"), TextField(item, "text"),
-                        TextField(item, "week")});
+                        TextField(item, "week"), ownPictures ? TextField(item, "picture") : std::string()});
   }
   return out;
 }
@@ -145,6 +149,24 @@ std::vector<BannerData> BannerAds::WeekBanners(const std::vector<BannerData>& li
     if (std::any_of(weeks.begin(), weeks.end(), [&](const BannerData& w) { return w.week == b.week; })) continue;
     weeks.push_back(b);
   }
+  return weeks;
+}
+
+std::vector<BannerData> BannerAds::LoadWeekBannerFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    engine::Log().warn("week banners: cannot read {}; no banner weeks", file.string());
+    return {};
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  const std::optional<BannerDataList> parsed = BannerDataList::Parse(text.str(), true);
+  if (!parsed) {
+    engine::Log().warn("week banners: {} holds no banner list; no banner weeks", file.string());
+    return {};
+  }
+  std::vector<BannerData> weeks = WeekBanners(parsed->list, {});
+  engine::Log().info("week banners: {} from {}", weeks.size(), file.string());
   return weeks;
 }
 
@@ -207,6 +229,7 @@ void BannerAds::SetUp() {
 void BannerAds::SetData(const BannerData& record) {
   ++shown_;
   url = record.url;
+  if (!record.picture.empty()) ShowOwnPicture(record.picture);
   if (!record.imageUrl.empty()) LoadPicture(record.imageUrl, false);
   if (!record.bgUrl.empty()) LoadPicture(record.bgUrl, true);
   if (engine::ui::Text* label = text.get()) {
@@ -214,6 +237,21 @@ void BannerAds::SetData(const BannerData& record) {
     label->SetText(record.text);
   }
   isSetUp = true;
+}
+
+void BannerAds::ShowOwnPicture(const std::string& path) {
+  engine::ui::RawImage* picture = image.get();
+  if (!picture || !engine::RenderSystem::Exists()) return;
+  const std::filesystem::path name(path);
+  const bool inside = name.is_relative() && std::none_of(name.begin(), name.end(), [](const auto& part) { return part == ".."; });
+  engine::TexturePtr texture = inside ? engine::RenderSystem::Get().textures().Find(path) : nullptr;
+  if (!texture) {
+    engine::Log().warn("house banner {}: no picture \"{}\" among the assets; its text only", id, path);
+    return;
+  }
+  picture->texture = std::move(texture);
+  picture->gameObject().SetActive(true);
+  KeepPictureShape(image);
 }
 
 void BannerAds::LoadPicture(const std::string& address, bool background) {
@@ -231,12 +269,13 @@ void BannerAds::LoadPicture(const std::string& address, bool background) {
         const engine::Handle<engine::ui::RawImage> target = background ? imageBg : image;
         if (!target.get()) return;
         if (!background) appliedPicture_ = result.file.string();
-        engine::Handle<engine::GameObject> bgObject;
-        if (background) bgObject = engine::Handle<engine::GameObject>(&target.get()->gameObject());
+        // The picture's object shows once it has the picture (the scene may keep it hidden
+        // while there is none).
+        const engine::Handle<engine::GameObject> shown(&target.get()->gameObject());
         StartRoutine(UiHelpers::LoadImageRoutine(
             target, result.file.string(),
-            [target, bgObject] {
-              SetActive(bgObject, true);
+            [target, shown] {
+              SetActive(shown, true);
               KeepPictureShape(target);
             },
             [] {}, false));

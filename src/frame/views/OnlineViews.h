@@ -8,6 +8,7 @@
 // mode before that install) gets an EmptyLeaderboardSource. Main thread only.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -82,13 +83,17 @@ struct BannerData {
   std::string bgUrl;
   std::string text;
   std::string week;
+  /// A picture among the game's own assets ("promo/x.png"), shown at once. Only the game's
+  /// own week-banner file sets it; a received record never does.
+  std::string picture;
 };
 
 struct BannerDataList {
   std::vector<BannerData> list;
   /// A received list: "", "{}", a text holding "No have function", text that is not a JSON
   /// object and an object without a "list" array are no data (bad JSON logs one line).
-  static std::optional<BannerDataList> Parse(std::string_view text);
+  /// `ownPictures` also reads each record's "picture" (the game's own files only).
+  static std::optional<BannerDataList> Parse(std::string_view text, bool ownPictures = false);
 };
 
 /// The time service's date.
@@ -149,6 +154,11 @@ class BannerAds : public engine::Component {
   /// One per week, first appearance, for android records of weeks that are not local.
   static std::vector<BannerData> WeekBanners(const std::vector<BannerData>& list,
                                              const std::vector<std::string>& localWeeks);
+  /// The game's own week banners, the list banner weeks show until a fetched list replaces
+  /// it: `file` holds a BannerDataList whose records may name a `picture` among the assets.
+  /// The records WeekBanners keeps (no local week names are known this early); a missing,
+  /// unreadable or broken file logs one line naming it and gives none.
+  static std::vector<BannerData> LoadWeekBannerFile(const std::filesystem::path& file);
   /// The file a picture at `address` is kept under: its FNV-1a 64 in hex.
   static std::string PictureFileName(std::string_view address);
 
@@ -159,6 +169,7 @@ class BannerAds : public engine::Component {
   void TryFetch();
   void SetUp();
   void LoadPicture(const std::string& address, bool background);
+  void ShowOwnPicture(const std::string& path);
 
   uint64_t shown_ = 0;  // which SetData the slot shows now
   std::string appliedPicture_;

@@ -172,6 +172,37 @@ TEST_F(ArtOutput, PromotionListNamesWrittenPictures) {
   EXPECT_EQ(kinds, (std::set<std::string>{"home-fullscreen", "home-banner", "support", "force-update"}));
 }
 
+// The story list's week items name banners and characters that were written, and its two
+// banner weeks are named records with a link and a picture that was written.
+TEST_F(ArtOutput, WeekItemsAndBannerWeeksNameWrittenArt) {
+  for (const char* week : {"Default", "tutorial", "week1", "week2", "week3", "freeplay"}) {
+    SCOPED_TRACE(week);
+    std::ifstream in(root_ / "weekselect" / (std::string(week) + ".json"));
+    const json item = json::parse(in, nullptr, false);
+    ASSERT_TRUE(item.is_object());
+    EXPECT_NE(LoadPng(root_ / item.value("art", "")), nullptr);
+    const std::string character = item.value("character", "");
+    EXPECT_EQ(character.empty(), std::string(week) == "Default") << "every week but the default has its character";
+    if (!character.empty()) {
+      EXPECT_TRUE(fs::exists(root_ / "chars" / (character + ".xml"))) << character;
+    }
+    EXPECT_GE(item.value("tracks", 0), 3);
+  }
+  std::ifstream in(root_ / "promo" / "week_banners.json");
+  const json banners = json::parse(in, nullptr, false);
+  ASSERT_TRUE(banners.is_object() && banners.contains("list")) << "no promo/week_banners.json";
+  ASSERT_EQ(banners["list"].size(), 2u);
+  std::set<std::string> weeks;
+  for (const json& b : banners["list"]) {
+    weeks.insert(b.value("week", ""));
+    EXPECT_TRUE(b.value("url", "").starts_with("https://")) << b.dump();
+    EXPECT_FALSE(b.value("text", "").empty());
+    EXPECT_NE(LoadPng(root_ / b.value("picture", "")), nullptr) << b.dump();
+  }
+  EXPECT_EQ(weeks.size(), 2u) << "two different weeks";
+  EXPECT_FALSE(weeks.count(""));
+}
+
 // Every stage's dressing parses, and every art it names was written; the lamps can flash.
 TEST_F(ArtOutput, StageDressingNamesWrittenArt) {
   std::function<void(const json&, const std::string&)> check = [&](const json& object, const std::string& where) {

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frame/audio/AudioManager2.h"
 #include "frame/screens/ModeSelectController.h"
@@ -13,6 +14,7 @@
 #include "frame/views/BPMTick.h"
 #include "frame/views/LevelController.h"
 #include "frame/views/OnlineViews.h"
+#include "menus/story/weeks/WeekBeatTick.h"
 #include "menus/story/weeks/WeekProgressionUI.h"
 #include "menus/story/weeks/WeekText.h"
 
@@ -86,6 +88,11 @@ bool WeekSelect::ShowBannerWeek(int week, int maxLocal) {
   const int index = week - maxLocal - 1;
   if (!slot || index < 0 || index >= static_cast<int>(BannerAds::listWeekBanner.size())) return false;
   const BannerData& record = BannerAds::listWeekBanner[static_cast<std::size_t>(index)];
+  // The slot is shared by every banner week: the last record's picture never stays on.
+  if (engine::ui::RawImage* picture = slot->image.get()) {
+    picture->texture = nullptr;
+    picture->gameObject().SetActive(false);
+  }
   slot->SetData(record);
   slot->gameObject().SetActive(true);
   if (auto* title = currentWeek.get()) SetLabel(*title, UpperText(record.week));
@@ -114,8 +121,19 @@ bool WeekSelect::ShowWeek() {
   SetActive(gLockWeek, unlocked < week);
   SetActive(gStartGame, unlocked >= week);
   if (WeekProgressionUI* strip = WeekProgressionUI::ins.get()) strip->ScrollToWeek(week, 0.5f);
+  SetTempo(*songs.front(), week);
   level->PreloadWeekMap();
   return true;
+}
+
+void WeekSelect::SetTempo(const Song& firstSong, int week) {
+  BPMTick* ticker = bPMTick.get();
+  if (!ticker || week == tempoWeek_) return;
+  tempoWeek_ = week;
+  const int bpm = songBpm ? songBpm(firstSong) : 0;
+  ticker->bpm = bpm > 0 ? bpm : kDefaultBpm;
+  // Another week's music starts: its beats count from its start.
+  if (auto* weekTicker = dynamic_cast<WeekBeatTick*>(ticker)) weekTicker->Restart();
 }
 
 void WeekSelect::RefreshWeekItem() {

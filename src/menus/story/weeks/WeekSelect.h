@@ -8,8 +8,10 @@
 // Items: `makeItem` builds the item of a week id under `tWeekItemHolder` (null when the week
 // has no art of its own); the default item is made once and only hidden when another takes
 // its place, every other item is destroyed when replaced. The item's character, when it has
-// one, is registered with the beat ticker. Without any item the panel's own track texts
-// name the songs.
+// one, is registered with the beat ticker, which beats at the tempo of the week's first song
+// (WeekBeatTick: on the instrumental's own clock while it plays). Without any item the
+// panel's own track texts name the songs. A banner week shows its record's picture in the
+// slot when it has one, else its text alone.
 //
 // While the panel is the active instance the level state plays the shown week's instrumental
 // (its map preload); disabling the panel stops the music. Main thread only.
@@ -32,6 +34,7 @@ class Text;
 namespace game {
 
 class BannerAds;
+class Song;
 class BPMTick;
 class HighScore;
 class ModeSelectController;
@@ -66,6 +69,10 @@ class WeekSelect final : public WeekSelectView {
   /// Builds the item of a week id ("Default" for the default item) under the holder; null
   /// when there is no art for it.
   std::function<WeekSelectItem*(engine::GameObject& holder, const std::string& weekId)> makeItem;
+  /// The tempo of a song (its chart's); 0 or less when unknown. The ticker counts the shown
+  /// week's beats at its first song's tempo, kDefaultBpm when unknown.
+  std::function<int(const Song& song)> songBpm;
+  static constexpr int kDefaultBpm = 100;
 
   void Awake() override;
   void OnEnable() override;
@@ -91,8 +98,10 @@ class WeekSelect final : public WeekSelectView {
 
  private:
   bool ShowBannerWeek(int week, int maxLocal);
+  void SetTempo(const Song& firstSong, int week);
   void Page(int step);
   std::string shownItemId_;
+  int tempoWeek_ = -1;  // the week the ticker counts for
   bool missingLogged_ = false;
 };
 

@@ -1,5 +1,7 @@
 #include "menus/story/weeks/WeekSelectScreen.h"
 
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "frame/scenes/SceneNames.h"
@@ -19,8 +22,13 @@
 #include "frame/screens/SmallWidgets.h"
 #include "frame/ui/layout/OneLineText.h"
 #include "frame/views/OnlineViews.h"
+#include "frame/views/Song.h"
+#include "menus/story/weeks/WeekBeatTick.h"
+#include "menus/story/weeks/WeekItemTemplate.h"
 #include "menus/story/weeks/WeekSelect.h"
 #include "menus/story/weeks/WeekStrip.h"
+#include "songdata/chart/ChartLookup.h"
+#include "songdata/chart/TextResources.h"
 
 namespace game {
 
@@ -35,35 +43,53 @@ namespace {
 constexpr engine::Vec2 kBox{600, 1000};
 constexpr float kBoxY = 40;
 constexpr int kTracks = 4;
-constexpr engine::Vec2 kItemSize{520, 340};
 constexpr float kArtHeight = 156;  // the banner art is 10:3
+constexpr engine::Vec2 kBannerSize{520, 300};
 
-// One line per song under the art.
-std::vector<engine::Handle<Text>> Tracks(GameObject& parent, engine::Color ink) {
-  std::vector<engine::Handle<Text>> tracks;
-  for (int i = 0; i < kTracks; ++i) {
-    Text& track = engine::ui::CreateText(parent, "Track" + std::to_string(i), "", 34, TextAnchor::MiddleCenter, ink);
-    track.fontStyle = engine::ui::FontStyle::Bold;
-    track.rectTransform().Place({0.5f, 1}, {kItemSize.x, 46}, {0, -kArtHeight - 32.0f - 46.0f * static_cast<float>(i)});
-    tracks.emplace_back(&track);
-  }
-  return tracks;
+/// The tempo of a song's normal chart, remembered per song; 0 when it has none.
+int ChartBpm(const Song& song) {
+  static std::map<std::string, int> known;
+  if (const auto it = known.find(song.id); it != known.end()) return it->second;
+  ChartQuery query;
+  query.songId = song.id;
+  query.fileName = song.fileId.empty() ? song.id : song.fileId;
+  query.mode = GameMode::StoryMode;
+  const std::optional<FoundChart> found = FindChartInSources(GameChartSources({}), query);
+  const int bpm = found ? found->chart.bpm : 0;
+  known.emplace(song.id, bpm);
+  return bpm;
 }
 
-// A week item: the art across the top, one track line per song under it.
-WeekSelectItem* MakeItem(GameObject& holder, const std::string& weekId, engine::Color ink) {
-  engine::SpritePtr art = screens::ScreenArt::Picture("weekselect/" + weekId + ".png");
-  if (!art) return nullptr;
-  GameObject& root = engine::ui::CreateRect(holder, "WeekItem " + weekId).gameObject();
-  RectOf(root).Place({0.5f, 0.5f}, kItemSize, {0, 0});
-  auto& item = root.AddComponent<WeekSelectItem>();
-  engine::ui::Image& picture = engine::ui::CreatePanel(root, "Art", engine::Color::white(), 0);
-  picture.sprite = art;
-  picture.preserveAspect = true;
+/// The slot of banner weeks: the record's picture over its text, or the text alone.
+BannerAds& BuildBannerSlot(GameObject& box, const screens::ScreenArt& art) {
+  engine::ui::Image& back = screens::FramePanel(box, "WeekBanner", art, "cell", engine::ui::theme::kPanelLight);
+  back.rectTransform().Place({0.5f, 1}, kBannerSize, {0, -290});
+  GameObject& slot = back.gameObject();
+  auto& column = slot.AddComponent<engine::ui::VerticalLayoutGroup>();
+  column.padding = {20, 20, 20, 20};
+  column.spacing = 10;
+  column.childControlWidth = true;
+  column.childControlHeight = true;
+  column.childForceExpandWidth = true;
+  column.childForceExpandHeight = false;
+  auto& banner = slot.AddComponent<BannerAds>();
+  banner.isLoadFromServer = false;
+  auto& picture = engine::ui::CreateRect(slot, "Picture").gameObject().AddComponent<engine::ui::RawImage>();
   picture.raycastTarget = false;
-  picture.rectTransform().Place({0.5f, 1}, {kItemSize.x, kArtHeight}, {0, -kArtHeight / 2});
-  item.listTrack = Tracks(root, ink);
-  return &item;
+  auto& pictureSize = picture.gameObject().AddComponent<engine::ui::LayoutElement>();
+  pictureSize.preferredHeight = (kBannerSize.x - 40) * 0.3f;
+  pictureSize.flexibleHeight = 0;
+  picture.gameObject().SetActive(false);
+  banner.image = &picture;
+  Text& text = engine::ui::CreateText(slot, "Text", "", 30, TextAnchor::MiddleCenter,
+                                      art.Kit("cell") ? screens::kCream : engine::ui::theme::kText);
+  text.resizeTextForBestFit = true;
+  text.resizeTextMinSize = 18;
+  text.resizeTextMaxSize = 30;
+  text.gameObject().AddComponent<engine::ui::LayoutElement>().flexibleHeight = 1;
+  banner.text = &text;
+  slot.SetActive(false);
+  return banner;
 }
 
 }  // namespace
@@ -108,25 +134,16 @@ WeekSelect* AddWeekSelect(engine::Scene& scene) {
   panel.gNextWeek = &next.gameObject();
 
   GameObject& items = engine::ui::CreateRect(b, "WeekItems").gameObject();
-  RectOf(items).Place({0.5f, 1}, kItemSize, {0, -130 - kItemSize.y / 2});
+  RectOf(items).Place({0.5f, 1}, kWeekItemSize, {0, -130 - kWeekItemSize.y / 2});
   panel.tWeekItemHolder = &items;
-  panel.fallbackTracks = Tracks(items, ink);
-  panel.makeItem = [ink](GameObject& parent, const std::string& weekId) { return MakeItem(parent, weekId, ink); };
+  panel.fallbackTracks = WeekTrackLines(items, ink, kTracks, kWeekItemSize.x, 0);
+  panel.makeItem = [ink](GameObject& parent, const std::string& weekId) { return BuildWeekItem(parent, weekId, ink); };
+  // The week item's character bops on the beat of the week's music.
+  panel.bPMTick = &root.AddComponent<WeekBeatTick>();
+  panel.songBpm = ChartBpm;
 
-  // Banner weeks: the record's text (and picture, when it has one) in place of the item.
-  engine::ui::Image& slotBack = screens::FramePanel(b, "WeekBanner", art, "cell", engine::ui::theme::kPanelLight);
-  slotBack.rectTransform().Place({0.5f, 1}, {520, 300}, {0, -290});
-  GameObject& slot = slotBack.gameObject();
-  auto& banner = slot.AddComponent<BannerAds>();
-  banner.isLoadFromServer = false;
-  Text& bannerText = engine::ui::CreateText(slot, "Text", "", 32, TextAnchor::MiddleCenter,
-                                            art.Kit("cell") ? screens::kCream : engine::ui::theme::kText);
-  bannerText.rectTransform().Stretch();
-  bannerText.rectTransform().SetOffsetMin({24, 24});
-  bannerText.rectTransform().SetOffsetMax({-24, -24});
-  banner.text = &bannerText;
-  slot.SetActive(false);
-  panel.bannerAds = &banner;
+  // Banner weeks: the record's picture and text in place of the item.
+  panel.bannerAds = &BuildBannerSlot(b, art);
 
   BuildWeekStrip(b, art, {kBox.x - 40, 190}, {0, 425});
 

@@ -1,5 +1,7 @@
 #include "menus/story/weeks/WeekStrip.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/DefaultControls.h"
@@ -10,7 +12,6 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "frame/screens/ScreenArt.h"
-#include "frame/ui/layout/OneLineText.h"
 #include "menus/HorizontalRow.h"
 #include "menus/story/weeks/WeekProgressionUI.h"
 
@@ -22,7 +23,14 @@ using engine::GameObject;
 namespace {
 
 constexpr engine::Vec2 kItemSize{124, 136};
-constexpr float kIconSize = 80;
+constexpr float kIconSize = 72;
+constexpr float kNameHeight = 44;
+// The clear pulse grows an item to 1.5 times its size: the row's viewport (which clips) leaves
+// room for that above, below and beside the end items.
+constexpr float kPulseScale = 1.5f;
+constexpr float kPulseRoomY = kItemSize.y * (kPulseScale - 1) / 2 + 4;
+constexpr float kPulseRoomX = kItemSize.x * (kPulseScale - 1) / 2 + 6;
+constexpr float kSliderBand = 36;
 
 ui::Image& Mark(GameObject& parent, const char* name, engine::SpritePtr icon, engine::Color fallback) {
   ui::Image& mark = ui::CreatePanel(parent, name, fallback, icon ? 0 : 12);
@@ -54,14 +62,15 @@ WeekProgressionItem& MakeItem(GameObject& parent, const screens::ScreenArt& art)
   icon.raycastTarget = false;
   icon.rectTransform().Place({0.5f, 1}, {kIconSize, kIconSize}, {0, -8 - kIconSize / 2});
   item.weekIcon = &icon;
-  ui::Text& name = ui::CreateText(cell.gameObject(), "Name", "", 22, ui::TextAnchor::MiddleCenter,
+  // A long name takes two lines (whole words) rather than losing its end.
+  ui::Text& name = ui::CreateText(cell.gameObject(), "Name", "", 20, ui::TextAnchor::MiddleCenter,
                                   art.Kit("cell") ? screens::kCream : ui::theme::kText);
   name.fontStyle = ui::FontStyle::Bold;
   name.raycastTarget = false;
-  name.rectTransform().Place({0.5f, 0}, {kItemSize.x - 12, 30}, {0, 20});
-  auto& oneLine = name.gameObject().AddComponent<OneLineText>();
-  oneLine.maxSize = 22;
-  oneLine.minSize = 14;
+  name.resizeTextForBestFit = true;
+  name.resizeTextMinSize = 12;
+  name.resizeTextMaxSize = 20;
+  name.rectTransform().Place({0.5f, 0}, {kItemSize.x - 12, kNameHeight}, {0, 6 + kNameHeight / 2});
   item.weekName = &name;
   ui::Image& lock = Mark(cell.gameObject(), "Lock", art.Icon("lock"), engine::Color{0.9f, 0.3f, 0.3f, 1});
   lock.rectTransform().Place({0.5f, 1}, {56, 56}, {0, -8 - kIconSize / 2});
@@ -82,11 +91,14 @@ WeekProgressionUI& BuildWeekStrip(GameObject& parent, const screens::ScreenArt& 
 
   ui::ScrollRect& scroll = ui::CreateScrollView(root, "Weeks", false);
   ui::RectTransform& box = ui::RectOf(scroll.gameObject());
+  // The row is centred above the slider band; its clipping box reaches past the strip far
+  // enough for a pulsing item.
+  const float rowHeight = size.y - kSliderBand;
+  const float reach = std::max(0.0f, kPulseRoomY - (rowHeight - kItemSize.y) / 2);
   box.SetAnchors({0, 0}, {1, 1});
-  box.SetOffsetMin({0, 36});
-  box.SetOffsetMax({0, 0});
-  // Room for the unlocked item's larger scale and the clear pulse.
-  ui::RectTransform& content = MakeHorizontalRow(scroll, 14, {24, 24, 10, 10});
+  box.SetOffsetMin({0, kSliderBand - reach});
+  box.SetOffsetMax({0, reach});
+  ui::RectTransform& content = MakeHorizontalRow(scroll, 14, {kPulseRoomX, kPulseRoomX, 0, 0});
   strip.scrollRect = &scroll;
   strip.weekContainer = &content.gameObject();
 

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "Atlas.h"
 #include "Character.h"
 #include "Icons.h"
@@ -302,7 +304,16 @@ void BuildBanners(JobContext& ctx) {
       ctx.Fail("cannot write " + file);
       return;
     }
-    ctx.Record({"banner", wk.id, "weekselect/" + wk.id + ".png", "", ""});
+    // The week item template the story list builds from: the art, the week's opponent standing
+    // beside the track names (none for the default item), and room for four tracks.
+    const nlohmann::ordered_json item = {{"art", "weekselect/" + wk.id + ".png"}, {"character", wk.character},
+                                         {"tracks", 4}};
+    const std::string itemFile = dir + "/" + wk.id + ".json";
+    if (!WriteText(itemFile, item.dump(2) + "\n")) {
+      ctx.Fail("cannot write " + itemFile);
+      return;
+    }
+    ctx.Record({"banner", wk.id, "weekselect/" + wk.id + ".png", "", "weekselect/" + wk.id + ".json"});
     Blit(preview.get(), s.get(), (index % 2) * (w + 20), (index / 2) * (h + 20));
     ++index;
   }

@@ -1,5 +1,6 @@
 #include "PromoArt.h"
 
+#include <cctype>
 #include <cmath>
 
 #include <nlohmann/json.hpp>
@@ -124,6 +125,67 @@ Surface Strip(const JobContext& ctx, const PromoGame& g) {
   return s;
 }
 
+/// A banner week's picture (1000 x 300, the week art's shape): the game's motif on rays at the
+/// right, "NEW WEEK" and the game's name on plates at the left.
+Surface WeekPicture(const JobContext& ctx, const Font& font, const PromoGame& g) {
+  const int w = 1000, h = 300;
+  Surface s = Plate(ctx, w, h, 50, g.color, w * 0.78, h * 0.5);
+  Painter p(s.get(), ctx.palette);
+  p.SetOutline(7);
+  Motif(p, g, w * 0.78, h * 0.5, 230);
+  p.Flat({RoundRect(50, 50, 500, 110, 55)}, "ink", 0.85);
+  TextStyle st;
+  st.size = 64;
+  st.outlineWidth = 12;
+  st.fill = g.accent;
+  st.shade = p.palette().ShadeName(g.accent);
+  DrawTextFit(p, font, g.name, 300, 105, 440, st);
+  p.Flat({RoundRect(70, 180, 360, 76, 38)}, "white");
+  TextStyle ns;
+  ns.size = 44;
+  ns.fill = "ink";
+  ns.outline = "white";
+  ns.outlineWidth = 4;
+  ns.dropShadow = false;
+  DrawTextFit(p, font, "NEW WEEK", 250, 218, 320, ns);
+  return s;
+}
+
+// The banner weeks the story list shows past the last local week until a banner service
+// answers: two of the maker's games, each a week record (named in title case) with its picture.
+void BuildWeekBanners(JobContext& ctx) {
+  if (!MakeDirs(ctx.outDir + "/promo")) {
+    ctx.Fail("cannot create " + ctx.outDir + "/promo");
+    return;
+  }
+  Font font(ctx.fontPath);
+  Surface preview = MakeSurface(1020, 640);
+  nlohmann::ordered_json list = nlohmann::ordered_json::array();
+  int index = 0;
+  for (const PromoGame& g : Games()) {
+    if (index == 2) break;
+    const Surface picture = WeekPicture(ctx, font, g);
+    const std::string file = g.id + "_week.png";
+    if (!Save(ctx, picture, file)) return;
+    Blit(preview.get(), picture.get(), 0, index * 320);
+    const std::string url = g.id.substr(0, g.id.find('_')) + "-" + g.id.substr(g.id.find('_') + 1);
+    std::string title = g.name.substr(0, 1);
+    for (std::size_t i = 1; i < g.name.size(); ++i)
+      title += g.name[i - 1] == ' ' ? g.name[i] : static_cast<char>(std::tolower(static_cast<unsigned char>(g.name[i])));
+    list.push_back({{"gameId", "Android"}, {"adsId", "week-banner"}, {"week", title},
+                    {"text", g.line + " A whole new week of play, free on every phone."},
+                    {"url", "https://games.example.org/" + url}, {"imageUrl", ""}, {"bgUrl", ""},
+                    {"picture", "promo/" + file}});
+    ++index;
+  }
+  const std::string file = ctx.outDir + "/promo/week_banners.json";
+  if (!WriteText(file, nlohmann::ordered_json{{"list", list}}.dump(2) + "\n")) {
+    ctx.Fail("cannot write " + file);
+    return;
+  }
+  ctx.AddPreview({"promo/<game>_week.png: the banner weeks of the story list", std::move(preview), 47, ""});
+}
+
 void BuildPromo(JobContext& ctx) {
   if (!MakeDirs(ctx.outDir + "/promo")) {
     ctx.Fail("cannot create " + ctx.outDir + "/promo");
@@ -190,6 +252,6 @@ void BuildPromo(JobContext& ctx) {
 
 }  // namespace
 
-std::vector<Job> PromoArtJobs() { return {{"promo:banners", BuildPromo}}; }
+std::vector<Job> PromoArtJobs() { return {{"promo:banners", BuildPromo}, {"promo:week-banners", BuildWeekBanners}}; }
 
 }  // namespace art
