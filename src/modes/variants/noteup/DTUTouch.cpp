@@ -1,6 +1,5 @@
 #include "modes/variants/noteup/DTUTouch.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "battle/controller/GameController.h"
@@ -40,29 +39,14 @@ void DTUTouch::getBoxTouched(engine::Vec2 point, bool isHold, bool isHoldOrRelea
   const engine::Vec2 q{point.x, line->position().y};  // only the touch's lane matters
   const TouchSearchSizes sizes = TouchSearchSizes::FromConfig(c->GetBoxSpeedRatio());
   // Both sides are walked: the tests themselves turn the opponent's notes away.
-  auto walk = [&](auto&& accepts) {
-    for (const bool opponent : {false, true})
-      for (int list = 0; list < NotesInPlay::kListsPerSide; ++list)
-        for (const NotesInPlay::Entry& e : c->notesInPlay.List(opponent, list)) {
-          BoxBase* n = e.note.get();
-          if (!n || !n->gameObject().activeInHierarchy()) continue;
-          if (accepts(*n, e.isLongPool)) found_.push_back({n, e.order, n->transform().localPosition().y});
-        }
-  };
-  walk([&](const BoxBase& n, bool isLong) {
+  found_.Collect(c->notesInPlay, [&](const BoxBase& n, bool isLong) {
     return (isLong || !isHold) && IsBoxUnderTouch(q, n.transform().position(), n, isLong, isHoldOrRelease, sizes);
   });
   if (found_.empty() && !isHoldOrRelease)
-    walk([&](const BoxBase& n, bool isLong) {
+    found_.Collect(c->notesInPlay, [&](const BoxBase& n, bool isLong) {
       return !n.isMustTouchExactly && IsBoxNearTouch(q, n.transform().position(), n, isLong, false, sizes);
     });
-  std::sort(found_.begin(), found_.end(), [](const Candidate& a, const Candidate& b) {
-    if (a.note->priorityCheckTouch != b.note->priorityCheckTouch)
-      return a.note->priorityCheckTouch < b.note->priorityCheckTouch;
-    if (a.localY != b.localY) return a.localY > b.localY;
-    return a.order < b.order;
-  });
-  for (const Candidate& k : found_) out.push_back(k.note);
+  found_.SortInto(true, out);
 }
 
 LaneLine DTUTouch::LaneKeyLine() {

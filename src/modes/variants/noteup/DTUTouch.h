@@ -12,10 +12,10 @@
 // Main thread only.
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
 #include "battle/input/BattleTouch.h"
+#include "modes/variants/common/NoteCandidates.h"
 
 namespace game {
 
@@ -31,12 +31,7 @@ class DTUTouch : public BattleTouch {
   LaneLine LaneKeyLine() override;
 
  private:
-  struct Candidate {
-    BoxBase* note;
-    std::uint64_t order;
-    float localY;
-  };
-  std::vector<Candidate> found_;
+  NoteCandidates found_;
   std::vector<float> keyX_;
 };
 
