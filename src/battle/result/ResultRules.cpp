@@ -57,6 +57,8 @@ bool IsFreePlayResultMode(GameMode mode) {
          mode == GameMode::FreePlayNoteUp;
 }
 
+GameMode SongUnlockKeyMode(GameMode mode) { return mode == GameMode::FreePlayNoteUp ? GameMode::FreePlay : mode; }
+
 ResultButtons ResultButtonsFor(const ButtonInput& in) {
   ResultButtons b;
   if (!IsFreePlayResultMode(in.mode)) {

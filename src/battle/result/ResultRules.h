@@ -40,6 +40,11 @@ int AdsStillNeeded(const Song& song, int watched, int defaultCost);
 /// The modes whose result offers unlocking songs by ads.
 bool IsFreePlayResultMode(GameMode mode);
 
+/// The mode whose keys hold a song's unlock and ad count for a result of `mode`: FreePlay for
+/// FreePlayNoteUp (the free-play cell unlocks a song for both directions under FreePlay's
+/// keys), else `mode` itself. High scores stay under the mode's own keys.
+GameMode SongUnlockKeyMode(GameMode mode);
+
 enum class NextSongState { Missing, Locked, Unlocked };
 
 struct ResultButtons {

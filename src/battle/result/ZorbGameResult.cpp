@@ -43,8 +43,11 @@ GameMode CurrentMode() {
   return level ? level->gameMode : GameMode::FreePlay;
 }
 
+/// The mode whose keys hold the songs' unlocks and ad counts.
+GameMode UnlockKeyMode() { return result::SongUnlockKeyMode(CurrentMode()); }
+
 int AdsNeeded(const Song& song) {
-  return result::AdsStillNeeded(song, ProgressPrefs::GetAdsWatchedForSong(CurrentMode(), song.id),
+  return result::AdsStillNeeded(song, ProgressPrefs::GetAdsWatchedForSong(UnlockKeyMode(), song.id),
                                 GameConfig::adsToUnlockSong);
 }
 
@@ -115,11 +118,11 @@ void ZorbGameResult::UpdateResultButtons() {
   in.mode = CurrentMode();
   in.win = IsWin();
   if (SongPtr current = level ? level->GetCurrentSong() : nullptr) {
-    in.currentUnlocked = ProgressPrefs::IsSongUnlocked(in.mode, current->id);
+    in.currentUnlocked = ProgressPrefs::IsSongUnlocked(UnlockKeyMode(), current->id);
     in.adsCurrent = AdsNeeded(*current);
   }
   if (SongPtr next = level ? level->GetNextSong() : nullptr) {
-    in.next = ProgressPrefs::IsSongUnlocked(in.mode, next->id) ? result::NextSongState::Unlocked
+    in.next = ProgressPrefs::IsSongUnlocked(UnlockKeyMode(), next->id) ? result::NextSongState::Unlocked
                                                                 : result::NextSongState::Locked;
     in.adsNext = AdsNeeded(*next);
   }
@@ -198,7 +201,7 @@ void ZorbGameResult::UnlockByAd(SongPtr song, bool isNext) {
 }
 
 void ZorbGameResult::OnRewardedAdWatched(const Song& song, bool isNext) {
-  const GameMode mode = CurrentMode();
+  const GameMode mode = UnlockKeyMode();
   const int cost = result::AdCost(song, GameConfig::adsToUnlockSong);
   const result::AdWatched step = result::AfterRewardedAd(cost, ProgressPrefs::GetAdsWatchedForSong(mode, song.id));
   ProgressPrefs::SetAdsWatchedForSong(mode, song.id, step.watched);

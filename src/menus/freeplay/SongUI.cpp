@@ -140,9 +140,7 @@ GameMode SongUI::PlayMode() const {
   const SelectGameNoteDirection* direction = selectGameNoteDirection.get();
   if (!direction || !direction->gameObject().activeSelf() || direction->noteDirection != GameNoteDirection::DOWN_TO_UP)
     return GameMode::FreePlay;
-  if (noteUpSceneBuilt) return GameMode::FreePlayNoteUp;
-  engine::Log().info("Song list: the note-up battle is not built yet; '{}' starts in FreePlay", songID);
-  return GameMode::FreePlay;
+  return GameMode::FreePlayNoteUp;
 }
 
 void SongUI::PlaySongIfKnown() {

@@ -53,10 +53,6 @@ class SongUI : public engine::ui::CellView {
   /// reads the same (its gameMode is FreePlay).
   static constexpr GameMode kKeyMode = GameMode::FreePlay;
 
-  /// Until the note-up battle registers its game scene, the up direction starts the song in
-  /// FreePlay (logged) instead of FreePlayNoteUp.
-  static inline bool noteUpSceneBuilt = false;
-
   engine::Handle<engine::ui::Text> indexTxt, songNameTxt, singerTxt, numVoteTxt, rankText, numAdsRemainText;
   std::vector<engine::Handle<engine::GameObject>> Stars;
   engine::Handle<engine::GameObject> guildText;
@@ -118,7 +114,8 @@ class SongUI : public engine::ui::CellView {
   /// Stars shown for the stored stars of songID.
   void OnEnable() override;
 
-  /// The mode the song starts in for the chosen direction (see noteUpSceneBuilt).
+  /// The mode the song starts in for the chosen direction: FreePlayNoteUp for "up" on a song
+  /// that shows the choice, else FreePlay.
   GameMode PlayMode() const;
   /// The chosen side: the second character when true.
   bool isSwapCharacterChosen() const;

@@ -9,6 +9,7 @@
 #include "frame/scenes/SceneNames.h"
 #include "modes/variants/food/FoodGameResult.h"
 #include "modes/variants/food/FoodGameScene.h"
+#include "modes/variants/noteup/DTUGameScene.h"
 #include "modes/variants/piano/PianoBench.h"
 #include "modes/variants/twoplayer/TwoJamberGameScene.h"
 #include "modes/variants/twoplayer/TwoJamberSongList.h"
@@ -23,6 +24,8 @@ void InstallVariantModes(engine::SceneManager& scenes, const GameSceneOptions& b
   scenes::RegisterScene(scenes, std::string(scenes::SCENE_TWO_JAMBER_GAME_RESULT), BuildTwoJamberGameResult);
   scenes::RegisterScene(scenes, std::string(scenes::SCENE_LEVEL_SELECT_TWO_JAMBER),
                         BuildTwoJamberSongList);
+  scenes::RegisterScene(scenes, std::string(scenes::SCENE_GAME_NOTE_UP),
+                        [battleOptions](engine::Scene& scene) { BuildDTUGameScene(scene, battleOptions); });
   scenes::RegisterScene(scenes, scenes::GetSceneGameName(GameMode::Food, GameMode::Food),
                         [battleOptions](engine::Scene& scene) { BuildFoodGameScene(scene, battleOptions); });
   scenes::RegisterScene(scenes, std::string(scenes::SCENE_FOOD_GAME_RESULT), BuildFoodGameResult);

@@ -172,6 +172,27 @@ TEST_F(ResultPanelTest, FreePlayWinWithTheNextSongLockedOffersItsUnlock) {
   EXPECT_EQ(panel.txtNumAdsRemainNextSong->text(), "x1");
 }
 
+TEST_F(ResultPanelTest, NoteUpFreePlayReadsAndWritesTheUnlocksTheFreePlayCellKeeps) {
+  // The free-play cell unlocks a song for both directions under FreePlay's keys.
+  game::ProgressPrefs::SetSongUnlocked(GameMode::FreePlay, "first", 1);
+  game::ProgressPrefs::SetAdsWatchedForSong(GameMode::FreePlay, "second", 1);
+  for (const GameMode mode : {GameMode::FreePlay, GameMode::FreePlayNoteUp}) {
+    SCOPED_TRACE(game::ToString(mode));
+    level->SetGameMode(mode);
+    game::ZorbGameResult& panel = MakePanel();
+    Step(2);
+    EXPECT_TRUE(On(panel.btnReplay)) << "the song played is unlocked";
+    EXPECT_FALSE(On(panel.btnUnlockAndReplay));
+    EXPECT_TRUE(On(panel.btnUnlockAndNext));
+    EXPECT_EQ(panel.txtNumAdsRemainNextSong->text(), "x1") << "the ad watched in the list counts";
+    panel.gameObject().SetActive(false);
+  }
+  game::ZorbGameResult& panel = MakePanel();
+  Step(2);
+  panel.OnRewardedAdWatched(*level->listSong[1], true);
+  EXPECT_TRUE(game::ProgressPrefs::IsSongUnlocked(GameMode::FreePlay, "second")) << "unlocked for the list too";
+}
+
 TEST_F(ResultPanelTest, EveryWatchedAdCountsAndLeadsOnUnlockingAtTheCost) {
   game::ZorbGameResult& panel = MakePanel();
   Step(2);

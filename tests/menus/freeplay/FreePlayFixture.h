@@ -52,7 +52,6 @@ struct TuningGuard {
       byStars = game::GameConfig::unlockSongByStars, maxWeek = game::GameConfig::maxWeekShown,
       interstitial = game::GameConfig::playsBeforeSceneInterstitial, online = game::GameConfig::onlineCheckMode;
   bool test = game::GameConfig::testMode;
-  bool noteUp = SongUI::noteUpSceneBuilt;
   ~TuningGuard() {
     game::GameConfig::adsToUnlockSong = ads;
     game::GameConfig::starsToUnlockSong = stars;
@@ -61,7 +60,6 @@ struct TuningGuard {
     game::GameConfig::playsBeforeSceneInterstitial = interstitial;
     game::GameConfig::onlineCheckMode = online;
     game::GameConfig::testMode = test;
-    SongUI::noteUpSceneBuilt = noteUp;
   }
 };
 

@@ -55,18 +55,17 @@ TEST_F(SongCellTest, PlayStartsTheSongWithTheCellsChoicesOnce) {
     const char* name;
     int onlineCheck;
     bool up;
-    bool noteUpBuilt;
     bool opponentSide;
     bool starts;
     GameMode mode;
     const char* toast;
   };
   const Row rows[] = {
-      {"down", 0, false, false, false, true, GameMode::FreePlay, ""},
-      {"down, the opponent's side", 0, false, false, true, true, GameMode::FreePlay, ""},
-      {"up, its battle built", 0, true, true, false, true, GameMode::FreePlayNoteUp, ""},
-      {"up before its battle exists", 0, true, false, true, true, GameMode::FreePlay, ""},
-      {"network check without network", 1, false, false, false, false, GameMode::FreePlay, SongUI::kNoNetworkToast},
+      {"down", 0, false, false, true, GameMode::FreePlay, ""},
+      {"down, the opponent's side", 0, false, true, true, GameMode::FreePlay, ""},
+      {"up", 0, true, false, true, GameMode::FreePlayNoteUp, ""},
+      {"up, the opponent's side", 0, true, true, true, GameMode::FreePlayNoteUp, ""},
+      {"network check without network", 1, false, false, false, GameMode::FreePlay, SongUI::kNoNetworkToast},
   };
   level_->GetSong("night-rail")->UnlockNoteUp();
   level_->GetSong("night-rail")->UnlockSwapCharacter();
@@ -74,7 +73,6 @@ TEST_F(SongCellTest, PlayStartsTheSongWithTheCellsChoicesOnce) {
     SCOPED_TRACE(r.name);
     OpenList();
     game::GameConfig::onlineCheckMode = r.onlineCheck;
-    SongUI::noteUpSceneBuilt = r.noteUpBuilt;
     scene().Create("Network").AddComponent<game::NetworkConnectionStatus>();  // no address: never reachable
     Step();
     SongUI& cell = CellOf("night-rail");
@@ -93,12 +91,10 @@ TEST_F(SongCellTest, PlayStartsTheSongWithTheCellsChoicesOnce) {
     level_->gameDifficultMode = DifficultMode::easy;
     level_->isSwapCharacter = !r.opponentSide;
     const long before = DesignEvents("FreePlay:PlaySong:night-rail");
-    testsupport::LogCapture logs;
     cell.Play();
     cell.Play();  // a second tap while the song starts
     EXPECT_EQ(DesignEvents("FreePlay:PlaySong:night-rail") - before, r.starts ? 1 : 0);
     EXPECT_EQ(Toasted(r.toast), *r.toast != '\0');
-    EXPECT_EQ(logs.Contains("the note-up battle is not built yet"), r.up && !r.noteUpBuilt);
     if (!r.starts) {
       Step(120);
       EXPECT_EQ(Active(), game::scenes::SCENE_LEVEL_SELECT);

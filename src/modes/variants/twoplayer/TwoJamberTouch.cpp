@@ -75,32 +75,18 @@ void TwoJamberTouch::getBoxTouched(engine::Vec2 point, bool isHold, bool isHoldO
   const bool top = twoplayer::IsTopHalfPoint(point.y);
   const engine::Vec2 q{point.x, LineYOf(top)};  // only the touch's x matters beyond its half
   const TouchSearchSizes sizes = TouchSearchSizes::FromConfig(c->GetBoxSpeedRatio());
-  auto walk = [&](auto&& accepts) {
-    for (const bool opponent : {false, true})
-      for (int list = 0; list < NotesInPlay::kListsPerSide; ++list)
-        for (const NotesInPlay::Entry& e : c->notesInPlay.List(opponent, list)) {
-          BoxBase* n = e.note.get();
-          if (!n || n->isNoteDownToUp != top || !n->gameObject().activeInHierarchy()) continue;
-          if (accepts(*n, e.isLongPool)) found_.push_back({n, e.order, n->transform().localPosition().y});
-        }
-  };
-  walk([&](const BoxBase& n, bool isLong) {
-    if (!isLong && isHold) return false;
+  found_.Collect(c->notesInPlay, [&](const BoxBase& n, bool isLong) {
+    if (n.isNoteDownToUp != top || (!isLong && isHold)) return false;
     return IsBoxUnderTouch(q, n.transform().position(), n, isLong, isHoldOrRelease, sizes);
   });
   if (found_.empty() && !isHoldOrRelease)
-    walk([&](const BoxBase& n, bool isLong) {
-      return !n.isMustTouchExactly && IsBoxNearTouch(q, n.transform().position(), n, isLong, false, sizes);
+    found_.Collect(c->notesInPlay, [&](const BoxBase& n, bool isLong) {
+      return n.isNoteDownToUp == top && !n.isMustTouchExactly &&
+             IsBoxNearTouch(q, n.transform().position(), n, isLong, false, sizes);
     });
   // Best first: priority, then the note nearest its line (highest in the top half, lowest in
   // the bottom one), then the pools' order.
-  std::sort(found_.begin(), found_.end(), [top](const Candidate& a, const Candidate& b) {
-    if (a.note->priorityCheckTouch != b.note->priorityCheckTouch)
-      return a.note->priorityCheckTouch < b.note->priorityCheckTouch;
-    if (a.localY != b.localY) return top ? a.localY > b.localY : a.localY < b.localY;
-    return a.order < b.order;
-  });
-  for (const Candidate& k : found_) out.push_back(k.note);
+  found_.SortInto(top, out);
 }
 
 // Press, hold, wrong press, rating -------------------------------------------------------------------------

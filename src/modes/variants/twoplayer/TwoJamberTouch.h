@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "battle/input/BattleTouch.h"
+#include "modes/variants/common/NoteCandidates.h"
 
 namespace game {
 
@@ -53,12 +54,7 @@ class TwoJamberTouch : public BattleTouch {
  private:
   TwoJamberGameController* twoPlayer() const;
   float LineYOf(bool top) const;
-  struct Candidate {
-    BoxBase* note;
-    std::uint64_t order;
-    float localY;
-  };
-  std::vector<Candidate> found_;
+  NoteCandidates found_;
   std::vector<float> keyX_, keyY_, sideX_;
   /// Two-player battles alive (a replay builds the next before the last one goes).
   static inline int live_ = 0;
