@@ -1,5 +1,7 @@
 #include "modes/action/chartest/CharacterTestSongUI.h"
 
+#include <type_traits>
+
 #include "battle/skins/SelectGameNoteDirection.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -19,7 +21,10 @@ namespace {
 
 template <typename Part>
 void Hide(const engine::Handle<Part>& part) {
-  if (Part* p = part.get()) p->gameObject().SetActive(false);
+  if (Part* p = part.get()) {
+    if constexpr (std::is_same_v<Part, engine::GameObject>) p->SetActive(false);
+    else p->gameObject().SetActive(false);
+  }
 }
 
 /// The common play path: the level state's difficulty and side, the menu music off, the
@@ -87,6 +92,7 @@ void CharacterTestSongUIV2::SetInfo(const std::string& indexText, SongPtr s, int
   freeplay::SongUI::SetInfo(indexText, std::move(s), stars, adsRemaining, liked, unlocked, totalAds);
   Hide(selectGameNoteDirection);
   Hide(selectMode);
+  Hide(guildText);  // the difficulty choice's label
   Hide(swapCharacterSelect);
 }
 
