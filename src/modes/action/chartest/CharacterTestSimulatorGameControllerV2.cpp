@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/render/SpriteRenderer.h"
 #include "frame/config/GameConfig.h"
 #include "frame/scenes/SceneNames.h"
 #include "frame/ui/effects/OnTapSprite.h"
@@ -88,8 +89,20 @@ void CharacterTestSimulatorGameControllerV2::ShowTestedCharacterAlone() {
       object.transform().SetLocalScale({s, s, s});
     }
   }
+  KeepVideoClock(*map);
   map->gameObject().SetActive(false);
   LockFocusCharacter();
+}
+
+void CharacterTestSimulatorGameControllerV2::KeepVideoClock(MapData& map) {
+  // A song played through its stage video keeps its clock in that video: the video leaves
+  // the map before the map is hidden, and plays on unseen.
+  engine::GameObject* video = map.videoPlayer.get();
+  engine::GameObject* stage = defaultMapObject.get();
+  if (!video || !stage || video->parent() == stage) return;
+  video->SetParent(stage, true);
+  video->SetActive(true);
+  if (auto* sprite = video->GetComponent<engine::SpriteRenderer>()) sprite->SetAlpha(0);
 }
 
 TextScoreBonusEffect* CharacterTestSimulatorGameControllerV2::TakeRatingTextEffect() {

@@ -2,9 +2,10 @@
 // scene "GameCharTestSimulatorV2". A window of the song (CharacterTestSimulatorMusicControllerV2)
 // plays with its real audio on hard, with the sides swapped: the player plays the chart's
 // opponent notes, and the character on the player's side stands alone on a bare stage
-// (`defaultMapObject`; the map is hidden). Both tracks start muted: the vocal comes up with
-// each player hit and goes down again when the other side sings after the player's last
-// note ended (more than "OTTOHRV" later); the instrumental stays silent. As in the first
+// (`defaultMapObject`; the map is hidden; a stage video that plays the song goes on unseen).
+// Both tracks start muted: the vocal comes up with each player hit and goes down again when
+// the other side sings after the player's last note ended (more than "OTTOHRV" later); the
+// instrumental stays silent. As in the first
 // version the player sets the pace:
 //   - a press anywhere takes the earliest made pending player note (CharacterTestTouch)
 //   - a press more than "OTMUMT" seconds before its note moves the song on to it
@@ -88,6 +89,9 @@ class CharacterTestSimulatorGameControllerV2 : public GameController, public Cha
 
  private:
   void SetTrackVolume(bool voice, float volume);
+  /// The map's stage video, which carries the song's clock when the song plays with one,
+  /// moved onto the bare stage and made invisible.
+  void KeepVideoClock(MapData& map);
   /// Raises `character`'s sorting order once per object name.
   void RaiseOnce(Character& character);
 };

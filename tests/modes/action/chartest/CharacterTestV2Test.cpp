@@ -168,6 +168,9 @@ TEST_F(CharacterTestV2Test, TheTestedCharacterStandsAloneOnTheBareStage) {
   rival.characterSelectionScale = 2.0f;
   map.myPlayer = &hero;
   map.opPlayer = &rival;
+  engine::GameObject& video = scene().Create("StageVideo", &mapObject);  // the song's clock
+  video.AddComponent<engine::SpriteRenderer>();
+  map.videoPlayer = &video;
   gc->mapData = &map;
   gc->ShowTestedCharacterAlone();
   gc->ShowTestedCharacterAlone();  // every jump runs it again
@@ -182,6 +185,8 @@ TEST_F(CharacterTestV2Test, TheTestedCharacterStandsAloneOnTheBareStage) {
   EXPECT_FALSE(mapObject.activeSelf()) << "the map and its other characters hidden";
   EXPECT_TRUE(rival.gameObject().activeInHierarchy());
   EXPECT_TRUE(gc->isFocusLocked);
+  EXPECT_TRUE(video.activeInHierarchy()) << "a stage video playing the song goes on";
+  EXPECT_EQ(video.GetComponent<engine::SpriteRenderer>()->alpha(), 0.f) << "unseen";
 }
 
 // The song window ---------------------------------------------------------------------------------
