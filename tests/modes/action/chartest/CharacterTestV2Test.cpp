@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "CharacterTestFixture.h"
@@ -30,6 +31,8 @@ class TestControllerV2 : public game::CharacterTestSimulatorGameControllerV2 {
  public:
   void Start() override {}
   void Update() override {}
+  void OnSongAudioLoadFailed(const std::string& why) override { audioFailure = why; }
+  std::string audioFailure;
 };
 
 class CharacterTestV2Test : public chartest::CharacterTestFixture<TestControllerV2> {
@@ -187,6 +190,17 @@ TEST_F(CharacterTestV2Test, TheTestedCharacterStandsAloneOnTheBareStage) {
   EXPECT_TRUE(gc->isFocusLocked);
   EXPECT_TRUE(video.activeInHierarchy()) << "a stage video playing the song goes on";
   EXPECT_EQ(video.GetComponent<engine::SpriteRenderer>()->alpha(), 0.f) << "unseen";
+}
+
+TEST_F(CharacterTestV2Test, AudioWithoutLengthTakesTheLoadFailurePath) {
+  engine::GameObject& object = scene().Create("WindowClock");
+  auto& clock = object.AddComponent<game::CharacterTestSimulatorMusicControllerV2>();
+  clock.gameController = gc;
+  clock.musicPlayer = volumes;  // holds no clip: length 0
+  clock.OnSongAudioLoaded();
+  EXPECT_FALSE(gc->audioFailure.empty());
+  EXPECT_FALSE(clock.canStartGame) << "no window, no start";
+  EXPECT_EQ(clock.currentSong.endTime, 0.f);
 }
 
 // The song window ---------------------------------------------------------------------------------
