@@ -91,9 +91,15 @@ void CharacterTestSongUIV2::SetInfo(const std::string& indexText, SongPtr s, int
                                     bool unlocked, int totalAds) {
   freeplay::SongUI::SetInfo(indexText, std::move(s), stars, adsRemaining, liked, unlocked, totalAds);
   Hide(selectGameNoteDirection);
-  Hide(selectMode);
-  Hide(guildText);  // the difficulty choice's label
   Hide(swapCharacterSelect);
+  // The difficulty shows "Hard", with no way to change it.
+  if (SelectMode* difficulty = selectMode.get()) {
+    difficulty->SetEnabled(false);
+    difficulty->currentDifficultMode = DifficultMode::hard;
+    difficulty->RefreshDifficulty();
+    for (engine::GameObject* child : difficulty->gameObject().children())
+      if (child->name() == "Previous" || child->name() == "Next") child->SetActive(false);
+  }
 }
 
 void CharacterTestSongUIV2::LoadGameScene() { EnterIn(*this, GameMode::CharacterTestV2); }

@@ -5,7 +5,8 @@
 //   CharacterTestSongUIV2  a song of the list "LevelSelectCharTestSimulatorV2"; it always plays
 //                          on hard, with the sides swapped, in mode CharacterTestV2 in
 //                          "GameCharTestSimulatorV2" (event "CharacterTestV2FreePlay:PlaySong:"
-//                          + id). The mode chooses both, so the cell shows neither choice.
+//                          + id). The mode chooses both: the cell shows "Hard" without its
+//                          arrows, and no side choice.
 // Neither cell shows a note direction. Unlocking keeps the base cell's flow for now.
 // BuildCharacterTestSongListV2 builds the second version's list: the free-play screen in mode
 // CharacterTestV2 with these cells. Main thread only.
