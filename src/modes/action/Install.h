@@ -1,7 +1,9 @@
 // InstallActionModes: puts the action modes into the running game. The bouncing-ball mode:
 // its game scene "GlimberGame" (with the battle's options: the ball's autoplayer, the
 // report) and its song list "LevelSelectGlimber" (the free-play screen in its mode); the
-// character test's game "GameCharTestSimulator" (modes/action/chartest). Developer runs also
+// character tests' games "GameCharTestSimulator" and "GameCharTestSimulatorV2", the second
+// one's song list "LevelSelectCharTestSimulatorV2" and the tested characters' templates
+// "chars_test_sim/<id>" (modes/action/chartest). Developer runs also
 // get the console command "road <songId>", which prints the road a song's chart makes, the
 // scene "BallBench", where the ball plays a song's road with a stand-in controller, and the
 // scene "GlimberShelf", the mode's song shelf. Call once at start-up, after the level state,

@@ -79,6 +79,8 @@ void CatalogueLevelController::UpdateListSong() {
       listSong = eventSongData ? eventSongData->listSong : std::vector<SongPtr>{};
       break;
     case GameMode::CharacterTest: listSong = songDataCharacterTest.listSong; break;
+    // The second character test plays the song's own voice track: songs without one cannot take part.
+    case GameMode::CharacterTestV2: listSong = keep([](const Song& s) { return s.hasVocal; }); break;
     default: listSong = fullListSong; break;
   }
   engine::Log().info("level state: mode {}, {} songs", ToString(gameMode), listSong.size());

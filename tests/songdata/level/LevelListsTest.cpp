@@ -16,7 +16,7 @@ class LevelListsTest : public leveltest::LevelTest {
  protected:
   game::LevelController& MakeMixed() {
     const nlohmann::json freeOnly = {{"isFreePlayOnly", true}}, noNoteUp = {{"hasNoteUpMode", false}};
-    return Make(Catalogue({{"a", 0}, {"b", 1, noNoteUp}, {"f", 2, freeOnly}, {"g", 2, {{"isFreePlayOnly", true}, {"hasNoteUpMode", false}}}}),
+    return Make(Catalogue({{"a", 0}, {"b", 1, noNoteUp}, {"f", 2, freeOnly}, {"g", 2, {{"isFreePlayOnly", true}, {"hasNoteUpMode", false}, {"hasVocal", false}}}}),
                 Catalogue({{"e0", 0}, {"e1", 1}}, {{"eventId", "summer"}}));
   }
 };
@@ -37,7 +37,7 @@ TEST_F(LevelListsTest, ListPerMode) {
       {GameMode::CharacterTest, {"c1"}},
       {GameMode::Challenge, {"a", "b", "f", "g"}},
       {GameMode::TwoJamber, {"a", "b", "f", "g"}},
-      {GameMode::CharacterTestV2, {"a", "b", "f", "g"}},
+      {GameMode::CharacterTestV2, {"a", "b", "f"}},  // the song's own voice track is played
   };
   for (const Case& c : cases) {
     level.gameMode = c.mode;

@@ -226,5 +226,52 @@ TEST(CharacterConfig, ListsEverySingerWithItsVoicesAndTheCharacterTestSongs) {
       << "the first song's hero leads the list";
 }
 
+// The character test's own charts: every character-test song at every difficulty, in the
+// track format, each note with its pitch, the same notes as the song's chart.
+TEST(CharacterTestCharts, EverySongHasItsChartsWithPitches) {
+  json tests = LoadJson(layout::kCharacterTestCatalogue);
+  ASSERT_FALSE(tests["listSong"].empty());
+  for (const auto& song : tests["listSong"]) {
+    const std::string id = song["id"];
+    for (const char* suffix : {"-easy", "", "-hard"}) {
+      SCOPED_TRACE(id + suffix);
+      ASSERT_TRUE(Exists(layout::CharacterTestChartFile(id, suffix)));
+      json chart = LoadJson(layout::CharacterTestChartFile(id, suffix));
+      json sections = LoadJson(layout::ChartFile(id, suffix));
+      size_t notes = 0, sectionNotes = 0;
+      for (const auto& segment : chart["g1"])
+        for (const auto& group : segment["o1"])
+          for (const auto& note : group) {
+            ++notes;
+            ASSERT_TRUE(note.contains("midi"));
+            EXPECT_GT(note["midi"].get<int>(), 0);
+          }
+      for (const auto& section : sections["song"]["notes"]) sectionNotes += section["sectionNotes"].size();
+      EXPECT_GT(notes, 0u);
+      EXPECT_EQ(notes, sectionNotes) << "the same notes as the song's chart";
+      EXPECT_EQ(chart["e1"].get<size_t>(), notes);
+    }
+  }
+}
+
+// One template description per character of the list, naming character art that exists.
+TEST(CharacterConfig, EveryCharacterHasItsTestTemplate) {
+  json config = LoadJson(layout::kCharacterConfig);
+  json collection = LoadJson("chars/collection.json");
+  std::set<std::string> arts;
+  for (const auto& [group, list] : collection.items())
+    for (const auto& c : list) arts.insert(c["id"].get<std::string>());
+  ASSERT_FALSE(config["characterData"].empty());
+  for (const auto& c : config["characterData"]) {
+    const std::string id = c["characterID"];
+    SCOPED_TRACE(id);
+    ASSERT_TRUE(Exists(layout::CharacterTestSimFile(id)));
+    json sim = LoadJson(layout::CharacterTestSimFile(id));
+    EXPECT_EQ(sim["characterID"], id);
+    EXPECT_TRUE(arts.count(sim["character"].get<std::string>())) << "its art is a stage character";
+    EXPECT_GT(sim["selectionScale"].get<double>(), 0);
+  }
+}
+
 }  // namespace
 }  // namespace songs

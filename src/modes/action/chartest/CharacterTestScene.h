@@ -1,7 +1,10 @@
-// The scene "GameCharTestSimulator": the lane battle's scene (GameScene.h) with the character
-// test's controller, touch handling, silent clock and health bar. With the battle's autoplay
-// the controller presses the notes itself (they would hold the song before the autoplayer's
-// line). InstallCharacterTestModes registers it.
+// The scenes of the character tests: "GameCharTestSimulator", the lane battle's scene
+// (GameScene.h) with the first version's controller, touch handling, silent clock and health
+// bar; "GameCharTestSimulatorV2", the same with the second version's controller and window
+// clock over a bare stage (CharacterTestStage.h); and the second version's song list
+// "LevelSelectCharTestSimulatorV2". With the battle's autoplay the controllers press the notes
+// themselves (the notes would hold the song at or before the autoplayer's line).
+// InstallCharacterTestModes registers the three.
 // Main thread only.
 #pragma once
 
@@ -14,8 +17,10 @@ class SceneManager;
 namespace game {
 
 class CharacterTestSimulatorGameController;
+class CharacterTestSimulatorGameControllerV2;
 
 CharacterTestSimulatorGameController& BuildCharacterTestScene(engine::Scene& scene, const GameSceneOptions& options = {});
+CharacterTestSimulatorGameControllerV2& BuildCharacterTestSceneV2(engine::Scene& scene, const GameSceneOptions& options = {});
 /// Registers the character test's scenes with the battle's options.
 void InstallCharacterTestModes(engine::SceneManager& scenes, const GameSceneOptions& battleOptions);
 

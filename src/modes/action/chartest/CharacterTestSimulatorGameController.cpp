@@ -1,5 +1,6 @@
 #include "modes/action/chartest/CharacterTestSimulatorGameController.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "battle/input/BattleTouch.h"
@@ -7,12 +8,18 @@
 #include "battle/notes/BoxBase.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
 #include "frame/views/AdsManager.h"
 #include "frame/config/GameConfig.h"
 #include "frame/scenes/SceneNames.h"
 #include "frame/views/LevelController.h"
+#include "frame/views/characters/Character.h"
+#include "songdata/maps/MapData.h"
+#include "modes/action/chartest/CharacterTestPlay.h"
+#include "modes/action/chartest/CharacterTestTemplates.h"
 #include "modes/variants/piano/PianoSoundController.h"
 
 namespace game {
@@ -61,18 +68,46 @@ void CharacterTestSimulatorGameController::Start() {
     ShowLoadAssetsFailPopup(*song);
     return;
   }
+  if (song && !engine::Engine::Get().templates().Has(CharacterTestTemplateName(currentCharacter.characterID))) {
+    engine::Log().error("character test: no template {}", CharacterTestTemplateName(currentCharacter.characterID));
+    SceneController::Start();
+    ShowLoadAssetsFailPopup(*song);
+    return;
+  }
   if (song) SetUpCharacterInstruments(*song);
   GameController::Start();
+}
+
+engine::Routine CharacterTestSimulatorGameController::LoadPlayerCharacterRoutine(engine::Handle<MapData> /*songMap*/) {
+  if (LevelController* level = LevelController::ins.get()) level->isSwapCharacter = false;
+  if (MapData* map = mapData.get()) PlaceTestedCharacter(*map);
+  co_return;
+}
+
+bool CharacterTestSimulatorGameController::PlaceTestedCharacter(MapData& map) {
+  const std::string name = CharacterTestTemplateName(currentCharacter.characterID);
+  engine::GameObject* object = engine::Engine::Get().templates().Instantiate(name, &map.gameObject());
+  Character* tested = object ? object->GetComponent<Character>() : nullptr;
+  if (!tested) {
+    engine::Log().error("character test: {} made no character; the stage keeps its own", name);
+    if (object) engine::Destroy(object);
+    return false;
+  }
+  if (Character* old = map.myPlayer.get()) {
+    MapData::SwapCharacter(*tested, *old, true);
+    std::replace(map.myPlayers.begin(), map.myPlayers.end(), map.myPlayer, MapData::CharacterHandle(tested));
+    engine::Destroy(&old->gameObject());
+  }
+  map.myPlayer = tested;
+  object->SetActive(true);
+  return true;
 }
 
 // Play ------------------------------------------------------------------------------------------
 
 void CharacterTestSimulatorGameController::HandleTouch() {
   if (autoPress && gameState == GameState::PLAYING)
-    for (int list = 0; list < NotesInPlay::kListsPerSide; ++list)
-      for (const NotesInPlay::Entry& e : notesInPlay.List(false, list))
-        if (BoxBase* note = e.note.get(); note && !note->isTouched && IsBoxOverLine(*note, pauseLineOffset))
-          PressNote(*note, note->lane);
+    ForEachUntouchedOverLine(*this, pauseLineOffset, [this](BoxBase& note) { PressNote(note, note.lane); });
   GameController::HandleTouch();
   PauseAtUntouchedNote();
 }
@@ -83,13 +118,9 @@ void CharacterTestSimulatorGameController::PressNote(BoxBase& note, int pressedL
                                                                       note.lane < static_cast<int>(piano->InstOffsets.size()))
     note.midi = piano->InstOffsets[static_cast<std::size_t>(note.lane)];  // no pitch: the lane's own sample note
   note.midi = GetLaneMidi(pressedLane, note.lane, note.midi);
-  const engine::Transform* line = GetPerfectArea(false);
-  const engine::Transform* container = GetBoxsContainer(false);
-  note.touchedBox((line ? line->position().y : 0.f) - note.transform().position().y,
-                  container ? container->localPosition().y : 0.f);
-  lastTouchedBox = &note.gameObject();
+  JudgeAtLine(*this, note);
   ResumeTutorial();
-  JumpToNote(note);
+  JumpToNoteIfEarly(*this, note, 0);
 }
 
 void CharacterTestSimulatorGameController::OnTouchedBox(BoxBase& note) {
@@ -110,24 +141,7 @@ void CharacterTestSimulatorGameController::PauseGame() {
 }
 
 void CharacterTestSimulatorGameController::PauseAtUntouchedNote() {
-  if (gameState != GameState::PLAYING) return;
-  for (int list = 0; list < NotesInPlay::kListsPerSide; ++list)
-    for (const NotesInPlay::Entry& e : notesInPlay.List(false, list))
-      if (BoxBase* note = e.note.get(); note && !note->isTouched && IsBoxOverLine(*note, pauseLineOffset)) {
-        PauseTutorial();
-        return;
-      }
-}
-
-void CharacterTestSimulatorGameController::JumpToNote(const BoxBase& note) {
-  MusicController* music = musicController.get();
-  if (!music || !musicStarted) return;
-  const double now = music->GetCurrentTimePlay();
-  if (now >= note.noteStartTime) return;
-  timeBoxMoving += note.noteStartTime - now;
-  music->SetTimePlayMusic(note.noteStartTime);
-  if (engine::GameObject* c = boxsContainer.get())
-    c->transform().SetLocalPosition({0, static_cast<float>(-boxSpeed * timeBoxMoving), 0});
+  if (gameState == GameState::PLAYING && AnyUntouchedOverLine(*this, pauseLineOffset)) PauseTutorial();
 }
 
 // End -------------------------------------------------------------------------------------------
@@ -139,14 +153,7 @@ void CharacterTestSimulatorGameController::NextLevel() {
 }
 
 engine::Routine CharacterTestSimulatorGameController::GoToHomeCor() {
-  engine::Seconds wait{1.0};
-  co_await wait;
-  if (LevelController* level = LevelController::ins.get()) level->eventId.clear();
-  engine::Handle<GameController> self = this;
-  auto load = [self] {
-    if (GameController* c = self.get()) c->LoadScene(std::string(scenes::SCENE_LEVEL_SELECT_CHARACTER_TEST));
-  };
-  AdsManager::ShowAdsAndLoading(true, [load](bool shown) { if (!shown) load(); }, load);
+  return LeaveAfterAd(this, std::string(scenes::SCENE_LEVEL_SELECT_CHARACTER_TEST));
 }
 
 }  // namespace game

@@ -6,7 +6,7 @@
 //   - a press anywhere takes the lowest pending player note (CharacterTestTouch); a press on
 //     another lane than the note's shifts its pitch by "OMNIW" semitones per lane (GetLaneMidi)
 //   - a press before the note's time moves the song clock on to it, so the note stands at the
-//     line (JumpToNote)
+//     line (JumpToNoteIfEarly)
 //   - a note that reaches 0.2 above the line untouched holds the song in PAUSE_TUTORIAL until
 //     a note is touched (PauseAtUntouchedNote)
 // No damage, no misses, no failure; after the last note the way back is "CharacterSelect".
@@ -20,10 +20,11 @@
 #include "battle/controller/GameController.h"
 #include "engine/audio/AudioClip.h"
 #include "frame/views/characters/CharacterConfig.h"
+#include "modes/action/chartest/CharacterTestPresser.h"
 
 namespace game {
 
-class CharacterTestSimulatorGameController : public GameController {
+class CharacterTestSimulatorGameController : public GameController, public CharacterTestPresser {
  public:
   /// The tested character (entry currentCharacterIndex of "CharacterConfig").
   CharacterData currentCharacter;
@@ -32,14 +33,21 @@ class CharacterTestSimulatorGameController : public GameController {
   bool autoPress = false;
 
   /// The tested character and its voices, then the base start; a character the config does
-  /// not list takes the load-fail popup and the way back.
+  /// not list, or one without its template "chars_test_sim/<id>", takes the load-fail popup
+  /// and the way back.
   void Start() override;
+  /// The tested character's template takes the place of the map's player (PlaceTestedCharacter).
+  engine::Routine LoadPlayerCharacterRoutine(engine::Handle<MapData> songMap) override;
+  /// An object of "chars_test_sim/<id>" where the map's player stands (its scale by the
+  /// selection scales), the old player destroyed; the sides are not swapped. False (logged,
+  /// the map's player kept) when the object has no Character.
+  bool PlaceTestedCharacter(MapData& map);
 
   // Play ----------------------------------------------------------------------------------------
   void HandleTouch() override;
   /// A player note is pressed on `pressedLane`: its pitch for that lane, judged, the pause
   /// lifted, the clock moved on when it was early.
-  void PressNote(BoxBase& note, int pressedLane);
+  void PressNote(BoxBase& note, int pressedLane) override;
   void OnTouchedBox(BoxBase& note) override;
   void HandleTouchSuccessNote(BoxBase& /*note*/) override {}
   /// No damage and no miss count: the song waits instead.
@@ -49,8 +57,6 @@ class CharacterTestSimulatorGameController : public GameController {
   void FocusCharacter(Character* /*character*/) override {}
   /// Every untouched player note at or past the pause line holds the song (PauseTutorial).
   void PauseAtUntouchedNote();
-  /// A press before `note`'s time: the clock and the container move on so that it is at the line.
-  void JumpToNote(const BoxBase& note);
 
   // End -----------------------------------------------------------------------------------------
   void LeaveAfterEnding() override { NextLevel(); }

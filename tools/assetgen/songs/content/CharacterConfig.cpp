@@ -10,19 +10,35 @@ namespace songs {
 
 using nlohmann::json;
 
-std::string CharacterConfigJson(const Cast& cast, const std::vector<SongSummary>& songs) {
+namespace {
+
+std::vector<const Score*> TestSongs(const std::vector<SongSummary>& songs) {
   std::vector<const Score*> testSongs;
   for (const auto& s : songs)
     if (InCharacterTestCatalogue(s.score)) testSongs.push_back(&s.score);
+  return testSongs;
+}
+
+}  // namespace
+
+std::vector<std::string> CharacterTestOrder(const Cast& cast, const std::vector<SongSummary>& songs) {
   std::vector<std::string> order;
   const auto add = [&](const std::string& id) {
     if (cast.count(id) && std::find(order.begin(), order.end(), id) == order.end()) order.push_back(id);
   };
-  for (const Score* s : testSongs) add(s->heroId), add(s->opponentId);
+  for (const Score* s : TestSongs(songs)) add(s->heroId), add(s->opponentId);
   for (const auto& [id, singer] : cast) add(id);
+  return order;
+}
 
+std::string CharacterTestSimJson(const std::string& id) {
+  return json{{"characterID", id}, {"character", id}, {"selectionScale", 1.0}}.dump(2) + "\n";
+}
+
+std::string CharacterConfigJson(const Cast& cast, const std::vector<SongSummary>& songs) {
+  const std::vector<const Score*> testSongs = TestSongs(songs);
   json list = json::array();
-  for (const auto& id : order) {
+  for (const auto& id : CharacterTestOrder(cast, songs)) {
     json voices = json::array(), songIds = json::array();
     for (int lane = 0; lane < 4; ++lane) voices.push_back(layout::LaneVoiceFile(id, lane));
     for (bool sings : {true, false})

@@ -85,6 +85,9 @@ SongSummary GenerateSong(const PreparedSong& p, const std::string& outDir, Audio
     sum.notes[k++] = c.NoteCount();
     w.Text(layout::ChartFile(base, DifficultySuffix(d)), SectionFormatJson(c, p.score));
     if (p.score.trackFormat) w.Text(layout::TrackChartFile(base, DifficultySuffix(d)), TrackFormatJson(c, p.score));
+    // The character test reads its own folder, in the track format (every note with its pitch).
+    if (InCharacterTestCatalogue(p.score))
+      w.Text(layout::CharacterTestChartFile(base, DifficultySuffix(d)), TrackFormatJson(c, p.score));
   }
   w.Text(layout::EventsFile(base), EventsJson(MakeEvents(p.score, p.arrangement, p.tempo)));
   sum.seconds = static_cast<double>(r.inst.Frames()) / kSampleRate;
@@ -207,6 +210,8 @@ GenerateResult GenerateAll(const GenerateOptions& options) {
     w.Text(layout::kCatalogue, CatalogueJson(result.songs));
     w.Text(layout::kCharacterTestCatalogue, CharacterTestCatalogueJson(result.songs));
     w.Text(layout::kCharacterConfig, CharacterConfigJson(*cast, result.songs));
+    for (const std::string& id : CharacterTestOrder(*cast, result.songs))
+      w.Text(layout::CharacterTestSimFile(id), CharacterTestSimJson(id));
     w.Text(layout::kEventCatalogue, EventCatalogueJson(result.songs));
     if (!WritePacks(options.outDir, result.songs, err)) errors.Add(err);
   }
