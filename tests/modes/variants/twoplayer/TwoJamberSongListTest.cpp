@@ -13,23 +13,15 @@
 #include "battle/skins/NoteSkinPickerScene.h"
 #include "battle/skins/SelectGameNoteDirection.h"
 #include "engine/core/Engine.h"
-#include "engine/core/EventPump.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/input/InputSystem.h"
-#include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RecyclingListView.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiSystem.h"
 #include "frame/config/GameConfig.h"
-#include "frame/loading/LoadingTemplates.h"
-#include "frame/loading/SceneLoading.h"
 #include "frame/scenes/SceneBuilder.h"
 #include "frame/scenes/SceneNames.h"
 #include "frame/screens/SelectMode.h"
-#include "frame/ui/popups/PopupTemplates.h"
 #include "frame/views/LevelController.h"
 #include "frame/views/characters/Pickers.h"
 #include "menus/freeplay/FreePlayController.h"
@@ -37,13 +29,7 @@
 #include "modes/variants/twoplayer/TwoJamberSongList.h"
 #include "modes/variants/twoplayer/screens/TwoJamberSongUI.h"
 #include "modes/variants/twoplayer/screens/TwoJamberSongUIDetail.h"
-#include "platform/ads/AdNetworks.h"
-#include "platform/ads/ScriptedAdNetwork.h"
-#include "platform/analytics/AnalyticsRecorder.h"
-#include "platform/analytics/AnalyticsService.h"
-#include "platform/prefs/CachedPreferences.h"
-#include "platform/prefs/Prefs.h"
-#include "support/EngineFixture.h"
+#include "support/MenuTapFixture.h"
 
 namespace {
 
@@ -74,25 +60,11 @@ game::SongPtr MakeSong(const std::string& id, int week) {
   return s;
 }
 
-class TwoJamberSongListTest : public testsupport::EngineTest {
+class TwoJamberSongListTest : public testsupport::MenuTapTest {
  protected:
-  TwoJamberSongListTest()
-      : tweens_(eng()), pump_(eng()), input_(eng(), &pump_), ui_(eng(), &input_, nullptr, &pump_), installPrefs_(prefs_),
-        primary_(eng(), "primary"), nets_{&primary_, nullptr}, installNets_(nets_), installAnalytics_(analytics_) {
-    ui_.SetScreenSizeOverride(engine::Vec2{540, 960});
-    prefs_.SetInt("Rated", 1);
-    game::RegisterLoadingTemplates(eng().templates());
-    game::RegisterPopupTemplates(eng().templates());
-    primary_.Initialize([](bool, const std::string&) {});
-    for (auto kind : {platform::AdKind::Interstitial, platform::AdKind::AppOpen, platform::AdKind::Rewarded})
-      primary_.SetDefault(kind, platform::AdScript{.fill = false});
-    savedInterstitial_ = game::GameConfig::playsBeforeSceneInterstitial;
+  TwoJamberSongListTest() {
     savedAds_ = game::GameConfig::adsToUnlockSong;
-    game::GameConfig::playsBeforeSceneInterstitial = 1000;
     game::GameConfig::adsToUnlockSong = 0;
-    auto& levelObject = world().persistentScene().Create("Level");
-    level_ = &levelObject.AddComponent<game::InTreeLevelController>();
-    game::LevelController::ins = engine::Handle<game::LevelController>(level_);
     game::SongData data;
     data.listSong = {MakeSong("duel", 1), MakeSong("beta", 1), MakeSong("gamma", 2)};
     level_->SetCatalogue(std::move(data));
@@ -105,14 +77,9 @@ class TwoJamberSongListTest : public testsupport::EngineTest {
     game::RegisterNoteSkinPicker(manager);
     scenes::RegisterPlaceholderScenes(manager);  // mode select and the game scenes
   }
-  ~TwoJamberSongListTest() override {
-    game::GameConfig::playsBeforeSceneInterstitial = savedInterstitial_;
-    game::GameConfig::adsToUnlockSong = savedAds_;
-    game::LevelController::ins = nullptr;
-  }
+  ~TwoJamberSongListTest() override { game::GameConfig::adsToUnlockSong = savedAds_; }
 
-  const std::string& Active() { return eng().scenes().activeSceneName(); }
-
+  /// Opens `scene` at once; the song panel, when there is one, reads the fixture's charts.
   void Open(std::string_view scene) {
     eng().scenes().LoadScene(std::string(scene));
     Step(3);
@@ -128,16 +95,11 @@ class TwoJamberSongListTest : public testsupport::EngineTest {
     };
   }
 
-  /// Steps until the active scene is `scene` and its loading screen has gone (at most 4 s).
-  bool Reach(std::string_view scene) {
-    for (int i = 0; i < 240 && Active() != scene; ++i) Step();
+  /// Reach, then the loading screen gone too.
+  bool Arrive(std::string_view scene) {
+    const bool reached = Reach(scene);
     WaitForOverlayToEnd();
-    return Active() == scene;
-  }
-
-  void WaitForOverlayToEnd() {
-    game::SceneLoading* overlay = game::SceneLoading::Existing();
-    for (int i = 0; i < 60 && overlay && overlay->showing(); ++i) Step();
+    return reached;
   }
 
   static TwoJamberSongUIDetail* Panel() { return TwoJamberSongUIDetail::ins.get(); }
@@ -152,54 +114,9 @@ class TwoJamberSongListTest : public testsupport::EngineTest {
     return dynamic_cast<TwoJamberSongUI*>(view.GetCellViewAtDataIndex(0));
   }
 
-  /// The active button `name` under `under` (the whole scene when null).
-  engine::ui::Button* Find(const std::string& name, engine::GameObject* under = nullptr) {
-    for (auto* b : world().FindObjectsOfType<engine::ui::Button>()) {
-      if (b->gameObject().name() != name || !b->gameObject().activeInHierarchy()) continue;
-      for (engine::Transform* t = &b->transform(); t; t = t->parent())
-        if (!under || &t->gameObject() == under) return b;
-    }
-    return nullptr;
-  }
-
-  /// What a tap at the middle of `button` would hit.
-  engine::GameObject* HitAt(engine::ui::Button& button) {
-    ui_.Layout();
-    return ui_.Raycast(engine::ui::RectOf(button.gameObject()).screenRect().center());
-  }
-
-  /// Taps the middle of `button` through injected input.
-  void Tap(engine::ui::Button* button) {
-    ASSERT_NE(button, nullptr) << "on " << Active();
-    ui_.Layout();
-    const engine::Vec2 at = engine::ui::RectOf(button->gameObject()).screenRect().center();
-    input_.Inject(engine::InputAction::TouchDown(1, at));
-    Step();
-    input_.Inject(engine::InputAction::TouchUp(1));
-    Step();
-  }
-
-  static bool IsUnder(engine::GameObject* hit, engine::GameObject& root) {
-    for (engine::Transform* t = hit ? &hit->transform() : nullptr; t; t = t->parent())
-      if (&t->gameObject() == &root) return true;
-    return false;
-  }
-
   static std::string Notes(const engine::Handle<engine::ui::Text>& t) { return t.get() ? t->text() : "<none>"; }
 
-  engine::TweenManager tweens_;
-  engine::EventPump pump_;
-  engine::InputSystem input_;
-  engine::ui::UiSystem ui_;
-  platform::MemoryPreferences prefs_;
-  platform::PrefsInstallation installPrefs_;
-  platform::ScriptedAdNetwork primary_;
-  platform::AdNetworkSet nets_;
-  platform::AdNetworksInstallation installNets_;
-  platform::AnalyticsRecorder analytics_;
-  platform::AnalyticsInstallation installAnalytics_;
-  game::InTreeLevelController* level_ = nullptr;
-  int savedInterstitial_ = 0, savedAds_ = 0;
+  int savedAds_ = 0;
 };
 
 TEST_F(TwoJamberSongListTest, TheListIsTheFreePlayScreenInTheModeWithTwoPlayerCells) {
@@ -247,7 +164,7 @@ TEST_F(TwoJamberSongListTest, PlayTakesTheCellsDifficultyAndOpensThePanelOverThe
   Step(30);
   EXPECT_EQ(Active(), scenes::SCENE_LEVEL_SELECT_TWO_JAMBER);
   engine::Engine::Get().app().backPressed.Invoke();
-  EXPECT_TRUE(Reach(scenes::SCENE_MODE_SELECT));
+  EXPECT_TRUE(Arrive(scenes::SCENE_MODE_SELECT));
 }
 
 TEST_F(TwoJamberSongListTest, ThePanelsPlayEntersTheTwoPlayerGame) {
@@ -258,7 +175,7 @@ TEST_F(TwoJamberSongListTest, ThePanelsPlayEntersTheTwoPlayerGame) {
   ASSERT_TRUE(Panel()->IsShown());
   Panel()->SelectCharacter2();
   Tap(Find("Play", &Panel()->gameObject()));
-  EXPECT_TRUE(Reach(scenes::SCENE_GAME_TWO_JAMBER)) << "stuck on " << Active();
+  EXPECT_TRUE(Arrive(scenes::SCENE_GAME_TWO_JAMBER)) << "stuck on " << Active();
   EXPECT_EQ(level_->gameMode, game::GameMode::TwoJamber);
   EXPECT_FALSE(level_->isSelectPlayer1);
   EXPECT_FALSE(level_->isSwapCharacter);
@@ -270,12 +187,12 @@ TEST_F(TwoJamberSongListTest, TheNoteSkinPickersBackReturnsToTheListThatOpenedIt
     SCOPED_TRACE(std::string(list));
     Open(list);
     Tap(Find("Notes"));
-    ASSERT_TRUE(Reach(game::kNoteSkinPickerScene)) << "stuck on " << Active();
+    ASSERT_TRUE(Arrive(game::kNoteSkinPickerScene)) << "stuck on " << Active();
     eng().scenes().ReloadScene();  // a reload of the picker keeps where it came from
     Step(3);
     WaitForOverlayToEnd();
     Tap(Find("Back"));
-    EXPECT_TRUE(Reach(list)) << "back on " << Active();
+    EXPECT_TRUE(Arrive(list)) << "back on " << Active();
   }
 }
 
