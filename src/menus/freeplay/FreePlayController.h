@@ -9,7 +9,8 @@
 // from code and switches the fixed headers with it (the row's "ALL", "NEW" and "Favorite",
 // and an online-songs header that has no songs and never shows). The popup queue takes the
 // ids UnlockSongAnnouncements holds; one popup shows at a time, a tap closes it and brings
-// the next. Back and Escape go to mode select.
+// the next. Back and Escape go to mode select (Escape first closes the popup, or what the mode
+// put over the list). Typing in the search box searches the list and darkens the header row.
 //
 // The builder takes the mode, the song cell and the mode's own parts (a panel over the list),
 // so another mode's list can be this screen. Main thread only.
