@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
@@ -229,13 +230,20 @@ void NoteSkinPickerScreen::Start() {
   EndSceneLoading();
 }
 
-void NoteSkinPickerScreen::OnClickBack() { LoadScene(std::string(scenes::SCENE_LEVEL_SELECT)); }
+void NoteSkinPickerScreen::OnClickBack() { LoadScene(backScene); }
+
+std::string NoteSkinPickerScreen::BackSceneAfter(const std::string& previous, const engine::SceneManager& scenes) {
+  if (!previous.empty() && previous != kNoteSkinPickerScene && scenes.IsRegistered(previous)) lastOpener = previous;
+  return lastOpener.empty() ? std::string(scenes::SCENE_LEVEL_SELECT) : lastOpener;
+}
 
 void BuildNoteSkinPicker(engine::Scene& scene) {
   engine::Templates& templates = engine::Engine::Get().templates();
   if (!templates.Has("notes/default-note")) RegisterInstalledNoteSkins(templates);
   scenes::SceneBase base = scenes::BuildSceneBase<NoteSkinPickerScreen>(scene);
   auto& screen = static_cast<NoteSkinPickerScreen&>(base.controller);
+  const engine::SceneManager& manager = engine::Engine::Get().scenes();
+  screen.backScene = NoteSkinPickerScreen::BackSceneAfter(manager.previousSceneName(), manager);
   auto& picker = scene.Create("ListNoteSelect").AddComponent<ListNoteSelect>();
   const screens::ScreenArt art = screens::ScreenArt::Load();
   layout::FitScreenCanvas(base.canvas);

@@ -2,7 +2,7 @@
 // until the character subsystem's picker screens take it over, dressed in the art kit:
 //   Main Camera    the menu backdrop, and the preview of the selected skin (tap area and two
 //                  notes) fitted into the preview window of the canvas
-//   Canvas         the header (back to the song list, the title), the framed preview window,
+//   Canvas         the header (back to the screen that opened it, the title), the framed preview window,
 //                  the skins panel (the cells, a locked one with a lock badge under its
 //                  icon, then one slot for the guide line, "Unlock (ad)" (only while the
 //                  selected skin is locked and an ad can unlock it) or "In use" (an owned
@@ -11,6 +11,7 @@
 // template (registered here). Main thread only.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/core/Handle.h"
@@ -38,9 +39,19 @@ class NoteSkinPickerScreen : public SceneController {
   /// Shown under the cells while the selected skin is the one in use.
   engine::Handle<engine::GameObject> inUseNote;
 
+  /// Where Back goes: the screen that opened the picker.
+  std::string backScene;
+  /// The opener the last built picker went back to (a reload of the picker keeps it).
+  static inline std::string lastOpener{};
+
   /// Ends the loading overlay of the scene change.
   void Start() override;
+  /// Back to backScene.
   void OnClickBack();
+  /// The screen Back returns to when the picker is built after `previous` was active: that
+  /// one, unless it is the picker itself (a reload) or not a registered scene; then the one
+  /// remembered from before; else the free-play list "LevelSelect2".
+  static std::string BackSceneAfter(const std::string& previous, const engine::SceneManager& scenes);
   void LateUpdate() override;
   /// Whether "Unlock (ad)" applies to the selected skin: locked, and ads can unlock it.
   static bool OffersUnlock(const ListNoteSelect& picker);

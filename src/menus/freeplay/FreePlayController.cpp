@@ -11,6 +11,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 #include "frame/scenes/SceneNames.h"
 #include "frame/state/GameStatic.h"
 #include "frame/ui/tabs/TabHeader.h"
@@ -36,10 +37,12 @@ void FreePlayController::Awake() {
   back_ = engine::Engine::Get().app().backPressed.Subscribe([self] {
     FreePlayController* c = self.get();
     if (!c) return;
-    if (c->unlockSongShown())
+    if (c->unlockSongShown()) {
       c->hideUnlockSongScreen();
-    else
-      c->OnBackButtonClick();
+      return;
+    }
+    if (c->closeOverlay && c->closeOverlay()) return;
+    c->OnBackButtonClick();
   });
 }
 
@@ -146,9 +149,13 @@ void FreePlayController::checkAndShowUnlockSong() {
 
 void FreePlayController::ShowUnlockSong() {
   if (SongUI* cell = unlockSongUI.get()) {
-    const SongPtr song = FindSong(listSongController.get(), unlockSongID);
+    const ListSongController* list = listSongController.get();
+    const SongPtr song = FindSong(list, unlockSongID);
     cell->updateInfo(song);
-    if (song && cell->dressSong) cell->dressSong(*song, "");  // the cell's own look: length, stars
+    // The cell's own look (length, stars) with the number the song's cell in the list shows.
+    const std::string number = list ? list->CellNumber(unlockSongID) : std::string();
+    if (song && cell->dressSong) cell->dressSong(*song, number);
+    if (engine::ui::Text* index = cell->indexTxt.get()) index->SetText(number);
   }
   engine::GameObject* screen = unlockSongScreen.get();
   if (!screen) return;
@@ -165,6 +172,13 @@ void FreePlayController::hideUnlockSongScreen() {
   checkAndShowUnlockSong();
 }
 
+void FreePlayController::OnSearchChanged() {
+  ListSongController* list = listSongController.get();
+  if (!list) return;
+  list->searchSongValueChange();
+  if (FreePlayTabHeaderController* row = headerRow.get()) row->ShowSearching(!list->searchText().empty());
+}
+
 void FreePlayController::OpenSubScreen(const std::string& subScreen) {
   SceneController::OpenSubScreen(subScreen);
   const std::string prefix = kSearchPrefix;
@@ -178,7 +192,7 @@ engine::Routine FreePlayController::SearchRoutine(std::string text) {
   ListSongController* list = listSongController.get();
   if (!list) co_return;
   if (engine::ui::InputField* field = list->searchInputField.get()) field->SetTextWithoutNotify(text);
-  list->searchSongValueChange();
+  OnSearchChanged();
   // The search box ends the header row: bring it into view, so the player sees the query.
   if (FreePlayTabHeaderController* row = headerRow.get())
     if (auto* scroll = row->gameObject().GetComponentInParent<engine::ui::ScrollRect>())

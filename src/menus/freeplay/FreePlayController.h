@@ -9,10 +9,11 @@
 // from code and switches the fixed headers with it (the row's "ALL", "NEW" and "Favorite",
 // and an online-songs header that has no songs and never shows). The popup queue takes the
 // ids UnlockSongAnnouncements holds; one popup shows at a time, a tap closes it and brings
-// the next. Back and Escape go to mode select.
+// the next. Back and Escape go to mode select (Escape first closes the popup, or what the mode
+// put over the list). Typing in the search box searches the list and darkens the header row.
 //
-// The builder takes the mode and the song cell, so another mode's list can be this screen.
-// Main thread only.
+// The builder takes the mode, the song cell and the mode's own parts (a panel over the list),
+// so another mode's list can be this screen. Main thread only.
 #pragma once
 
 #include <deque>
@@ -62,6 +63,9 @@ class FreePlayController : public SceneController {
   int headerTabDefault = 1;
   GameMode gameMode = GameMode::FreePlay;
   int selectedListTab = -1;
+  /// What the mode put over the list (a song panel): Escape closes it first, answering whether
+  /// it closed something; unset, Escape only knows the unlock popup.
+  std::function<bool()> closeOverlay;
 
   void Awake() override;
   void Start() override;
@@ -80,6 +84,9 @@ class FreePlayController : public SceneController {
   void checkAndShowUnlockSong();
   /// Closes the popup, then shows the next queued song.
   void hideUnlockSongScreen();
+  /// The search box changed: the list searches its text (emptied: shows its tab again) and
+  /// the header row lights no header while a search filters the list.
+  void OnSearchChanged();
   /// The remembered sub-screen step; a "search_" name is then searched for one physics step
   /// later and forgotten at once.
   void OpenSubScreen(const std::string& subScreen) override;
@@ -100,6 +107,10 @@ struct FreePlayScreenSetup {
   /// Makes a song cell (a SongUI or a subclass) under the list's content; the free-play cell
   /// when unset.
   CellMaker songCell;
+  using PartsMaker = std::function<void(engine::GameObject& column, FreePlayController& controller)>;
+  /// Adds the mode's own parts once the screen stands: `column` is the screen's column (what
+  /// is made there last covers the header and the list; the unlock popup stays on top).
+  PartsMaker addParts;
 };
 
 /// Builds the screen into `scene`.

@@ -65,7 +65,8 @@ void LoadDiscs(SongDiscAvatar& discs) {
 }
 
 /// The search box; the header row takes it in after its headers.
-ui::InputField& BuildSearch(engine::GameObject& parent, const screens::ScreenArt& art, ListSongController& list) {
+ui::InputField& BuildSearch(engine::GameObject& parent, const screens::ScreenArt& art, ListSongController& list,
+                            FreePlayController& controller) {
   ui::InputField& field = ui::CreateInputField(parent, "Search", "Search a song or a singer");
   ui::RectOf(field.gameObject()).SetSizeDelta({kSearchWidth, kSearchHeight});
   auto& element = field.gameObject().AddComponent<ui::LayoutElement>();
@@ -82,9 +83,9 @@ ui::InputField& BuildSearch(engine::GameObject& parent, const screens::ScreenArt
     image->type = ui::ImageType::Sliced;
     image->SetColor(engine::Color::white());
   }
-  engine::Handle<ListSongController> handle(&list);
+  engine::Handle<FreePlayController> handle(&controller);
   field.onValueChanged.AddListener([handle](const std::string&) {
-    if (handle) handle->searchSongValueChange();
+    if (handle) handle->OnSearchChanged();
   });
   list.searchInputField = &field;
   return field;
@@ -147,7 +148,7 @@ void BuildFreePlayScene(engine::Scene& scene, const FreePlayScreenSetup& setup) 
 
   FreePlayTabHeaderController& row = BuildHeaderRow(*frame.column, art, kRowTop);
   row.listSongController = &list;
-  row.gSearchBox = &BuildSearch(*frame.column, art, list).gameObject();
+  row.gSearchBox = &BuildSearch(*frame.column, art, list, controller).gameObject();
   controller.headerRow = &row;
   // The online songs have no source in this game: their fixed header exists for
   // selectListSong to switch, outside the row's group, and never shows.
@@ -157,6 +158,7 @@ void BuildFreePlayScene(engine::Scene& scene, const FreePlayScreenSetup& setup) 
 
   screens::BuildBoostItemRow(*frame.column, {0.5f, 1}, {0, -(kBoostsTop + kBoostsHeight / 2)}, kBoostsWidth);
   BuildList(*frame.column, art, list, makeCell);
+  if (setup.addParts) setup.addParts(*frame.column, controller);
   BuildUnlockPopup(base.canvas, art, controller,
                    [&art, &makeCell](engine::GameObject& content) -> SongUI& { return makeCell(content, art); });
 }

@@ -50,10 +50,12 @@ FreePlayTabHeader* FreePlayTabHeaderController::MakeHeader(
   }
   if (auto* button = go.GetComponent<engine::ui::Button>()) {
     engine::Handle<FreePlayTabHeader> self(&header);
+    engine::Handle<FreePlayTabHeaderController> row(this);
     engine::Handle<ListSongController> list = listSongController;
-    button->onClick.AddListener([self, list, open = std::move(open)] {
+    button->onClick.AddListener([self, row, list, open = std::move(open)] {
       FreePlayTabHeader* h = self.get();
       if (!h) return;
+      if (FreePlayTabHeaderController* r = row.get()) r->searching_ = false;  // the list shows this tab now
       h->setActive(true);
       if (ListSongController* l = list.get()) open(*l, *h);
     });
@@ -62,6 +64,23 @@ FreePlayTabHeader* FreePlayTabHeaderController::MakeHeader(
   tabs.emplace_back(&header);
   header.tabController = this;
   return &header;
+}
+
+void FreePlayTabHeaderController::ShowSearching(bool searching) {
+  if (searching == searching_) return;
+  searching_ = searching;
+  if (!searching) {
+    if (FreePlayTabHeader* lit = litBeforeSearch_.get()) lit->setActive(true);
+    litBeforeSearch_ = nullptr;
+    return;
+  }
+  litBeforeSearch_ = nullptr;
+  for (const auto& tab : tabs)
+    if (TabHeader* header = tab.get(); header && header->active) {
+      litBeforeSearch_ = dynamic_cast<FreePlayTabHeader*>(header);
+      break;
+    }
+  DisableAllTab();
 }
 
 void FreePlayTabHeaderController::LoadListTabHeader() {

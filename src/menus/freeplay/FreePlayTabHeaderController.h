@@ -4,6 +4,8 @@
 // mode; one header per week that has songs in the list's mode, labelled with the week's
 // singer and showing its opponent's icon; then it moves the search box after them. Each
 // header's click makes it the active one and opens its tab in the list. "ALL" starts active.
+// While a search filters the list no header is active; when the search is cleared the one
+// active before comes back (a header clicked meanwhile ends the search's hold on the row).
 //
 // The headers come from the four factories the screen sets (each makes a header with a
 // Button under the given parent); the row's layout is the screen's. Main thread only.
@@ -52,6 +54,10 @@ class FreePlayTabHeaderController : public TabController {
   void Start() override;
   /// Builds the row (see the top). Runs once; later calls do nothing.
   void LoadListTabHeader();
+  /// Whether a search filters the list: on, every header goes dark (the lit one is kept);
+  /// off again, the kept one lights up.
+  void ShowSearching(bool searching);
+  bool searching() const { return searching_; }
   /// Weeks 0 up to the level state's highest local week that have songs in `mode`, each
   /// from its first song; the opponent icon is null when the song names none.
   static std::vector<WeekInfo> BuildWeekInfos(const LevelController& level, GameMode mode);
@@ -62,6 +68,8 @@ class FreePlayTabHeaderController : public TabController {
   FreePlayTabHeader* MakeHeader(const HeaderFactory& factory, const std::string& label, engine::SpritePtr icon,
                                 std::function<void(ListSongController&, FreePlayTabHeader&)> open);
   bool loaded_ = false;
+  bool searching_ = false;
+  engine::Handle<FreePlayTabHeader> litBeforeSearch_;
 };
 
 }  // namespace game::freeplay

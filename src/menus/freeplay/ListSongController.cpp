@@ -242,6 +242,16 @@ int ListSongController::GetSongIndex(std::string_view id) const {
   return -1;
 }
 
+std::string ListSongController::CellNumber(std::string_view id) const {
+  const auto same = [id](const SongPtr& s) { return s && s->id == id; };
+  if (const auto it = std::find_if(listSongs.begin(), listSongs.end(), same); it != listSongs.end()) {
+    return std::to_string(EntryNumber(static_cast<int>(it - listSongs.begin())));
+  }
+  if (const auto it = std::find_if(listedSongs.begin(), listedSongs.end(), same); it != listedSongs.end())
+    return std::to_string(it - listedSongs.begin() + 1);
+  return {};
+}
+
 int ListSongController::getFirstSongLock() const { return GameStatic::getFirstSongLock(gameMode); }
 
 void ListSongController::OnScrollRect(engine::Vec2 position) {
@@ -286,9 +296,8 @@ engine::ui::CellView& ListSongController::GetCellView(engine::ui::RecyclingListV
   const int adsRemaining =
       song->unlock ? 0 : std::max(0, totalAds - ProgressPrefs::GetAdsWatchedForSong(gameMode, song->id));
   const bool liked = ProgressPrefs::IsFavoriteSong(gameMode, song->id);
-  const int index = dataIndex < noticeIndex ? dataIndex + 1 : dataIndex;
   auto& cell = static_cast<SongUI&>(list.DequeueCell("song", songPrefab));
-  cell.SetInfo(std::to_string(index), song, Stars(song->id), adsRemaining, liked, unlocked, totalAds);
+  cell.SetInfo(std::to_string(EntryNumber(dataIndex)), song, Stars(song->id), adsRemaining, liked, unlocked, totalAds);
   return cell;
 }
 

@@ -109,6 +109,9 @@ class ListSongController final : public game::ListSongController, public engine:
   int getStarOfNextSong(std::string_view id) const;
   int getStarOfLastSong(std::string_view id) const;
   int GetSongIndex(std::string_view id) const;
+  /// The number the cell of `id` shows: its place in the shown entries (the notice not
+  /// counted), else its place among the listed songs; "" for a song the list does not hold.
+  std::string CellNumber(std::string_view id) const;
   int getFirstSongLock() const;
 
   void OnScrollRect(engine::Vec2 position);
@@ -137,6 +140,9 @@ class ListSongController final : public game::ListSongController, public engine:
   /// listedSongs in order, with the notice placed before the first candidate.
   void FillAllSongs();
   void JumpTo(int index);
+  /// The number shown by entry `entry` of listSongs (the entries after the notice keep counting
+  /// the songs only).
+  int EntryNumber(int entry) const { return entry < noticeIndex ? entry + 1 : entry; }
 
   bool begun_ = false;
   int jumpedTo_ = 0;

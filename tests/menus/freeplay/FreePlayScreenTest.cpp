@@ -1,7 +1,8 @@
 // The free-play screen around its list: the row of tab headers and what each header opens,
 // the fixed headers that selectListSong switches, the remembered "search_" sub-screen, the
 // screen's start, Back and Escape, the unlock popup with its queue and the queue kept in the
-// preferences, and the icon fit of a header.
+// preferences, the number on the popup's cell, the row while a search filters the list, and
+// the icon fit of a header.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -221,6 +222,35 @@ TEST_F(FreePlayScreenTest, SelectListSongSwitchesTheFixedHeadersOnce) {
   EXPECT_TRUE(HeaderLabelled("Favorite").active);
 }
 
+TEST_F(FreePlayScreenTest, ASearchLightsNoHeaderAndClearingItLightsTheOneBefore) {
+  // The fixture's row: ALL, NEW, Favorite, Vela (week 1), Dương Ca (week 2), Rico (week 3).
+  struct Row {
+    const char* before;  // the header clicked first ("" leaves ALL, lit at the start)
+    const char* during;  // a header clicked while searching ("" none)
+    const char* after;   // lit once the search is cleared
+  };
+  const Row rows[] = {{"", "", "ALL"}, {"Dương Ca", "", "Dương Ca"}, {"Favorite", "", "Favorite"},
+                      {"", "NEW", "NEW"}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::string(r.before) + " / " + r.during);
+    OpenList();
+    engine::ui::InputField& box = *list_->searchInputField.get();
+    if (*r.before) Click(HeaderLabelled(r.before));
+    box.SetText("duo");
+    box.SetText("duong");  // a narrowing search keeps the row dark
+    EXPECT_EQ(ShownIds(), (Labels{"duong-xa", "duong-ve", "brass-step"}));
+    EXPECT_EQ(ActiveHeaders(), std::vector<bool>(Headers().size(), false));
+    if (*r.during) Click(HeaderLabelled(r.during));
+    box.SetText("");
+    for (FreePlayTabHeader* h : Headers()) EXPECT_EQ(h->active, TextOf(h->text) == r.after) << TextOf(h->text);
+  }
+  // The search remembered by the screen darkens the row as well.
+  Controller().OpenSubScreen("search_rail");
+  StepOnePhysicsStep();
+  EXPECT_EQ(ShownIds(), (Labels{"night-rail"}));
+  EXPECT_EQ(ActiveHeaders(), std::vector<bool>(Headers().size(), false));
+}
+
 TEST_F(FreePlayScreenTest, ARememberedSearchRunsOnePhysicsStepLaterAndIsForgotten) {
   FreePlayController& c = Controller();
   c.OpenSubScreen("search_duong");
@@ -312,6 +342,23 @@ TEST_F(FreePlayScreenTest, ThePopupShowsTheQueueOneSongAtATime) {
   EXPECT_TRUE(c.unlockSongList.empty());
   Step(30);
   EXPECT_EQ(Active(), game::scenes::SCENE_LEVEL_SELECT) << "Escape only closed the popup";
+}
+
+TEST_F(FreePlayScreenTest, ThePopupsCellShowsTheNumberOfTheSongsCellInTheList) {
+  for (const char* id : {"duong-ve", "first-light", "pack-song"}) {
+    SCOPED_TRACE(id);
+    UnlockSongAnnouncements::Announce(id);
+    OpenList();
+    FreePlayController& c = Controller();
+    ASSERT_TRUE(c.unlockSongShown());
+    const std::string inList = TextOf(CellOf(id).indexTxt);
+    EXPECT_FALSE(inList.empty());
+    EXPECT_EQ(TextOf(c.unlockSongUI.get()->indexTxt), inList);
+    const engine::ui::Text* plate = c.unlockSongUI.get()->indexTxt.get();
+    EXPECT_TRUE(plate->gameObject().activeInHierarchy()) << "the number's plate shows";
+    c.hideUnlockSongScreen();
+  }
+  EXPECT_EQ(list_->CellNumber("far-shore"), "") << "above the week cap: not in the list";
 }
 
 TEST_F(FreePlayScreenTest, SongsNotShownYetWaitForTheNextVisit) {

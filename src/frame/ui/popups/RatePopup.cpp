@@ -38,11 +38,23 @@ void RatePopup::SetStep(const char* question, const char* yesText, Step yes, con
   if (engine::ui::Text* t = status.get()) t->SetText(question);
 }
 
+bool RatePopup::AsksAt(uint64_t seed, int chance) {
+  // Each draw gets a generator of its own, seeded by a splitmix step of (seed, chance).
+  uint64_t z = seed + 0x9e3779b97f4a7c15ULL * (static_cast<uint64_t>(chance) + 1);
+  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+  z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+  engine::Random draw(z ^ (z >> 31));
+  return draw.Range(0, 3) == 0;
+}
+
 void RatePopup::RandomShow() {
-  const bool rated = platform::Prefs().GetInt(kRatedKey, 0) == 1;
+  platform::IPreferences& prefs = platform::Prefs();
+  const bool rated = prefs.GetInt(kRatedKey, 0) == 1;
   engine::Log().info(" Is rate {}", rated ? "True" : "False");
   if (rated) return;
-  if (engine::Engine::Get().random().Range(0, 3) != 0) return;
+  const int chance = prefs.GetInt(kChancesKey, 0);
+  prefs.SetInt(kChancesKey, chance + 1);
+  if (!AsksAt(engine::Engine::Get().random().seed(), chance)) return;
   ShowLikeQuestion();
   showPopup();
 }

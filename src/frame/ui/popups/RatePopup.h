@@ -5,6 +5,7 @@
 // starts. Main thread only.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -24,14 +25,20 @@ class RatePopup : public Popup {
   static constexpr const char* dont_like = "Méo thích thì thôi :))";
   /// Preference key: 1 once the player chose to rate.
   static constexpr const char* kRatedKey = "Rated";
+  /// Preference key: how many times RandomShow has drawn whether to ask.
+  static constexpr const char* kChancesKey = "RateChances";
 
   engine::Handle<engine::ui::Text> status;
   engine::Handle<engine::ui::Button> btnYes;
   engine::Handle<engine::ui::Button> btnNo;
 
   /// Logs " Is rate " + whether "Rated" is 1; when it is not, shows the first question with a
-  /// chance of one in three (the engine's random source).
+  /// chance of one in three: draw number "RateChances" (then counted) of the engine's seed
+  /// (AsksAt), so runs with the same seed and data folder ask at the same visits, however
+  /// much else has drawn from the engine's random source before.
   void RandomShow();
+  /// Whether draw `chance` (0 first) of `seed` asks: one in three.
+  static bool AsksAt(uint64_t seed, int chance);
   void ShowLikeQuestion();
   void ShowLike();
   void showUnlike();

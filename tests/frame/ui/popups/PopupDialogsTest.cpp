@@ -155,25 +155,42 @@ TEST_F(RatePopupTest, StartsHiddenOnTheFirstQuestion) {
   EXPECT_EQ(YesText(), "Có chứ <3");
 }
 
-TEST_F(RatePopupTest, RandomShowFollowsTheDrawAndNeverShowsOnceRated) {
-  engine::Random expected(eng().random().seed());
-  eng().random().Seed(eng().random().seed());
-  int shows = 0;
-  for (int i = 0; i < 30; ++i) {
-    rate_.RandomShow();
-    const bool zero = expected.Range(0, 3) == 0;
-    EXPECT_EQ(rate_.isShow(), zero) << "draw " << i;
-    shows += rate_.isShow() ? 1 : 0;
-    rate_.hidePopup();
+TEST_F(RatePopupTest, RandomShowAsksAtTheSameVisitsForASeedAndDataFolderAndNeverOnceRated) {
+  // The visits that ask, from a fresh data folder, with `noise` draws of the engine's random
+  // source before each one (loads that end after a varying number of frames draw meanwhile).
+  auto visits = [&](uint64_t seed, int noise) {
+    prefs_.DeleteKey(game::RatePopup::kChancesKey);
+    eng().random().Seed(seed);
+    std::string asked;
+    for (int i = 0; i < 16; ++i) {
+      for (int n = 0; n < noise; ++n) eng().random().NextU64();
+      rate_.RandomShow();
+      asked += rate_.isShow() ? 'Q' : '-';
+      rate_.hidePopup();
+    }
+    return asked;
+  };
+  for (const uint64_t seed : {7ull, 8ull, 1234ull}) {
+    SCOPED_TRACE(seed);
+    const std::string first = visits(seed, 0);
+    EXPECT_EQ(visits(seed, 1), first);
+    EXPECT_EQ(visits(seed, 57), first);
   }
-  EXPECT_GT(shows, 0);
-  EXPECT_LT(shows, 30);
+  EXPECT_NE(visits(7, 0), visits(8, 0)) << "the seed decides";
+
+  // One visit in three, over many visits.
+  int asks = 0;
+  for (int chance = 0; chance < 3000; ++chance) asks += game::RatePopup::AsksAt(7, chance) ? 1 : 0;
+  EXPECT_GT(asks, 900);
+  EXPECT_LT(asks, 1100);
 
   prefs_.SetInt("Rated", 1);
+  prefs_.DeleteKey(game::RatePopup::kChancesKey);
   testsupport::LogCapture logs;
   for (int i = 0; i < 30; ++i) rate_.RandomShow();
   EXPECT_FALSE(rate_.isShow());
   EXPECT_TRUE(logs.Contains(" Is rate True"));
+  EXPECT_EQ(prefs_.GetInt(game::RatePopup::kChancesKey, 0), 0) << "a rated game draws nothing";
 }
 
 TEST_F(RatePopupTest, YesYesOpensTheStorePageAndStoresRated) {

@@ -1,14 +1,24 @@
 #include "modes/variants/twoplayer/screens/TwoJamberSongUI.h"
 
+#include "battle/skins/SelectGameNoteDirection.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "frame/audio/AudioManager2.h"
 #include "frame/scenes/SceneController.h"
 #include "frame/screens/SelectMode.h"
+#include "frame/views/characters/Pickers.h"
 #include "frame/views/AnalyticsTrackers.h"
 #include "frame/views/LevelController.h"
 #include "modes/variants/twoplayer/screens/TwoJamberSongUIDetail.h"
 
 namespace game {
+
+void TwoJamberSongUI::SetInfo(const std::string& indexText, SongPtr s, int stars, int adsRemaining, bool liked,
+                              bool unlocked, int totalAds) {
+  freeplay::SongUI::SetInfo(indexText, std::move(s), stars, adsRemaining, liked, unlocked, totalAds);
+  if (SelectGameNoteDirection* direction = selectGameNoteDirection.get()) direction->gameObject().SetActive(false);
+  if (SwapCharacterSelect* side = swapCharacterSelect.get()) side->gameObject().SetActive(false);
+}
 
 void TwoJamberSongUI::PlaySelectedSong() {
   TwoJamberSongUIDetail* panel = TwoJamberSongUIDetail::ins.get();
@@ -16,6 +26,8 @@ void TwoJamberSongUI::PlaySelectedSong() {
     engine::Log().error("Two players: no song panel on this screen; '{}' cannot open", songID);
     return;
   }
+  if (LevelController* level = LevelController::ins.get())
+    if (const SelectMode* difficulty = selectMode.get()) level->gameDifficultMode = difficulty->currentDifficultMode;
   panel->Show(*this);
 }
 
