@@ -1,7 +1,8 @@
 // InstallActionModes: puts the action modes into the running game. The bouncing-ball mode:
 // its game scene "GlimberGame" (with the battle's options: the ball's autoplayer, the
 // report) and its song list "LevelSelectGlimber" (the free-play screen in its mode); the
-// character test's game "GameCharTestSimulator" (modes/action/chartest). Developer runs also
+// character test's game "GameCharTestSimulator" (modes/action/chartest); the shooting game
+// "ShottingGame" and its song list "LevelSelectShottingGame" (modes/action/shooting). Developer runs also
 // get the console command "road <songId>", which prints the road a song's chart makes, the
 // scene "BallBench", where the ball plays a song's road with a stand-in controller, and the
 // scene "GlimberShelf", the mode's song shelf. Call once at start-up, after the level state,
