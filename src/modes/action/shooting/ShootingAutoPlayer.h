@@ -10,7 +10,7 @@
 
 #include <optional>
 
-#include "engine/core/Component.h"
+#include "battle/autoplay/AutoPlayer.h"
 #include "engine/core/Handle.h"
 
 namespace game {
@@ -18,7 +18,9 @@ namespace game {
 class BoxBase;
 class ShottingGameController;
 
-class ShootingAutoPlayer : public engine::Component {
+/// An AutoPlayer in kind (what waits on one, as a story dialogue's lines, goes on by itself),
+/// but it never presses lanes.
+class ShootingAutoPlayer : public AutoPlayer {
  public:
   static constexpr int kFingerId = 7;
 

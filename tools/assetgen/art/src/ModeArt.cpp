@@ -278,7 +278,7 @@ void WriteGunLists(JobContext& ctx) {
     const std::string id = "gun-" + std::to_string(i + 1);
     guns += std::string(i ? ",\n" : "") + "  {\"gunID\": \"" + id + "\", \"name\": \"" + names[i] + "\", \"sprite\": \"" + id +
             "\", \"sound\": \"Audio/shot-" + id +
-            "\", \"initialSightX\": 0, \"gunLocalPosition\": [0.4, -4.3, 0], \"gunBaseRotation\": [-13, -20, 0], "
+            "\", \"initialSightX\": 0, \"gunLocalPosition\": [0.4, -3.7, 0], \"gunBaseRotation\": [-13, -20, 0], "
             "\"sightMinX\": -3, \"sightMaxX\": 3}";
   }
   guns += "\n]}\n";

@@ -179,8 +179,10 @@ SelectGunController& BuildGunPicker(engine::GameObject& canvas) {
   engine::GameObject& stand = Stand(panel, art, -260);
   picker.container = &stand;
   picker.makeGunPicture = [](engine::GameObject& container, const GunTemplate& gun) -> engine::GameObject& {
-    ui::Image& picture = Picture(container, gun.gunID, GunPicture(gun.sprite), {400, 210});
-    Label(picture.gameObject(), "Name", gun.name, 30, {400, 40}, {0, 30});
+    ui::Image& picture = Picture(container, gun.gunID, GunPicture(gun.sprite), {360, 190});
+    ui::Text& name = Label(picture.gameObject(), "Name", gun.name, 32, {400, 44}, {0, 0});
+    name.fontStyle = ui::FontStyle::Bold;
+    name.rectTransform().Place({0.5f, 0}, {400, 44}, {0, -60});
     return picture.gameObject();
   };
 
@@ -188,7 +190,7 @@ SelectGunController& BuildGunPicker(engine::GameObject& canvas) {
   RectOf(prev.gameObject()).Place({0, 1}, {80, 110}, {56, -260});
   ui::Button& next = screens::FrameButton(panel.gameObject(), "Next", ">", art, "button_sky", 44);
   RectOf(next.gameObject()).Place({1, 1}, {80, 110}, {-56, -260});
-  ui::Text& guide = Label(panel.gameObject(), "Guide", "", 30, {kPanelWidth - 80, 90}, {0, -470});
+  ui::Text& guide = Label(panel.gameObject(), "Guide", "", 30, {kPanelWidth - 80, 90}, {0, -500});
   picker.guideText = &guide;
   ui::Button& select = screens::FrameButton(panel.gameObject(), "SelectGun", "Watch ad", art, "button_orange", 34);
   RectOf(select.gameObject()).Place({0.5f, 0}, {300, 96}, {0, 110});
@@ -269,7 +271,7 @@ void AddPickerButtons(engine::Scene& scene) {
     ui::Button& button = screens::FrameButton(*column, name, "", art, "button_steel", 20);
     RectOf(button.gameObject()).Place({anchor, 1}, {kSideButton, kSideButton + 20}, {x, y});
     Picture(button.gameObject(), "Icon", GunPicture(picture), {kSideButton - 16, 52}).rectTransform().Place({0.5f, 1}, {kSideButton - 16, 52}, {0, -34});
-    Label(button.gameObject(), "Label", label, 20, {kSideButton, 28}, {0, -(kSideButton - 4)});
+    Label(button.gameObject(), "Label", label, 17, {kSideButton, 28}, {0, -(kSideButton - 4)});
     return button;
   };
   ui::Button& gunButton = side("GunsButton", "Guns", "gun-1", 16 + kSideButton / 2, 0);

@@ -38,6 +38,7 @@ void ShottingGameSongUI::PlaySelectedSong() {
   }
   if (scene->isChangingScene) return;
   if (const SelectMode* difficulty = selectMode.get()) level->gameDifficultMode = difficulty->currentDifficultMode;
+  level->isSwapCharacter = isSwapCharacterChosen();
   playMode_ = GameMode::FreePlayShottingGame;
   if (AudioManager2* audio = AudioManager2::Instance()) audio->StopBGM();
   LoadGameScene();
