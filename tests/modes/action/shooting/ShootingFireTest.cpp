@@ -1,7 +1,13 @@
 // The shooting controller's sight tests and firing passes.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "engine/input/InputScript.h"
+#include "frame/views/AnalyticsTrackers.h"
+#include "frame/views/LevelController.h"
 #include "ShootingFixture.h"
 
 namespace {
@@ -193,6 +199,36 @@ TEST_F(ShootingTest, AnUnknownGunLeavesTheSongWithoutAGun) {
   gc->gun = nullptr;
   EXPECT_EQ(gc->PlaceGun("gun-nope"), nullptr);
   EXPECT_EQ(gc->gun.get(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+class KeyTracker : public game::IGameplayTracker {
+ public:
+  std::vector<std::string> events;
+  void Start(std::string_view key) override { events.push_back("start " + std::string(key)); }
+  void Complete(std::string_view key, int score) override {
+    events.push_back("complete " + std::string(key) + " " + std::to_string(score));
+  }
+  void Fail(std::string_view key, int score) override {
+    events.push_back("fail " + std::string(key) + " " + std::to_string(score));
+  }
+  void OnCollectedAchievement(std::string_view) override {}
+};
+
+TEST_F(ShootingTest, TheSongsProgressionEventsUseTheShootingKey) {
+  auto tracker = std::make_shared<KeyTracker>();
+  game::AnalyticsTrackers::SetGameplay(tracker);
+  const int song = game::LevelController::ins ? game::LevelController::ins->currentSongId : 0;
+  const std::string key = "shooting_song_index_" + std::to_string(song);
+  gc->score = 42;
+  gc->TrackSongStart();
+  gc->TrackSongComplete();
+  gc->TrackSongFail();
+  game::AnalyticsTrackers::SetGameplay(nullptr);
+  EXPECT_EQ(tracker->events, (std::vector<std::string>{"start " + key, "complete " + key + " 42", "fail " + key + " 42"}));
 }
 
 }  // namespace
