@@ -38,13 +38,6 @@
 namespace game {
 namespace {
 
-/// The first finger (or injected touch) of this frame; lane keys and the mouse do not count.
-const engine::Touch* FirstFinger(const engine::InputSystem& input) {
-  for (const engine::Touch& t : input.touches())
-    if (t.source == engine::TouchSource::Finger || t.source == engine::TouchSource::Injected) return &t;
-  return nullptr;
-}
-
 engine::Vec3 SightPosition(bool& found) {
   const GunController* gun = GunController::ins.get();
   const engine::GameObject* sight = gun ? gun->gunSightTrans.get() : nullptr;
@@ -99,7 +92,7 @@ std::string ShottingGameController::ReportDetails() const {
 void ShottingGameController::HandleTouch() {
   if (!engine::HasInput()) return;
   const engine::InputSystem& input = engine::Input();
-  if (const engine::Touch* touch = FirstFinger(input)) {
+  if (const engine::Touch* touch = GunController::FirstFinger(input)) {
     if (touch->down()) FireAtSight();
     else ReleaseHeldNotes();
     return;

@@ -20,14 +20,13 @@ constexpr float kFallbackScreenWidth = 540;
 /// The drawn barrel slides back this far (world units) per degree of punch.
 constexpr float kRecoilPerDegree = 0.03f;
 
-/// The first finger (or injected touch) down this frame; lane keys and the mouse do not count.
-const engine::Touch* FirstFinger(const engine::InputSystem& input) {
+}  // namespace
+
+const engine::Touch* GunController::FirstFinger(const engine::InputSystem& input) {
   for (const engine::Touch& t : input.touches())
     if (t.source == engine::TouchSource::Finger || t.source == engine::TouchSource::Injected) return &t;
   return nullptr;
 }
-
-}  // namespace
 
 void GunController::Start() {
   ins = this;

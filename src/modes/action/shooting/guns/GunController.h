@@ -31,7 +31,9 @@
 namespace engine {
 class AudioSourceComponent;
 class GameObject;
+class InputSystem;
 class ParticleSystem;
+struct Touch;
 }  // namespace engine
 
 namespace game {
@@ -88,6 +90,8 @@ class GunController : public engine::Component {
   bool IsShotLooping() const { return looping_; }
   /// The barrel's current yaw in degrees.
   float Yaw() const;
+  /// The first finger (or injected touch) of this frame; lane keys and the mouse do not count.
+  static const engine::Touch* FirstFinger(const engine::InputSystem& input);
 
  private:
   void PlayEffects();

@@ -9,14 +9,25 @@
 #include "platform/files/DataFolders.h"
 
 namespace game {
-namespace {
-
 engine::Vec3 ReadVec3(const nlohmann::json& entry, const char* key, engine::Vec3 fallback) {
   if (!entry.contains(key)) return fallback;
   const nlohmann::json& v = entry[key];
   if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() || !v[2].is_number()) return fallback;
   return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
 }
+
+std::optional<std::string> ReadInstalledText(const char* path, const char* what) {
+  std::ifstream in(platform::InstalledAssetsFolder() / path);
+  if (!in) {
+    engine::Log().error("{}: cannot read {}", what, path);
+    return std::nullopt;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+namespace {
 
 float ReadFloat(const nlohmann::json& entry, const char* key, float fallback) {
   return entry.contains(key) && entry[key].is_number() ? entry[key].get<float>() : fallback;
@@ -69,14 +80,8 @@ GunsConfig GunsConfig::Parse(std::string_view json) {
 }
 
 GunsConfig GunsConfig::Load() {
-  std::ifstream in(platform::InstalledAssetsFolder() / kPath);
-  if (!in) {
-    engine::Log().error("Guns: no gun list ({})", kPath);
-    return {};
-  }
-  std::stringstream text;
-  text << in.rdbuf();
-  return Parse(text.str());
+  const std::optional<std::string> text = ReadInstalledText(kPath, "Guns");
+  return text ? Parse(*text) : GunsConfig{};
 }
 
 }  // namespace game

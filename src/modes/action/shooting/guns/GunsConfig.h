@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/core/Math.h"
 
 namespace game {
@@ -44,5 +46,10 @@ struct GunsConfig {
   /// The guns of `json`; entries without a text "gunID" are skipped (logged).
   static GunsConfig Parse(std::string_view json);
 };
+
+/// The text of `path` under the installed assets; none (logged with `what`) when unreadable.
+std::optional<std::string> ReadInstalledText(const char* path, const char* what);
+/// entry[key] as three numbers, else `fallback`.
+engine::Vec3 ReadVec3(const nlohmann::json& entry, const char* key, engine::Vec3 fallback);
 
 }  // namespace game

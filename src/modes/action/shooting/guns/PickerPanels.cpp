@@ -1,8 +1,6 @@
 #include "modes/action/shooting/guns/PickerPanels.h"
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -19,11 +17,11 @@
 #include "frame/screens/ScreenArt.h"
 #include "menus/HorizontalRow.h"
 #include "modes/action/shooting/guns/GunBuilder.h"
+#include "modes/action/shooting/guns/GunsConfig.h"
 #include "modes/action/shooting/guns/SelectGunController.h"
 #include "modes/action/shooting/guns/WeaponProperty.h"
 #include "modes/action/shooting/guns/WeaponSelect.h"
 #include "modes/action/shooting/guns/WeaponSelectCell.h"
-#include "platform/files/DataFolders.h"
 
 namespace game {
 namespace {
@@ -35,13 +33,6 @@ constexpr engine::Color kDim{0.04f, 0.02f, 0.10f, 0.78f};
 constexpr float kPanelWidth = 580, kPanelHeight = 760;
 constexpr float kCellSize = 132;
 constexpr float kSideButton = 92;
-
-engine::Vec3 ReadVec3(const nlohmann::json& entry, const char* key, engine::Vec3 fallback) {
-  if (!entry.contains(key)) return fallback;
-  const nlohmann::json& v = entry[key];
-  if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() || !v[2].is_number()) return fallback;
-  return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
-}
 
 /// The dimmed full-canvas cover and the panel on it; returns the panel.
 ui::Image& PanelFrame(engine::GameObject& canvas, const screens::ScreenArt& art, const std::string& name,
@@ -158,14 +149,8 @@ WeaponList WeaponList::Parse(std::string_view json) {
 }
 
 WeaponList WeaponList::Load() {
-  std::ifstream in(platform::InstalledAssetsFolder() / kPath);
-  if (!in) {
-    engine::Log().error("Weapons: no weapon list ({})", kPath);
-    return {};
-  }
-  std::stringstream text;
-  text << in.rdbuf();
-  return Parse(text.str());
+  const std::optional<std::string> text = ReadInstalledText(kPath, "Weapons");
+  return text ? Parse(*text) : WeaponList{};
 }
 
 // The gun picker ----------------------------------------------------------------------------------
