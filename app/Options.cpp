@@ -36,6 +36,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
           },
           "MODE"));
   cli.add_option("--character", out.character, "Character of the character test (its id in the character list)");
+  cli.add_option("--gun", out.gun, "Gun of the shooting mode for this run (its id in the gun list); not stored");
   cli.add_flag("--autoplay", out.autoplay, "The battle presses and holds the player's notes by itself");
   cli.add_option("--boost", out.boosts, "Use this boost in the first song (repeatable): health, speed-down, speed-up, ghost-tap, lucky-star")
       ->check(CLI::IsMember({"health", "speed-down", "speed-up", "ghost-tap", "lucky-star"}))

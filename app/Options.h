@@ -28,6 +28,8 @@ struct Options {
   std::string mode = "FreePlay";
   // The character the character test plays with (an id of the character list); empty: the first.
   std::string character;
+  // The gun the shooting mode plays with for this run (an id of the gun list); not stored.
+  std::string gun;
   bool autoplay = false;
   bool exitAfterSong = false;
   // Boosts in use for the first song (health, speed-down, speed-up, ghost-tap, lucky-star).

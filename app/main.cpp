@@ -55,6 +55,7 @@
 #include "modes/action/Install.h"
 #include "modes/action/chartest/CharacterTestCommandLine.h"
 #include "modes/action/chartest/CharacterTestScene.h"
+#include "modes/action/shooting/guns/GunCommandLine.h"
 #include "modes/variants/Install.h"
 #include "progression/Install.h"
 #include "services/OnlineServices.h"
@@ -246,6 +247,13 @@ int main(int argc, char** argv) {
         const std::string problem = game::EnterCharacterFromCommandLine(opt.character, game::CharacterConfig::Load());
         if (!problem.empty()) {
           std::fprintf(stderr, "--character: %s\n", problem.c_str());
+          status = 2;
+        }
+      }
+      if (!opt.gun.empty()) {
+        const std::string problem = game::UseGunFromCommandLine(opt.gun, game::GunsConfig::Load());
+        if (!problem.empty()) {
+          std::fprintf(stderr, "--gun: %s\n", problem.c_str());
           status = 2;
         }
       }

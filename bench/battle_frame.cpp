@@ -1,5 +1,6 @@
 // Battle frames: whole songs with autoplay (support/BattleFrameCases.h), the two-player battle
-// against the one-player one (support/TwoJamberFrameBench.h), time jumps
+// against the one-player one (support/TwoJamberFrameBench.h), the shooting battle against the
+// lane battle (support/ShootingFrameBench.h), time jumps
 // (support/SkipTimeBench.h), the stage's per-frame event step (support/TriggerEventBench.h), and hit feedback after warm-up: each hit flashes its lane, splashes and shows
 // a rating text, and a frame runs. Reports the allocations per hit and the game objects made
 // per hit once the pools are warm (goal: no new objects and no allocations).
@@ -18,6 +19,7 @@
 #include "frame/settings/SettingOptions.h"
 #include "support/CountingAllocator.h"
 #include "support/BattleFrameCases.h"
+#include "support/ShootingFrameBench.h"
 #include "support/SkipTimeBench.h"
 #include "support/TriggerEventBench.h"
 #include "support/TwoJamberFrameBench.h"
@@ -77,6 +79,8 @@ const bool skipTimeRegistered = (benchsupport::RegisterSkipTimeCases(), true);
 const bool triggerEventRegistered = (benchsupport::RegisterTriggerEventCases(), true);
 // The two-player battle's frames against the one-player battle's, at 20 and 50 notes a second.
 const bool twoJamberRegistered = (benchsupport::RegisterTwoJamberFrameCases(), true);
+// The shooting battle's frames (six firing passes a frame) against the lane battle's, at 50 notes a second.
+const bool shootingRegistered = (benchsupport::RegisterShootingFrameCases(), true);
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "modes/action/ball/shelf/SongShelf.h"
 #include "modes/action/ball/songs/GlimberSongUI.h"
 #include "modes/action/chartest/CharacterTestScene.h"
+#include "modes/action/shooting/ShootingScene.h"
 
 namespace game {
 
@@ -21,6 +22,7 @@ void InstallActionModes(engine::Engine& engine, const GameSceneOptions& battleOp
                         [battleOptions](engine::Scene& scene) { Glimber::BuildGlimberGameScene(scene, battleOptions); });
   scenes::RegisterScene(engine.scenes(), std::string(scenes::SCENE_LEVEL_SELECT_GLIMBER), BuildGlimberSongList);
   InstallCharacterTestModes(engine.scenes(), battleOptions);
+  InstallShootingModes(engine.scenes(), battleOptions);
   if (!engine.platform().isEditor) return;
   RegisterRoadPreviewTemplates(engine);
   RegisterBallBench(engine);

@@ -3,7 +3,8 @@
 // report) and its song list "LevelSelectGlimber" (the free-play screen in its mode); the
 // character tests' games "GameCharTestSimulator" and "GameCharTestSimulatorV2", the second
 // one's song list "LevelSelectCharTestSimulatorV2" and the tested characters' templates
-// "chars_test_sim/<id>" (modes/action/chartest). Developer runs also
+// "chars_test_sim/<id>" (modes/action/chartest); the shooting game "ShottingGame" and its song
+// list "LevelSelectShottingGame" (modes/action/shooting). Developer runs also
 // get the console command "road <songId>", which prints the road a song's chart makes, the
 // scene "BallBench", where the ball plays a song's road with a stand-in controller, and the
 // scene "GlimberShelf", the mode's song shelf. Call once at start-up, after the level state,

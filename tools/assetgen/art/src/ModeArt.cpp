@@ -230,6 +230,67 @@ void Gun(Painter& p, int kind) {
   }
 }
 
+// The weapon picker's weapons: toy blasters, each its own silhouette; all unlock by ad.
+struct WeaponSpec {
+  const char* id;
+  const char* description;
+};
+constexpr WeaponSpec kWeapons[] = {{"foam-blaster", "Soft darts, loud pops"},
+                                   {"bubble-rifle", "A stream of shiny bubbles"},
+                                   {"confetti-cannon", "Every shot is a party"},
+                                   {"spark-pistol", "Tiny sparks, quick hands"}};
+
+void Weapon(Painter& p, int kind) {
+  p.Shaded({RoundPolygon({{90, 90}, {130, 90}, {116, 160}, {74, 160}}, 12)}, "slate");
+  if (kind == 0) {
+    p.Shaded({RoundRect(20, 40, 190, 60, 26)}, "mint");
+    p.Shaded({RoundRect(200, 54, 60, 32, 12)}, "orange");
+    p.Shaded({Circle(70, 40, 22)}, "yellow");
+  } else if (kind == 1) {
+    p.Shaded({RoundRect(14, 50, 220, 46, 22)}, "sky");
+    p.Outlined({Circle(240, 60, 22), Circle(254, 30, 12)}, "white");
+    p.Shaded({Circle(110, 40, 28)}, "pink");
+  } else if (kind == 2) {
+    p.Shaded({RoundPolygon({{20, 70}, {210, 30}, {250, 50}, {250, 110}, {210, 124}, {20, 104}}, 16)}, "purple");
+    for (int i = 0; i < 4; ++i) p.Flat({Circle(80 + i * 36, 78, 8)}, i % 2 ? "yellow" : "mint");
+  } else {
+    p.Shaded({RoundRect(40, 50, 150, 54, 24)}, "red");
+    p.Shaded({RoundRect(180, 62, 70, 28, 12)}, "steel");
+    p.Outlined({Polygon({{232, 40}, {246, 58}, {268, 60}, {250, 74}, {256, 96}, {236, 84}, {216, 96}, {222, 74}, {204, 60}, {226, 58}})},
+               "yellow");
+  }
+}
+
+// The stand the weapon picker shows the weapon in use on: a round plinth with a glow.
+void WeaponHolder(Painter& p) {
+  p.Flat({Circle(120, 110, 96)}, "sky");
+  p.Shaded({RoundRect(40, 170, 160, 44, 20)}, "steel");
+  p.Shaded({RoundRect(70, 150, 100, 30, 14)}, "slate");
+  p.Highlight({Circle(120, 110, 96)});
+}
+
+// modes/guns.json (the guns the shooting mode places, in the picker's order) and
+// modes/weapons.json (the weapon picker's weapons and those unlocked from the start).
+void WriteGunLists(JobContext& ctx) {
+  const char* names[] = {"Sunny Popper", "Sky Zapper", "Grape Blaster"};
+  std::string guns = "{\"guns\": [\n";
+  for (int i = 0; i < 3; ++i) {
+    const std::string id = "gun-" + std::to_string(i + 1);
+    guns += std::string(i ? ",\n" : "") + "  {\"gunID\": \"" + id + "\", \"name\": \"" + names[i] + "\", \"sprite\": \"" + id +
+            "\", \"sound\": \"Audio/shot-" + id +
+            "\", \"initialSightX\": 0, \"gunLocalPosition\": [0.4, -3.7, 0], \"gunBaseRotation\": [-13, -20, 0], "
+            "\"sightMinX\": -3, \"sightMaxX\": 3}";
+  }
+  guns += "\n]}\n";
+  if (!WriteText(ctx.outDir + "/modes/guns.json", guns)) ctx.Fail("cannot write modes/guns.json");
+  std::string weapons = std::string("{\"defaults\": [\"") + kWeapons[0].id + "\"],\n \"weapons\": [\n";
+  for (std::size_t i = 0; i < std::size(kWeapons); ++i)
+    weapons += std::string(i ? ",\n" : "") + "  {\"id\": \"" + kWeapons[i].id + "\", \"coin\": 0, \"description\": \"" +
+               kWeapons[i].description + "\", \"scale\": 1}";
+  weapons += "\n]}\n";
+  if (!WriteText(ctx.outDir + "/modes/weapons.json", weapons)) ctx.Fail("cannot write modes/weapons.json");
+}
+
 void BuildGuns(JobContext& ctx) {
   Atlas atlas;
   for (int i = 0; i < 3; ++i) {
@@ -269,7 +330,24 @@ void BuildGuns(JobContext& ctx) {
     p.Highlight({Circle(35, 35, 24)});
     atlas.Add("bullet", std::move(s));
   }
-  WriteSheet(ctx, atlas, "guns", "modes/guns: gun-1, gun-2, gun-3, sight, muzzle flashes, bullet");
+  for (int i = 0; i < 4; ++i) {
+    Surface s = Canvas(280, 170);
+    Painter p(s.get(), ctx.palette);
+    p.SetOutline(6);
+    p.SetShadeOffset(7);
+    Weapon(p, i);
+    atlas.Add(std::string("weapon-") + kWeapons[i].id, std::move(s));
+  }
+  {
+    Surface s = Canvas(240, 240);
+    Painter p(s.get(), ctx.palette);
+    p.SetOutline(6);
+    WeaponHolder(p);
+    atlas.Add("weapon-holder", std::move(s));
+  }
+  WriteSheet(ctx, atlas, "guns",
+             "modes/guns: gun-1, gun-2, gun-3, sight, muzzle flashes, bullet, the weapon picker's weapons and holder");
+  WriteGunLists(ctx);
 }
 
 // The pictures of the ball's 3D world that lie on the road or face the camera: the ball's

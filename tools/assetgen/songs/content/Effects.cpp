@@ -60,6 +60,17 @@ Stereo Miss(double hz, double noiseAmt, uint32_t seed) {
   });
 }
 
+// A toy gun's shot: a noise burst through a closing band filter and a quick downward chirp.
+Stereo Shot(double hz) {
+  Noise n(static_cast<uint32_t>(hz));
+  Svf f;
+  return Make(0.16, [&](double t) {
+    f.Set(hz * 4 * std::exp(-t / 0.04) + 200, 1.4);
+    const double chirp = std::sin(2 * kPi * hz * (t - 6 * t * t)) * std::exp(-t / 0.03);
+    return std::min(1.0, t / 0.001) * (f.Band(n.Next()) * std::exp(-t / 0.05) + 0.6 * chirp);
+  });
+}
+
 // A crowd: many people shouting short rising or falling "woo"s and "yeah"s at their own
 // pitch and time, over a murmur of breath, with scattered claps.
 Stereo Cheer() {
@@ -147,6 +158,13 @@ const std::map<std::string, std::function<Stereo()>>& Table() {
       {"blip", [] { return Make(0.06, [](double t) { return std::sin(2 * kPi * 1500 * t) * std::exp(-t / 0.012); }); }},
       {"blop", [] { return Make(0.06, [](double t) { return std::sin(2 * kPi * 1000 * t) * std::exp(-t / 0.012); }); }},
     };
+    // The shooting mode's guns: a pop of noise through a falling filter over a short pitch
+    // drop, each gun its own weight.
+    const std::pair<const char*, double> shots[] = {{"shot-gun-1", 900}, {"shot-gun-2", 1400}, {"shot-gun-3", 600}};
+    for (const auto& [name, hz] : shots) {
+      const double pitch = hz;
+      table[name] = [pitch] { return Shot(pitch); };
+    }
     // A dialogue voice a character ("voice-<id>"): the pixelText blip at the character's own
     // pitch and length, so two speakers never sound alike.
     const std::pair<const char*, double> voices[] = {{"rico", 520},  {"pippa", 880}, {"pim", 740},

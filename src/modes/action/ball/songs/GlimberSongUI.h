@@ -1,9 +1,9 @@
-// GlimberSongUI: the song cell of the bouncing-ball list ("LevelSelectGlimber"): the free-play
-// cell whose play button enters "GlimberGame" in mode GlimberFreePlay. The mode has no note
-// direction, so the cell shows no direction choice. Main thread only.
+// GlimberSongUI: the song cell of the bouncing-ball list ("LevelSelectGlimber"): the action
+// modes' cell (ModeSongUI) whose play button enters "GlimberGame" in mode GlimberFreePlay.
+// Main thread only.
 #pragma once
 
-#include "menus/freeplay/SongUI.h"
+#include "modes/action/songs/ModeSongUI.h"
 
 namespace engine {
 class Scene;
@@ -11,16 +11,10 @@ class Scene;
 
 namespace game {
 
-class GlimberSongUI : public freeplay::SongUI {
+class GlimberSongUI : public ModeSongUI {
  public:
   static constexpr const char* kPlayEvent = "GlimberFreePlay:PlaySong:";
-
-  void SetInfo(const std::string& indexText, SongPtr s, int stars, int adsRemaining, bool liked, bool unlocked,
-               int totalAds) override;
-  /// The level state's mode becomes GlimberFreePlay, then the song's entry into "GlimberGame".
-  void LoadGameScene() override;
-  /// The difficulty and side chosen, the menu music off, LoadGameScene, the analytics event.
-  void PlaySelectedSong() override;
+  GlimberSongUI() : ModeSongUI(GameMode::GlimberFreePlay, kPlayEvent, "Ball") {}
 };
 
 /// Builds "LevelSelectGlimber": the free-play screen in mode GlimberFreePlay with these cells.
