@@ -13,9 +13,17 @@
 
 namespace game {
 
-void GlimberSongUI::SetInfo(const std::string& indexText, SongPtr s, int stars, int adsRemaining, bool liked,
-                            bool unlocked, int totalAds) {
-  freeplay::SongUI::SetInfo(indexText, std::move(s), stars, adsRemaining, liked, unlocked, totalAds);
+freeplay::SongCellKeys GlimberSongUI::Keys() const {
+  freeplay::SongCellKeys keys;
+  keys.unlock = freeplay::SongKey::Mode(GameMode::GlimberFreePlay);
+  keys.favorite = GameMode::GlimberFreePlay;
+  keys.bestScoreMode = GameMode::GlimberFreePlay;
+  keys.watchAdsEvent = kWatchAdsEvent;
+  return keys;
+}
+
+void GlimberSongUI::SetInfo(const std::string& indexText, SongPtr s, int stars, int, bool liked, bool, int) {
+  SetInfoForKeys(indexText, std::move(s), stars, liked);
   if (SelectGameNoteDirection* direction = selectGameNoteDirection.get()) direction->gameObject().SetActive(false);
 }
 
