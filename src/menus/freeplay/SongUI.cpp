@@ -240,7 +240,7 @@ void SongUI::_viewAdsToUnlock() {
     return;
   }
   // Test builds count the ad without showing one, toasting or reporting it.
-  const int remaining = CountWatchedAd(keys.unlock, songID, totalNumAdsToUnlock);
+  const int remaining = CountWatchedAd(keys.unlock, songID, totalNumAdsToUnlock, song && song->unlock);
   if (remaining > 0) {
     SetUnlockState(false, remaining);
     PlaySongIfKnown();
@@ -254,8 +254,8 @@ void SongUI::_viewAdsToUnlock() {
 void SongUI::OnUnlockAdWatched() {
   const SongCellKeys keys = Keys();
   // A remote cost lowered below what was watched leaves 0, never a negative count: that ad
-  // unlocks.
-  const int remaining = CountWatchedAd(keys.unlock, songID, totalNumAdsToUnlock);
+  // unlocks, as it does for a song the catalogue opens (shown with none remaining).
+  const int remaining = CountWatchedAd(keys.unlock, songID, totalNumAdsToUnlock, song && song->unlock);
   SetUnlockState(remaining == 0, remaining);
   if (remaining == 0) Toast(kUnlockedToast);
   PlaySongIfKnown();

@@ -40,10 +40,10 @@ SongLock LockOf(const Song& song, const SongKey& key) {
   return lock;
 }
 
-int CountWatchedAd(const SongKey& key, const std::string& songId, int totalAds) {
+int CountWatchedAd(const SongKey& key, const std::string& songId, int totalAds, bool openedByCatalogue) {
   const int watched = key.AdsWatched(songId);
   key.SetAdsWatched(songId, watched + 1);
-  const int remaining = std::max(0, totalAds - watched - 1);
+  const int remaining = openedByCatalogue ? 0 : std::max(0, totalAds - watched - 1);
   if (remaining == 0) {
     key.SetUnlocked(songId);
     GameStatic::setLastSongsUnlock(songId);

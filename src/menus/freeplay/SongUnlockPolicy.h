@@ -44,7 +44,8 @@ SongLock LockOf(const Song& song, const SongKey& key);
 
 /// One watched ad for `songId` that needs `totalAds`: the watched count + 1 is stored; at
 /// the last needed ad (or past it, when the cost was lowered remotely) the song is unlocked.
-/// Returns the ads still needed, 0 once it is unlocked.
-int CountWatchedAd(const SongKey& key, const std::string& songId, int totalAds);
+/// A song the catalogue opens shows no ads remaining, so its next ad unlocks it
+/// (`openedByCatalogue`). Returns the ads still needed, 0 once it is unlocked.
+int CountWatchedAd(const SongKey& key, const std::string& songId, int totalAds, bool openedByCatalogue = false);
 
 }  // namespace game::freeplay

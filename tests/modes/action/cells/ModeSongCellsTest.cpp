@@ -220,6 +220,32 @@ TEST_F(ModeSongCellsTest, ThreeAdsCountDownPlayEachTimeAndTheLastUnlocks) {
   }
 }
 
+TEST_F(ModeSongCellsTest, ASongShownWithNoAdsRemainingUnlocksAtTheNextAd) {
+  struct Case {
+    const char* name;
+    bool catalogueUnlock;
+    int watched;
+  };
+  const Case cases[] = {{"opened by the catalogue", true, 0}, {"a cost lowered below what was watched", false, 5}};
+  game::GameConfig::adsToUnlockSong = 3;
+  AdsFill();
+  for (const CellKind& kind : Kinds()) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(kind.name) + ": " + c.name);
+      Fresh();
+      songs_[0]->unlock = c.catalogueUnlock;
+      if (c.watched) kind.key.SetAdsWatched(kSong, c.watched);
+      SongUI& cell = Open(kind);
+      EXPECT_EQ(TextOf(cell.numAdsRemainText), "x0");
+      cell.viewAdsToUnlock();
+      for (int i = 0; i < 300 && kind.key.AdsWatched(kSong) == c.watched; ++i) Step();
+      EXPECT_TRUE(kind.key.IsUnlocked(kSong));
+      EXPECT_TRUE(Toasted(SongUI::kUnlockedToast));
+    }
+  }
+  songs_[0]->unlock = false;
+}
+
 TEST_F(ModeSongCellsTest, TestModeCountsAtOnceOnlyWhereTheCellHasTheShortcut) {
   game::GameConfig::adsToUnlockSong = 1;
   game::GameConfig::testMode = true;
