@@ -16,6 +16,7 @@
 #include "frame/util/TextUtils.h"
 #include "frame/views/LevelController.h"
 #include "menus/freeplay/SongUI.h"
+#include "menus/freeplay/SongUnlockPolicy.h"
 #include "platform/prefs/Prefs.h"
 
 namespace game::freeplay {
@@ -290,14 +291,11 @@ float ListSongController::GetCellViewSize(engine::ui::RecyclingListView&, int da
 engine::ui::CellView& ListSongController::GetCellView(engine::ui::RecyclingListView& list, int dataIndex, int) {
   const SongPtr& song = listSongs.at(static_cast<std::size_t>(dataIndex));
   if (song->id == kNoticeId) return list.DequeueCell("notice", textNoticeSongPrefab);
-  const bool unlocked = (song->IsOnline && song->costAds == 0) || ProgressPrefs::IsSongUnlocked(gameMode, song->id);
-  const int totalAds = song->IsOnline ? song->costAds : GameConfig::adsToUnlockSong;
-  // A remote cost below what was already watched leaves nothing to watch, never a negative count.
-  const int adsRemaining =
-      song->unlock ? 0 : std::max(0, totalAds - ProgressPrefs::GetAdsWatchedForSong(gameMode, song->id));
+  const SongLock lock = LockOf(*song, SongKey::Mode(gameMode));
   const bool liked = ProgressPrefs::IsFavoriteSong(gameMode, song->id);
   auto& cell = static_cast<SongUI&>(list.DequeueCell("song", songPrefab));
-  cell.SetInfo(std::to_string(EntryNumber(dataIndex)), song, Stars(song->id), adsRemaining, liked, unlocked, totalAds);
+  cell.SetInfo(std::to_string(EntryNumber(dataIndex)), song, Stars(song->id), lock.remaining, liked, lock.unlocked,
+               lock.totalAds);
   return cell;
 }
 

@@ -178,9 +178,15 @@ SongUI& MakeSongCell(GameObject& content, const ScreenArt& art, const std::funct
   cell.iconLock = row.lockBadge;
   cell.numAdsRemainText = row.adsRemainText;
   // The row's length, download badge and lit star frames; the cell's fields then say the rest.
+  // SetInfo then sets the lock look from the cell's own keys.
   engine::Handle<screens::SongRow> rowHandle(&row);
-  cell.dressSong = [rowHandle](const Song& song, const std::string& indexText) {
-    if (screens::SongRow* r = rowHandle.get()) r->Show(screens::SongRowInfo::For(song, indexText, SongUI::kKeyMode), song.id);
+  engine::Handle<SongUI> cellHandle(&cell);
+  cell.dressSong = [rowHandle, cellHandle](const Song& song, const std::string& indexText) {
+    screens::SongRow* r = rowHandle.get();
+    const SongUI* c = cellHandle.get();
+    if (!r || !c) return;
+    const SongCellKeys keys = c->Keys();
+    r->Show(screens::SongRowInfo::For(song, indexText, keys.unlock.mode), song.id, keys.bestScoreMode);
   };
   // The lit stars over the row's empty ones.
   for (const auto& star : row.stars) {

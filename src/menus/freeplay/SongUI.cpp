@@ -110,8 +110,9 @@ void SongUI::SetInfo(const std::string& indexText, SongPtr s, int stars, int ads
   if (engine::ui::Image* picture = avatar.get())
     if (SongDiscAvatar* discs = SongDiscAvatar::ins.get()) picture->sprite = discs->getAvatar(songID);
   if (HighScore* best = highScore.get()) {
-    best->RefreshInfo(kKeyMode, songID);
-    if (!unlocked) best->gameObject().SetActive(false);
+    const SongCellKeys keys = Keys();
+    if (keys.showBestScore) best->RefreshInfo(keys.bestScoreMode, keys.bestScorePrefix + songID);
+    if (!keys.showBestScore || !unlocked) best->gameObject().SetActive(false);
   }
   InitSide();
   if (SelectGameNoteDirection* direction = selectGameNoteDirection.get()) {
@@ -120,6 +121,11 @@ void SongUI::SetInfo(const std::string& indexText, SongPtr s, int stars, int ads
     direction->SelectGameNoteDown();
     direction->Init(song);
   }
+}
+
+void SongUI::SetInfoForKeys(const std::string& indexText, SongPtr s, int stars, bool liked) {
+  const SongLock lock = s ? LockOf(*s, Keys().unlock) : SongLock{};
+  SongUI::SetInfo(indexText, std::move(s), stars, lock.remaining, liked, lock.unlocked, lock.totalAds);
 }
 
 void SongUI::SetUnlockState(bool unlocked, int remaining) {
@@ -218,7 +224,8 @@ engine::Routine SongUI::EnsureSongAssetsRoutine(void (SongUI::*callback)()) {
 }
 
 void SongUI::_viewAdsToUnlock() {
-  if (!GameConfig::testMode) {
+  const SongCellKeys keys = Keys();
+  if (!GameConfig::testMode || !keys.testModeCountsAtOnce) {
     engine::Handle<SongUI> self(this);
     AdsManager::ShowRewardedAd(
         [self] {
@@ -233,41 +240,26 @@ void SongUI::_viewAdsToUnlock() {
     return;
   }
   // Test builds count the ad without showing one, toasting or reporting it.
-  const int watched = ProgressPrefs::GetAdsWatchedForSong(kKeyMode, songID);
-  ProgressPrefs::SetAdsWatchedForSong(kKeyMode, songID, watched + 1);
-  const int remaining = totalNumAdsToUnlock - watched - 1;
+  const int remaining = CountWatchedAd(keys.unlock, songID, totalNumAdsToUnlock, song && song->unlock);
   if (remaining > 0) {
     SetUnlockState(false, remaining);
     PlaySongIfKnown();
     return;
   }
-  StoreUnlocked();
   SetUnlockState(true, 0);
   if (const GameStatic* global = GameStatic::ins.get())
     if (game::ListSongController* list = global->listSongController.get()) list->loadListSong(list->currentTab, true);
 }
 
 void SongUI::OnUnlockAdWatched() {
-  const int watched = ProgressPrefs::GetAdsWatchedForSong(kKeyMode, songID);
-  ProgressPrefs::SetAdsWatchedForSong(kKeyMode, songID, watched + 1);
+  const SongCellKeys keys = Keys();
   // A remote cost lowered below what was watched leaves 0, never a negative count: that ad
-  // unlocks.
-  const int remaining = std::max(0, totalNumAdsToUnlock - watched - 1);
-  if (remaining > 0) {
-    SetUnlockState(false, remaining);
-  } else {
-    StoreUnlocked();
-    SetUnlockState(true, remaining);
-    Toast(kUnlockedToast);
-  }
+  // unlocks, as it does for a song the catalogue opens (shown with none remaining).
+  const int remaining = CountWatchedAd(keys.unlock, songID, totalNumAdsToUnlock, song && song->unlock);
+  SetUnlockState(remaining == 0, remaining);
+  if (remaining == 0) Toast(kUnlockedToast);
   PlaySongIfKnown();
-  SendDesignEvent("FreePlay:WatchAds:" + songID);
-}
-
-void SongUI::StoreUnlocked() {
-  ProgressPrefs::SetSongUnlocked(kKeyMode, songID, 1);
-  GameStatic::setLastSongsUnlock(songID);
-  GameStatic::setTotalNumberSongUnlock(GameStatic::getTotalNumberSongUnlock() + 1);
+  SendDesignEvent(keys.watchAdsEvent + songID);
 }
 
 void SongUI::InitSide() {

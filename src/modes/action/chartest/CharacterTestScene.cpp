@@ -64,6 +64,7 @@ void InstallCharacterTestModes(engine::SceneManager& scenes, const GameSceneOpti
   const std::vector<std::string> tested =
       RegisterCharacterTestTemplates(engine::Engine::Get().templates(), platform::InstalledAssetsFolder());
   engine::Log().info("character test: {} tested character templates", tested.size());
+  RegisterCharacterTestSongCell(engine::Engine::Get().templates());
   scenes::RegisterScene(scenes, std::string(scenes::SCENE_GAME_CHARACTER_TEST),
                         [battleOptions](engine::Scene& scene) { BuildCharacterTestScene(scene, battleOptions); });
   scenes::RegisterScene(scenes, std::string(scenes::SCENE_GAME_CHARACTER_TEST_V2),

@@ -1,12 +1,16 @@
 #include "modes/action/chartest/CharacterTestSongUI.h"
 
+#include <memory>
+#include <optional>
 #include <type_traits>
 
 #include "battle/skins/SelectGameNoteDirection.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Templates.h"
 #include "frame/audio/AudioManager2.h"
 #include "frame/scenes/SceneController.h"
+#include "frame/screens/ScreenArt.h"
 #include "frame/screens/SelectMode.h"
 #include "frame/views/AnalyticsTrackers.h"
 #include "frame/views/LevelController.h"
@@ -60,9 +64,18 @@ void EnterIn(freeplay::SongUI& cell, GameMode mode) {
 
 // First version --------------------------------------------------------------------------------
 
-void CharacterTestSongUI::SetInfo(const std::string& indexText, SongPtr s, int stars, int adsRemaining, bool liked,
-                                  bool unlocked, int totalAds) {
-  freeplay::SongUI::SetInfo(indexText, std::move(s), stars, adsRemaining, liked, unlocked, totalAds);
+freeplay::SongCellKeys CharacterTestSongUI::Keys() const {
+  freeplay::SongCellKeys keys;
+  keys.unlock = freeplay::SongKey::CharacterTest(character.characterID);
+  keys.bestScoreMode = GameMode::CharacterTest;
+  keys.bestScorePrefix = character.characterID + "_";
+  keys.testModeCountsAtOnce = false;
+  keys.watchAdsEvent = std::string(kWatchAdsEvent) + character.characterID + ":";
+  return keys;
+}
+
+void CharacterTestSongUI::SetInfo(const std::string& indexText, SongPtr s, int stars, int, bool liked, bool, int) {
+  SetInfoForKeys(indexText, std::move(s), stars, liked);
   Hide(selectGameNoteDirection);
   Hide(favoriteStar);
 }
@@ -87,9 +100,18 @@ void CharacterTestSongUI::PlaySelectedSong() {
 
 // Second version -------------------------------------------------------------------------------
 
-void CharacterTestSongUIV2::SetInfo(const std::string& indexText, SongPtr s, int stars, int adsRemaining, bool liked,
-                                    bool unlocked, int totalAds) {
-  freeplay::SongUI::SetInfo(indexText, std::move(s), stars, adsRemaining, liked, unlocked, totalAds);
+freeplay::SongCellKeys CharacterTestSongUIV2::Keys() const {
+  freeplay::SongCellKeys keys;
+  keys.unlock = freeplay::SongKey::Mode(GameMode::CharacterTestV2);
+  keys.favorite = GameMode::CharacterTestV2;
+  keys.bestScoreMode = GameMode::CharacterTestV2;
+  keys.testModeCountsAtOnce = false;
+  keys.watchAdsEvent = kWatchAdsEvent;
+  return keys;
+}
+
+void CharacterTestSongUIV2::SetInfo(const std::string& indexText, SongPtr s, int stars, int, bool liked, bool, int) {
+  SetInfoForKeys(indexText, std::move(s), stars, liked);
   Hide(selectGameNoteDirection);
   Hide(swapCharacterSelect);
   // The difficulty shows "Hard", with no way to change it.
@@ -107,6 +129,17 @@ void CharacterTestSongUIV2::LoadGameScene() { EnterIn(*this, GameMode::Character
 void CharacterTestSongUIV2::PlaySelectedSong() {
   playMode_ = GameMode::CharacterTestV2;
   StartCellSong(*this, DifficultMode::hard, true, kPlayEvent);
+}
+
+void RegisterCharacterTestSongCell(engine::Templates& templates) {
+  // The art is read on the first cell made, when the screens' pictures can be loaded.
+  auto art = std::make_shared<std::optional<screens::ScreenArt>>();
+  templates.Register(CharacterTestSongUI::kCellTemplate, [art](engine::GameObject& slot) {
+    if (!*art) *art = screens::ScreenArt::Load();
+    freeplay::MakeSongCell(slot, **art, [](engine::GameObject& o) -> freeplay::SongUI& {
+      return o.AddComponent<CharacterTestSongUI>();
+    });
+  });
 }
 
 void BuildCharacterTestSongListV2(engine::Scene& scene) {

@@ -7,7 +7,15 @@
 //                          "GameCharTestSimulatorV2" (event "CharacterTestV2FreePlay:PlaySong:"
 //                          + id). The mode chooses both: the cell shows "Hard" without its
 //                          arrows, and no side choice.
-// Neither cell shows a note direction. Unlocking keeps the base cell's flow for now.
+// Neither cell shows a note direction. Both unlock with rewarded ads only, test builds too:
+//   CharacterTestSongUI    per character and song (the character-test keys), best score
+//                          under (CharacterTest, character + "_" + id), favourite star hidden
+//                          (its button keeps the free-play toggle), event
+//                          "CharacterTest:WatchAds:" + character + ":" + id
+//   CharacterTestSongUIV2  mode CharacterTestV2 throughout, event
+//                          "CharacterTestV2FreePlay:WatchAds:" + id
+// The character list makes CharacterTestSongUI cells from the template kCellTemplate and
+// hands each its character through SongUI::SetCurrentCharacter before SetInfo.
 // BuildCharacterTestSongListV2 builds the second version's list: the free-play screen in mode
 // CharacterTestV2 with these cells. Main thread only.
 #pragma once
@@ -19,18 +27,25 @@
 
 namespace engine {
 class Scene;
-}
+class Templates;
+}  // namespace engine
 
 namespace game {
 
 class CharacterTestSongUI : public freeplay::SongUI {
  public:
   static constexpr const char* kPlayEvent = "CharacterTestFreePlay:PlaySong:";
+  static constexpr const char* kWatchAdsEvent = "CharacterTest:WatchAds:";
+  /// The cell's template, for the character list to make cells by name.
+  static constexpr const char* kCellTemplate = "SongCells/CharacterTest";
 
   /// The character the cell's song is tried with (set before SetInfo).
   CharacterData character;
 
-  void SetCurrentCharacter(const CharacterData& c) { character = c; }
+  freeplay::SongCellKeys Keys() const override;
+  void SetCurrentCharacter(const CharacterData& c) override { character = c; }
+  /// The free-play cell's fields with the lock data of (song, character), without a
+  /// direction or the favourite star.
   void SetInfo(const std::string& indexText, SongPtr s, int stars, int adsRemaining, bool liked, bool unlocked,
                int totalAds) override;
   void LoadGameScene() override;
@@ -40,13 +55,19 @@ class CharacterTestSongUI : public freeplay::SongUI {
 class CharacterTestSongUIV2 : public freeplay::SongUI {
  public:
   static constexpr const char* kPlayEvent = "CharacterTestV2FreePlay:PlaySong:";
+  static constexpr const char* kWatchAdsEvent = "CharacterTestV2FreePlay:WatchAds:";
 
+  freeplay::SongCellKeys Keys() const override;
+  /// The free-play cell's fields with the lock data of CharacterTestV2, on "Hard".
   void SetInfo(const std::string& indexText, SongPtr s, int stars, int adsRemaining, bool liked, bool unlocked,
                int totalAds) override;
   void LoadGameScene() override;
   void PlaySelectedSong() override;
-  void toggleLikeSong() override { ToggleFavorite(GameMode::CharacterTestV2); }
 };
+
+/// Registers CharacterTestSongUI::kCellTemplate: a song slot whose child "SongCell" carries
+/// the cell (the free-play cell's look).
+void RegisterCharacterTestSongCell(engine::Templates& templates);
 
 /// "LevelSelectCharTestSimulatorV2": the free-play screen in mode CharacterTestV2 with
 /// CharacterTestSongUIV2 cells.

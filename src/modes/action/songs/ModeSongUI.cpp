@@ -13,9 +13,21 @@
 
 namespace game {
 
-void ModeSongUI::SetInfo(const std::string& indexText, SongPtr s, int stars, int adsRemaining, bool liked, bool unlocked,
-                         int totalAds) {
-  freeplay::SongUI::SetInfo(indexText, std::move(s), stars, adsRemaining, liked, unlocked, totalAds);
+freeplay::SongCellKeys ModeSongUI::Keys() const {
+  freeplay::SongCellKeys keys;
+  keys.unlock = freeplay::SongKey::Mode(setup_.mode);
+  keys.favorite = setup_.mode;
+  keys.bestScoreMode = setup_.mode;
+  keys.bestScorePrefix = setup_.bestScorePrefix;
+  keys.testModeCountsAtOnce = setup_.testModeCountsAtOnce;
+  keys.watchAdsEvent = setup_.watchAdsEvent;
+  return keys;
+}
+
+void ModeSongUI::SetInfo(const std::string& indexText, SongPtr s, int stars, int /*adsRemaining*/, bool liked,
+                         bool /*unlocked*/, int /*totalAds*/) {
+  // The lock is worked out again from the cell's own keys, whatever the list passed.
+  SetInfoForKeys(indexText, std::move(s), stars, liked);
   if (SelectGameNoteDirection* direction = selectGameNoteDirection.get()) direction->gameObject().SetActive(false);
 }
 
@@ -23,25 +35,25 @@ void ModeSongUI::LoadGameScene() {
   SceneController* scene = SceneController::ins.get();
   LevelController* level = LevelController::ins.get();
   if (!scene || !level || !song) return;
-  level->SetGameMode(mode_);
-  scene->EnterGame(song, mode_, level->gameDifficultMode, false, true);
+  level->SetGameMode(setup_.mode);
+  scene->EnterGame(song, setup_.mode, level->gameDifficultMode, false, true);
 }
 
 void ModeSongUI::PlaySelectedSong() {
   SceneController* scene = SceneController::ins.get();
   LevelController* level = LevelController::ins.get();
   if (!scene || !level || !song) {
-    engine::Log().error("{} list: cannot start '{}' ({})", listName_, songID,
+    engine::Log().error("{} list: cannot start '{}' ({})", setup_.listName, songID,
                         !scene ? "no scene controller" : "no level state");
     return;
   }
   if (scene->isChangingScene) return;
   if (const SelectMode* difficulty = selectMode.get()) level->gameDifficultMode = difficulty->currentDifficultMode;
   level->isSwapCharacter = isSwapCharacterChosen();
-  playMode_ = mode_;
+  playMode_ = setup_.mode;
   if (AudioManager2* audio = AudioManager2::Instance()) audio->StopBGM();
   LoadGameScene();
-  SendDesignEvent(playEvent_ + songID);
+  SendDesignEvent(setup_.playEvent + songID);
 }
 
 }  // namespace game

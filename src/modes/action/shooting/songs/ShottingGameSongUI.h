@@ -1,10 +1,12 @@
 // ShottingGameSongUI: the song cell of the shooting list ("LevelSelectShottingGame"): the action
 // modes' cell (ModeSongUI) whose play button enters "ShottingGame" in mode
-// FreePlayShottingGame (its unlock rules are the free-play cell's). BuildShottingSongList
+// FreePlayShottingGame; its lock, ad count, favourite and best score are the mode's own (the
+// best score under the mode's "shotting-" song keys). BuildShottingSongList
 // makes the list: the free-play screen in the mode, with the gun picker's and the weapon
 // picker's buttons beside the boost offers. Main thread only.
 #pragma once
 
+#include "frame/state/GameStatic.h"
 #include "modes/action/songs/ModeSongUI.h"
 
 namespace engine {
@@ -16,7 +18,9 @@ namespace game {
 class ShottingGameSongUI : public ModeSongUI {
  public:
   static constexpr const char* kPlayEvent = "ShootingGameFreePlay:PlaySong:";
-  ShottingGameSongUI() : ModeSongUI(GameMode::FreePlayShottingGame, kPlayEvent, "Shooting") {}
+  static constexpr const char* kWatchAdsEvent = "ShottingGameFreePlay:WatchAds:";
+  ShottingGameSongUI()
+      : ModeSongUI({GameMode::FreePlayShottingGame, kPlayEvent, kWatchAdsEvent, "Shooting", GameStatic::PREFIX_SHOTTING_GAME.data(), false}) {}
 };
 
 /// Builds "LevelSelectShottingGame".

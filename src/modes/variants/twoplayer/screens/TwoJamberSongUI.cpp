@@ -13,9 +13,17 @@
 
 namespace game {
 
-void TwoJamberSongUI::SetInfo(const std::string& indexText, SongPtr s, int stars, int adsRemaining, bool liked,
-                              bool unlocked, int totalAds) {
-  freeplay::SongUI::SetInfo(indexText, std::move(s), stars, adsRemaining, liked, unlocked, totalAds);
+freeplay::SongCellKeys TwoJamberSongUI::Keys() const {
+  freeplay::SongCellKeys keys;
+  keys.unlock = freeplay::SongKey::Mode(GameMode::TwoJamber);
+  keys.favorite = GameMode::TwoJamber;
+  keys.showBestScore = false;
+  keys.watchAdsEvent = kWatchAdsEvent;
+  return keys;
+}
+
+void TwoJamberSongUI::SetInfo(const std::string& indexText, SongPtr s, int stars, int, bool liked, bool, int) {
+  SetInfoForKeys(indexText, std::move(s), stars, liked);
   if (SelectGameNoteDirection* direction = selectGameNoteDirection.get()) direction->gameObject().SetActive(false);
   if (SwapCharacterSelect* side = swapCharacterSelect.get()) side->gameObject().SetActive(false);
 }
