@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
   std::string stamp;
   app.add_option("--scores", opt.scoresDir, "folder of the scores (assets/songs)")->required();
   app.add_option("--out", opt.outDir, "generated assets folder")->required();
-  app.add_option("--jobs", opt.jobs, "worker threads (0: one per core)");
+  app.add_option("--jobs", opt.jobs, "worker threads (0: one per core, as many as the free memory holds)");
   app.add_option("--only", opt.only, "make only these song ids");
   app.add_option("--stamp", stamp, "file written when everything succeeded");
   CLI11_PARSE(app, argc, argv);

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -114,6 +117,29 @@ void RunParallel(std::vector<std::function<void()>>& tasks, int jobs) {
   for (auto& t : threads) t.join();
 }
 
+/// The machine's available memory in bytes (0 when unknown).
+uint64_t AvailableMemory() {
+  std::ifstream meminfo("/proc/meminfo");
+  std::string key;
+  uint64_t kib = 0;
+  std::string unit;
+  while (meminfo >> key >> kib >> unit)
+    if (key == "MemAvailable:") return kib * 1024;
+  return 0;
+}
+
+/// One worker per core, but no more than the available memory holds: a song being rendered
+/// takes up to about 250 MB, and a busy build machine with many cores can have little left.
+int DefaultJobs() {
+  constexpr uint64_t kPerSong = 250ull << 20;
+  const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  const uint64_t available = AvailableMemory();
+  if (available == 0) return cores;
+  const int fit = static_cast<int>(std::max<uint64_t>(1, available / kPerSong));
+  if (fit < cores) std::fprintf(stderr, "songgen: %d workers (memory for %d of %d cores)\n", fit, fit, cores);
+  return std::min(cores, fit);
+}
+
 }  // namespace
 
 std::optional<PreparedSong> Prepare(const Score& score, const Cast& cast, std::string& error) {
@@ -201,7 +227,7 @@ GenerateResult GenerateAll(const GenerateOptions& options) {
       });
     }
   }
-  int jobs = options.jobs > 0 ? options.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  const int jobs = options.jobs > 0 ? options.jobs : DefaultJobs();
   RunParallel(tasks, jobs);
 
   SortForCatalogue(result.songs);
