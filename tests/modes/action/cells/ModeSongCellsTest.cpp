@@ -6,7 +6,9 @@
 // unlocks, and the character menu's scene controller.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -78,6 +80,12 @@ const std::vector<CellKind>& Kinds() {
        "CharacterTestV2FreePlay:PlaySong:" + kSong},
   };
   return kinds;
+}
+
+const CellKind& KindNamed(std::string_view name) {
+  for (const CellKind& kind : Kinds())
+    if (name == kind.name) return kind;
+  throw std::invalid_argument(std::string(name));
 }
 
 class ModeSongCellsTest : public freeplaytest::FreePlayTest {
@@ -321,7 +329,7 @@ TEST_F(ModeSongCellsTest, FavouritesAndBestScoresAreKeptPerMode) {
 TEST_F(ModeSongCellsTest, ACharacterTestSongIsUnlockedPerCharacter) {
   game::GameConfig::adsToUnlockSong = 1;
   AdsFill();
-  const CellKind& kind = Kinds()[3];
+  const CellKind& kind = KindNamed("character test");
   SongUI& cell = Open(kind);
   const game::TabHeader* star = cell.favoriteStar.get();
   ASSERT_NE(star, nullptr);
