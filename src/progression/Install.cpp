@@ -10,6 +10,7 @@
 #include "progression/boosts/LuckyItemsInstall.h"
 #include "progression/content/ProgressionContent.h"
 #include "progression/rewards/RewardsInstall.h"
+#include "progression/screens/ModeSelectParts.h"
 #include "songdata/catalogue/SongCatalogues.h"
 
 namespace game {
@@ -52,6 +53,8 @@ void InstallProgression(engine::Engine& engine, const GameSceneOptions& battleOp
   // rewards granted wherever a reward system starts.
   static std::unique_ptr<AchievementsHook> achievements;
   achievements = std::make_unique<AchievementsHook>(engine);
+  // The achievement screen and its trophy button on mode select.
+  RegisterProgressionModeSelect(engine.scenes());
 }
 
 }  // namespace game

@@ -85,6 +85,9 @@ void Text::Rebuild(const Key& key, float s, RenderDevice* device) {
 }
 
 void Text::Draw(UiDrawContext& ctx) {
+  // Scaled to nothing (a row shrunk away): nothing to show, not the text at full size.
+  const ScreenMapping& mapping = rectTransform().mapping();
+  if (mapping.scale.x <= 0 || mapping.scale.y <= 0) return;
   const Rect screen = rectTransform().screenRect();
   const float s = scale();
   Key key = MakeKey(screen, s);

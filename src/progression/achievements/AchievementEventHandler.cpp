@@ -6,7 +6,7 @@
 #include "frame/config/GameConfig.h"
 #include "frame/core/DelayedCall.h"
 #include "platform/prefs/Prefs.h"
-#include "progression/achievements/AchievementNotificationPanel.h"
+#include "progression/achievements/IAchievementNotificationPanel.h"
 #include "progression/achievements/AchievementPendingRewards.h"
 #include "progression/rewards/RewardSystem.h"
 

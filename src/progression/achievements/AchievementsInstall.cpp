@@ -5,7 +5,7 @@
 #include "engine/core/SceneManager.h"
 #include "frame/core/DelayedCall.h"
 #include "progression/achievements/AchievementEventHandler.h"
-#include "progression/achievements/AchievementNotificationPanel.h"
+#include "progression/screens/achievements/AchievementNotificationScreen.h"
 #include "progression/achievements/AchievementPendingRewards.h"
 #include "progression/rewards/RewardSystem.h"
 

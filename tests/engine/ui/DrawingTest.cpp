@@ -172,6 +172,33 @@ TEST_F(DrawingTest, TextTexturesRebuildOnlyWhenThePixelsChange) {
   EXPECT_TRUE(green);
 }
 
+TEST_F(DrawingTest, TextScaledToNothingShowsNothing) {
+  engine::GameObject& holder = Solid(root(), {0, 0}, {300, 80}, Color::clear()).gameObject();
+  Text& t = CreateText(holder, "Label", "WWWWWWWW", 40, TextAnchor::MiddleCenter, Color::white());
+  t.rectTransform().Stretch();
+  t.resizeTextForBestFit = true;  // a best-fit label too: its minimum size is no floor here
+  t.resizeTextMinSize = 12;
+  t.resizeTextMaxSize = 40;
+  auto litColumns = [&](const engine::Image& img) {
+    int lit = 0;
+    for (int x = 0; x < 540; ++x)
+      for (int y = 440; y < 520; ++y)
+        if (img.at(x, y).r > 128) {
+          ++lit;
+          break;
+        }
+    return lit;
+  };
+  const int full = litColumns(Draw());
+  ASSERT_GT(full, 100);
+  holder.transform().SetLocalScale({0.5f, 0.5f, 1});
+  const int half = litColumns(Draw());
+  EXPECT_GT(half, 0);
+  EXPECT_LT(half, full * 3 / 4) << "shrinks with its parent";
+  holder.transform().SetLocalScale({0, 0, 1});
+  EXPECT_EQ(litColumns(Draw()), 0);
+}
+
 TEST_F(DrawingTest, WrappingBestFitAndPreferredSize) {
   Text& t = CreateText(root(), "Long", "Tiếng Việt: Đường Tình, Chào bạn! Tiếng Việt: Đường Tình", 30);
   t.rectTransform().Place({0.5f, 0.5f}, {200, 400});

@@ -10,7 +10,7 @@
 #include "frame/views/GameActivityCenter.h"
 #include "platform/prefs/Prefs.h"
 #include "progression/achievements/AchievementEventHandler.h"
-#include "progression/achievements/AchievementNotificationPanel.h"
+#include "progression/achievements/IAchievementNotificationPanel.h"
 #include "progression/achievements/AchievementPendingRewards.h"
 #include "progression/achievements/AchievementsInstall.h"
 #include "progression/rewards/RewardFixture.h"

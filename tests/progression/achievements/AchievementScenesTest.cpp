@@ -6,7 +6,7 @@
 #include "frame/views/GameActivityCenter.h"
 #include "progression/ScenesFixture.h"
 #include "progression/achievements/AchievementEventHandler.h"
-#include "progression/achievements/AchievementNotificationPanel.h"
+#include "progression/achievements/IAchievementNotificationPanel.h"
 #include "progression/achievements/AchievementsInstall.h"
 #include "progression/rewards/RewardsInstall.h"
 #include "support/LogCapture.h"

@@ -43,15 +43,18 @@ void AddModeSelectLeaderboardButton(engine::Scene& scene) {
   }
   const screens::ScreenArt art = screens::ScreenArt::Load();
   ui::Button& button = screens::FrameButton(*gear->parent(), "Leaderboard", "", art, "button_yellow");
-  const ui::RectTransform& gearRect = ui::RectOf(*gear);
+  // Left of the header's right-hand buttons: Settings, and the achievements' when there is one.
+  engine::GameObject* beside = scene.Find("Achievement");
+  if (!beside || beside->parent() != gear->parent()) beside = gear;
+  const ui::RectTransform& besideRect = ui::RectOf(*beside);
   ui::RectTransform& rect = ui::RectOf(button.gameObject());
-  rect.Place(gearRect.anchorMin(), gearRect.sizeDelta(),
-             {gearRect.anchoredPosition().x - gearRect.sizeDelta().x - 14, gearRect.anchoredPosition().y});
+  rect.Place(besideRect.anchorMin(), besideRect.sizeDelta(),
+             {besideRect.anchoredPosition().x - besideRect.sizeDelta().x - 14, besideRect.anchoredPosition().y});
   ui::Image& icon = ui::CreatePanel(button.gameObject(), "Icon", engine::Color::white(), 0);
   icon.raycastTarget = false;
   icon.rectTransform().Stretch(14);
-  if (engine::SpritePtr trophy = art.Icon("trophy")) {
-    icon.sprite = std::move(trophy);
+  if (engine::SpritePtr board = art.Icon("leaderboard")) {
+    icon.sprite = std::move(board);
     icon.preserveAspect = true;
   } else {
     icon.SetColor(engine::Color{0, 0, 0, 0});

@@ -1,0 +1,124 @@
+// The notification stack: rows for the collected achievements, replaced by the next non-empty
+// Show and left alone by an empty one; each row shrinks to nothing from 6 s on the game clock;
+// a tap on a row hides the stack. And the stack every screen gets, here on the result screen
+// of the tutorial's story week (the five mode unlocks).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "progression/achievements/AchievementEventHandler.h"
+#include "progression/achievements/AchievementsInstall.h"
+#include "progression/rewards/RewardsInstall.h"
+#include "progression/screens/AchievementScreensFixture.h"
+#include "progression/screens/achievements/AchievementNotificationController.h"
+#include "progression/screens/achievements/AchievementNotificationScreen.h"
+#include "support/LogCapture.h"
+
+namespace screenstest {
+namespace {
+
+using game::AchievementNotificationController;
+using game::AchievementNotificationItemController;
+
+class AchievementNotificationTest : public AchievementScreensTest {
+ protected:
+  AchievementNotificationController& Panel() {
+    auto* panel = dynamic_cast<AchievementNotificationController*>(game::CreateAchievementNotificationPanel().get());
+    EXPECT_NE(panel, nullptr);
+    return *panel;
+  }
+  static std::vector<AchievementNotificationItemController*> Rows(AchievementNotificationController& panel) {
+    std::vector<AchievementNotificationItemController*> rows;
+    for (engine::GameObject* child : panel.collectedAchievementContainer->children())
+      if (auto* row = child->GetComponent<AchievementNotificationItemController>(); row && child->activeSelf())
+        rows.push_back(row);
+    return rows;
+  }
+  static std::vector<std::string> Ids(AchievementNotificationController& panel) {
+    std::vector<std::string> ids;
+    for (AchievementNotificationItemController* row : Rows(panel)) ids.push_back(row->achievement()->Id());
+    return ids;
+  }
+  static float ScaleOf(AchievementNotificationItemController* row) { return row->transform().localScale().x; }
+};
+
+TEST_F(AchievementNotificationTest, EmptyShowKeepsTheRowsAndTheNextOneReplacesThem) {
+  Open(scenes::SCENE_MODE_SELECT);
+  AchievementNotificationController& panel = Panel();
+  EXPECT_FALSE(panel.gameObject().activeSelf()) << "hidden until something is collected";
+  panel.Show({});
+  EXPECT_FALSE(panel.gameObject().activeSelf());
+
+  testsupport::LogCapture log;
+  panel.Show({Achievement("one"), Achievement("two")});
+  Step(1);
+  EXPECT_TRUE(panel.gameObject().activeSelf());
+  EXPECT_EQ(Ids(panel), (std::vector<std::string>{"one", "two"}));
+  EXPECT_EQ(Rows(panel)[0]->txtTitle->text(), "Title of one");
+  EXPECT_EQ(Rows(panel)[0]->txtContent->text(), "Content of one");
+  EXPECT_TRUE(log.Contains("Achievement collected: Title of two (two)")) << "every title still reaches the log";
+
+  panel.Show({});
+  Step(1);
+  EXPECT_EQ(Ids(panel), (std::vector<std::string>{"one", "two"}));
+  panel.Show({Achievement("three")});
+  Step(1);
+  EXPECT_EQ(Ids(panel), (std::vector<std::string>{"three"}));
+  EXPECT_EQ(panel.collectedAchievementContainer->childCount(), 1u) << "the old rows are gone";
+}
+
+TEST_F(AchievementNotificationTest, RowsShrinkToNothingFromSixSeconds) {
+  Open(scenes::SCENE_MODE_SELECT);
+  AchievementNotificationController& panel = Panel();
+  panel.Show({Achievement("one")});
+  AchievementNotificationItemController* row = Rows(panel).at(0);
+  Step(355);  // 5.92 s
+  EXPECT_FLOAT_EQ(ScaleOf(row), 1);
+  Step(20);  // 6.25 s: half way
+  EXPECT_GT(ScaleOf(row), 0.05f);
+  EXPECT_LT(ScaleOf(row), 0.95f);
+  Step(20);  // 6.58 s
+  EXPECT_FLOAT_EQ(ScaleOf(row), 0);
+  EXPECT_EQ(Rows(panel).size(), 1u) << "stays, shrunk, until the next Show";
+  EXPECT_TRUE(panel.gameObject().activeSelf());
+}
+
+TEST_F(AchievementNotificationTest, ATapOnARowHidesTheStack) {
+  Open(scenes::SCENE_MODE_SELECT);
+  AchievementNotificationController& panel = Panel();
+  panel.Show({Achievement("one")});
+  Rows(panel).at(0)->gameObject().GetComponent<engine::ui::Button>()->onClick.Invoke();
+  EXPECT_FALSE(panel.gameObject().activeSelf());
+}
+
+class ResultScreenNotificationTest : public AchievementNotificationTest {
+ protected:
+  game::RewardsHook rewards{eng()};
+  game::AchievementsHook achievements{eng()};
+};
+
+TEST_F(ResultScreenNotificationTest, TheTutorialWeekShowsTheFiveUnlocksUntilTheyShrink) {
+  auto play = std::make_shared<game::PlaySession>("tutorial", 0, "week0", game::DifficultMode::normal);
+  play->SetGameMode(GameMode::StoryMode);
+  play->clearWeek = true;
+  Open(scenes::SCENE_GAME_RESULT, play);
+  Step(2);
+  AchievementNotificationController* panel = nullptr;
+  for (auto* h : world().FindObjectsOfType<game::AchievementEventHandler>())
+    if (&h->gameObject().scene() == &scene())
+      panel = dynamic_cast<AchievementNotificationController*>(h->achievementNotificationController.get());
+  ASSERT_NE(panel, nullptr) << "the screen's handler shows the stack";
+  EXPECT_TRUE(panel->gameObject().activeSelf());
+  EXPECT_EQ(Ids(*panel), (std::vector<std::string>{"TwoJamberModeAchievement", "ShottingModeAchievement",
+                                                   "GlimberModeAchievement", "ChallengeAchievement",
+                                                   "NodeUpModeAchievement"}));
+  const std::vector<AchievementNotificationItemController*> rows = Rows(*panel);
+  Step(6 * 60 + 40);
+  for (AchievementNotificationItemController* row : rows) EXPECT_FLOAT_EQ(ScaleOf(row), 0) << "gone from view";
+}
+
+}  // namespace
+}  // namespace screenstest
