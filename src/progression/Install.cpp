@@ -8,6 +8,7 @@
 #include "progression/achievements/AchievementsInstall.h"
 #include "progression/boosts/BoostAvailability.h"
 #include "progression/boosts/LuckyItemsInstall.h"
+#include "progression/challenge/ChallengeGameScene.h"
 #include "progression/content/ProgressionContent.h"
 #include "progression/rewards/RewardsInstall.h"
 #include "songdata/catalogue/SongCatalogues.h"
@@ -52,6 +53,8 @@ void InstallProgression(engine::Engine& engine, const GameSceneOptions& battleOp
   // rewards granted wherever a reward system starts.
   static std::unique_ptr<AchievementsHook> achievements;
   achievements = std::make_unique<AchievementsHook>(engine);
+  // The challenge game of the lane battle and its result.
+  RegisterChallengeScenes(engine.scenes(), battleOptions);
 }
 
 }  // namespace game
