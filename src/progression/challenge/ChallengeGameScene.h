@@ -1,8 +1,8 @@
 // The challenge scenes of the lane battle:
 //   "GameChallenge"        the battle under a ChallengeGameController (with the battle's
 //                          options, so autoplay and the battle report work), its judge
-//                          (ChallengeEventHandler) and the goal's live text, drawn above the
-//                          HUD's info line
+//                          (ChallengeEventHandler) and the goal's live text, drawn under the
+//                          health bar, styled as the HUD's info line
 //   "ChallengeGameResult"  a plain outcome screen until the challenge result panels exist: the
 //                          outcome, the goal and its end text (also logged), and "Continue" to
 //                          mode select
