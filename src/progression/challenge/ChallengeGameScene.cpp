@@ -25,13 +25,14 @@ ChallengeGameController& BuildChallengeGameScene(engine::Scene& scene, const Gam
   auto* hud = dynamic_cast<GameUI*>(controller.gameUI.get());
   ui::Text* info = hud ? hud->textInfo.get() : nullptr;
   if (!info) return controller;
-  // Under the health bar, clear of the lyrics and the score line at the foot of the lanes.
+  // Under the health bar and its number, clear of the lyrics and the score line at the foot
+  // of the lanes.
   ui::Text& text = ui::CreateText(hud->gameObject(), "TextChallengeInformation", "", 22, ui::TextAnchor::UpperCenter, hud::kCream);
   text.fontStyle = ui::FontStyle::Bold;
   text.outlineWidth = 3;
   text.outlineColor = hud::kInk;
   text.lineSpacing = 1.1f;
-  text.rectTransform().Place({0.5f, 1}, {620, 64}, {0, -200});
+  text.rectTransform().Place({0.5f, 1}, {620, 64}, {0, -250});
   auto& live = scene.Create("ChallengeGameLiveUpdate").AddComponent<ChallengeGameLiveUpdate>();
   live.txtChallengeGameInformation = &text;
   return controller;

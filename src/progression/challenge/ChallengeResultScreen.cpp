@@ -56,7 +56,10 @@ void BuildChallengeGameResult(engine::Scene& scene) {
 
   ui::Image& bg = ui::CreatePanel(base.canvas, "Background", ui::theme::kPanel, 0);
   bg.rectTransform().Stretch();
-  ui::Text& title = ui::CreateText(base.canvas, "Outcome", outcome, 48, ui::TextAnchor::MiddleCenter);
+  const char* heading = hand.gameResult == GameResultType::WIN    ? (passed ? "Goal passed!" : "Song cleared")
+                        : hand.gameResult == GameResultType::LOSE ? "Song lost"
+                                                                  : "Challenge broken";
+  ui::Text& title = ui::CreateText(base.canvas, "Outcome", heading, 48, ui::TextAnchor::MiddleCenter);
   title.rectTransform().Place({0.5f, 0.5f}, {640, 80}, {0, 220});
   const std::string goalLine = goal ? goal->Title() : std::string("No challenge goal");
   ui::Text& name = ui::CreateText(base.canvas, "Goal", goalLine, 32, ui::TextAnchor::MiddleCenter);
