@@ -26,7 +26,10 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
   cli.add_option("--input-script", out.inputScript, "Play this file of touches and keys, frame by frame, from the start");
   cli.add_option("--audio-buffer", out.audioBuffer, "Frames per audio buffer (default 512; smaller is less latency)")
       ->check(CLI::Range(64, 8192));
-  cli.add_option("--song", out.song, "Play this song (its catalogue id) at once, in the --mode");
+  auto* songOpt = cli.add_option("--song", out.song, "Play this song (its catalogue id) at once, in the --mode");
+  cli.add_option("--challenge", out.challenge,
+                 "Play this challenge goal at once: <challenge id>:<goal id> (its song, difficulty and mode)")
+      ->excludes(songOpt);
   cli.add_option("--difficulty", out.difficulty, "Difficulty of --song: easy, normal or hard (default normal)")
       ->check(CLI::IsMember({"easy", "normal", "hard"}));
   cli.add_option("--mode", out.mode, "Game mode of --song, by name: FreePlay (default), StoryMode, ...")

@@ -26,6 +26,8 @@ struct Options {
   std::string song;
   std::string difficulty = "normal";
   std::string mode = "FreePlay";
+  // A challenge goal to play at once: "<challenge id>:<goal id>" (its song, difficulty, mode).
+  std::string challenge;
   // The character the character test plays with (an id of the character list); empty: the first.
   std::string character;
   // The gun the shooting mode plays with for this run (an id of the gun list); not stored.

@@ -58,6 +58,8 @@
 #include "modes/action/shooting/guns/GunCommandLine.h"
 #include "modes/variants/Install.h"
 #include "progression/Install.h"
+#include "progression/challenge/ChallengeCommandLine.h"
+#include "progression/challenge/ChallengeTree.h"
 #include "services/OnlineServices.h"
 
 namespace {
@@ -265,6 +267,15 @@ int main(int argc, char** argv) {
           status = 2;
         } else {
           songScene = game::LevelController::ins->GetSceneGameName();
+        }
+      }
+      if (status == 0 && !opt.challenge.empty()) {
+        const game::ChallengeStart start = game::EnterChallengeFromCommandLine(opt.challenge, game::ChallengeTree::Shared());
+        if (!start.problem.empty()) {
+          std::fprintf(stderr, "--challenge: %s\n", start.problem.c_str());
+          status = 2;
+        } else {
+          songScene = start.scene;
         }
       }
       if (!opt.ownAudio.empty() && songScene.empty()) songScene = game::OpenOwnAudioAtStart(opt.ownAudio);

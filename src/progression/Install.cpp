@@ -8,6 +8,7 @@
 #include "progression/achievements/AchievementsInstall.h"
 #include "progression/boosts/BoostAvailability.h"
 #include "progression/boosts/LuckyItemsInstall.h"
+#include "progression/challenge/ChallengeGameScene.h"
 #include "progression/content/ProgressionContent.h"
 #include "progression/rewards/RewardsInstall.h"
 #include "progression/screens/ModeSelectParts.h"
@@ -55,6 +56,8 @@ void InstallProgression(engine::Engine& engine, const GameSceneOptions& battleOp
   achievements = std::make_unique<AchievementsHook>(engine);
   // The achievement screen and its trophy button on mode select.
   RegisterProgressionModeSelect(engine.scenes());
+  // The challenge game of the lane battle and its result.
+  RegisterChallengeScenes(engine.scenes(), battleOptions);
 }
 
 }  // namespace game

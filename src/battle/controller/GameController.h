@@ -373,7 +373,16 @@ class GameController : public SceneController, public HealthBattle, public NoteH
   /// modes, else "LevelSelect2", or the level state's event id when it has one.
   virtual engine::Routine GoToHomeCor();
   /// The scene GoToHomeCor goes to.
-  std::string HomeSceneName() const;
+  virtual std::string HomeSceneName() const;
+  /// One second, then the interstitial request; `target` loads when no ad was shown or when
+  /// the ad closes.
+  engine::Routine LoadAfterInterstitial(std::string target);
+  /// The mode-select button: music off, loading overlay, banner, then after a second and the
+  /// interstitial request "ModeSelect2", or the scene named by the level state's event id. A
+  /// name no scene has is logged and the player stays on the battle.
+  virtual void GoToModeSelect();
+  /// The scene GoToModeSelect goes to.
+  static std::string ModeSelectSceneName();
   /// The map was found (empty here; modes use it).
   virtual void OnMapLoaded(MapData* /*map*/) {}
   /// The battle is set up (empty here; the two-player mode uses it).

@@ -4,6 +4,7 @@
 #include "battle/music/MusicController.h"
 #include "battle/controller/GameController.h"
 #include "engine/core/Log.h"
+#include "platform/text/Uuid.h"
 #include "frame/views/LevelController.h"
 #include "songdata/maps/MapData.h"
 
@@ -26,7 +27,9 @@ void GameController::EndSong() {
 
 std::shared_ptr<PlaySession> GameController::CreatePlaySession(const std::string& songId, int week,
                                                               const std::string& weekId, DifficultMode difficulty) {
-  return std::make_shared<PlaySession>(songId, week, weekId, difficulty);
+  auto session = std::make_shared<PlaySession>(songId, week, weekId, difficulty);
+  session->playId = platform::NewUuid();
+  return session;
 }
 
 void GameController::FillPlaySession() {

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/health/HealthBar.h"
 #include "battle/health/HealthBarView.h"
 #include "battle/hud/GameHudView.h"
 #include "engine/core/GameObject.h"
@@ -78,6 +79,12 @@ GameController& BuildGameScene(engine::Scene& scene, const GameSceneOptions& opt
 /// The same with a mode's controller and health bar: the world, the HUD, the lose flow, the
 /// autoplayer and the report are the battle's.
 GameController& BuildGameScene(engine::Scene& scene, const GameSceneOptions& options, const GameSceneParts& parts);
+/// The battle with a mode's own controller and the battle's health bar (a challenge
+/// controller, a test's recording controller).
+template <typename Controller>
+Controller& BuildGameSceneAs(engine::Scene& scene, const GameSceneOptions& options = {}) {
+  return static_cast<Controller&>(BuildGameScene(scene, options, GameScenePartsOf<Controller, HealthBar>()));
+}
 /// The interface art of the battle (kit, icons, ratings) and the note skin in use.
 std::vector<std::string> GameScenePictures();
 /// Registers "Game" with these options.

@@ -378,15 +378,34 @@ void GameController::GoToHome() {
   StartRoutine(GoToHomeCor());
 }
 
-engine::Routine GameController::GoToHomeCor() {
+engine::Routine GameController::GoToHomeCor() { return LoadAfterInterstitial(HomeSceneName()); }
+
+engine::Routine GameController::LoadAfterInterstitial(std::string target) {
   engine::Seconds wait{1.0};
   co_await wait;
-  const std::string target = HomeSceneName();
   engine::Handle<GameController> self = this;
   auto load = [self, target] {
     if (GameController* c = self.get()) c->LoadScene(target);
   };
   AdsManager::ShowAdsAndLoading(true, [load](bool shown) { if (!shown) load(); }, load);
+}
+
+std::string GameController::ModeSelectSceneName() {
+  const LevelController* level = LevelController::ins.get();
+  if (level && !level->eventId.empty()) return level->eventId;
+  return std::string(scenes::SCENE_MODE_SELECT);
+}
+
+void GameController::GoToModeSelect() {
+  const std::string target = ModeSelectSceneName();
+  if (!engine::Engine::Get().scenes().IsRegistered(target)) {
+    engine::Log().error("Game: mode select: no scene '{}'; staying", target);
+    return;
+  }
+  if (auto* audio = SceneSingleton<AudioManager2>::Instance()) audio->StopBGM();
+  if (SceneLoading* overlay = SceneLoading::Instance()) overlay->StartLoading();
+  AdsManager::showBannerView();
+  StartRoutine(LoadAfterInterstitial(target));
 }
 
 }  // namespace game

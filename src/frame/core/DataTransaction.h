@@ -4,6 +4,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "frame/core/Singleton.h"
@@ -31,6 +33,13 @@ class DataTransaction final : public Singleton<DataTransaction> {
   std::shared_ptr<PlaySession> matchRecorder;
   std::shared_ptr<ChallengePlaySessionContext> onBrokeChallengeContext;
   std::shared_ptr<SongClearedActivity> onFinishedSongActivity;
+  /// The challenge goal's one check of a cleared play: the activity it judged and whether the
+  /// goal passed. Empty until the check runs; cleared when a goal starts.
+  struct ChallengeVerdict {
+    std::string activityId;
+    bool passed = false;
+  };
+  std::optional<ChallengeVerdict> challengeVerdict;
   std::shared_ptr<TwoPlayerMatchView> twoJamberGamePlay;
   int totalDisk = 0;
 

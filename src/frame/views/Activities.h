@@ -15,9 +15,15 @@ class IAchievementContext {
   virtual ~IAchievementContext() = default;
 };
 
+class GameActivity;
+
+/// A challenge as the records see it: whether a play broke its playing goal, and whether an
+/// activity completes that goal (an event: a passing check records the goal).
 class IChallenge {
  public:
   virtual ~IChallenge() = default;
+  virtual bool IsBroke(const PlaySession& session) const = 0;
+  virtual bool Check(const GameActivity* activity) = 0;
 };
 
 struct ActionEvent {

@@ -44,6 +44,10 @@ void ChallengeEventTracker::OnChallengeCollected(std::string_view challengeId, s
 void ChallengeEventTracker::OnWatchAdsToGetOver(std::string_view challengeId, std::string_view achievementId) {
   SendDesignEvent(Join("IChallengeEvent:OnWatchAdsToGetOver:", challengeId, achievementId));
 }
+void ChallengeEventTracker::OnBrokeChallenge(std::string_view challengeId, std::string_view achievementId,
+                                             std::string_view when) {
+  SendDesignEvent(Join("IChallengeEvent:OnBrokeChallenge:", challengeId, achievementId) + ":" + std::string(when));
+}
 void ChallengeEventTracker::OnWatchAdsToPlay(std::string_view challengeId, std::string_view achievementId) {
   SendDesignEvent(Join("IChallengeEvent:OnWatchAdsToPlay:", challengeId, achievementId));
 }

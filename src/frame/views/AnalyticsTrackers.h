@@ -39,6 +39,9 @@ class IChallengeEventTracker : public IAnalyticsTracker {
   virtual void OnChallengeCollected(std::string_view challengeId, std::string_view achievementId) = 0;
   virtual void OnWatchAdsToGetOver(std::string_view challengeId, std::string_view achievementId) = 0;
   virtual void OnWatchAdsToPlay(std::string_view challengeId, std::string_view achievementId) = 0;
+  /// "IChallengeEvent:OnBrokeChallenge:" + challenge + ":" + achievement + ":" + when
+  /// ("playing" or "endGame").
+  virtual void OnBrokeChallenge(std::string_view challengeId, std::string_view achievementId, std::string_view when) = 0;
 };
 
 class IScreenTracker : public IAnalyticsTracker {
@@ -66,6 +69,7 @@ class ChallengeEventTracker final : public IChallengeEventTracker {
   void OnChallengeCollected(std::string_view challengeId, std::string_view achievementId) override;
   void OnWatchAdsToGetOver(std::string_view challengeId, std::string_view achievementId) override;
   void OnWatchAdsToPlay(std::string_view challengeId, std::string_view achievementId) override;
+  void OnBrokeChallenge(std::string_view challengeId, std::string_view achievementId, std::string_view when) override;
 };
 
 class ScreenViewTracker final : public IScreenTracker {

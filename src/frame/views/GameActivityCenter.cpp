@@ -53,6 +53,14 @@ void GameActivityCenter::PushActivity(std::shared_ptr<GameActivity> activity) {
   pending_.push_back(std::move(activity));
 }
 
+std::size_t GameActivityCenter::DropPending(std::span<const std::string_view> kinds) {
+  const auto dropped = std::erase_if(pending_, [&](const std::shared_ptr<GameActivity>& a) {
+    return std::find(kinds.begin(), kinds.end(), a->TypeName()) != kinds.end();
+  });
+  if (dropped) engine::Debug().debug("[ActivityCenter] dropped {} pending activities", dropped);
+  return dropped;
+}
+
 bool GameActivityCenter::IsRegistered(const std::string& id) const {
   return std::any_of(handlers_.begin(), handlers_.end(), [&](const Registration& r) { return r.id == id; });
 }

@@ -79,6 +79,8 @@ class GameActivityCenter : public Singleton<GameActivityCenter> {
 
   /// Queues `activity` unless one with its id is pending. An empty one is ignored (warning).
   void PushActivity(std::shared_ptr<GameActivity> activity);
+  /// Removes the pending activities of these kinds (class names); returns how many went.
+  std::size_t DropPending(std::span<const std::string_view> kinds);
   /// A component handler, held by its engine handle. Nothing when one with its id is registered;
   /// an empty one, or one that is not a component, is ignored with a warning.
   void Register(IGameActivityHandler* handler);

@@ -35,6 +35,9 @@ class PlaySession {
   float accuracy = 0;
   bool succeeded = true;
   std::vector<int> pressedLanes;
+  /// A new UUID text per play (made with the record by the game controller); every clone of
+  /// the record keeps it, so activities tell the play they belong to. Empty in a bare record.
+  std::string playId;
 
   /// Records a pressed lane once.
   void OnPressedLane(int lane);

@@ -48,6 +48,8 @@ std::vector<TrackerCase> Cases() {
        Design("IChallengeEvent:OnChallengeCollected:c1:a2")},
       {"ad to get over", [](auto& t) { t.challengeEventTracker->OnWatchAdsToGetOver("c1", "a2"); },
        Design("IChallengeEvent:OnWatchAdsToGetOver:c1:a2")},
+      {"challenge broken while playing", [](auto& t) { t.challengeEventTracker->OnBrokeChallenge("c1", "a2", "playing"); },
+       Design("IChallengeEvent:OnBrokeChallenge:c1:a2:playing")},
       {"ad to play", [](auto& t) { t.challengeEventTracker->OnWatchAdsToPlay("c1", ""); },
        Design("IChallengeEvent:OnWatchAdsToPlay:c1:")},
       {"navigation", [](auto& t) { t.screenTracker->OnNavigationClick("Story mode"); },

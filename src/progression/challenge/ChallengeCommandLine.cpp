@@ -1,0 +1,42 @@
+#include "progression/challenge/ChallengeCommandLine.h"
+
+#include "battle/songlist/CommandLineSong.h"
+#include "frame/views/LevelController.h"
+#include "progression/challenge/ChallengeTree.h"
+
+namespace game {
+
+namespace {
+
+std::string KnownGoals(const ChallengeTree& tree) {
+  std::string known;
+  for (const auto& node : tree.nodes)
+    for (const auto& goal : node->challengeAchievements) known += (known.empty() ? "" : ", ") + node->Id() + ":" + goal->Id();
+  return known.empty() ? "(none)" : known;
+}
+
+}  // namespace
+
+ChallengeStart EnterChallengeFromCommandLine(std::string_view text, ChallengeTree& tree) {
+  const std::size_t colon = text.find(':');
+  if (colon == std::string_view::npos || colon == 0 || colon + 1 == text.size())
+    return {{}, "expected <challenge id>:<goal id>, got '" + std::string(text) + "'"};
+  const std::string_view nodeId = text.substr(0, colon);
+  const std::string_view goalId = text.substr(colon + 1);
+  auto [node, goal] = tree.FindGoal(nodeId, goalId);
+  if (!node) return {{}, "no challenge '" + std::string(nodeId) + "'; the goals are: " + KnownGoals(tree)};
+  if (!goal)
+    return {{}, "challenge '" + std::string(nodeId) + "' has no goal '" + std::string(goalId) +
+                    "'; the goals are: " + KnownGoals(tree)};
+  const std::string songId = goal->SongId();
+  if (songId.empty()) return {{}, "goal '" + std::string(goalId) + "' names no song of the catalogue"};
+  LevelController* level = LevelController::ins.get();
+  if (!level) return {{}, "no level state: the song catalogue is not loaded"};
+  level->gameModeChallenge = goal->GameModes().front();
+  const std::string problem = EnterSongFromCommandLine(songId, goal->DifficultMode(), GameMode::Challenge);
+  if (!problem.empty()) return {{}, problem};
+  node->SetPlaying(goal);
+  return {level->GetSceneGameChallengeName(), {}};
+}
+
+}  // namespace game

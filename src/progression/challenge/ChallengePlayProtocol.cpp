@@ -1,0 +1,83 @@
+#include "progression/challenge/ChallengePlayProtocol.h"
+
+#include <array>
+
+#include "battle/controller/GameController.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "frame/views/GameActivityCenter.h"
+#include "progression/challenge/BaseChallenge.h"
+#include "progression/challenge/ChallengeEventHandler.h"
+
+namespace game {
+
+std::span<const std::string_view> ChallengePlayProtocol::AcceptedActivities() {
+  static constexpr std::array<std::string_view, 2> kinds = {"ChallengeBrokenActivity", "SongClearedActivity"};
+  return kinds;
+}
+
+void ChallengePlayProtocol::OnStart() {
+  if (!BaseChallenge::PlayingChallenge || !BaseChallenge::PlayingChallengeAchievement)
+    engine::Log().error("Challenge game: no challenge goal is playing; the song is played without one");
+}
+
+void ChallengePlayProtocol::PushProgress() {
+  if (ended_) return;
+  game_.FillPlaySession();
+  if (GameActivityCenter* bus = GameActivityCenter::Instance())
+    bus->PushActivity(std::make_shared<PlayProgressActivity>(game_.playSession().Clone()));
+}
+
+void ChallengePlayProtocol::OnGameOver() {
+  game_.PushFailedGameActivity();  // fills the record, succeeded false
+  std::shared_ptr<PlaySession> record = game_.playSession().Clone();
+  record->succeeded = false;
+  if (DataTransaction* hand = DataTransaction::Instance())
+    hand->onFinishedSongActivity = std::make_shared<SongClearedActivity>(std::move(record));
+}
+
+void ChallengePlayProtocol::Handle(const std::shared_ptr<GameActivity>& activity) {
+  if (!activity) return;
+  if (!IsOfCurrentPlay(*activity)) {
+    engine::Debug().debug("Challenge game: {} {} of another play ignored", activity->TypeName(), activity->Id());
+    return;
+  }
+  if (ended_) {
+    engine::Log().info("Challenge game: {} after the end of the play ignored", activity->TypeName());
+    return;
+  }
+  DataTransaction* hand = DataTransaction::Instance();
+  if (const auto* broken = dynamic_cast<const ChallengeBrokenActivity*>(activity.get())) {
+    game_.PauseGame();
+    if (hand)
+      hand->onBrokeChallengeContext = std::make_shared<ChallengePlaySessionContext>(broken->session, broken->challenge);
+    game_.GoToResultScreen(GameResultType::CHALLENGE_BROKEN);
+    return;
+  }
+  if (auto cleared = std::dynamic_pointer_cast<SongClearedActivity>(activity)) {
+    const bool succeeded = cleared->session && cleared->session->succeeded;
+    if (hand) hand->onFinishedSongActivity = std::move(cleared);
+    game_.GoToResultScreen(succeeded ? GameResultType::WIN : GameResultType::LOSE);
+  }
+}
+
+void ChallengePlayProtocol::Finish(GameResultType result, const std::string& resultScene) {
+  if (ended_) {
+    engine::Log().info("Challenge game: a second outcome ({}) ignored", static_cast<int>(result));
+    return;
+  }
+  ended_ = true;
+  engine::Log().info("Challenge game: outcome {}", static_cast<int>(result));
+  if (DataTransaction* hand = DataTransaction::Instance()) hand->gameResult = result;
+  game_.LoadScene(resultScene);
+}
+
+void ChallengePlayProtocol::StartLoadGame(const std::string& gameScene) {
+  if (loadStarted_) return;
+  loadStarted_ = true;
+  game_.nextLevelLoad = engine::Engine::Get().scenes().LoadSceneAsync(gameScene);  // null is logged there
+  if (game_.nextLevelLoad) game_.nextLevelLoad->allowSceneActivation = false;
+}
+
+}  // namespace game
