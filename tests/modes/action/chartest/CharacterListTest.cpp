@@ -49,6 +49,7 @@ using platform::AdShowEnd;
 class Level final : public game::LevelController {
  public:
   void UpdateListSong() override {}
+  int GetCurrentWeekUnlock() const override { return 1; }
 };
 
 CharacterData Character(const std::string& id, std::vector<std::string> songs) {
@@ -75,6 +76,7 @@ class CharacterListTest : public testsupport::PopupTest {
     for (AdKind k : {AdKind::RewardedInterstitial, AdKind::Interstitial}) primary_.SetDefault(k, AdScript{.fill = false});
     game::GameConfig::adsToUnlockSong = 2;
     level = &scene().Create("Level").AddComponent<Level>();
+    game::LevelController::ins = level;
     for (const char* id : {"s1", "s2", "s3"}) level->songDataCharacterTest.listSong.push_back(Song(id));
     config.characterData = {Character("a", {"s1", "s2"}), Character("b", {"s2", "s3", "s1"}), Character("c", {"s3"}),
                             Character("lonely", {})};
