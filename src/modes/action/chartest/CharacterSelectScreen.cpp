@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/core/Scene.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteSheet.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/Image.h"
@@ -16,7 +18,6 @@
 #include "frame/screens/ListScreen.h"
 #include "frame/screens/ScreenArt.h"
 #include "frame/views/LevelController.h"
-#include "frame/views/characters/CharacterResource.h"
 #include "menus/freeplay/SongCells.h"
 #include "modes/action/chartest/CharacterDetailUI.h"
 #include "modes/action/chartest/CharacterList.h"
@@ -28,7 +29,7 @@ namespace {
 namespace ui = engine::ui;
 using screens::ScreenArt;
 
-constexpr engine::Vec2 kEntrySize{186, 250};
+constexpr engine::Vec2 kEntrySize{176, 250};
 constexpr float kEntryIcon = 130;
 constexpr float kPanelIcon = 180;
 constexpr engine::Color kNoIconTint{0.32f, 0.28f, 0.44f, 1};
@@ -52,12 +53,16 @@ ui::Image& Picture(engine::GameObject& parent, const std::string& name, engine::
   return image;
 }
 
-/// The icon of each character: its picker icon in the generated collection, when it has one.
+/// The icon of each character: the icon frame of its generated art ("chars/<id>"), when the
+/// renderer runs and the art has one.
 void FillIcons(CharacterConfig& config) {
-  const ResourceManager& cast = ResourceManager::Generated();
-  for (CharacterData& c : config.characterData)
-    if (!c.characterIcon)
-      if (CharacterResourcePtr resource = cast.Find(c.characterID)) c.characterIcon = resource->Icon();
+  if (!engine::RenderSystem::Exists()) return;
+  for (CharacterData& c : config.characterData) {
+    if (c.characterIcon) continue;
+    const std::string base = "chars/" + c.characterID;
+    if (auto sheet = engine::SpriteSheet::Load(engine::RenderSystem::Get().textures(), base + ".png", base + ".xml"))
+      c.characterIcon = sheet->Find("icon");
+  }
 }
 
 /// One grid entry: the kit cell with the icon and the name; over a locked one a shade with the
@@ -81,12 +86,13 @@ CharacterItemUI& MakeEntry(engine::GameObject& grid, const ScreenArt& art) {
   if (engine::SpritePtr padlock = art.Icon("lock")) {
     Picture(lock.gameObject(), "Padlock", std::move(padlock), engine::Color::white())
         .rectTransform()
-        .Place({0.5f, 0.5f}, {72, 72}, {0, 30});
+        .Place({0.5f, 1}, {72, 72}, {0, -6 - kEntryIcon / 2});
   }
+  // The ad it costs, where an unlocked entry has its button.
   ui::Text& watch = Label(lock.gameObject(), "Text", "Unlock", 26);
-  watch.rectTransform().Place({0.5f, 0.5f}, {kEntrySize.x - 24, 40}, {0, -34});
+  watch.rectTransform().Place({0.5f, 0}, {110, 40}, {20, 34});
   if (engine::SpritePtr ad = art.Icon("ad"))
-    Picture(lock.gameObject(), "Ad", std::move(ad), engine::Color::white()).rectTransform().Place({0.5f, 0.5f}, {40, 40}, {0, -76});
+    Picture(lock.gameObject(), "Ad", std::move(ad), engine::Color::white()).rectTransform().Place({0.5f, 0}, {40, 40}, {-52, 34});
   item.iconLock = &lock.gameObject();
   ui::Text& name = Label(go, "Name", "", 26);
   name.rectTransform().Place({0.5f, 1}, {kEntrySize.x - 16, 34}, {0, -12 - kEntryIcon - 20});
@@ -112,7 +118,7 @@ engine::GameObject& MakeGrid(engine::GameObject& column, const ScreenArt& art) {
   ui::RectTransform& grid = ui::CreateRect(scroll.content->gameObject(), "Grid");
   auto& layout = grid.gameObject().AddComponent<ui::GridLayoutGroup>();
   layout.cellSize = kEntrySize;
-  layout.spacing = {12, 14};
+  layout.spacing = {10, 14};
   layout.constraint = ui::GridConstraint::FixedColumnCount;
   layout.constraintCount = 3;
   layout.padding = {8, 8, 10, 10};
