@@ -147,7 +147,7 @@ CharacterDetailUI& MakeDetailPanel(engine::GameObject& canvas, engine::GameObjec
   icon.rectTransform().Place({0.5f, 1}, {kPanelIcon, kPanelIcon}, {0, -24 - kPanelIcon / 2});
   detail.icon = &icon;
   ui::Text& name = Label(panel.gameObject(), "Name", "", 34);
-  name.rectTransform().Place({0.5f, 1}, {360, 40}, {0, -24 - kPanelIcon - 12});
+  name.rectTransform().Place({0.5f, 1}, {360, 40}, {0, -24 - kPanelIcon - 22});
   detail.nameText = &name;
   ui::Button& close = screens::RoundButton(panel.gameObject(), "Close", *art, "round_close", "X");
   ui::RectOf(close.gameObject()).Place({1, 1}, {84, 84}, {-20 - 42, -20 - 42});
