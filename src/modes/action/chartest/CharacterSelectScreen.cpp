@@ -4,8 +4,6 @@
 #include <string>
 
 #include "engine/core/Scene.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/SpriteSheet.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/Image.h"
@@ -53,16 +51,10 @@ ui::Image& Picture(engine::GameObject& parent, const std::string& name, engine::
   return image;
 }
 
-/// The icon of each character: the icon frame of its generated art ("chars/<id>"), when the
-/// renderer runs and the art has one.
+/// The icon of each character: its picker icon "chars/icons/<id>.png", when there is one.
 void FillIcons(CharacterConfig& config) {
-  if (!engine::RenderSystem::Exists()) return;
-  for (CharacterData& c : config.characterData) {
-    if (c.characterIcon) continue;
-    const std::string base = "chars/" + c.characterID;
-    if (auto sheet = engine::SpriteSheet::Load(engine::RenderSystem::Get().textures(), base + ".png", base + ".xml"))
-      c.characterIcon = sheet->Find("icon");
-  }
+  for (CharacterData& c : config.characterData)
+    if (!c.characterIcon) c.characterIcon = ScreenArt::Picture("chars/icons/" + c.characterID + ".png");
 }
 
 /// One grid entry: the kit cell with the icon and the name; over a locked one a shade with the

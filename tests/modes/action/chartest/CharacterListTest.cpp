@@ -119,11 +119,6 @@ class CharacterListTest : public testsupport::PopupTest {
 
   CharacterItemUI& Item(game::ListCharacterController& list, size_t i) { return *list.items().at(i).get(); }
   static bool Shown(const engine::Handle<engine::GameObject>& o) { return o.get()->activeSelf(); }
-  std::vector<std::string> Toasts() {
-    std::vector<std::string> texts;
-    for (game::Toast* t : world().FindObjectsOfType<game::Toast>()) texts.push_back(t->infoText);
-    return texts;
-  }
   bool Wrote(const std::string& key) const { return prefs.HasKey(key); }
 
   platform::MemoryPreferences prefs;
@@ -247,7 +242,7 @@ TEST_F(CharacterListTest, RewardedAdUnlocksTheCharacterWithItsFirstSong) {
     EXPECT_FALSE(Wrote("unlock_song_CharacterTest_b_s3"));
     EXPECT_EQ(Shown(item.iconLock), !c.unlocked);
     EXPECT_EQ(Shown(item.btnDetail), c.unlocked);
-    const auto toasts = Toasts();
+    const auto toasts = ToastTexts();
     EXPECT_EQ(std::count(toasts.begin(), toasts.end(), CharacterItemUI::kUnlockFailedToast), c.unlocked ? 0 : 1);
     Step(200);  // the toasts rise away
   }
@@ -263,7 +258,7 @@ TEST_F(CharacterListTest, AnAdOutcomeAfterTheEntryIsGoneDoesNothing) {
     world().Destroy(&list.gameObject());
     Step(20);
     EXPECT_FALSE(Wrote("unlock_char_a"));
-    EXPECT_TRUE(Toasts().empty());
+    EXPECT_TRUE(ToastTexts().empty());
   }
 }
 
