@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/BuildPaths.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -144,6 +147,22 @@ TEST(CharacterListIds, UnlockTextIsSplitTrimmedAndEmptyEntriesDropped) {
       {"a,b,c", {"a", "b", "c"}}, {" a , b", {"a", "b"}}, {"", {}}, {",, ,", {}}, {"a,,b,", {"a", "b"}}, {"\ta\n", {"a"}},
   };
   for (const Case& c : cases) EXPECT_EQ(game::SplitCharacterIds(c.text), c.ids) << '"' << c.text << '"';
+}
+
+// The code's starters are characters of the shipped list, each with a starter song.
+TEST(CharacterListIds, TheDefaultStartersAreInTheShippedList) {
+  const char* env = std::getenv("TEMPO_CLASH_ASSETS");
+  const std::filesystem::path assets = env && *env ? env : engine::GeneratedAssetsDir();
+  if (!std::filesystem::exists(assets / "Data" / "CharacterConfig.json")) GTEST_SKIP() << "generated content not built";
+  const game::CharacterConfig shipped = game::CharacterConfig::Load(assets);
+  const std::vector<std::string> starters = game::SplitCharacterIds(game::GameConfig::defaultUnlockedCharacters);
+  EXPECT_EQ(starters.size(), 3u);
+  for (const std::string& id : starters) {
+    const auto found = std::find_if(shipped.characterData.begin(), shipped.characterData.end(),
+                                    [&id](const CharacterData& c) { return c.characterID == id; });
+    ASSERT_NE(found, shipped.characterData.end()) << id;
+    EXPECT_FALSE(found->songIds.empty()) << id;
+  }
 }
 
 TEST_F(CharacterListTest, StarterUnlocksFollowTheRemoteTextAndNeedTheGlobalState) {
