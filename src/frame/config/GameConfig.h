@@ -105,8 +105,9 @@ struct GameConfig {
   static inline int glimberUnlockWeek = 0;
   static inline int shootingUnlockWeek = 0;
   static inline int laneMidiStep = 6;
-  /// Build setting "characters.defaultUnlocked" when given, else these.
-  static inline std::string defaultUnlockedCharacters = "default-hero,default-partner,default-op";
+  /// Build setting "characters.defaultUnlocked" when given, else these: the character-test
+  /// menu's starter characters, the first three of the generated character list.
+  static inline std::string defaultUnlockedCharacters = "rico,pim,vela";
   static inline int characterTestUnlockWeek = -1;
   static inline float characterTestPauseOffset = 0.1f;
   static inline float characterTestJumpLead = 0.4f;

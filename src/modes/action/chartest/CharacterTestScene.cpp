@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "frame/scenes/SceneNames.h"
 #include "platform/files/DataFolders.h"
+#include "modes/action/chartest/CharacterSelectScreen.h"
 #include "modes/action/chartest/CharacterSimulatorMusicController.h"
 #include "modes/action/chartest/CharacterTestGameUI.h"
 #include "modes/action/chartest/CharacterTestHealthBar.h"
@@ -70,6 +71,7 @@ void InstallCharacterTestModes(engine::SceneManager& scenes, const GameSceneOpti
   scenes::RegisterScene(scenes, std::string(scenes::SCENE_GAME_CHARACTER_TEST_V2),
                         [battleOptions](engine::Scene& scene) { BuildCharacterTestSceneV2(scene, battleOptions); });
   scenes::RegisterScene(scenes, std::string(scenes::SCENE_LEVEL_SELECT_CHARACTER_TEST_V2), BuildCharacterTestSongListV2);
+  scenes::RegisterScene(scenes, std::string(scenes::SCENE_LEVEL_SELECT_CHARACTER_TEST), BuildCharacterSelectScene);
 }
 
 }  // namespace game

@@ -2,9 +2,10 @@
 // (GameScene.h) with the first version's controller, touch handling, silent clock and health
 // bar; "GameCharTestSimulatorV2", the same with the second version's controller and window
 // clock over a bare stage (CharacterTestStage.h); and the second version's song list
-// "LevelSelectCharTestSimulatorV2". With the battle's autoplay the controllers press the notes
+// "LevelSelectCharTestSimulatorV2", and the first version's character menu "CharacterSelect"
+// (CharacterSelectScreen.h). With the battle's autoplay the controllers press the notes
 // themselves (the notes would hold the song at or before the autoplayer's line).
-// InstallCharacterTestModes registers the three.
+// InstallCharacterTestModes registers the four.
 // Main thread only.
 #pragma once
 
