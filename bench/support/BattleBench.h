@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "battle/autoplay/AutoPlayer.h"
@@ -51,6 +52,36 @@ class FrameClockPlayer : public game::MusicPlayer {
   }
 };
 
+/// The song's clock, music controller and chart on `music`, wired as the battle wires them.
+inline std::tuple<FrameClockPlayer*, game::MusicController*, game::LevelData*> AddBenchMusic(engine::GameObject& music) {
+  auto* player = &music.AddComponent<FrameClockPlayer>();
+  auto* mc = &music.AddComponent<game::MusicController>();
+  mc->SetUpdateOrder(game::GameController::kMusicOrder);
+  auto* chart = &music.AddComponent<game::LevelData>();
+  mc->musicPlayer = player;
+  mc->levelData = chart;
+  return {player, mc, chart};
+}
+
+/// The last steps of a rig's set-up: distances, speed, a fresh play, no start animation.
+inline void ReadyToPlay(game::GameController& gc, game::MusicController& mc) {
+  gc.CalculateDistanceMoving();
+  gc.resetSpeed();
+  gc.ResetPlay();
+  gc.isAnimationDone = true;
+  mc.SetCanStartGame(true);
+}
+
+/// Puts a song's notes into the chart and the clock, ready for the controller's start.
+inline void LoadBenchSong(game::LevelData& chart, FrameClockPlayer& player, game::MusicController& mc,
+                          std::vector<game::BoxBaseData> notes, double songSeconds) {
+  chart.boxes = std::move(notes);
+  chart.numNote = static_cast<int>(chart.boxes.size());
+  player.length = songSeconds;
+  mc.resetData();
+  mc.canGenerateNextNote = true;
+}
+
 /// The controller without the scene start (no song loading).
 class BenchBattleController : public game::GameController {
  public:
@@ -71,12 +102,7 @@ class BattleBench {
     engine::Scene& scene = eng_.world().activeScene();
     auto& field = scene.Create("Field");
     auto& music = scene.Create("Music");
-    player = &music.AddComponent<FrameClockPlayer>();
-    mc = &music.AddComponent<game::MusicController>();
-    mc->SetUpdateOrder(game::GameController::kMusicOrder);
-    chart = &music.AddComponent<game::LevelData>();
-    mc->musicPlayer = player;
-    mc->levelData = chart;
+    std::tie(player, mc, chart) = AddBenchMusic(music);
     gc = &scene.Create("GameController").AddComponent<BenchBattleController>();
     gc->boxsContainer = &scene.Create("boxsContainer", &field);
     gc->boxSquarePrefab = "Notes/Short";
@@ -124,11 +150,7 @@ class BattleBench {
 
     eng_.Frame();
     gc->ApplySpeedSettings();
-    gc->CalculateDistanceMoving();
-    gc->resetSpeed();
-    gc->ResetPlay();
-    gc->isAnimationDone = true;
-    mc->SetCanStartGame(true);
+    ReadyToPlay(*gc, *mc);
   }
 
   /// Seconds from a note's chart time to its meeting the perfect line.
@@ -139,11 +161,7 @@ class BattleBench {
 
   /// Puts the chart in and starts the game (count-in, lead-in, music).
   void Start(std::vector<game::BoxBaseData> notes, double songSeconds) {
-    chart->boxes = std::move(notes);
-    chart->numNote = static_cast<int>(chart->boxes.size());
-    player->length = songSeconds;
-    mc->resetData();
-    mc->canGenerateNextNote = true;
+    LoadBenchSong(*chart, *player, *mc, std::move(notes), songSeconds);
     gc->startGame(1);
   }
 

@@ -39,12 +39,7 @@ class ShootingRig {
     game::RegisterHitEffectTemplates(eng_.templates(), "default-note");
     engine::Scene& scene = eng_.world().activeScene();
     auto& music = scene.Create("Music");
-    player = &music.AddComponent<FrameClockPlayer>();
-    mc = &music.AddComponent<game::MusicController>();
-    mc->SetUpdateOrder(game::GameController::kMusicOrder);
-    chart = &music.AddComponent<game::LevelData>();
-    mc->musicPlayer = player;
-    mc->levelData = chart;
+    std::tie(player, mc, chart) = AddBenchMusic(music);
     auto& cam = scene.Create("Main Camera");
     cam.tag = "MainCamera";
     cam.transform().SetLocalPosition({0, 0, -10});
@@ -82,19 +77,11 @@ class ShootingRig {
     ap.SetUpdateOrder(game::GameController::kAutoPlayOrder);
     ap.battle = gc;
     eng_.Frame();
-    gc->CalculateDistanceMoving();
-    gc->resetSpeed();
-    gc->ResetPlay();
-    gc->isAnimationDone = true;
-    mc->SetCanStartGame(true);
+    ReadyToPlay(*gc, *mc);
   }
 
   void Start(std::vector<game::BoxBaseData> notes, double songSeconds) {
-    chart->boxes = std::move(notes);
-    chart->numNote = static_cast<int>(chart->boxes.size());
-    player->length = songSeconds;
-    mc->resetData();
-    mc->canGenerateNextNote = true;
+    LoadBenchSong(*chart, *player, *mc, std::move(notes), songSeconds);
     gc->startGame(1);
   }
   void Frame() { eng_.Frame(); }

@@ -39,12 +39,7 @@ class TwoJamberRig {
     game::RegisterHitEffectTemplates(eng_.templates(), "default-note");
     engine::Scene& scene = eng_.world().activeScene();
     auto& music = scene.Create("Music");
-    player = &music.AddComponent<FrameClockPlayer>();
-    mc = &music.AddComponent<game::MusicController>();
-    mc->SetUpdateOrder(game::GameController::kMusicOrder);
-    chart = &music.AddComponent<game::LevelData>();
-    mc->musicPlayer = player;
-    mc->levelData = chart;
+    std::tie(player, mc, chart) = AddBenchMusic(music);
     gc = &scene.Create("GameController").AddComponent<BenchTwoJamberController>();
     gc->isTwoJamberMode_ = true;
     gc->boxSquarePrefab = "Notes/Short";
@@ -83,19 +78,11 @@ class TwoJamberRig {
     autoPlayer = &ap;
     eng_.Frame();
     gc->ApplySpeedSettings();
-    gc->CalculateDistanceMoving();
-    gc->resetSpeed();
-    gc->ResetPlay();
-    gc->isAnimationDone = true;
-    mc->SetCanStartGame(true);
+    ReadyToPlay(*gc, *mc);
   }
 
   void Start(std::vector<game::BoxBaseData> notes, double songSeconds) {
-    chart->boxes = std::move(notes);
-    chart->numNote = static_cast<int>(chart->boxes.size());
-    player->length = songSeconds;
-    mc->resetData();
-    mc->canGenerateNextNote = true;
+    LoadBenchSong(*chart, *player, *mc, std::move(notes), songSeconds);
     auto counter = [](const char* name) {
       return std::make_unique<game::PlayerScoreCounter>(name, "P", 1, 1, nullptr, 1.0f);
     };
