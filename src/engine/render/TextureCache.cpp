@@ -62,7 +62,7 @@ TextureCache::ContentKey TextureCache::KeyOf(std::span<const uint8_t> bytes, flo
 
 void TextureCache::DrawAtScale(const std::string& folder, float scale) {
   if (folder.empty()) return;
-  std::string prefix = folder.back() == '/' ? folder : folder + "/";
+  std::string prefix = folder;
   scale = std::clamp(scale, 0.05f, 1.0f);
   std::erase_if(scales_, [&prefix](const auto& s) { return s.first == prefix; });
   scales_.emplace_back(std::move(prefix), scale);

@@ -259,7 +259,7 @@ TEST_F(TextureCacheTest, PicturesOfAScaledFolderLoadSmallerAndDrawTheSame) {
   for (const bool prefetched : {false, true}) {
     SCOPED_TRACE(prefetched ? "prefetched" : "at once");
     engine::TextureCache cache(device(), {dir()});
-    cache.DrawAtScale("chars", 0.5f);
+    cache.DrawAtScale("chars/", 0.5f);
     EXPECT_EQ(cache.ScaleFor("chars/sheet.png"), 0.5f);
     EXPECT_EQ(cache.ScaleFor("ui/sheet.png"), 1.0f);
     if (prefetched) {
