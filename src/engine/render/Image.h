@@ -44,6 +44,11 @@ class Image {
   void set(int x, int y, Rgba8 p);
   /// Fills the rectangle (clipped to the image).
   void FillRect(int x, int y, int w, int h, Rgba8 p);
+  /// The image scaled to `width` x `height`, each new pixel the average of the area it covers
+  /// (colours weighted by their alpha, so transparent pixels leave no dark fringe); empty when
+  /// either side is not positive.
+  Image Resized(int width, int height) const;
+
   /// RGBA bytes, row after row (pitch = width * 4).
   const uint8_t* data() const { return bytes_.data(); }
   uint8_t* data() { return bytes_.data(); }

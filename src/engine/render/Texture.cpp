@@ -1,5 +1,8 @@
 #include "engine/render/Texture.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "engine/core/Log.h"
 #include "engine/render/RenderDevice.h"
 
@@ -7,7 +10,15 @@ namespace engine {
 
 Texture::Texture(RenderDevice& device, SDL_Texture* texture, std::string name)
     : texture_(texture), deviceLife_(device.lifeToken()), name_(std::move(name)) {
-  if (texture_) SDL_QueryTexture(texture_, nullptr, nullptr, &width_, &height_);
+  if (texture_) SDL_QueryTexture(texture_, nullptr, nullptr, &pixelWidth_, &pixelHeight_);
+  width_ = pixelWidth_;
+  height_ = pixelHeight_;
+}
+
+void Texture::StandFor(int width, int height) {
+  if (width <= 0 || height <= 0) return;
+  width_ = width;
+  height_ = height;
 }
 
 Texture::~Texture() {
@@ -20,19 +31,36 @@ TexturePtr Texture::FromImage(RenderDevice& device, const Image& image, std::str
 }
 
 TexturePtr Texture::FromImage(RenderDevice& device, const Image& image, std::string name, TextureCoverage coverage) {
-  if (!device.ok() || image.empty()) return nullptr;
-  SDL_Texture* t = SDL_CreateTexture(device.sdl(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width(),
-                                     image.height());
+  if (image.empty()) return nullptr;
+  TexturePtr texture = CreateStatic(device, image.width(), image.height(), std::move(name), std::move(coverage));
+  if (texture) texture->UpdateRows(image, 0, image.height());
+  return texture;
+}
+
+TexturePtr Texture::CreateStatic(RenderDevice& device, int width, int height, std::string name,
+                                 TextureCoverage coverage) {
+  if (!device.ok() || width <= 0 || height <= 0) return nullptr;
+  SDL_Texture* t = SDL_CreateTexture(device.sdl(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
   if (!t) {
     Log().error("texture {}: cannot create ({})", name, SDL_GetError());
     return nullptr;
   }
-  SDL_UpdateTexture(t, nullptr, image.data(), image.width() * 4);
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   auto texture = std::make_shared<Texture>(device, t, std::move(name));
   texture->coverage_ = std::move(coverage);
   return texture;
+}
+
+bool Texture::UpdateRows(const Image& image, int firstRow, int rows) {
+  if (!texture_ || deviceLife_.expired() || image.width() != pixelWidth_ || image.height() != pixelHeight_)
+    return false;
+  const int first = std::clamp(firstRow, 0, pixelHeight_);
+  const int last = std::clamp(firstRow + rows, first, pixelHeight_);
+  if (last == first) return true;
+  const SDL_Rect band{0, first, pixelWidth_, last - first};
+  const uint8_t* pixels = image.data() + static_cast<std::size_t>(first) * static_cast<std::size_t>(pixelWidth_) * 4;
+  return SDL_UpdateTexture(texture_, &band, pixels, pixelWidth_ * 4) == 0;
 }
 
 TexturePtr Texture::FromBytes(RenderDevice& device, std::span<const uint8_t> bytes, std::string name) {
@@ -58,7 +86,8 @@ TexturePtr Texture::CreateTarget(RenderDevice& device, int width, int height, st
 }
 
 bool Texture::Update(const Image& image) {
-  if (!texture_ || deviceLife_.expired() || image.width() != width_ || image.height() != height_) return false;
+  if (!texture_ || deviceLife_.expired() || image.width() != pixelWidth_ || image.height() != pixelHeight_)
+    return false;
   if (SDL_UpdateTexture(texture_, nullptr, image.data(), image.width() * 4) != 0) return false;
   coverage_ = {};  // unknown from now on (video frames change every frame: not worth a scan)
   return true;

@@ -1,6 +1,9 @@
 // Texture: an image on the GPU side of a RenderDevice, released when the last owner lets go
 // (TexturePtr is shared: every sprite cut from a sheet keeps its texture alive). Creation
-// calls return null on failure and log why. A texture outliving its device is harmless: it
+// calls return null on failure and log why. A texture can hold a picture scaled down to the
+// size it is drawn at: it then stands for the picture's full size (width, height: what sprite
+// rectangles and sheets measure in), and its pixels (pixelWidth, pixelHeight) are fewer; the
+// drawing maps the one onto the other. A texture outliving its device is harmless: it
 // then only forgets its SDL handle (SDL already freed it). Main thread only.
 #pragma once
 
@@ -38,13 +41,27 @@ class Texture {
   static TexturePtr Load(RenderDevice& device, const std::filesystem::path& path);
   /// A texture that can be rendered to (see RenderTexture); null when the device cannot.
   static TexturePtr CreateTarget(RenderDevice& device, int width, int height, std::string name);
+  /// A static texture of `width` x `height` whose pixels come later, in bands (UpdateRows):
+  /// an upload spread over frames. Not for drawing until every row is in.
+  static TexturePtr CreateStatic(RenderDevice& device, int width, int height, std::string name,
+                                 TextureCoverage coverage);
 
-  /// Replaces the pixels of a texture made from an image of the same size; false otherwise.
+  /// Replaces the pixels of a texture made from an image of the same size (its own pixels);
+  /// false otherwise.
   bool Update(const Image& image);
+  /// Replaces rows [firstRow, firstRow + rows) with those of an image of the same size as its
+  /// own pixels (clipped to it); false when the sizes differ or the device refuses.
+  bool UpdateRows(const Image& image, int firstRow, int rows);
 
   SDL_Texture* sdl() const { return texture_; }
+  /// The size of the picture it stands for.
   int width() const { return width_; }
   int height() const { return height_; }
+  /// The size of its own pixels (smaller than width x height for a scaled-down picture).
+  int pixelWidth() const { return pixelWidth_; }
+  int pixelHeight() const { return pixelHeight_; }
+  /// Makes the texture stand for a picture of `width` x `height` (its pixels scaled from it).
+  void StandFor(int width, int height);
   const std::string& name() const { return name_; }
   /// True for the device's missing-texture checker (and textures standing in for one).
   bool placeholder() const { return placeholder_; }
@@ -62,6 +79,8 @@ class Texture {
   std::string name_;
   int width_ = 0;
   int height_ = 0;
+  int pixelWidth_ = 0;
+  int pixelHeight_ = 0;
   bool placeholder_ = false;
   TextureCoverage coverage_;
 };

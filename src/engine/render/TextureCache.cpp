@@ -52,9 +52,40 @@ std::filesystem::path TextureCache::ResolveIn(const std::vector<std::filesystem:
   return {};
 }
 
-TextureCache::ContentKey TextureCache::KeyOf(std::span<const uint8_t> bytes) {
+TextureCache::ContentKey TextureCache::KeyOf(std::span<const uint8_t> bytes, float scale) {
   const std::string_view view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-  return {bytes.size(), std::hash<std::string_view>{}(view)};
+  ContentKey key{bytes.size(), std::hash<std::string_view>{}(view)};
+  // The same bytes loaded scaled are another texture than loaded whole.
+  if (scale < 1) key.second ^= std::hash<float>{}(scale) * 0x9e3779b97f4a7c15ull;
+  return key;
+}
+
+void TextureCache::DrawAtScale(const std::string& folder, float scale) {
+  if (folder.empty()) return;
+  std::string prefix = folder;
+  scale = std::clamp(scale, 0.05f, 1.0f);
+  std::erase_if(scales_, [&prefix](const auto& s) { return s.first == prefix; });
+  scales_.emplace_back(std::move(prefix), scale);
+}
+
+float TextureCache::ScaleFor(const std::string& path) const {
+  std::size_t longest = 0;
+  float scale = 1;
+  for (const auto& [folder, s] : scales_)
+    if (folder.size() > longest && path.compare(0, folder.size(), folder) == 0) {
+      longest = folder.size();
+      scale = s;
+    }
+  return scale;
+}
+
+bool TextureCache::IsQueued(const std::string& key) const {
+  return std::any_of(queued_.begin(), queued_.end(),
+                     [&key](const QueuedFile& q) { return q.file.lexically_normal().string() == key; });
+}
+
+bool TextureCache::Uploading(const std::string& file) const {
+  return std::any_of(uploads_.begin(), uploads_.end(), [&file](const BandedUpload& u) { return u.file == file; });
 }
 
 void TextureCache::Prefetch(const std::string& path) {
@@ -62,21 +93,33 @@ void TextureCache::Prefetch(const std::string& path) {
   const auto file = Resolve(path);
   if (file.empty()) return;
   const std::string key = file.lexically_normal().string();
-  if (prefetch_.count(key) || std::find(queued_.begin(), queued_.end(), file) != queued_.end()) return;
+  if (prefetch_.count(key) || IsQueued(key) || Uploading(key)) return;
   if (auto it = byFile_.find(key); it != byFile_.end() && !it->second.expired()) return;
-  queued_.push_back(file);
+  queued_.push_back({file, ScaleFor(path)});
   StartQueued();
 }
 
-std::future<TextureCache::Decoded> TextureCache::DecodeLater(const std::filesystem::path& file) {
+TextureCache::Decoded TextureCache::Decode(std::span<const uint8_t> bytes, const std::string& name, float scale) {
+  Decoded d;
+  if (bytes.empty()) return d;
+  d.key = KeyOf(bytes, scale);
+  d.image = Image::Decode(bytes, name);
+  if (!d.image) return d;
+  d.coverage = TextureCoverage(*d.image);
+  d.width = d.image->width();
+  d.height = d.image->height();
+  if (scale < 1) {
+    const int w = std::max(1, static_cast<int>(std::lround(d.width * scale)));
+    const int h = std::max(1, static_cast<int>(std::lround(d.height * scale)));
+    if (w < d.width || h < d.height) d.image = d.image->Resized(w, h);
+  }
+  return d;
+}
+
+std::future<TextureCache::Decoded> TextureCache::DecodeLater(const std::filesystem::path& file, float scale) {
   // The worker gets its own copies and touches nothing of the cache.
-  return std::async(std::launch::async, [file] {
-    Decoded d;
-    const std::vector<uint8_t> bytes = ReadBytes(file);
-    if (bytes.empty()) return d;
-    d.key = KeyOf(bytes);
-    d.image = Image::Decode(bytes, file.lexically_normal().string());
-    if (d.image) d.coverage = TextureCoverage(*d.image);
+  return std::async(std::launch::async, [file, scale] {
+    Decoded d = Decode(ReadBytes(file), file.lexically_normal().string(), scale);
     SDL_TLSCleanup();  // a failed decode left its error text in this thread's SDL storage
     return d;
   });
@@ -84,9 +127,9 @@ std::future<TextureCache::Decoded> TextureCache::DecodeLater(const std::filesyst
 
 void TextureCache::StartQueued() {
   while (prefetch_.size() < kPrefetchWorkers && !queued_.empty()) {
-    const std::filesystem::path file = queued_.front();
+    const QueuedFile next = queued_.front();
     queued_.erase(queued_.begin());
-    prefetch_.emplace(file.lexically_normal().string(), DecodeLater(file));
+    prefetch_.emplace(next.file.lexically_normal().string(), DecodeLater(next.file, next.scale));
   }
 }
 
@@ -94,8 +137,8 @@ void TextureCache::Take(EarlyPictures&& early) {
   for (auto& entry : early.started_) {
     const std::string& key = entry.first;
     auto held = byFile_.find(key);
-    if (prefetch_.count(key) || (held != byFile_.end() && !held->second.expired())) continue;
-    std::erase_if(queued_, [&key](const std::filesystem::path& f) { return f.lexically_normal().string() == key; });
+    if (Uploading(key) || prefetch_.count(key) || (held != byFile_.end() && !held->second.expired())) continue;
+    std::erase_if(queued_, [&key](const QueuedFile& q) { return q.file.lexically_normal().string() == key; });
     prefetch_.emplace(key, std::move(entry.second));
   }
   early.started_.clear();  // waits for the ones let go
@@ -116,8 +159,13 @@ void TextureCache::AdoptPrefetched() {
   const auto start = std::chrono::steady_clock::now();
   auto spent = [&start] { return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(); };
   bool adopted = false;
-  for (auto it = prefetch_.begin(); it != prefetch_.end();) {
-    if (!wait && adopted && spent() >= kAdoptBudgetMs) break;
+  auto more = [&] { return wait || !adopted || spent() < adoptBudgetMs_; };
+  // The bands of the big pictures under way go first, oldest first.
+  while (!uploads_.empty() && more()) {
+    UploadBand(wait);
+    adopted = true;
+  }
+  for (auto it = prefetch_.begin(); it != prefetch_.end() && more();) {
     if (wait) it->second.wait();
     if (it->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
       ++it;
@@ -126,37 +174,96 @@ void TextureCache::AdoptPrefetched() {
     Decoded decoded = it->second.get();
     const std::string key = it->first;
     it = prefetch_.erase(it);
+    adopted = true;
     if (!decoded.image) {
       ++decodes_;  // a failed decode counts like one done here (the worker named the file)
       broken_.insert(key);
+    } else if (!wait && StartUpload(decoded, key)) {
+      while (!uploads_.empty() && more()) UploadBand(false);  // the new one is the only one
+      continue;
     }
     // Held under its file's name until the scene has taken it (or the next release).
     if (TexturePtr t = Adopt(std::move(decoded), key)) entries_[key] = t;
-    adopted = true;
   }
   StartQueued();
+}
+
+bool TextureCache::StartUpload(Decoded& decoded, const std::string& file) {
+  const Image& image = *decoded.image;
+  const std::size_t bytes = static_cast<std::size_t>(image.width()) * static_cast<std::size_t>(image.height()) * 4;
+  if (bytes <= kUploadBandBytes) return false;
+  if (auto it = byContent_.find(decoded.key); it != byContent_.end() && !it->second.expired()) return false;
+  // The same picture under another file, still going up: finished now, so the two share it.
+  if (FinishUpload(decoded.key)) return false;
+  TexturePtr texture = Texture::CreateStatic(device_, image.width(), image.height(), file, decoded.coverage);
+  if (!texture) return false;  // Adopt tries again and logs
+  texture->StandFor(decoded.width, decoded.height);
+  uploads_.push_back({file, std::move(decoded), std::move(texture), 0});
+  return true;
+}
+
+void TextureCache::UploadBand(bool whole) {
+  BandedUpload& up = uploads_.front();
+  const Image& image = *up.decoded.image;
+  const int bandRows = std::max<int>(1, static_cast<int>(kUploadBandBytes / (static_cast<std::size_t>(image.width()) * 4)));
+  const int rows = whole ? image.height() - up.row : bandRows;
+  up.texture->UpdateRows(image, up.row, rows);
+  up.row = std::min(image.height(), up.row + rows);
+  if (up.row < image.height()) return;
+  ++decodes_;
+  byContent_[up.decoded.key] = up.texture;
+  byFile_[up.file] = up.texture;
+  entries_[up.file] = up.texture;  // held like any prefetch until taken or released
+  uploads_.erase(uploads_.begin());
+}
+
+TexturePtr TextureCache::FinishUpload(std::vector<BandedUpload>::iterator it) {
+  if (it == uploads_.end()) return nullptr;
+  std::rotate(uploads_.begin(), it, it + 1);  // to the front, the others keep their order
+  TexturePtr texture = uploads_.front().texture;
+  UploadBand(true);
+  return texture;
+}
+
+TexturePtr TextureCache::FinishUpload(const std::string& file) {
+  return FinishUpload(std::find_if(uploads_.begin(), uploads_.end(), [&file](const BandedUpload& u) { return u.file == file; }));
+}
+
+TexturePtr TextureCache::FinishUpload(const ContentKey& key) {
+  return FinishUpload(std::find_if(uploads_.begin(), uploads_.end(), [&key](const BandedUpload& u) { return u.decoded.key == key; }));
+}
+
+TexturePtr TextureCache::MakeTexture(Decoded& decoded, const std::string& name) {
+  if (!decoded.image) return nullptr;
+  TexturePtr t = Texture::FromImage(device_, *decoded.image, name, std::move(decoded.coverage));
+  if (t) t->StandFor(decoded.width, decoded.height);
+  return t;
 }
 
 TexturePtr TextureCache::Adopt(Decoded decoded, const std::string& file) {
   TexturePtr t;
   if (auto it = byContent_.find(decoded.key); it != byContent_.end()) t = it->second.lock();
+  if (!t) t = FinishUpload(decoded.key);
   if (!t && decoded.image) {
     ++decodes_;
-    t = Texture::FromImage(device_, *decoded.image, file, std::move(decoded.coverage));
+    t = MakeTexture(decoded, file);
     if (t) byContent_[decoded.key] = t;
   }
   if (t) byFile_[file] = t;
   return t;
 }
 
-TexturePtr TextureCache::Shared(std::span<const uint8_t> bytes, const std::string& name, const std::string& file) {
+TexturePtr TextureCache::Shared(std::span<const uint8_t> bytes, const std::string& name, const std::string& file,
+                                float scale) {
   if (bytes.empty()) return nullptr;
-  const ContentKey key = KeyOf(bytes);
+  const ContentKey key = KeyOf(bytes, scale);
   TexturePtr t;
   if (auto it = byContent_.find(key); it != byContent_.end()) t = it->second.lock();
+  if (!t) t = FinishUpload(key);
   if (!t) {
     ++decodes_;
-    t = Texture::FromBytes(device_, bytes, file.empty() ? name : file);
+    Decoded decoded = Decode(bytes, file.empty() ? name : file, scale);
+    t = MakeTexture(decoded, file.empty() ? name : file);
     if (!t) return nullptr;
     byContent_[key] = t;
   }
@@ -173,7 +280,8 @@ TexturePtr TextureCache::Find(const std::string& path) {
   if (broken_.count(key)) return nullptr;
   TexturePtr t;
   if (auto it = byFile_.find(key); it != byFile_.end()) t = it->second.lock();
-  if (auto q = std::find(queued_.begin(), queued_.end(), file); !t && q != queued_.end()) queued_.erase(q);
+  if (!t) t = FinishUpload(key);
+  if (!t) std::erase_if(queued_, [&key](const QueuedFile& q) { return q.file.lexically_normal().string() == key; });
   if (auto it = prefetch_.find(key); !t && it != prefetch_.end()) {
     Decoded decoded = it->second.get();  // at once when the worker has ended
     prefetch_.erase(it);
@@ -186,7 +294,7 @@ TexturePtr TextureCache::Find(const std::string& path) {
     StartQueued();
     return t;
   }
-  if (!t) t = Shared(ReadBytes(file), path, key);
+  if (!t) t = Shared(ReadBytes(file), path, key, ScaleFor(path));
   if (t) entries_[path] = t;
   else broken_.insert(key);
   return t;
@@ -223,6 +331,7 @@ std::size_t TextureCache::ReleaseUnused() {
   });
   // Prefetched pictures nobody asked for by now are not kept either.
   queued_.clear();
+  uploads_.clear();
   std::erase_if(prefetch_, [](const auto& e) {
     return !e.second.valid() || e.second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
   });
@@ -233,6 +342,7 @@ std::size_t TextureCache::ReleaseUnused() {
 
 void TextureCache::Clear() {
   queued_.clear();
+  uploads_.clear();
   prefetch_.clear();  // waits for workers still decoding
   broken_.clear();
   entries_.clear();

@@ -17,6 +17,12 @@
 // the window and the renderer open); the cache takes them with Take and serves them like its
 // own prefetches.
 //
+// DrawAtScale names folders whose pictures are never drawn larger than a share of their size
+// (character sheets and stage layers on a small window): those load scaled down to it, on the
+// decoding worker where they are prefetched, and their textures stand for the full picture (see
+// Texture), so sheets and sprites measure them as before with fewer pixels to upload, hold and
+// blend.
+//
 // Main thread only (the decoding workers aside).
 #pragma once
 
@@ -62,15 +68,28 @@ class TextureCache {
   /// Makes textures of the prefetches that are decoded (kept until the next ReleaseUnused)
   /// and starts queued ones; a routine waiting for its prefetches calls it once a frame.
   /// An upload of a big picture takes a good part of a frame, so with a real clock one call
-  /// uploads until kAdoptBudgetMs have gone (at least one picture) and leaves the rest to the
-  /// next frames; a run that waits for its workers (headless) takes every one at once.
+  /// uploads until its budget (kAdoptBudgetMs unless set) has gone (at least one picture or band) and leaves the rest
+  /// to the next frames: a picture of more than kUploadBandBytes goes up in bands of rows over
+  /// several calls and is served once every row is in (a Get or Find of it before then
+  /// uploads the rest at once). A run that waits for its workers (headless) takes every one
+  /// at once.
   void AdoptPrefetched();
   static constexpr double kAdoptBudgetMs = 8.0;
+  /// Another budget for one AdoptPrefetched call (0: one picture or band a call).
+  void SetAdoptBudget(double ms) { adoptBudgetMs_ = ms; }
+  static constexpr std::size_t kUploadBandBytes = std::size_t{4} << 20;
   /// Takes decodes started before the cache existed, as prefetches; those of files the cache
   /// holds or is decoding already are let go.
   void Take(EarlyPictures&& early);
-  /// Prefetches queued or still decoding.
-  std::size_t prefetching() const { return queued_.size() + prefetch_.size(); }
+  /// Prefetches queued, still decoding or still uploading.
+  std::size_t prefetching() const { return queued_.size() + prefetch_.size() + uploads_.size(); }
+  /// Big pictures going up in bands, not served yet.
+  std::size_t uploading() const { return uploads_.size(); }
+  /// Pictures under `folder` (a relative path's first part, "chars/") load at `scale` of their
+  /// size (clamped to 0.05..1; 1 loads them whole). Applies to what is loaded from then on.
+  void DrawAtScale(const std::string& folder, float scale);
+  /// The scale `path` loads at (the longest folder named that holds it; 1 when none).
+  float ScaleFor(const std::string& path) const;
   /// Puts a texture made at run time under a name, replacing what was there.
   void Put(const std::string& name, TexturePtr texture);
   bool Contains(const std::string& path) const { return entries_.count(path) != 0; }
@@ -95,17 +114,47 @@ class TextureCache {
 
   using ContentKey = std::pair<std::size_t, uint64_t>;  // byte count, hash of the bytes
   struct Decoded {  // a prefetch's result
-    ContentKey key{};
+    ContentKey key{};  // of the bytes and the scale they load at
     std::optional<Image> image;
-    TextureCoverage coverage;  // of `image`, scanned on the worker too
+    TextureCoverage coverage;  // of the whole picture, scanned on the worker too
+    int width = 0, height = 0;  // of the whole picture (`image` is smaller when scaled)
   };
-  /// Reads and decodes `file` on a worker thread of its own; the worker touches no cache.
-  static std::future<Decoded> DecodeLater(const std::filesystem::path& file);
+  /// Decodes `bytes` (named `name` in a failure's log line) scaled by `scale` (at most 1).
+  static Decoded Decode(std::span<const uint8_t> bytes, const std::string& name, float scale);
+  /// Reads and decodes `file` on a worker thread of its own, scaled by `scale`; the worker
+  /// touches no cache.
+  static std::future<Decoded> DecodeLater(const std::filesystem::path& file, float scale = 1);
 
  private:
-  static ContentKey KeyOf(std::span<const uint8_t> bytes);
-  TexturePtr Shared(std::span<const uint8_t> bytes, const std::string& name, const std::string& file);
+  /// Of `bytes` loaded at `scale`.
+  static ContentKey KeyOf(std::span<const uint8_t> bytes, float scale = 1);
+  TexturePtr Shared(std::span<const uint8_t> bytes, const std::string& name, const std::string& file,
+                    float scale = 1);
+  /// A texture of a decoded picture standing for its whole size (null when there is no
+  /// picture or the device refuses).
+  TexturePtr MakeTexture(Decoded& decoded, const std::string& name);
   TexturePtr Adopt(Decoded decoded, const std::string& file);
+
+  /// A big decoded picture going up in bands; its texture is served once `row` is its height.
+  struct BandedUpload {
+    std::string file;
+    Decoded decoded;
+    TexturePtr texture;
+    int row = 0;
+  };
+  /// Starts the upload of `decoded` in bands, or leaves it to Adopt (small, shared content, or
+  /// a device that cannot make the texture); true when an upload was started.
+  bool StartUpload(Decoded& decoded, const std::string& file);
+  /// Uploads the next band of the oldest upload (all its rows with `whole`); finishes it when
+  /// every row is in.
+  void UploadBand(bool whole);
+  /// Finishes the upload of `file`, or of a picture of content `key`, at once (if one is under
+  /// way); its texture or null.
+  TexturePtr FinishUpload(const std::string& file);
+  TexturePtr FinishUpload(const ContentKey& key);
+  TexturePtr FinishUpload(std::vector<BandedUpload>::iterator upload);
+  bool Uploading(const std::string& file) const;
+  std::vector<BandedUpload> uploads_;  // oldest first
 
   RenderDevice& device_;
   std::vector<std::filesystem::path> roots_;
@@ -114,8 +163,15 @@ class TextureCache {
   std::map<ContentKey, std::weak_ptr<Texture>> byContent_;     // by the file's bytes
   static constexpr std::size_t kPrefetchWorkers = 2;  // bounds the decoded pixels in flight
   void StartQueued();
-  std::vector<std::filesystem::path> queued_;                  // prefetches not started yet
+  struct QueuedFile {
+    std::filesystem::path file;
+    float scale = 1;
+  };
+  std::vector<QueuedFile> queued_;                                // prefetches not started yet
+  bool IsQueued(const std::string& key) const;                 // by resolved file
   std::map<std::string, std::future<Decoded>> prefetch_;      // started, by resolved file
+  std::vector<std::pair<std::string, float>> scales_;  // folder, scale (DrawAtScale)
+  double adoptBudgetMs_ = kAdoptBudgetMs;
   std::set<std::string> missing_;
   std::set<std::string> broken_;  // resolved files whose decode failed: not tried again
   std::size_t decodes_ = 0;

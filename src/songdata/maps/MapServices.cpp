@@ -7,8 +7,10 @@
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
 #include "frame/views/LevelController.h"
 #include "platform/files/DataFolders.h"
+#include "songdata/maps/ArtDrawScale.h"
 #include "songdata/level/MapPreload.h"
 #include "songdata/maps/MapTemplates.h"
 
@@ -42,6 +44,8 @@ engine::GameObject* BuildMapPreview(engine::Scene& scene, engine::Templates& tem
 }
 
 int StartMapServices(engine::Engine& engine) {
+  if (engine::RenderSystem::Exists())
+    ScaleArtToWindow(engine::RenderSystem::Get().textures(), engine::RenderSystem::Get().device().height());
   engine::Templates& templates = engine.templates();
   auto maps = std::make_shared<const std::map<std::string, RegisteredMapPtr>>(
       RegisterMapTemplates(templates, platform::InstalledAssetsFolder()));

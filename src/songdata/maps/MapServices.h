@@ -16,7 +16,9 @@ namespace game {
 
 inline constexpr const char* kMapPreviewScene = "MapPreview";
 
-/// Registers the installed maps, installs the map preload's source and the preview scene.
+/// Registers the installed maps, installs the map preload's source and the preview scene; with
+/// a renderer, sets the scale the stage and character art loads at for its output (see
+/// ArtDrawScale).
 /// Returns how many maps were registered (0, logged, when the content has none).
 int StartMapServices(engine::Engine& engine);
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 #include <chrono>
+#include <cstdlib>
 
 #include "engine/core/WorkerResults.h"
 #include "engine/render/RenderFixture.h"
@@ -145,6 +146,138 @@ TEST_F(TextureCacheTest, APrefetchedPictureKnowsWhereItsPixelsAre) {
   EXPECT_FALSE(coverage.opaque());
   for (int cy = 0; cy < 4; ++cy)
     for (int cx = 0; cx < 4; ++cx) EXPECT_EQ(coverage.Visible(cx, cy), cx == 2 && cy == 0) << cx << "," << cy;
+}
+
+/// Stripes 50 pixels wide and one row high in colours that change along both axes, so a band
+/// lost, shifted or doubled shows.
+Image Striped(int w, int h) {
+  Image image(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; x += 50)
+      image.FillRect(x, y, 50, 1, {static_cast<uint8_t>(y * 255 / h), static_cast<uint8_t>(x * 255 / w),
+                                   static_cast<uint8_t>((x / 50 + y / 40) % 2 ? 255 : 0), 255});
+  return image;
+}
+
+/// Pixels of `a` and `b` (of one size) whose channels differ by more than `tolerance`.
+int Differing(const Image& a, const Image& b, int tolerance = 0) {
+  int differing = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) {
+      const Rgba8 p = a.at(x, y), q = b.at(x, y);
+      differing += std::abs(p.r - q.r) > tolerance || std::abs(p.g - q.g) > tolerance ||
+                   std::abs(p.b - q.b) > tolerance || std::abs(p.a - q.a) > tolerance;
+    }
+  return differing;
+}
+
+/// Waits for the prefetches, a frame's call at a time.
+void AdoptAll(engine::TextureCache& cache) {
+  while (cache.prefetching() > 0) {
+    cache.AdoptPrefetched();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+}
+
+// A picture of more than a band goes up in bands of rows over frames: once served it draws
+// exactly what the same picture uploaded in one go draws (no band lost or shifted), whether it
+// was served after its last band or asked for with bands still to go (the rest then goes up at
+// once); a second picture queued behind it still arrives, and a copy of it under another name
+// shares its texture.
+TEST_F(TextureCacheTest, ABigPrefetchedPictureGoesUpInBandsAndDrawsTheSame) {
+  const int w = 1100, h = 1000;  // 4.4 MB: two bands
+  ASSERT_GT(static_cast<std::size_t>(w) * h * 4, engine::TextureCache::kUploadBandBytes);
+  const Image big = Striped(w, h);
+  Save("stage/big.png", big);
+  Save("stage/copy.png", big);
+  MakeCamera();
+  const auto drawn = [&](engine::TexturePtr texture) {
+    engine::SpriteRenderer& r = Place(engine::Sprite::WholeTexture(std::move(texture), {0.5f, 0.5f}, 500), {0, 0, 0});
+    const Image frame = Render();
+    engine::Destroy(&r.gameObject());
+    Step();
+    return frame;
+  };
+  const Image atOnce = drawn(engine::Texture::FromImage(device(), big, "at once"));
+  ASSERT_FALSE(atOnce.at(100, 10) == atOnce.at(100, 190));  // a drawn picture, not an empty frame
+  for (const bool early : {false, true}) {
+    SCOPED_TRACE(early ? "asked for mid-upload" : "served after its last band");
+    engine::TextureCache cache(device(), {dir()});
+    cache.SetAdoptBudget(0);  // a band a call
+    cache.Prefetch("stage/big.png");
+    cache.Prefetch("ui/other.png");
+    if (early) {
+      while (cache.uploading() == 0) {  // its first call starts it and uploads nothing yet
+        cache.AdoptPrefetched();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+      EXPECT_FALSE(cache.Contains("stage/big.png"));  // not served with bands to go
+    } else {
+      AdoptAll(cache);
+      EXPECT_EQ(cache.decodeCount(), 2u);
+    }
+    const auto banded = cache.Get("stage/big.png");
+    ASSERT_TRUE(banded && !banded->placeholder());
+    AdoptAll(cache);
+    EXPECT_EQ(cache.Find("stage/copy.png"), banded);  // the same bytes: one texture
+    EXPECT_EQ(cache.decodeCount(), 2u);               // served by the upload, not decoded again
+    ASSERT_FALSE(cache.Get("ui/other.png")->placeholder());
+    EXPECT_EQ(Differing(drawn(banded), atOnce), 0);
+  }
+}
+
+// Pictures under a folder drawn at a share of their size load scaled to it, fetched ahead or
+// asked for at once: fewer pixels, the same size to sprites and sheets, the same look drawn at
+// that share (a frame cut from the sheet included); the same bytes under a folder loaded whole
+// are a texture of their own.
+TEST_F(TextureCacheTest, PicturesOfAScaledFolderLoadSmallerAndDrawTheSame) {
+  // Blocks 8 pixels square, some transparent: halved, each new pixel averages one block.
+  Image sheet(400, 400);
+  for (int y = 0; y < 400; y += 8)
+    for (int x = 0; x < 400; x += 8)
+      sheet.FillRect(x, y, 8, 8,
+                     {static_cast<uint8_t>(x * 255 / 400), static_cast<uint8_t>(y * 255 / 400),
+                      static_cast<uint8_t>((x + y) % 16 ? 200 : 40), static_cast<uint8_t>((x / 8 + y / 8) % 5 ? 255 : 0)});
+  Save("chars/sheet.png", sheet);
+  Save("ui/sheet.png", sheet);
+  MakeCamera();
+  const auto drawn = [&](engine::SpritePtr sprite) {
+    engine::SpriteRenderer& r = Place(std::move(sprite), {0, 0, 0});
+    const Image frame = Render();
+    engine::Destroy(&r.gameObject());
+    Step();
+    return frame;
+  };
+  // Drawn at half size: 400 pixels over 2 units of 100 screen pixels.
+  const auto whole = [](engine::TexturePtr t) { return engine::Sprite::WholeTexture(std::move(t), {0.5f, 0.5f}, 200); };
+  const auto frame = [](engine::TexturePtr t) {
+    return engine::Sprite::Create(std::move(t), {200, 0, 200, 200}, {0.5f, 0.5f}, 200);  // bottom right quarter
+  };
+  const auto full = engine::Texture::FromImage(device(), sheet, "whole");
+  const Image wholeLook = drawn(whole(full)), frameLook = drawn(frame(full));
+  ASSERT_FALSE(wholeLook.at(65, 75) == wholeLook.at(150, 120));  // a drawn picture
+  for (const bool prefetched : {false, true}) {
+    SCOPED_TRACE(prefetched ? "prefetched" : "at once");
+    engine::TextureCache cache(device(), {dir()});
+    cache.DrawAtScale("chars/", 0.5f);
+    EXPECT_EQ(cache.ScaleFor("chars/sheet.png"), 0.5f);
+    EXPECT_EQ(cache.ScaleFor("ui/sheet.png"), 1.0f);
+    if (prefetched) {
+      cache.Prefetch("chars/sheet.png");
+      AdoptAll(cache);
+    }
+    const auto scaled = cache.Get("chars/sheet.png");
+    ASSERT_TRUE(scaled && !scaled->placeholder());
+    EXPECT_EQ(scaled->width(), 400);
+    EXPECT_EQ(scaled->height(), 400);
+    EXPECT_EQ(scaled->pixelWidth(), 200);
+    EXPECT_EQ(scaled->pixelHeight(), 200);
+    EXPECT_EQ(Differing(drawn(whole(scaled)), wholeLook, 2), 0);
+    EXPECT_EQ(Differing(drawn(frame(scaled)), frameLook, 2), 0);
+    const auto unscaled = cache.Get("ui/sheet.png");
+    EXPECT_NE(unscaled, scaled);
+    EXPECT_EQ(unscaled->pixelWidth(), 400);
+  }
 }
 
 // Decodes started before the cache exists (the first screen's art while the window opens) are

@@ -1,0 +1,39 @@
+// The art scale for the window: the character sheets and stage layers load below their size on
+// the default window, in proportion to the window's height, whole on a window tall enough to
+// show them at their size, and whole for everyone when the environment asks.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/render/RenderDevice.h"
+#include "engine/render/TextureCache.h"
+#include "songdata/maps/ArtDrawScale.h"
+
+namespace {
+
+TEST(ArtDrawScaleTest, ArtLoadsScaledToTheWindowsHeight) {
+  engine::SurfaceCanvas canvas(4, 4);
+  const auto scaleAt = [&](int height) {
+    engine::TextureCache textures(canvas.device(), {"/nowhere"});
+    game::ScaleArtToWindow(textures, height);
+    return std::pair{textures.ScaleFor("chars/any.png"), textures.ScaleFor("stages/any/sky.png")};
+  };
+  const auto [chars, stages] = scaleAt(960);
+  EXPECT_LT(chars, 1.0f);
+  EXPECT_LT(stages, 1.0f);
+  const auto half = scaleAt(480);
+  EXPECT_FLOAT_EQ(half.first, chars / 2);
+  EXPECT_FLOAT_EQ(half.second, stages / 2);
+  EXPECT_EQ(scaleAt(3840), std::pair(1.0f, 1.0f));
+  // Other art and a window without a size are left whole.
+  engine::TextureCache textures(canvas.device(), {"/nowhere"});
+  game::ScaleArtToWindow(textures, 0);
+  EXPECT_EQ(textures.ScaleFor("chars/any.png"), 1.0f);
+  game::ScaleArtToWindow(textures, 960);
+  EXPECT_EQ(textures.ScaleFor("ui/kit.png"), 1.0f);
+  setenv("TEMPO_CLASH_FULL_TEXTURES", "1", 1);
+  EXPECT_EQ(scaleAt(960), std::pair(1.0f, 1.0f));
+  unsetenv("TEMPO_CLASH_FULL_TEXTURES");
+}
+
+}  // namespace
