@@ -36,7 +36,10 @@ void AutoTouch::Update() {
   }
   // Notes that reached the line this frame get a finger each. The battle's own lists of notes
   // in play, not the container's children (every pooled note, in use or not, each asked for its
-  // component); the cheap tests first, the note's world height only for those left.
+  // component); the cheap tests first, the note's world height only for those left. A lane's
+  // list is in spawn order, which is the chart's time order, and untouched notes travel
+  // together: past the first one of the battle's direction that has not reached the line, none
+  // of that direction has, so the walk of a lane ends there whatever the chart's density.
   for (const bool opponent : {false, true})
     for (int list = 0; list < NotesInPlay::kListsPerSide; ++list)
       for (const NotesInPlay::Entry& e : c->notesInPlay.List(opponent, list)) {
@@ -45,6 +48,7 @@ void AutoTouch::Update() {
         if (note->transform().parent() != container || !note->gameObject().activeInHierarchy()) continue;
         const float y = note->transform().position().y;
         const bool reached = note->isNoteDownToUp ? y >= lineY : y <= lineY;
+        if (!reached && note->isNoteDownToUp == c->isNoteDownToUp) break;
         if (!reached || HasFinger(e.note)) continue;
         const Finger finger{e.note, NextId()};
         fingers_.push_back(finger);

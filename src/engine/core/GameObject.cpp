@@ -72,6 +72,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
   if (newParent && &newParent->scene() != scene_) newParent->scene().world().MoveToScene(*this, newParent->scene());
   parent_ = newParent;
   (newParent ? newParent->children_ : scene_->roots_).push_back(this);
+  transform_.ParentChanged();
 
   if (worldPositionStays) {
     transform_.SetPosition(worldPos);

@@ -56,10 +56,17 @@ Affine Transform::localMatrix() const {
   return m;
 }
 
-Affine Transform::localToWorld() const {
-  Affine m = localMatrix();
-  for (Transform* p = parent(); p; p = p->parent()) m = p->localMatrix() * m;
-  return m;
+void Transform::MarkStale() {
+  // Descendants of a stale transform are stale: the walk ends at the first one that is.
+  worldStale_ = true;
+  for (GameObject* child : owner_.children()) child->transform().Changed();
+}
+
+const Affine& Transform::RebuildWorld() const {
+  const Transform* p = parent();
+  world_ = p ? p->localToWorld() * localMatrix() : localMatrix();
+  worldStale_ = false;
+  return world_;
 }
 
 Vec3 Transform::position() const {
@@ -70,6 +77,7 @@ Vec3 Transform::position() const {
 void Transform::SetPosition(Vec3 world) {
   Transform* p = parent();
   localPosition_ = p ? p->worldToLocal().apply(world) : world;
+  Changed();
 }
 
 Vec3 Transform::eulerAngles() const {
@@ -82,6 +90,7 @@ void Transform::SetEulerAngles(Vec3 world) {
   float parentZ = 0;
   for (Transform* p = parent(); p; p = p->parent()) parentZ += p->localEuler_.z;
   localEuler_ = {world.x, world.y, world.z - parentZ};
+  Changed();
 }
 
 Vec3 Transform::lossyScale() const {

@@ -1,6 +1,12 @@
 // Position, rotation and scale of a GameObject, local to its parent. The world transform is
 // 2D affine (rotation about z) with z carried through, which is all the game's scenes use.
 // Euler angles are kept in degrees as set (beyond 360 too), so tweens can spin past a turn.
+//
+// The world matrix is cached. A change of the local values, or of the parent, marks the
+// transform and its descendants stale; reading a stale one rebuilds it from the parent's
+// (itself rebuilt first when stale). A stale transform's descendants are all stale already,
+// so marking stops at the first one that is: moving an object every frame costs its own flag
+// unless something read a world value of it or of its children in between.
 #pragma once
 
 #include "engine/core/Math.h"
@@ -25,11 +31,20 @@ class Transform {
   GameObject& gameObject() const { return owner_; }
 
   Vec3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+  void SetLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    Changed();
+  }
   Vec3 localEulerAngles() const { return localEuler_; }
-  void SetLocalEulerAngles(Vec3 e) { localEuler_ = e; }
+  void SetLocalEulerAngles(Vec3 e) {
+    localEuler_ = e;
+    Changed();
+  }
   Vec3 localScale() const { return localScale_; }
-  void SetLocalScale(Vec3 s) { localScale_ = s; }
+  void SetLocalScale(Vec3 s) {
+    localScale_ = s;
+    Changed();
+  }
 
   /// World position (through every parent).
   Vec3 position() const;
@@ -40,21 +55,35 @@ class Transform {
   /// Approximate world scale (product of local scales; exact without rotation shear).
   Vec3 lossyScale() const;
 
-  void Translate(Vec3 delta) { localPosition_ += delta; }
+  void Translate(Vec3 delta) {
+    localPosition_ += delta;
+    Changed();
+  }
 
   Affine localMatrix() const;
-  Affine localToWorld() const;
+  Affine localToWorld() const { return worldStale_ ? RebuildWorld() : world_; }
   Affine worldToLocal() const { return localToWorld().inverse(); }
   Vec3 TransformPoint(Vec3 local) const { return localToWorld().apply(local); }
   Vec3 InverseTransformPoint(Vec3 world) const { return worldToLocal().apply(world); }
 
   Transform* parent() const;
 
+  /// The parent changed (called by GameObject and the world when they re-link the object).
+  void ParentChanged() { Changed(); }
+
  private:
+  void Changed() {
+    if (!worldStale_) MarkStale();
+  }
+  void MarkStale();
+  const Affine& RebuildWorld() const;
+
   GameObject& owner_;
   Vec3 localPosition_{};
   Vec3 localEuler_{};
   Vec3 localScale_{1, 1, 1};
+  mutable Affine world_{};
+  mutable bool worldStale_ = true;
 };
 
 }  // namespace engine

@@ -189,6 +189,7 @@ void World::Detach(GameObject& object) {
   auto& list = object.parent_ ? object.parent_->children_ : object.scene_->roots_;
   std::erase(list, &object);
   object.parent_ = nullptr;
+  object.transform_.ParentChanged();
 }
 
 void World::DestroyComponentNow(Component& c) {

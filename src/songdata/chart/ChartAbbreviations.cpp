@@ -1,6 +1,8 @@
 #include "songdata/chart/ChartAbbreviations.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <new>
 
 namespace game {
@@ -30,29 +32,37 @@ constexpr std::array<Abbreviation, 15> kKeys{{{'a', "singer"},
 
 constexpr int kNone = -1;
 
+// Rank of each letter 'a'..'q' as the first character of a key, or kNone.
+constexpr std::array<int, 17> kRankOfLetter = [] {
+  std::array<int, 17> ranks{};
+  ranks.fill(kNone);
+  for (int rank = 0; rank < static_cast<int>(kKeys.size()); ++rank) ranks[kKeys[rank].letter - 'a'] = rank;
+  return ranks;
+}();
+
 // Rank of the key "<c>1", or kNone.
 int RankOf(char c, AbbreviationTable table) {
   if (c < 'a' || c > 'q') return kNone;
-  for (int rank = 0; rank < static_cast<int>(kKeys.size()); ++rank) {
-    if (kKeys[rank].letter == c) {
-      if (table == AbbreviationTable::WithoutQ1 && c == 'q') return kNone;
-      return rank;
-    }
-  }
-  return kNone;
+  if (table == AbbreviationTable::WithoutQ1 && c == 'q') return kNone;
+  return kRankOfLetter[static_cast<std::size_t>(c - 'a')];
 }
 
 // Walks the text once and hands each piece of output to `emit` (a view of input or of an
 // expansion). A key's expansion that ends in a letter followed by '1' continues into a later
-// key: the sequential replacements would meet that pair after this one.
+// key: the sequential replacements would meet that pair after this one. Every key ends in
+// '1', so the walk jumps from one '1' to the next and looks at the letter before it.
 template <typename Emit>
 void Expand(std::string_view text, AbbreviationTable table, Emit&& emit) {
   std::size_t plainStart = 0;
-  std::size_t i = 0;
+  std::size_t i = 0;  // the first place a key may start
   while (i + 1 < text.size()) {
-    int rank = text[i + 1] == '1' ? RankOf(text[i], table) : kNone;
+    const void* found = std::memchr(text.data() + i + 1, '1', text.size() - i - 1);
+    if (!found) break;
+    const std::size_t one = static_cast<std::size_t>(static_cast<const char*>(found) - text.data());
+    i = one - 1;
+    int rank = RankOf(text[i], table);
     if (rank == kNone) {
-      ++i;
+      i = one;
       continue;
     }
     emit(text.substr(plainStart, i - plainStart));
@@ -89,13 +99,17 @@ std::string ExpandAbbreviations(std::string_view text, AbbreviationTable table) 
 
 std::size_t ExpandAbbreviationsInto(std::string_view text, AbbreviationTable table, std::string& out,
                                     std::size_t padding) {
-  const std::size_t length = ExpandedLength(text, table);
-  out.resize(length + padding);
-  char* cursor = out.data();
+  // One pass, writing into the room `out` already has; it grows (keeping what is written)
+  // when the expansion outgrows it. A track chart's text grows by about half.
+  const std::size_t guess = text.size() + text.size() / 2 + padding;
+  if (out.size() < guess) out.resize(guess);
+  std::size_t length = 0;
   Expand(text, table, [&](std::string_view piece) {
-    std::copy(piece.begin(), piece.end(), cursor);
-    cursor += piece.size();
+    if (length + piece.size() + padding > out.size()) out.resize(2 * (length + piece.size() + padding));
+    std::copy(piece.begin(), piece.end(), out.data() + length);
+    length += piece.size();
   });
+  out.resize(length + padding);
   std::fill(out.begin() + static_cast<std::ptrdiff_t>(length), out.end(), ' ');
   return length;
 }

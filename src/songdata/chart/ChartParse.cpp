@@ -2,10 +2,10 @@
 // whatever order it was written. Failures inside are carried by exceptions (simdjson's own
 // and ChartFault) and turned into the chart's error at the two entry points.
 //
-// A section chart is read in one pass: the reader itself bounds the nesting depth and notes
-// the root's keys, so neither the depth nor the format needs a pass of its own over the text.
-// Only when that reading fails, or the root's keys do not make it a section chart, are the
-// text's depth and root keys scanned, so the error is the one they have always given.
+// A chart is read in one pass: the reader itself bounds the nesting depth and notes the
+// root's keys, so neither the depth nor the format needs a pass of its own over the text.
+// Only when that reading fails, or the root's keys do not make it a chart of the format read,
+// are the text's depth and root keys scanned, so the error is the one they have always given.
 #include "songdata/chart/ChartParse.h"
 
 #include <simdjson.h>
@@ -147,8 +147,10 @@ std::string_view KeyOf(simdjson::simdjson_result<od::field>& field) {
   return KeyOf(field, escaped);
 }
 
-// How deep the section reader's own levels sit (the root object is 1).
+// How deep the readers' own levels sit (the root object is 1): a section chart's song,
+// section and entry, a track chart's segment and note.
 constexpr int kRootDepth = 1, kSongDepth = 2, kSectionDepth = 4, kEntryDepth = 6;
+constexpr int kSegmentDepth = 3, kTrackNoteDepth = 6;
 
 std::string WithoutQuotes(std::string text) {
   text.erase(std::remove(text.begin(), text.end(), '"'), text.end());
@@ -164,10 +166,6 @@ Chart Failed(std::string message) {
 // Deeper than any chart needs: the readers stop there, so no value nested without end is
 // copied into a tag.
 constexpr int kMaxDepth = kMaxJsonDepth;
-
-void CheckDepth(std::string_view text) {
-  if (platform::JsonNestingDepth(text) > kMaxDepth) Fail("nested deeper than " + std::to_string(kMaxDepth));
-}
 
 void CheckAtEnd(od::document& document) {
   // Past the root value the location is out of bounds; a location means more tokens follow.
@@ -226,6 +224,17 @@ RootShape ScanRoot(std::string_view text) {
   if (rootIsObject && song != track) shape.format = song ? ChartFormat::Section : ChartFormat::Track;
   return shape;
 }
+
+// The root's keys as written (escapes not resolved), as ScanRoot sees them.
+struct RootKeys {
+  bool song = false, track = false;
+
+  void Note(std::string_view key, bool escaped) {
+    if (escaped) return;
+    if (key == "song") song = true;
+    else if (key == "track_1" || key == "g1") track = true;
+  }
+};
 
 // ---- section format ----------------------------------------------------------------------
 
@@ -379,7 +388,7 @@ BoxBaseData ReadTrackNote(od::value& value) {
   if (value.type() != od::json_type::object) Fail("note is not an object");
   BoxBaseData box;
   for (auto field : value.get_object()) {
-    std::string_view key = field.unescaped_key();
+    std::string_view key = KeyOf(field);
     od::value item = field.value();
     if (key == "note_id") {
       box.note_id = ReadInt(item, 0, "\"note_id\"");
@@ -390,13 +399,13 @@ BoxBaseData ReadTrackNote(od::value& value) {
     } else if (key == "mustHitSection") {
       box.mustHitSection = ReadBool(item, "\"mustHitSection\"");
     } else if (key == "note_tag") {
-      box.note_tag = WithoutQuotes(JsonText(item));
+      box.note_tag = WithoutQuotes(JsonText(item, kTrackNoteDepth));
     } else if (key == "bpm") {
       box.bpm = ReadInt(item, -1, "\"bpm\"");
     } else if (key == "midi") {
       box.midi = ReadInt(item, 0, "\"midi\"");
     } else {
-      ValidateJson(item);
+      ValidateJson(item, kTrackNoteDepth);
     }
   }
   return box;
@@ -406,10 +415,10 @@ void ReadSegment(od::value& value, std::vector<BoxBaseData>& notes, Where& where
   if (value.type() != od::json_type::object) Fail("segment is not an object");
   const std::size_t first = notes.size();
   for (auto field : value.get_object()) {
-    std::string_view key = field.unescaped_key();
+    std::string_view key = KeyOf(field);
     od::value groups = field.value();
     if (key != "notes") {
-      ValidateJson(groups);
+      ValidateJson(groups, kSegmentDepth);
       continue;
     }
     notes.resize(first);
@@ -440,9 +449,12 @@ struct TrackRoot {
   bool hasTrack = false;
 };
 
-void ReadTrackRoot(od::object root, TrackRoot& track, std::vector<BoxBaseData>& notes, Where& where) {
+void ReadTrackRoot(od::object root, TrackRoot& track, std::vector<BoxBaseData>& notes, Where& where,
+                   RootKeys* keys) {
   for (auto field : root) {
-    std::string_view key = field.unescaped_key();
+    bool escaped = false;
+    std::string_view key = KeyOf(field, escaped);
+    if (keys) keys->Note(key, escaped);
     od::value item = field.value();
     if (key == "track_1") {
       track.hasTrack = true;
@@ -465,7 +477,7 @@ void ReadTrackRoot(od::object root, TrackRoot& track, std::vector<BoxBaseData>& 
     } else if (key == "speed_offset") {
       track.speedOffset = ReadNumber(item, 0, "\"speed_offset\"");
     } else {
-      ValidateJson(item);
+      ValidateJson(item, kRootDepth);
     }
   }
 }
@@ -491,14 +503,13 @@ ReadBuffers& BuffersFor(std::size_t bytes, std::optional<ReadBuffers>& own) {
   return *kept;
 }
 
-// The root's keys as written (escapes not resolved), as ScanRoot sees them.
-struct RootKeys {
-  bool song = false, track = false;
-};
-
-// The entries a section chart's text holds in the usual case (a short entry and its share of
-// its section take some 20 bytes), up to a quarter million; the notes grow past it if need be.
-std::size_t ExpectedEntries(std::string_view text) { return std::min<std::size_t>(text.size() / 20, 1u << 18); }
+// The entries a chart's text holds in the usual case, up to a quarter million; the notes grow
+// past it if need be. A short section entry and its share of its section take some 20 bytes,
+// a track note written with the short keys some 40 or more.
+constexpr std::size_t kSectionEntryBytes = 20, kTrackNoteBytes = 40;
+std::size_t ExpectedEntries(std::string_view text, std::size_t bytesEach) {
+  return std::min<std::size_t>(text.size() / bytesEach, 1u << 18);
+}
 
 Chart ReadSectionChart(std::string_view text, const ChartOptions& options, RootKeys* keys) {
   Chart chart;
@@ -514,14 +525,11 @@ Chart ReadSectionChart(std::string_view text, const ChartOptions& options, RootK
     od::document document =
         buffers.parser.iterate(simdjson::padded_string_view(buffers.text.data(), text.size(), buffers.text.size()));
     od::object root = document.get_object();
-    chart.notes.reserve(ExpectedEntries(text));
+    chart.notes.reserve(ExpectedEntries(text, kSectionEntryBytes));
     for (auto field : root) {
       bool escaped = false;
       std::string_view key = KeyOf(field, escaped);
-      if (keys && !escaped) {
-        if (key == "song") keys->song = true;
-        else if (key == "track_1" || key == "g1") keys->track = true;
-      }
+      if (keys) keys->Note(key, escaped);
       od::value song = field.value();
       if (key != "song") {
         ValidateJson(song, kRootDepth);
@@ -561,19 +569,20 @@ bool MentionsSong(std::string_view text) {
   return memmem(text.data(), text.size(), kKey.data(), kKey.size()) != nullptr;
 }
 
-Chart TrackChart(std::string_view text, const ChartOptions& options, bool depthChecked) {
+Chart ReadTrackChart(std::string_view text, const ChartOptions& options, RootKeys* keys) {
   Chart chart;
   TrackRoot track;
   Where where;
   try {
-    if (!depthChecked) CheckDepth(text);  // the expansion changes letters only
     std::optional<ReadBuffers> own;
     ReadBuffers& buffers = BuffersFor(text.size(), own);
+    // The expansion changes letters only: the depth and the root's keys read the same after it.
     const std::size_t length =
         ExpandAbbreviationsInto(text, options.abbreviations, buffers.text, simdjson::SIMDJSON_PADDING);
     od::document document =
         buffers.parser.iterate(simdjson::padded_string_view(buffers.text.data(), length, buffers.text.size()));
-    ReadTrackRoot(document.get_object(), track, chart.notes, where);
+    chart.notes.reserve(ExpectedEntries(text, kTrackNoteBytes));
+    ReadTrackRoot(document.get_object(), track, chart.notes, where, keys);
     CheckAtEnd(document);
     if (!track.hasTrack) Fail("no \"track_1\" list at the top");
     chart.offsetSpeed = ToFloat(track.speedOffset, "\"speed_offset\"");
@@ -599,6 +608,14 @@ Chart TrackChart(std::string_view text, const ChartOptions& options, bool depthC
   return chart;
 }
 
+Chart TrackChart(std::string_view text, const ChartOptions& options, bool depthChecked) {
+  Chart chart = ReadTrackChart(text, options, nullptr);
+  // Too deep a text is refused as too deep, whatever else is wrong with it.
+  if (!chart.ok() && !depthChecked && platform::JsonNestingDepth(text) > kMaxDepth)
+    return Failed("track chart: nested deeper than " + std::to_string(kMaxDepth));
+  return chart;
+}
+
 }  // namespace
 
 void SortNotes(std::vector<BoxBaseData>& notes) {
@@ -612,13 +629,18 @@ ChartFormat DetectChartFormat(std::string_view text) { return ScanRoot(text).for
 bool IsSectionFormat(std::string_view text) { return DetectChartFormat(text) == ChartFormat::Section; }
 
 Chart ParseChart(std::string_view text, const ChartOptions& options) {
-  // A section chart is read at once; the root's keys it met say whether it was one. Anything
-  // else, or a failure, takes the scan of the root below, which gives the answer as it
-  // always has (a failure is read twice: it is rare).
+  // The chart is read at once in the format the text can be; the root's keys the reader met
+  // say whether it was one. Anything else, or a failure, takes the scan of the root below,
+  // which gives the answer as it always has (a failure is read twice: it is rare).
   if (MentionsSong(text)) {
     RootKeys keys;
     Chart chart = ReadSectionChart(text, options, &keys);
     if (chart.ok() && keys.song && !keys.track) return chart;
+  } else {
+    // Without the word "song" the text can be a track chart only.
+    RootKeys keys;
+    Chart chart = ReadTrackChart(text, options, &keys);
+    if (chart.ok() && keys.track) return chart;
   }
   const RootShape shape = ScanRoot(text);
   if (shape.depth > kMaxDepth) return Failed("chart: nested deeper than " + std::to_string(kMaxDepth));

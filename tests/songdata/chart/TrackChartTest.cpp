@@ -86,4 +86,49 @@ TEST(TrackChart, EqualTimesAcrossSegmentsKeepAuthoredOrder) {
 }
 
 }  // namespace
+// The reader bounds the nesting itself (no pass of its own over the text): values the game
+// skips, and a tag it keeps, may nest to the limit of 64 levels and no further, through both
+// entry points, whichever level of the chart holds them.
+TEST(TrackChart, NestingIsBoundedWhereverTheDeepValueSits) {
+  const auto nested = [](int levels) { return std::string(levels, '[') + std::string(levels, ']'); };
+  struct Case {
+    const char* where;
+    int ownLevels;  // levels of the chart around the deep value
+    std::string (*text)(const std::string& deep);
+  };
+  const Case cases[] = {
+      {"a root member", 1, [](const std::string& d) { return R"({"track_1":[],"x":)" + d + "}"; }},
+      {"a segment member", 3, [](const std::string& d) { return R"({"track_1":[{"x":)" + d + R"(,"notes":[]}]})"; }},
+      {"a note member", 6,
+       [](const std::string& d) { return R"({"g1":[{"o1":[[{"b1":1,"x":)" + d + "}]]}]}"; }},
+      {"a note's tag", 6, [](const std::string& d) { return R"({"g1":[{"o1":[[{"b1":1,"q1":)" + d + "}]]}]}"; }},
+  };
+  for (const Case& c : cases) {
+    const std::string atLimit = c.text(nested(64 - c.ownLevels));
+    const std::string past = c.text(nested(65 - c.ownLevels));
+    for (Chart (*parse)(std::string_view, const ChartOptions&) : {&ParseChart, &ParseTrackChart}) {
+      const Chart ok = parse(atLimit, {});
+      EXPECT_TRUE(ok.ok()) << c.where << ": " << ok.error;
+      const Chart refused = parse(past, {});
+      EXPECT_NE(refused.error.find("nested deeper than 64"), std::string::npos) << c.where << ": " << refused.error;
+      EXPECT_TRUE(refused.notes.empty()) << c.where;
+    }
+  }
+}
+
+// Only the root's keys as written make a track chart; the one-pass read must not take one
+// from a key written with an escape, or from a deeper object.
+TEST(TrackChart, OnlyTheRootsPlainKeysMakeATrackChart) {
+  const char* refused[] = {
+      R"({"tr\u0061ck_1":[]})",
+      R"({"x":{"track_1":[]}})",
+      R"({"\u0067\u0031":[]})",
+  };
+  for (const char* text : refused) {
+    const Chart chart = ParseChart(text);
+    EXPECT_NE(chart.error.find("neither"), std::string::npos) << text << ": " << chart.error;
+  }
+  EXPECT_TRUE(ParseChart(R"({"track_1":[],"x":{"g1":1}})").ok());
+}
+
 }  // namespace game
