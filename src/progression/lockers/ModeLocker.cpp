@@ -1,6 +1,7 @@
 #include "progression/lockers/ModeLocker.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"

@@ -32,7 +32,8 @@ class ModeLocker : public engine::Component {
   virtual void ShowLockedWarning();
 
   /// The required week is not below the player's unlocked story week (the first week not yet
-  /// cleared, 0 on a fresh install).
+  /// cleared, 0 on a fresh install), as the profile keeps it under the level state's event id;
+  /// note-up progress does not count.
   bool IsLocked() const;
   /// The singer of the required week's first song in the level state's list, or "Week " + the
   /// week as an ordinal when the week has no songs.
