@@ -8,7 +8,9 @@
 // Reports the mean thread CPU time of a frame after a warm-up (no window: everything but
 // drawing, so the live text's new lines are set but never laid out) for both, their ratio,
 // and the allocations per frame of both. The goal is "no miss and a score over 1000": the
-// autoplayer misses nothing, so it stays unbroken to the end (`broken` says otherwise).
+// autoplayer misses nothing, so it stays unbroken to the end (`broken` says otherwise). Each
+// song ends by loading its result scene ("ChallengeGameResult", "GameResult"), which the rigs
+// do not hold: the three error lines of each load after the figures are expected.
 #include <benchmark/benchmark.h>
 
 #include <memory>
