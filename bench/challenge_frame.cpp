@@ -10,7 +10,7 @@
 // and the allocations per frame of both. The goal is "no miss and a score over 1000": the
 // autoplayer misses nothing, so it stays unbroken to the end (`broken` says otherwise). Each
 // song ends by loading its result scene ("ChallengeGameResult", "GameResult"), which the rigs
-// do not hold: the three error lines of each load after the figures are expected.
+// do not hold: the three error lines each of those loads logs are expected.
 #include <benchmark/benchmark.h>
 
 #include <memory>
