@@ -8,6 +8,9 @@
 // search, press, hold and release of a player's fingers), plus `extraFingers` fingers that
 // go down and up on alternate frames through the input system, in the upper half of the
 // screen beside the lanes, so each runs the full search and changes nothing.
+//
+// The controller is BenchBattleController; a rig of another mode's lane battle names its own
+// (BasicBattleBench<Controller>: a subclass without the scene start, NotePools public).
 #pragma once
 
 #include <algorithm>
@@ -89,13 +92,14 @@ class BenchBattleController : public game::GameController {
   using GameController::NotePools;
 };
 
-class BattleBench {
+template <typename Controller = BenchBattleController>
+class BasicBattleBench {
  public:
   static constexpr double kFrameSeconds = 1.0 / 60.0;
   enum class Player { Direct, Touch };
   static constexpr int kScreenW = 540, kScreenH = 960;
 
-  explicit BattleBench(Player who = Player::Direct, int extraFingers = 0)
+  explicit BasicBattleBench(Player who = Player::Direct, int extraFingers = 0)
       : eng_(Config()), extraFingers_(who == Player::Touch ? extraFingers : 0) {
     game::RegisterNoteTemplates(eng_.templates(), "default", "default");
     game::RegisterHitEffectTemplates(eng_.templates(), "default-note");  // rating texts, splashes
@@ -103,7 +107,7 @@ class BattleBench {
     auto& field = scene.Create("Field");
     auto& music = scene.Create("Music");
     std::tie(player, mc, chart) = AddBenchMusic(music);
-    gc = &scene.Create("GameController").AddComponent<BenchBattleController>();
+    gc = &scene.Create("GameController").AddComponent<Controller>();
     gc->boxsContainer = &scene.Create("boxsContainer", &field);
     gc->boxSquarePrefab = "Notes/Short";
     gc->boxSquareLongPrefab = "Notes/Long";
@@ -191,7 +195,7 @@ class BattleBench {
   FrameClockPlayer* player = nullptr;
   game::MusicController* mc = nullptr;
   game::LevelData* chart = nullptr;
-  BenchBattleController* gc = nullptr;
+  Controller* gc = nullptr;
   game::AutoPlayer* autoPlayer = nullptr;
   game::AutoTouch* autoTouch = nullptr;
   engine::Camera* camera = nullptr;
@@ -210,5 +214,7 @@ class BattleBench {
   int extraFingers_ = 0;
   long frame_ = 0;
 };
+
+using BattleBench = BasicBattleBench<>;
 
 }  // namespace benchsupport

@@ -1,15 +1,13 @@
 // The free-play screen's objects: the list frame and its header, the row of tab headers with
 // the search box at its end, the boost offers, the recycling song list with its two cell
 // kinds, the label of an empty search, the unlock popup and the scene's disc pictures
-// ("freeplay/discs": "disc_any" first, then one per id fragment).
+// (AddSongDiscs).
 #include <memory>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/SpriteSheet.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/Image.h"
@@ -44,26 +42,6 @@ constexpr float kRowTop = screens::kListHeaderHeight + 4;
 constexpr float kSearchWidth = 340, kSearchHeight = 60;
 constexpr float kBoostsTop = kRowTop + kHeaderRowHeight + 6, kBoostsWidth = 420, kBoostsHeight = 132;
 constexpr float kListTop = kBoostsTop + kBoostsHeight + 8;
-constexpr const char* kDiscSheet = "freeplay/discs";
-constexpr const char* kDefaultDisc = "disc_any";
-
-void LoadDiscs(SongDiscAvatar& discs) {
-  if (!engine::RenderSystem::Exists()) return;
-  auto sheet = engine::SpriteSheet::Load(engine::RenderSystem::Get().textures(), std::string(kDiscSheet) + ".png",
-                                         std::string(kDiscSheet) + ".xml");
-  if (!sheet) return;  // the loader logged why; the cells show their plain disc plate
-  if (engine::SpritePtr any = sheet->Find(kDefaultDisc)) {
-    discs.listId.emplace_back();
-    discs.listAvatar.push_back(std::move(any));
-  }
-  const std::string prefix = "disc_";
-  for (const std::string& name : sheet->frameNames()) {
-    if (name == kDefaultDisc || name.rfind(prefix, 0) != 0) continue;
-    discs.listId.push_back(name.substr(prefix.size()));
-    discs.listAvatar.push_back(sheet->Find(name));
-  }
-}
-
 /// The search box; the header row takes it in after its headers.
 ui::InputField& BuildSearch(engine::GameObject& parent, const screens::ScreenArt& art, ListSongController& list,
                             FreePlayController& controller) {
@@ -141,7 +119,7 @@ void BuildFreePlayScene(engine::Scene& scene, const FreePlayScreenSetup& setup) 
       setup.songCell ? setup.songCell
                      : [](engine::GameObject& content, const screens::ScreenArt& a) -> SongUI& { return MakeSongCell(content, a); };
 
-  LoadDiscs(scene.Create("SongDiscAvatar").AddComponent<SongDiscAvatar>());
+  AddSongDiscs(scene);
   auto& list = scene.Create("ListSongController").AddComponent<ListSongController>();
   list.gameMode = controller.gameMode;
   controller.listSongController = &list;

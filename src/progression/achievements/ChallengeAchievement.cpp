@@ -6,6 +6,12 @@ namespace game {
 
 bool ChallengeAchievement::Check(const GameActivity* activity) {
   if (!activity || activity->TypeName() != "SongClearedActivity") return false;
+  // A clear of another song is no try of this goal: its counters stay as they are.
+  if (songFilter) {
+    songFilter->achievementId = id;
+    const std::shared_ptr<IAchievementContext> context = activity->Context();
+    if (!songFilter->Match(context.get())) return false;
+  }
   return AskFilters(*activity);
 }
 

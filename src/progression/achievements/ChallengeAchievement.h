@@ -1,8 +1,10 @@
 // ChallengeAchievement: one goal of a challenge - a song (`songFilter`), a difficulty, the modes
-// it may be played in and the conditions of its filters. Check accepts a cleared song whose
-// play meets every condition (the tutorial included) and stores nothing: the challenge
-// protocol records a passed goal per challenge with MarkClearedInChallenge (or
-// MarkPassedByAdInChallenge when an ad stood in for the play) on the challenge storage.
+// it may be played in and the conditions of its filters. Check accepts a cleared play of the
+// goal's song that meets every condition (the tutorial included) and stores nothing; a clear
+// of another song is refused before any condition is asked, so no counter moves for it (a
+// goal without a song filter takes any song). The challenge protocol records a passed goal
+// per challenge with MarkClearedInChallenge (or MarkPassedByAdInChallenge when an ad stood in
+// for the play) on the challenge storage.
 //
 // While the song runs, the checker filters (those that follow a play) tell whether the goal is
 // already lost (IsBroke) and describe the standing (LiveUpdate; EndUpdate for the result).

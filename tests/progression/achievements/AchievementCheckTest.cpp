@@ -1,6 +1,6 @@
 // What completes an achievement: the activities each kind looks at, the tutorial's clear, that
-// every filter is asked (counting goes on after a failed filter), what a success stores, and
-// the built-in mode unlocks after the tutorial's story week.
+// every filter is asked (counting goes on after a failed filter), what a success stores, a
+// goal's song, and the built-in mode unlocks after the tutorial's story week.
 #include <gtest/gtest.h>
 
 #include "AchievementFixture.h"
@@ -43,7 +43,12 @@ TEST_F(AchievementCheckTest, EachKindLooksOnlyAtItsActivities) {
         case General: a = Make("a", {probe}); break;
         case Hidden: a = Make<game::HiddenAchievement>("a", {probe}); break;
         case Lost: a = Make<game::LostGameAchievement>("a", {probe}); break;
-        case Goal: a = Make<game::ChallengeAchievement>("a", {probe}); break;
+        case Goal: {  // on any song: the song filter has its own test
+          auto goal = Make<game::ChallengeAchievement>("a", {probe});
+          goal->songFilter = nullptr;
+          a = goal;
+          break;
+        }
       }
       prefs_.DeleteAll();
       const bool expected = std::find(row.completes.begin(), row.completes.end(), name) != row.completes.end();
@@ -82,9 +87,38 @@ TEST_F(AchievementCheckTest, EveryFilterIsAskedAfterOneSaysNo) {
 
 TEST_F(AchievementCheckTest, AGoalWhoseFiltersMatchStoresNothing) {
   auto goal = Make<game::ChallengeAchievement>("goal", {Answer(true), Answer(true)});
+  goal->songFilter = Song(kFreePlay.songId);
   EXPECT_TRUE(goal->Check(Cleared(kFreePlay).get()));
   EXPECT_FALSE(prefs_.HasKey("AchievementStorage_Collected_goal"));
   EXPECT_FALSE(goal->Collected());
+}
+
+// A goal is a play of its song: a clear of another song fails before its conditions are asked,
+// so its counter does not move either; without a song filter any song will do.
+TEST_F(AchievementCheckTest, AGoalChecksItsSongBeforeItsConditions) {
+  Rec other = kFreePlay;
+  other.songId = "w1b";
+  const struct {
+    const char* what;
+    std::shared_ptr<game::SongFilter> song;
+    Rec play;
+    bool passes;
+  } rows[] = {
+      {"its song", Song("w1a"), kFreePlay, true},
+      {"another song", Song("w1a"), other, false},
+      {"a song the catalogue lacks", Song("gone"), kFreePlay, false},
+      {"no song filter", nullptr, other, true},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    prefs_.DeleteAll();
+    auto probe = Answer(true);
+    auto goal = Make<game::ChallengeAchievement>("goal", {probe, Counter(1)});
+    goal->songFilter = row.song;
+    EXPECT_EQ(goal->Check(Cleared(row.play).get()), row.passes);
+    EXPECT_EQ(probe->asked, row.passes ? 1 : 0) << "conditions asked only for the goal's song";
+    EXPECT_EQ(Counted("goal"), row.passes ? 1 : 0);
+  }
 }
 
 TEST_F(AchievementCheckTest, TheTutorialsStoryWeekUnlocksTheFiveModes) {

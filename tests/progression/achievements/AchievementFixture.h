@@ -1,7 +1,7 @@
 // A small world for the achievement model: the filters' world (in-memory preferences, a level
 // state over weeks 1 and 2, named faces) plus the tutorial as the only song of week 0, filters
 // that answer as told and count how often they were asked, and activities made from play
-// records.
+// records; song filters by id.
 #pragma once
 
 #include <memory>
@@ -13,6 +13,7 @@
 #include "progression/achievements/AchievementKinds.h"
 #include "progression/achievements/ChallengeAchievement.h"
 #include "progression/achievements/filters/GroupFilters.h"
+#include "progression/achievements/filters/SongFilter.h"
 
 namespace achievementtest {
 
@@ -34,6 +35,14 @@ class Probe final : public game::BaseAchievementFilter {
 };
 
 inline std::shared_ptr<Probe> Answer(bool answer) { return std::make_shared<Probe>(answer); }
+
+/// A song filter naming the song `id`.
+inline std::shared_ptr<game::SongFilter> Song(const std::string& id) {
+  auto f = std::make_shared<game::SongFilter>();
+  f->targetSpecificSong = true;
+  f->songId = id;
+  return f;
+}
 
 /// A stored counter of `count` matches of a target that always matches.
 inline std::shared_ptr<game::NoneVolatineCountableFilter> Counter(int count) {

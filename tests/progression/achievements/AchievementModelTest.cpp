@@ -6,7 +6,6 @@
 #include "AchievementFixture.h"
 #include "progression/achievements/AchievementCollection.h"
 #include "progression/achievements/filters/CountingLimitFilters.h"
-#include "progression/achievements/filters/SongFilter.h"
 #include "progression/achievements/filters/WeekFilter.h"
 #include "support/LogCapture.h"
 
@@ -17,13 +16,6 @@ std::vector<std::string> Ids(const std::vector<std::shared_ptr<game::BaseAchieve
   std::vector<std::string> ids;
   for (const auto& a : list) ids.push_back(a->Id());
   return ids;
-}
-
-std::shared_ptr<game::SongFilter> Song(const std::string& id) {
-  auto f = std::make_shared<game::SongFilter>();
-  f->targetSpecificSong = true;
-  f->songId = id;
-  return f;
 }
 
 class AchievementModelTest : public AchievementTest {};

@@ -194,8 +194,9 @@ TEST(SoundEffects, EverySingerHasFourLaneVoices) {
 }
 
 // The character-test list: every singer once, its lane clips with the notes they sound at, and
-// the character-test songs, those it sings in first.
-TEST(CharacterConfig, ListsEverySingerWithItsVoicesAndTheCharacterTestSongs) {
+// two to four character-test songs: its starter (the first it sings in, when it sings in any)
+// first, the songs it sings in before the others; every character-test song is on a list.
+TEST(CharacterConfig, ListsEverySingerWithItsVoicesAndAFewCharacterTestSongs) {
   json config = LoadJson(layout::kCharacterConfig);
   json voices = LoadJson(layout::kCharacterVoicesDir + "/voices.json");
   json tests = LoadJson(layout::kCharacterTestCatalogue);
@@ -203,7 +204,7 @@ TEST(CharacterConfig, ListsEverySingerWithItsVoicesAndTheCharacterTestSongs) {
   std::vector<std::string> testSongs;
   for (const auto& song : tests["listSong"]) testSongs.push_back(song["id"]);
   ASSERT_FALSE(testSongs.empty());
-  std::set<std::string> listed;
+  std::set<std::string> listed, onSomeList;
   for (const auto& c : config["characterData"]) {
     const std::string id = c["characterID"];
     SCOPED_TRACE(id);
@@ -212,15 +213,23 @@ TEST(CharacterConfig, ListsEverySingerWithItsVoicesAndTheCharacterTestSongs) {
     EXPECT_EQ(c["voices"], voices[id]["clips"]);
     EXPECT_EQ(c["commonInstOffsets"], voices[id]["instOffsets"]) << "the notes the clips sound at";
     std::vector<std::string> songs = c["songIds"];
-    EXPECT_EQ(std::set<std::string>(songs.begin(), songs.end()), std::set<std::string>(testSongs.begin(), testSongs.end()));
-    EXPECT_EQ(songs.size(), testSongs.size());
+    EXPECT_GE(songs.size(), 2u);
+    EXPECT_LE(songs.size(), 4u);
+    EXPECT_EQ(std::set<std::string>(songs.begin(), songs.end()).size(), songs.size()) << "no song twice";
+    for (const std::string& song : songs) {
+      EXPECT_NE(std::find(testSongs.begin(), testSongs.end(), song), testSongs.end()) << song << " is a character-test song";
+      onSomeList.insert(song);
+    }
     const auto sings = [&](const std::string& song) {
       const json& d = cat["details"][song];
       return d["heroId"] == id || d["opponentId"] == id;
     };
     EXPECT_TRUE(std::is_partitioned(songs.begin(), songs.end(), sings)) << "its own songs come first";
+    const auto starter = std::find_if(testSongs.begin(), testSongs.end(), sings);
+    if (starter != testSongs.end() && !songs.empty()) EXPECT_EQ(songs.front(), *starter) << "its starter song first";
   }
   EXPECT_EQ(listed.size(), voices.size()) << "every singer";
+  EXPECT_EQ(onSomeList, std::set<std::string>(testSongs.begin(), testSongs.end())) << "every song on a list";
   ASSERT_FALSE(config["characterData"].empty());
   EXPECT_EQ(config["characterData"][0]["characterID"], cat["details"][testSongs.front()]["heroId"])
       << "the first song's hero leads the list";

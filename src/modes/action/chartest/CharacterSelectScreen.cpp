@@ -17,6 +17,7 @@
 #include "frame/screens/ScreenArt.h"
 #include "frame/views/LevelController.h"
 #include "menus/freeplay/SongCells.h"
+#include "menus/freeplay/SongDiscAvatar.h"
 #include "modes/action/chartest/CharacterDetailUI.h"
 #include "modes/action/chartest/CharacterList.h"
 #include "modes/action/chartest/CharacterTestSongUI.h"
@@ -186,6 +187,7 @@ void BuildCharacterSelectScene(engine::Scene& scene) {
   list.container = &grid;
   list.itemTemplate = [art](engine::GameObject& parent) -> CharacterItemUI& { return MakeEntry(parent, *art); };
   MakeDetailPanel(base.canvas, base.controller.gameObject(), art);
+  freeplay::AddSongDiscs(scene);  // the song cells' disc pictures
 }
 
 }  // namespace game

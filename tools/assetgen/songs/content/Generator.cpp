@@ -235,7 +235,9 @@ GenerateResult GenerateAll(const GenerateOptions& options) {
     Writer w{options.outDir, effectFiles, errors};
     w.Text(layout::kCatalogue, CatalogueJson(result.songs));
     w.Text(layout::kCharacterTestCatalogue, CharacterTestCatalogueJson(result.songs));
-    w.Text(layout::kCharacterConfig, CharacterConfigJson(*cast, result.songs));
+    std::string configError;
+    w.Text(layout::kCharacterConfig, CharacterConfigJson(*cast, result.songs, configError));
+    if (!configError.empty()) errors.Add(configError);
     for (const std::string& id : CharacterTestOrder(*cast, result.songs))
       w.Text(layout::CharacterTestSimFile(id), CharacterTestSimJson(id));
     w.Text(layout::kEventCatalogue, EventCatalogueJson(result.songs));
