@@ -19,22 +19,26 @@ namespace game {
 
 namespace ui = engine::ui;
 
-ChallengeGameController& BuildChallengeGameScene(engine::Scene& scene, const GameSceneOptions& options) {
-  ChallengeGameController& controller = BuildGameSceneAs<ChallengeGameController>(scene, options);
+ui::Text* AddChallengeWatchers(engine::Scene& scene, GameController& controller, float fromTop) {
   scene.Create("ChallengeEventHandler").AddComponent<ChallengeEventHandler>();
-  auto* hud = dynamic_cast<GameUI*>(controller.gameUI.get());
-  ui::Text* info = hud ? hud->textInfo.get() : nullptr;
-  if (!info) return controller;
-  // Under the health bar and its number, clear of the lyrics and the score line at the foot
-  // of the lanes.
+  GameUI* hud = dynamic_cast<GameUI*>(controller.gameUI.get());
+  if (!hud) return nullptr;
   ui::Text& text = ui::CreateText(hud->gameObject(), "TextChallengeInformation", "", 22, ui::TextAnchor::UpperCenter, hud::kCream);
   text.fontStyle = ui::FontStyle::Bold;
   text.outlineWidth = 3;
   text.outlineColor = hud::kInk;
   text.lineSpacing = 1.1f;
-  text.rectTransform().Place({0.5f, 1}, {620, 64}, {0, -250});
+  text.rectTransform().Place({0.5f, 1}, {620, 64}, {0, -fromTop});
   auto& live = scene.Create("ChallengeGameLiveUpdate").AddComponent<ChallengeGameLiveUpdate>();
   live.txtChallengeGameInformation = &text;
+  return &text;
+}
+
+ChallengeGameController& BuildChallengeGameScene(engine::Scene& scene, const GameSceneOptions& options) {
+  ChallengeGameController& controller = BuildGameSceneAs<ChallengeGameController>(scene, options);
+  // Under the health bar and its number, clear of the lyrics and the score line at the foot
+  // of the lanes.
+  AddChallengeWatchers(scene, controller, 250);
   return controller;
 }
 

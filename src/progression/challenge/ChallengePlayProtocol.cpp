@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "frame/views/GameActivityCenter.h"
+#include "frame/views/LevelController.h"
 #include "progression/challenge/BaseChallenge.h"
 #include "progression/challenge/ChallengeEventHandler.h"
 
@@ -15,6 +16,14 @@ namespace game {
 std::span<const std::string_view> ChallengePlayProtocol::AcceptedActivities() {
   static constexpr std::array<std::string_view, 2> kinds = {"ChallengeBrokenActivity", "SongClearedActivity"};
   return kinds;
+}
+
+void ChallengePlayProtocol::EnterChallengeMode() {
+  if (LevelController* level = LevelController::ins.get()) level->gameMode = GameMode::Challenge;
+}
+
+void ChallengePlayProtocol::HandOverOutcome(GameResultType result) {
+  if (DataTransaction* hand = DataTransaction::Instance()) hand->gameResult = result;
 }
 
 void ChallengePlayProtocol::OnStart() {
@@ -69,7 +78,7 @@ void ChallengePlayProtocol::Finish(GameResultType result, const std::string& res
   }
   ended_ = true;
   engine::Log().info("Challenge game: outcome {}", static_cast<int>(result));
-  if (DataTransaction* hand = DataTransaction::Instance()) hand->gameResult = result;
+  game_.FillResultData(result);
   game_.LoadScene(resultScene);
 }
 
