@@ -11,7 +11,7 @@
 #include "modes/challenge/GlimberChallengeGameController.h"
 #include "modes/challenge/ShootingChallengeGameController.h"
 #include "modes/variants/noteup/DTUGameScene.h"
-#include "progression/challenge/ChallengeGameScene.h"
+#include "progression/challenge/ChallengeWatchers.h"
 
 namespace game {
 

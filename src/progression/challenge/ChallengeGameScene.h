@@ -6,7 +6,6 @@
 //   "ChallengeGameResult"  a plain outcome screen until the challenge result panels exist: the
 //                          outcome, the goal and its end text (also logged), and "Continue" to
 //                          mode select
-// Every challenge scene (the other modes' too) ends its build with AddChallengeWatchers.
 // Main thread only.
 #pragma once
 
@@ -15,21 +14,12 @@
 namespace engine {
 class Scene;
 class SceneManager;
-namespace ui {
-class Text;
-}
 }  // namespace engine
 
 namespace game {
 
 class ChallengeGameController;
-class GameController;
 
-/// After the scene's controller, in the order the bus offers them progress: the judge
-/// (ChallengeEventHandler), then the goal's live text (ChallengeGameLiveUpdate) on the
-/// controller's HUD, `fromTop` pixels below the top of the screen. Returns the text (none
-/// without a HUD: the judge still runs).
-engine::ui::Text* AddChallengeWatchers(engine::Scene& scene, GameController& controller, float fromTop);
 /// Builds "GameChallenge" into `scene`; returns its controller.
 ChallengeGameController& BuildChallengeGameScene(engine::Scene& scene, const GameSceneOptions& options);
 void BuildChallengeGameResult(engine::Scene& scene);

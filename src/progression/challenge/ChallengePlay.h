@@ -14,6 +14,7 @@
 //   ways out     home (and the pause menu's home) to the table's home, the road map; mode
 //                select as the battle's ("ModeSelect2" or the event's scene); the preload
 //                of a replay is the table's game scene, once
+//   the report   a command-line run's battle report waits for the outcome and names it
 // ChallengePlayProtocol holds the steps; this class wires them into the mode's slots. A mode
 // whose slot differs (the ball's wrong press) overrides it and calls the one here.
 // Main thread only.
@@ -96,6 +97,23 @@ class ChallengePlay : public Mode, public IGameActivityHandler {
   std::string HomeSceneName() const override { return std::string(scenes_.home); }
   /// One second, the interstitial, then home (the mode's own way home is not taken).
   engine::Routine GoToHomeCor() override { return this->LoadAfterInterstitial(HomeSceneName()); }
+
+  /// For the battle report (--exit-after-song): a song over waits for the play's outcome,
+  /// which ends the report; the outcome joins the report's line.
+  GameController::ReportStage BattleReportStage() const override {
+    using Stage = GameController::ReportStage;
+    using State = GameController::GameState;
+    if (protocol_.ended()) return Stage::Over;
+    const bool songOver =
+        this->gameState == State::PRE_GAME_OVER || (this->gameState == State::GAME_OVER && this->lostResultShown);
+    return songOver ? Stage::Between : Mode::BattleReportStage();
+  }
+  std::string ReportDetails() const override {
+    std::string details = Mode::ReportDetails();
+    if (const auto outcome = protocol_.outcome())
+      details.append(details.empty() ? "" : ", ").append("challenge ").append(ChallengePlayProtocol::OutcomeName(*outcome));
+    return details;
+  }
 
   void Handle(const std::shared_ptr<GameActivity>& activity) override { protocol_.Handle(activity); }
   std::span<const std::string_view> AcceptedActivities() const override {

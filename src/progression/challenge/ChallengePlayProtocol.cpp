@@ -31,8 +31,17 @@ void ChallengePlayProtocol::OnStart() {
     engine::Log().error("Challenge game: no challenge goal is playing; the song is played without one");
 }
 
+std::string_view ChallengePlayProtocol::OutcomeName(GameResultType result) {
+  switch (result) {
+    case GameResultType::WIN: return "WIN";
+    case GameResultType::LOSE: return "LOSE";
+    case GameResultType::CHALLENGE_BROKEN: return "CHALLENGE_BROKEN";
+  }
+  return "?";
+}
+
 void ChallengePlayProtocol::PushProgress() {
-  if (ended_) return;
+  if (ended()) return;
   game_.FillPlaySession();
   if (GameActivityCenter* bus = GameActivityCenter::Instance())
     bus->PushActivity(std::make_shared<PlayProgressActivity>(game_.playSession().Clone()));
@@ -52,7 +61,7 @@ void ChallengePlayProtocol::Handle(const std::shared_ptr<GameActivity>& activity
     engine::Debug().debug("Challenge game: {} {} of another play ignored", activity->TypeName(), activity->Id());
     return;
   }
-  if (ended_) {
+  if (ended()) {
     engine::Log().info("Challenge game: {} after the end of the play ignored", activity->TypeName());
     return;
   }
@@ -72,12 +81,12 @@ void ChallengePlayProtocol::Handle(const std::shared_ptr<GameActivity>& activity
 }
 
 void ChallengePlayProtocol::Finish(GameResultType result, const std::string& resultScene) {
-  if (ended_) {
-    engine::Log().info("Challenge game: a second outcome ({}) ignored", static_cast<int>(result));
+  if (ended()) {
+    engine::Log().info("Challenge game: a second outcome ({}) ignored", OutcomeName(result));
     return;
   }
-  ended_ = true;
-  engine::Log().info("Challenge game: outcome {}", static_cast<int>(result));
+  outcome_ = result;
+  engine::Log().info("Challenge game: outcome {}", OutcomeName(result));
   game_.FillResultData(result);
   game_.LoadScene(resultScene);
 }

@@ -17,6 +17,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -50,11 +51,15 @@ class ChallengePlayProtocol {
   void Finish(GameResultType result, const std::string& resultScene);
   /// Starts loading `gameScene` in the background, activation held; once per controller.
   void StartLoadGame(const std::string& gameScene);
-  bool ended() const { return ended_; }
+  bool ended() const { return outcome_.has_value(); }
+  /// The outcome the play ended with; empty while it runs.
+  std::optional<GameResultType> outcome() const { return outcome_; }
+  /// "WIN", "LOSE", "CHALLENGE_BROKEN".
+  static std::string_view OutcomeName(GameResultType result);
 
  private:
   GameController& game_;
-  bool ended_ = false;
+  std::optional<GameResultType> outcome_;
   bool loadStarted_ = false;
 };
 

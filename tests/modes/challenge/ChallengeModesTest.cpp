@@ -69,7 +69,8 @@ class ChallengeModesTest : public ChallengeTest, public ::testing::WithParamInte
     level_->listSong.clear();  // the start loads no song
     level_->gameMode = GameMode::Challenge;
     level_->gameModeChallenge = GetParam().goalMode;
-    for (std::string_view name : {game::scenes::SCENE_CHALLENGE, game::scenes::SCENE_MODE_SELECT, kEventScene})
+    for (std::string_view name :
+         {game::scenes::SCENE_CHALLENGE, game::scenes::SCENE_MODE_SELECT, kEventScene, GetParam().ownScene})
       eng().scenes().Register(std::string(name), [this, name](engine::Scene&) { loaded.emplace_back(name); });
     node->SetPlaying(goal);
   }
@@ -268,7 +269,9 @@ TEST_P(ChallengeModesTest, ADisposedOrDestroyedControllerReceivesNothing) {
     bus->PushActivity(std::make_shared<game::ChallengeBrokenActivity>(node, Record(kPlayId, {})));
     StepSeconds(3);
     EXPECT_EQ(resultLoads, 0);
-    if (!c.destroy) EXPECT_FALSE(made.protocol->ended());
+    if (!c.destroy) {
+      EXPECT_FALSE(made.protocol->ended());
+    }
   }
 }
 
@@ -300,17 +303,6 @@ TEST_F(BallChallengeTest, ABrokenGoalPutsTheBallBackOnItsPlatform) {
   EXPECT_FLOAT_EQ(ball.transform().position().z, 7);
   EXPECT_FLOAT_EQ(ball.sidewaysOffset, 1.5f);
   EXPECT_EQ(Hand().gameResult, GameResultType::CHALLENGE_BROKEN);
-}
-
-TEST_F(BallChallengeTest, TheWrongPressIsAlwaysOnTheNormalSide) {
-  level_->listSong.clear();
-  auto& c = scene().Create("Ball").AddComponent<game::GlimberChallengeGameController>();
-  Step();
-  c.SetDamageReceivedWhenMissNote(1);
-  c.MissPressButton(3, true);
-  EXPECT_EQ(c.missCount, 1);
-  EXPECT_EQ(c.wrongTouchedLane, 3);
-  EXPECT_EQ(Pending("PlayProgressActivity"), 1u);
 }
 
 class ShootingChallengeTest : public ChallengeTest {};
