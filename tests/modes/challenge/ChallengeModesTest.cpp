@@ -22,6 +22,7 @@
 #include "modes/challenge/ShootingChallengeGameController.h"
 #include "progression/challenge/ChallengeFixture.h"
 #include "progression/challenge/ChallengeGameController.h"
+#include "support/LogCapture.h"
 
 namespace challengetest {
 namespace {
@@ -273,6 +274,37 @@ TEST_P(ChallengeModesTest, ADisposedOrDestroyedControllerReceivesNothing) {
       EXPECT_FALSE(made.protocol->ended());
     }
   }
+}
+
+TEST_P(ChallengeModesTest, WithoutAPlayingGoalTheSongEndsByItsOwnOutcome) {
+  game::BaseChallenge::PlayingChallenge = nullptr;
+  game::BaseChallenge::PlayingChallengeAchievement = nullptr;
+  testsupport::LogCapture log;
+  StartGame();
+  gc->updateScore(900);  // would break the goal
+  Step(2);
+  EXPECT_EQ(Pending("ChallengeBrokenActivity"), 0u);
+  EXPECT_FALSE(made.protocol->ended());
+  EXPECT_EQ(log.Count("no challenge goal is playing"), 1);
+  gc->GoToWinResult();
+  Step();
+  EXPECT_EQ(Hand().gameResult, GameResultType::WIN);
+  StepSeconds(3);
+  EXPECT_EQ(resultLoads, 1);
+}
+
+TEST_P(ChallengeModesTest, TheBattleReportWaitsForTheOutcomeAndNamesIt) {
+  using Stage = GameController::ReportStage;
+  StartGame();
+  gc->gameState = GameController::GameState::PLAYING;
+  EXPECT_EQ(gc->BattleReportStage(), Stage::Song);
+  gc->gameState = GameController::GameState::PRE_GAME_OVER;  // the song is over, the clear on its way
+  EXPECT_EQ(gc->BattleReportStage(), Stage::Between);
+  EXPECT_EQ(gc->ReportDetails().find("challenge"), std::string::npos);
+  gc->GoToResultScreen(GameResultType::CHALLENGE_BROKEN);
+  EXPECT_EQ(gc->BattleReportStage(), Stage::Over);
+  const std::string details = gc->ReportDetails();
+  EXPECT_TRUE(details.ends_with("challenge CHALLENGE_BROKEN")) << details;
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ChallengeModesTest, ::testing::ValuesIn(kModes),
