@@ -15,6 +15,7 @@
 #include "battle/notes/NoteTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "frame/config/GameConfig.h"
 #include "modes/action/ball/world/Player.h"
 #include "modes/action/shooting/guns/GunController.h"
 #include "modes/challenge/DTUChallengeGameController.h"
@@ -339,22 +340,47 @@ TEST_F(BallChallengeTest, ABrokenGoalPutsTheBallBackOnItsPlatform) {
 
 class ShootingChallengeTest : public ChallengeTest {};
 
-TEST_F(ShootingChallengeTest, FiringAtNothingPushesNoProgress) {
+TEST_F(ShootingChallengeTest, FiringAtNothingPushesNoProgressAndAShotNoteDoes) {
+  constexpr float kLine = -2.2f;  // the mode's tap line
   level_->listSong.clear();
   auto& c = scene().Create("Shooting").AddComponent<game::ShootingChallengeGameController>();
   c.gunContainerTrans = &scene().Create("GunContainer");
+  c.boxsContainer = &scene().Create("boxsContainer");
+  auto& line = scene().Create("tTapArea");
+  line.transform().SetPosition({0, kLine, 0});
+  c.tTapArea = &line;
+  c.perfectArea = &line;
+  c.boxSpeed = game::GameConfig::defaultNoteSpeed;
   game::GunTemplate t;
   t.gunID = "gun-test";
   t.sprite = "gun-1";
   c.gunsConfig.listGuns = {t};
   c.gunsConfigLoaded = true;
-  ASSERT_TRUE(c.PlaceGun("gun-test"));
+  game::GunController* gun = c.PlaceGun("gun-test");
+  ASSERT_TRUE(gun);
   Step();
   c.gameState = GameController::GameState::PLAYING;
+  gun->gunSightTrans->transform().SetPosition({0, kLine, 0});
   for (int i = 0; i < 5; ++i) c.FireAtSight();
-  Step();
   EXPECT_EQ(Pending("PlayProgressActivity"), 0u);
   EXPECT_EQ(c.missCount, 0);
+
+  game::NoteSkinSprites skin;
+  for (int lane = 0; lane < 4; ++lane) {
+    skin.heads.push_back(engine::Sprite::Create(nullptr, {0, 0, 50, 50}));
+    skin.bodies.push_back(skin.heads.back());
+    skin.ends.push_back(skin.heads.back());
+  }
+  engine::GameObject& o = scene().Create("note", c.boxsContainer.get());
+  game::BoxBase& note = game::BuildShortNote(o, skin, skin);
+  note.setInfo(&c, &c.boxSquarePool);
+  c.boxSquarePool.AddInUse(o);
+  note.initBox(1, 1, {0, kLine, 0}, 1, 1, false, true, "", 0, 1, 60);
+  note.setScaleBox(1);
+  Step(2);
+  c.FireAtSight();  // the note under the sight is shot: its rating and its score
+  EXPECT_EQ(c.perfectCount + c.goodCount + c.coolCount + c.badCount, 1);
+  EXPECT_EQ(Pending("PlayProgressActivity"), 2u);
 }
 
 }  // namespace
