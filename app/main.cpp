@@ -53,6 +53,7 @@
 #include "platform/prefs/SqlitePreferences.h"
 #include "menus/Install.h"
 #include "modes/action/Install.h"
+#include "modes/challenge/Install.h"
 #include "modes/action/chartest/CharacterTestCommandLine.h"
 #include "modes/action/chartest/CharacterTestScene.h"
 #include "modes/action/shooting/guns/GunCommandLine.h"
@@ -232,6 +233,8 @@ int main(int argc, char** argv) {
       // The action modes: the bouncing-ball game and its song list, the character test's game;
       // in developer runs the console's "road <songId>".
       game::InstallActionModes(eng, battle);
+      // The challenge goals of the note-up, bouncing-ball and shooting modes: their game scenes.
+      game::InstallChallengeModes(eng.scenes(), battle);
       // The web services: the hub of their clients and the stand-ins of services.json.
       game::InstallOnlineServices(eng);
       // --boost: boosts in use for the first song, as if bought before it.

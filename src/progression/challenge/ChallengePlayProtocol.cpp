@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "frame/views/GameActivityCenter.h"
+#include "frame/views/LevelController.h"
 #include "progression/challenge/BaseChallenge.h"
 #include "progression/challenge/ChallengeEventHandler.h"
 
@@ -17,13 +18,30 @@ std::span<const std::string_view> ChallengePlayProtocol::AcceptedActivities() {
   return kinds;
 }
 
+void ChallengePlayProtocol::EnterChallengeMode() {
+  if (LevelController* level = LevelController::ins.get()) level->gameMode = GameMode::Challenge;
+}
+
+void ChallengePlayProtocol::HandOverOutcome(GameResultType result) {
+  if (DataTransaction* hand = DataTransaction::Instance()) hand->gameResult = result;
+}
+
 void ChallengePlayProtocol::OnStart() {
   if (!BaseChallenge::PlayingChallenge || !BaseChallenge::PlayingChallengeAchievement)
     engine::Log().error("Challenge game: no challenge goal is playing; the song is played without one");
 }
 
+std::string_view ChallengePlayProtocol::OutcomeName(GameResultType result) {
+  switch (result) {
+    case GameResultType::WIN: return "WIN";
+    case GameResultType::LOSE: return "LOSE";
+    case GameResultType::CHALLENGE_BROKEN: return "CHALLENGE_BROKEN";
+  }
+  return "?";
+}
+
 void ChallengePlayProtocol::PushProgress() {
-  if (ended_) return;
+  if (ended()) return;
   game_.FillPlaySession();
   if (GameActivityCenter* bus = GameActivityCenter::Instance())
     bus->PushActivity(std::make_shared<PlayProgressActivity>(game_.playSession().Clone()));
@@ -43,7 +61,7 @@ void ChallengePlayProtocol::Handle(const std::shared_ptr<GameActivity>& activity
     engine::Debug().debug("Challenge game: {} {} of another play ignored", activity->TypeName(), activity->Id());
     return;
   }
-  if (ended_) {
+  if (ended()) {
     engine::Log().info("Challenge game: {} after the end of the play ignored", activity->TypeName());
     return;
   }
@@ -63,13 +81,13 @@ void ChallengePlayProtocol::Handle(const std::shared_ptr<GameActivity>& activity
 }
 
 void ChallengePlayProtocol::Finish(GameResultType result, const std::string& resultScene) {
-  if (ended_) {
-    engine::Log().info("Challenge game: a second outcome ({}) ignored", static_cast<int>(result));
+  if (ended()) {
+    engine::Log().info("Challenge game: a second outcome ({}) ignored", OutcomeName(result));
     return;
   }
-  ended_ = true;
-  engine::Log().info("Challenge game: outcome {}", static_cast<int>(result));
-  if (DataTransaction* hand = DataTransaction::Instance()) hand->gameResult = result;
+  outcome_ = result;
+  engine::Log().info("Challenge game: outcome {}", OutcomeName(result));
+  game_.FillResultData(result);
   game_.LoadScene(resultScene);
 }
 

@@ -34,6 +34,32 @@ TEST_F(ChallengeCommandLineTest, AKnownGoalSetsTheLevelStateAndBecomesThePlaying
   EXPECT_EQ(game::BaseChallenge::PlayingChallengeAchievement, goal);
 }
 
+TEST_F(ChallengeCommandLineTest, AGoalOpensTheChallengeGameOfItsFirstMode) {
+  const struct {
+    game::GameMode mode;
+    const char* scene;
+  } cases[] = {{game::GameMode::FreePlayNoteUp, "GameChallengeDownToUp"},
+               {game::GameMode::GlimberFreePlay, "GameChallengeGlimber"},
+               {game::GameMode::FreePlayShottingGame, "GameChallengeShooting"}};
+  for (const auto& c : cases) {
+    goal->gameModes = {c.mode, game::GameMode::FreePlay};
+    const game::ChallengeStart start = game::EnterChallengeFromCommandLine("node:goal", tree);
+    EXPECT_EQ(start.problem, "") << c.scene;
+    EXPECT_EQ(start.scene, c.scene);
+    EXPECT_EQ(level_->gameModeChallenge, c.mode) << c.scene;
+    EXPECT_EQ(level_->gameMode, game::GameMode::Challenge) << c.scene;
+  }
+}
+
+TEST_F(ChallengeCommandLineTest, AGoalOfAModeWithoutAChallengeGameStartsNothing) {
+  goal->gameModes = {game::GameMode::Food};
+  const game::ChallengeStart start = game::EnterChallengeFromCommandLine("node:goal", tree);
+  EXPECT_EQ(start.scene, "");
+  EXPECT_EQ(start.problem, "goal 'goal' is played in Food, which has no challenge game");
+  EXPECT_FALSE(game::BaseChallenge::PlayingChallenge);
+  EXPECT_NE(level_->gameMode, game::GameMode::Challenge);
+}
+
 TEST_F(ChallengeCommandLineTest, BadNamesStartNothing) {
   struct Case {
     const char* text;

@@ -14,7 +14,13 @@
 namespace game {
 
 ShottingGameController& BuildShottingGameScene(engine::Scene& scene, const GameSceneOptions& options) {
+  return BuildShottingGameScene(scene, options, GameScenePartsOf<ShottingGameController, HealthBar>().base);
+}
+
+ShottingGameController& BuildShottingGameScene(engine::Scene& scene, const GameSceneOptions& options,
+                                               const std::function<scenes::SceneBase(engine::Scene&)>& makeBase) {
   GameSceneParts parts = GameScenePartsOf<ShottingGameController, HealthBar>();
+  parts.base = makeBase;
   parts.addHud = [](engine::GameObject& o) -> GameUI& { return o.AddComponent<ShootingGameUI>(); };
   GameSceneOptions battle = options;
   battle.autoplay = false;  // the lanes' autoplayer presses lanes; the finger below shoots

@@ -20,11 +20,16 @@ void MirrorY(const engine::Handle<engine::GameObject>& h) {
 }  // namespace
 
 DTUGameController& BuildDTUGameScene(engine::Scene& scene, const GameSceneOptions& options) {
+  return BuildDTUGameScene(scene, options, GameScenePartsOf<DTUGameController, HealthBar>().base);
+}
+
+DTUGameController& BuildDTUGameScene(engine::Scene& scene, const GameSceneOptions& options,
+                                     const std::function<scenes::SceneBase(engine::Scene&)>& makeBase) {
   GameSceneParts parts = GameScenePartsOf<DTUGameController, HealthBar>();
   // The touch handling goes on first: while the scene is built no Awake runs, and the HUD asks
   // for the controller's touch handling (BattleTouch::For) as it is built.
-  parts.base = [](engine::Scene& s) {
-    scenes::SceneBase base = scenes::BuildSceneBase<DTUGameController>(s, ScreenKind::GAME_SCREEN);
+  parts.base = [makeBase](engine::Scene& s) {
+    scenes::SceneBase base = makeBase(s);
     base.controller.gameObject().AddComponent<DTUTouch>();
     return base;
   };

@@ -183,7 +183,13 @@ GameUI& BuildScoreUI(engine::GameObject& canvas, MusicController* music) {
 }  // namespace
 
 GlimberGameController& BuildGlimberGameScene(engine::Scene& scene, const GameSceneOptions& options) {
+  return BuildGlimberGameScene(scene, options, GameScenePartsOf<GlimberGameController, HealthBar>().base);
+}
+
+GlimberGameController& BuildGlimberGameScene(engine::Scene& scene, const GameSceneOptions& options,
+                                             const std::function<scenes::SceneBase(engine::Scene&)>& makeBase) {
   GameSceneParts parts = GameScenePartsOf<GlimberGameController, HealthBar>();
+  parts.base = makeBase;
   parts.addMusic = [](engine::GameObject& o) -> MusicController& { return o.AddComponent<GlimberMusicController>(); };
   GameSceneOptions battle = options;
   battle.autoplay = false;  // the lanes' autoplayer has no lanes here; the ball's own plays

@@ -8,19 +8,31 @@
 //   the canvas                                 the battle's HUD: score, health bar, pause
 // plus the manager (GlimberGameManager, with the ring pool), the theme's bindings (GameTheme),
 // the spectrum analysis of the instrumental, the score and star display (Glimber::GameUI),
-// and with `autoplay` the ball's autoplayer. Main thread only.
+// and with `autoplay` the ball's autoplayer. A subclass of the controller (the challenge's)
+// gets the same scene through BuildGlimberGameSceneAs. Main thread only.
 #pragma once
 
+#include <functional>
+#include <type_traits>
+
 #include "battle/controller/GameScene.h"
+#include "battle/health/HealthBar.h"
+#include "modes/action/ball/game/GlimberGameController.h"
 
 namespace game::Glimber {
-
-class GlimberGameController;
 
 inline constexpr const char* kRingTemplate = "BallRing";
 /// Bars behind the road.
 inline constexpr int kSpectrumBars = 16;
 
 GlimberGameController& BuildGlimberGameScene(engine::Scene& scene, const GameSceneOptions& options = {});
+/// The same with the scene base `makeBase` builds (its controller a GlimberGameController).
+GlimberGameController& BuildGlimberGameScene(engine::Scene& scene, const GameSceneOptions& options,
+                                             const std::function<scenes::SceneBase(engine::Scene&)>& makeBase);
+template <typename Controller>
+Controller& BuildGlimberGameSceneAs(engine::Scene& scene, const GameSceneOptions& options = {}) {
+  static_assert(std::is_base_of_v<GlimberGameController, Controller>);
+  return static_cast<Controller&>(BuildGlimberGameScene(scene, options, GameScenePartsOf<Controller, HealthBar>().base));
+}
 
 }  // namespace game::Glimber
