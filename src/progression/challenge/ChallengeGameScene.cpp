@@ -14,6 +14,7 @@
 #include "progression/challenge/ChallengeEventHandler.h"
 #include "progression/challenge/ChallengeGameController.h"
 #include "progression/challenge/ChallengeGameLiveUpdate.h"
+#include "progression/screens/challenge/ChallengeResultScene.h"
 
 namespace game {
 
@@ -41,7 +42,7 @@ ChallengeGameController& BuildChallengeGameScene(engine::Scene& scene, const Gam
 void RegisterChallengeScenes(engine::SceneManager& scenes, const GameSceneOptions& options) {
   scenes::RegisterScene(scenes, std::string(scenes::SCENE_GAME_CHALLENGE),
                         [options](engine::Scene& scene) { BuildChallengeGameScene(scene, options); });
-  scenes::RegisterScene(scenes, std::string(scenes::SCENE_CHALLENGE_GAME_RESULT), BuildChallengeGameResult);
+  scenes::RegisterScene(scenes, std::string(scenes::SCENE_CHALLENGE_GAME_RESULT), BuildChallengeResultScene);
 }
 
 }  // namespace game
