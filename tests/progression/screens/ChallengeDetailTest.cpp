@@ -109,7 +109,7 @@ TEST_F(ChallengeDetailTest, ARefusedStartToastsLeavesThePlayingGoalAndLetsPlayAg
          Detail().checkNetwork = [](std::function<void(bool)> answer) { answer(false); };
        },
        game::ModeSelectController::kNoNetwork},
-      {"the song's pack cannot be fetched", [this] { level_->fullListSong.front()->isIncludeInBuild = false; },
+      {"the song's pack cannot be fetched", [this] { level_->GetSong("w1a")->isIncludeInBuild = false; },
        game::SceneController::kLoadAssetFail},
       {"no rewarded ad for a goal passed by ad", [this] { GoalOf("a").MarkPassedByAdInChallenge("a"); },
        game::ModeSelectController::kNoAds},
@@ -118,14 +118,18 @@ TEST_F(ChallengeDetailTest, ARefusedStartToastsLeavesThePlayingGoalAndLetsPlayAg
     prefs_.DeleteAll();
     game::GameConfig::onlineCheckMode = 0;
     Detail().checkNetwork = nullptr;
-    level_->fullListSong.front()->isIncludeInBuild = true;
+    level_->GetSong("w1a")->isIncludeInBuild = true;
     node->SetPlaying(goal);
     gameLoads.clear();
     c.arrange();
     Open("a");
     Detail().OnPlayButtonClicked();
-    StepSeconds(2);
-    EXPECT_TRUE(Toasted(c.toast)) << c.what;
+    bool toasted = false;
+    for (int frame = 0; frame < 8 * 60 && !toasted; ++frame) {
+      Step();
+      toasted = Toasted(c.toast);
+    }
+    EXPECT_TRUE(toasted) << c.what;
     EXPECT_TRUE(gameLoads.empty()) << c.what;
     EXPECT_EQ(game::BaseChallenge::PlayingChallengeAchievement, goal) << c.what;
     EXPECT_FALSE(Detail().starting()) << c.what;

@@ -5,6 +5,7 @@
 
 #include "ChallengeScreensFixture.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "support/LogCapture.h"
 

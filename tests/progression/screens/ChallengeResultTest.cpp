@@ -6,10 +6,13 @@
 
 #include "ChallengeScreensFixture.h"
 #include "engine/ui/Text.h"
+#include "frame/screens/ModeSelectController.h"
 #include "frame/views/Boosts.h"
 #include "progression/screens/challenge/ChallengeBrokenGameResult.h"
 #include "progression/screens/challenge/ChallengeGameResult.h"
+#include "progression/screens/challenge/ChallengeGameResultController.h"
 #include "progression/screens/challenge/ChallengeResultScene.h"
+#include "support/LogCapture.h"
 
 namespace challengetest {
 namespace {
@@ -35,10 +38,12 @@ class ChallengeResultTest : public ChallengeScreensTest {
   void OpenResult() {
     ASSERT_TRUE(eng().scenes().LoadScene(std::string(game::scenes::SCENE_CHALLENGE_GAME_RESULT)));
     Step(2);
-    panel = world().FindObjectOfType<game::ChallengeGameResult>();
-    broken = world().FindObjectOfType<game::ChallengeBrokenGameResult>();
+    auto* controller = dynamic_cast<game::ChallengeGameResultController*>(game::GameResultSceneController::ins.get());
+    ASSERT_NE(controller, nullptr);
+    panel = controller->challengeGameResult.get();
+    broken = controller->challengeBrokenGameResult.get();
     ASSERT_TRUE(panel && broken);
-    view = world().FindObjectOfType<game::ChallengeMapView>();
+    view = panel->challengeController.get();
     if (view) view->challengeRoadMap = &tree;
   }
   bool Shown(const engine::Handle<engine::GameObject>& o) { return o && o->activeInHierarchy(); }
