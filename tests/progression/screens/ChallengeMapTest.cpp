@@ -103,6 +103,21 @@ TEST_F(ChallengeScreensTest, TappingAGoalOpensItsDetailAndKeepsTheScrollPosition
   EXPECT_FLOAT_EQ(game::BaseChallenge::VerticalMapScrollValue, map.view->scrollContainer->verticalNormalizedPosition());
 }
 
+TEST_F(ChallengeScreensTest, AfterAPlayedGoalTheMapScrollsBackToWhereTheGoalWasTapped) {
+  struct Case {
+    const char* what;
+    bool played;
+    float expected;
+  };
+  for (const Case& c : {Case{"no goal played in this run", false, 1.0f}, Case{"a goal played", true, 0.25f}}) {
+    game::BaseChallenge::VerticalMapScrollValue = 0.25f;
+    game::BaseChallenge::PlayingChallenge = c.played ? tree.FindNode("a") : nullptr;
+    OpenMap();
+    StepSeconds(game::ChallengeMapView::kScrollRestoreSeconds + 0.5f);
+    EXPECT_NEAR(map.view->scrollContainer->verticalNormalizedPosition(), c.expected, 0.01f) << c.what;
+  }
+}
+
 TEST_F(ChallengeScreensTest, ANodeReachedTwiceIsBuiltOnceAndOpensWhenAnyParentIsGotOver) {
   // Made by hand past the loader, which refuses both: "f" follows "c" and "d", and leads back
   // to "a".

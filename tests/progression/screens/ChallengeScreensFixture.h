@@ -38,7 +38,7 @@ class ChallengeScreensTest : public ChallengeTest {
     Link("e", {"f"});
     tree.start = tree.FindNode("a");
   }
-  ~ChallengeScreensTest() override { game::BaseChallenge::VerticalMapScrollValue = 0; }
+  ~ChallengeScreensTest() override { game::BaseChallenge::VerticalMapScrollValue = 1; }
 
   static std::shared_ptr<game::BaseChallenge> MakeNode(const std::string& id, const std::string& song = "w1a") {
     auto g = std::make_shared<game::ChallengeAchievement>();
