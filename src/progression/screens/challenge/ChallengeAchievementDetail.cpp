@@ -118,12 +118,7 @@ void ChallengeAchievementDetail::PlaySong(const std::shared_ptr<ChallengeAchieve
   std::function<void(std::function<void(bool)>)> ask = checkNetwork;
   if (!ask)
     ask = [](std::function<void(bool)> answer) {
-      if (NetworkConnectionStatus* status = NetworkConnectionStatus::ins.get()) {
-        status->checkNetwork(std::move(answer));
-      } else {
-        engine::Log().warn("Challenge detail: no network status in this scene; answering no network");
-        answer(false);
-      }
+      NetworkConnectionStatus::CheckOrAnswerNo(std::move(answer), "Challenge detail");
     };
   engine::Handle<ChallengeAchievementDetail> self(this);
   ask([self, goal](bool connected) {

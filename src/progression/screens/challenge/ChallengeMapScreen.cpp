@@ -39,7 +39,7 @@ using ui::Text;
 using ui::TextAnchor;
 
 // A card and its goal rows.
-constexpr float kCardWidth = 140;
+constexpr float kCardWidth = 136;
 constexpr float kCardPad = 8;
 constexpr float kHeaderHeight = 28;
 constexpr float kGoalHeight = 62;
@@ -419,19 +419,7 @@ ChallengeMap BuildChallengeMap(GameObject& canvas, const screens::ScreenArt& art
   const screens::ListScreen frame = screens::MakeListScreen(root.gameObject(), art, "Challenge");
   map.back = frame.back;
 
-  ui::ScrollRect& scroll = ui::CreateScrollView(*frame.column, "Road");
-  auto* area = scroll.gameObject().GetComponent<ui::RectTransform>();
-  area->SetAnchors({0, 0}, {1, 1});
-  area->SetOffsetMin({12, 24});
-  area->SetOffsetMax({-12, -screens::kListHeaderHeight});
-  if (engine::SpritePtr panel = art.Kit("panel_dark")) {
-    auto* image = scroll.gameObject().GetComponent<ui::Image>();
-    image->sprite = std::move(panel);
-    image->type = ui::ImageType::Sliced;
-    image->pixelsPerUnitMultiplier = 2;
-    image->SetColor(engine::Color{1, 1, 1, 0.92f});
-    scroll.viewport->Stretch(8);
-  }
+  ui::ScrollRect& scroll = screens::MakeListScroll(*frame.column, art, "Road", screens::kListHeaderHeight);
   scroll.movementType = ui::MovementType::Clamped;
   ui::RectTransform& content = *scroll.content;
   content.SetAnchors({0, 1}, {1, 1});
