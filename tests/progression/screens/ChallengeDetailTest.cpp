@@ -10,6 +10,7 @@
 #include "frame/screens/ModeSelectController.h"
 #include "frame/ui/tabs/TabHeader.h"
 #include "platform/ads/AdNetworks.h"
+#include "progression/achievements/filters/WeekFilter.h"
 #include "platform/ads/ScriptedAdNetwork.h"
 #include "support/AdsFixture.h"
 
@@ -157,6 +158,32 @@ TEST_F(ChallengeDetailTest, AGoalPassedByAdPlaysAfterTheAdWithoutAnInterstitial)
   StepSeconds(4);
   EXPECT_EQ(gameLoads, std::vector<std::string>{"GameChallenge"});
   EXPECT_EQ(primary_.shows(platform::AdKind::Interstitial), 0);
+}
+
+TEST_F(ChallengeDetailTest, AGoalWithAWeekZeroFilterAndACountingGroupShowsEveryLine) {
+  auto week = std::make_shared<game::WeekFilter>();
+  week->week = 0;
+  GoalOf("a").filters = {week, achievementtest::Counter(3), Misses(2, game::CompareOperator::LESS_THAN)};
+  Open("a");
+  Step();
+  const std::string text = Detail().txtDescription->text();
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2) << text;
+  EXPECT_EQ(text, GoalOf("a").Description());
+}
+
+TEST_F(ChallengeDetailTest, FromTheLaunchCountOnAnInterstitialComesBeforeTheScene) {
+  for (int plays : {1000, 0}) {
+    game::GameConfig::playsBeforeSceneInterstitial = plays;
+    primary_.SetDefault(platform::AdKind::Interstitial, platform::AdScript{.fill = plays == 0});
+    testsupport::FreshAdsManager([this](int n) { Step(n); });
+    gameLoads.clear();
+    OpenMap();  // the last start left the screen
+    Open("a");
+    Detail().OnPlayButtonClicked();
+    StepSeconds(5);
+    EXPECT_EQ(primary_.shows(platform::AdKind::Interstitial), plays == 0 ? 1 : 0) << plays;
+    EXPECT_EQ(gameLoads, std::vector<std::string>{"GameChallenge"}) << plays;
+  }
 }
 
 }  // namespace

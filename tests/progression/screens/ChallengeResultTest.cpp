@@ -142,6 +142,26 @@ TEST_F(ChallengeResultTest, OpenedWithoutAPlayingGoalItShowsLoseWithHomeOnly) {
   EXPECT_EQ(errors.Count("no challenge goal is playing"), 1);
 }
 
+TEST_F(ChallengeResultTest, ReplayPlaysTheGoalAgainOnceWhateverThePresses) {
+  level_->gameMode = game::GameMode::Challenge;
+  level_->gameModeChallenge = game::GameMode::FreePlay;
+  for (bool brokenPlay : {false, true}) {
+    gameLoads.clear();
+    HandOver(GameResultType::LOSE, 5, false);
+    if (brokenPlay) {
+      Hand().gameResult = GameResultType::CHALLENGE_BROKEN;
+      Hand().onBrokeChallengeContext = std::make_shared<game::ChallengePlaySessionContext>(Record(kPlayId, {.miss = 3}), node);
+    }
+    OpenResult();
+    for (int press = 0; press < 2; ++press) {
+      if (brokenPlay) broken->OnClickBtnReplay();
+      else panel->OnClickBtnReplay();
+    }
+    StepSeconds(4);
+    EXPECT_EQ(gameLoads, std::vector<std::string>{"GameChallenge"}) << (brokenPlay ? "broken" : "result");
+  }
+}
+
 TEST_F(ChallengeResultTest, NextOpensTheRoadMap) {
   HandOver(GameResultType::WIN, 0, true, true);
   OpenResult();
