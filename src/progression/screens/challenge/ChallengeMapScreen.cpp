@@ -42,9 +42,9 @@ using ui::TextAnchor;
 constexpr float kCardWidth = 136;
 constexpr float kCardPad = 8;
 constexpr float kHeaderHeight = 28;
-constexpr float kGoalHeight = 62;
+constexpr float kGoalHeight = 76;
 constexpr float kGoalSpacing = 4;
-constexpr float kFace = 48;
+constexpr float kFace = 40;
 constexpr float kMark = 22;
 // Between cards: the columns of a fork, the road down to the next row, the lines.
 constexpr float kColumnGap = 10;
@@ -213,22 +213,24 @@ ChallengeAchievementItemController& MakeGoalIcon(GameObject& parent, const scree
   ui::Image& face = ui::CreatePanel(go, "Face", engine::Color::white(), 0);
   face.raycastTarget = false;
   face.preserveAspect = true;
-  face.rectTransform().Place({0, 0.5f}, {kFace, kFace}, {6 + kFace / 2, 0});
+  // The face on top, the title under it across the row (two lines at most, words kept whole).
+  face.rectTransform().Place({0.5f, 1}, {kFace, kFace}, {0, -4}, {0.5f, 1});
   item.icon = &face;
   ui::Image& collected = Icon(go, "Collected", art, "check", engine::Color{0.3f, 0.85f, 0.4f, 1});
-  collected.rectTransform().Place({0, 0}, {kMark, kMark}, {6 + kFace - 4, 10});
+  collected.rectTransform().Place({0.5f, 1}, {kMark, kMark}, {kFace / 2 + 2, -kFace + 10});
   item.collectedIcon = &collected.gameObject();
   ui::Image& byPass = Icon(go, "ByPass", art, "ad", engine::Color{1, 0.6f, 0.2f, 1});
-  byPass.rectTransform().Place({0, 0}, {kMark, kMark}, {6 + kFace - 4, 10});
+  byPass.rectTransform().Place({0.5f, 1}, {kMark, kMark}, {kFace / 2 + 2, -kFace + 10});
   item.byPassIcon = &byPass.gameObject();
 
-  Text& title = Caption(go, "Title", "", 15, TextAnchor::MiddleLeft, kGoalInk, 0);
-  title.rectTransform().SetAnchors({0, 0}, {1, 1});
-  title.rectTransform().SetOffsetMin({6 + kFace + 6, 4});
-  title.rectTransform().SetOffsetMax({-6, -4});
+  Text& title = Caption(go, "Title", "", 13, TextAnchor::MiddleCenter, kGoalInk, 0);
+  title.rectTransform().SetAnchors({0, 0}, {1, 0});
+  title.rectTransform().SetOffsetMin({4, 2});
+  title.rectTransform().SetOffsetMax({-4, kGoalHeight - kFace - 6});
+  title.lineSpacing = 0.9f;
   title.resizeTextForBestFit = true;
-  title.resizeTextMinSize = 11;
-  title.resizeTextMaxSize = 15;
+  title.resizeTextMinSize = 10;
+  title.resizeTextMaxSize = 13;
   item.txtTitle = &title;
 
   engine::Handle<ChallengeAchievementItemController> h(&item);
