@@ -12,6 +12,7 @@
 #include "progression/content/ProgressionContent.h"
 #include "progression/rewards/RewardsInstall.h"
 #include "progression/screens/ModeSelectParts.h"
+#include "progression/screens/challenge/ChallengeMapScreen.h"
 #include "songdata/catalogue/SongCatalogues.h"
 
 namespace game {
@@ -56,8 +57,9 @@ void InstallProgression(engine::Engine& engine, const GameSceneOptions& battleOp
   achievements = std::make_unique<AchievementsHook>(engine);
   // The achievement screen and its trophy button on mode select.
   RegisterProgressionModeSelect(engine.scenes());
-  // The challenge game of the lane battle and its result.
+  // The challenge game of the lane battle and its result, and the challenge road map.
   RegisterChallengeScenes(engine.scenes(), battleOptions);
+  challengemap::RegisterChallengeScene(engine.scenes());
 }
 
 }  // namespace game

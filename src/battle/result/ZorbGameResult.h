@@ -54,9 +54,10 @@ class ZorbGameResult : public engine::Component {
   void OnClickBtnHome();
   /// Once per scene: the controller's held load, 1 s, then the controller's replay.
   void OnClickBtnReplay();
-  void OnClickBtnNext();
+  /// Virtual: a mode's panel may lead elsewhere.
+  virtual void OnClickBtnNext();
   void OnClickBtnUnlockAndReplay();
-  void OnClickBtnUnlockAndNext();
+  virtual void OnClickBtnUnlockAndNext();
 
   /// A rewarded ad was watched for `song`: one more counted, unlocked at its cost (toast),
   /// the design event, then the replay (current song) or the next song.

@@ -77,4 +77,13 @@ engine::Routine NetworkConnectionStatus::PollOnce() {
   isPolling = false;
 }
 
+void NetworkConnectionStatus::CheckOrAnswerNo(std::function<void(bool)> answer, std::string_view who) {
+  if (NetworkConnectionStatus* status = ins.get()) {
+    status->checkNetwork(std::move(answer));
+    return;
+  }
+  engine::Log().warn("{}: no network status in this scene; answering no network", who);
+  answer(false);
+}
+
 }  // namespace game

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
@@ -41,6 +42,8 @@ class NetworkConnectionStatus final : public engine::Component {
 
   void SetActive(bool flag) { isPolling = flag; }
   void checkNetwork(std::function<void(bool)> callback);
+  /// checkNetwork of the scene's status; without one `answer(false)` at once, logged for `who`.
+  static void CheckOrAnswerNo(std::function<void(bool)> answer, std::string_view who);
 
  private:
   engine::Routine CheckOnce(std::function<void(bool)> callback);

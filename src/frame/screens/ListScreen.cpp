@@ -60,8 +60,8 @@ ListScreen MakeListScreen(engine::GameObject& canvas, const ScreenArt& art, cons
   return screen;
 }
 
-engine::ui::ScrollRect& MakeListRows(engine::GameObject& column, const ScreenArt& art, const std::string& name,
-                                     float top, float spacing) {
+engine::ui::ScrollRect& MakeListScroll(engine::GameObject& column, const ScreenArt& art, const std::string& name,
+                                       float top) {
   namespace ui = engine::ui;
   ui::ScrollRect& scroll = ui::CreateScrollView(column, name);
   auto* box = scroll.gameObject().GetComponent<ui::RectTransform>();
@@ -76,6 +76,13 @@ engine::ui::ScrollRect& MakeListRows(engine::GameObject& column, const ScreenArt
     image->SetColor(engine::Color{1, 1, 1, 0.92f});
     scroll.viewport->Stretch(16);
   }
+  return scroll;
+}
+
+engine::ui::ScrollRect& MakeListRows(engine::GameObject& column, const ScreenArt& art, const std::string& name,
+                                     float top, float spacing) {
+  namespace ui = engine::ui;
+  ui::ScrollRect& scroll = MakeListScroll(column, art, name, top);
   engine::GameObject& content = scroll.content->gameObject();
   auto& layout = content.AddComponent<ui::VerticalLayoutGroup>();
   layout.spacing = spacing;

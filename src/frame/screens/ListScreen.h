@@ -39,6 +39,10 @@ struct ListScreen {
 ListScreen MakeListScreen(engine::GameObject& canvas, const ScreenArt& art, const std::string& title,
                           const std::string& actionLabel = {}, bool backdrop = true);
 
+/// The scroll view of a list screen in the column, inset 16 at the sides, 24 from the bottom
+/// and `top` from the top, on the kit's dark panel; its content is left to the caller.
+engine::ui::ScrollRect& MakeListScroll(engine::GameObject& column, const ScreenArt& art, const std::string& name,
+                                       float top);
 /// The scroll view of a list screen's rows in the column, inset 16 at the sides, 24 from the
 /// bottom and `top` from the top, on the kit's dark panel; its content stacks rows (each
 /// with its own preferred height) `spacing` apart, the full width.

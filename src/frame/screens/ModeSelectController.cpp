@@ -164,14 +164,7 @@ void ModeSelectController::CheckNetworkAndStartStoryMode(bool isTryWeek, bool is
   }
   std::function<void(std::function<void(bool)>)> ask = checkNetwork;
   if (!ask)
-    ask = [](std::function<void(bool)> answer) {
-      if (NetworkConnectionStatus* status = NetworkConnectionStatus::ins.get()) {
-        status->checkNetwork(std::move(answer));
-      } else {
-        engine::Log().warn("story mode: no network status in this scene; answering no network");
-        answer(false);
-      }
-    };
+    ask = [](std::function<void(bool)> answer) { NetworkConnectionStatus::CheckOrAnswerNo(std::move(answer), "story mode"); };
   engine::Handle<ModeSelectController> self(this);
   ask([self, isTryWeek, isAllowActiveScene, cb = std::move(onLoadedSceneCb)](bool connected) mutable {
     ModeSelectController* c = self.get();

@@ -30,7 +30,8 @@ class BaseChallenge : public IChallenge, public std::enable_shared_from_this<Bas
 
   static inline std::shared_ptr<BaseChallenge> PlayingChallenge;
   static inline std::shared_ptr<ChallengeAchievement> PlayingChallengeAchievement;
-  static inline float VerticalMapScrollValue = 0;
+  /// 1 is the top of the map (where it opens before any goal was tapped).
+  static inline float VerticalMapScrollValue = 1;
 
   const std::string& Id() const { return id; }
   const std::vector<std::shared_ptr<ChallengeAchievement>>& ChallengeAchievements() const { return challengeAchievements; }

@@ -7,6 +7,7 @@
 #include "frame/scenes/SceneNames.h"
 #include "progression/challenge/ChallengeGameController.h"
 #include "progression/challenge/ChallengeWatchers.h"
+#include "progression/screens/challenge/ChallengeResultScene.h"
 
 namespace game {
 
@@ -21,7 +22,7 @@ ChallengeGameController& BuildChallengeGameScene(engine::Scene& scene, const Gam
 void RegisterChallengeScenes(engine::SceneManager& scenes, const GameSceneOptions& options) {
   scenes::RegisterScene(scenes, std::string(scenes::SCENE_GAME_CHALLENGE),
                         [options](engine::Scene& scene) { BuildChallengeGameScene(scene, options); });
-  scenes::RegisterScene(scenes, std::string(scenes::SCENE_CHALLENGE_GAME_RESULT), BuildChallengeGameResult);
+  scenes::RegisterScene(scenes, std::string(scenes::SCENE_CHALLENGE_GAME_RESULT), BuildChallengeResultScene);
 }
 
 }  // namespace game

@@ -3,9 +3,8 @@
 //                          options, so autoplay and the battle report work), its judge
 //                          (ChallengeEventHandler) and the goal's live text, drawn under the
 //                          health bar, styled as the HUD's info line
-//   "ChallengeGameResult"  a plain outcome screen until the challenge result panels exist: the
-//                          outcome, the goal and its end text (also logged), and "Continue" to
-//                          mode select
+//   "ChallengeGameResult"  the challenge result of every mode's challenge game
+//                          (BuildChallengeResultScene: the result and broken panels, the map)
 // Main thread only.
 #pragma once
 
@@ -22,7 +21,6 @@ class ChallengeGameController;
 
 /// Builds "GameChallenge" into `scene`; returns its controller.
 ChallengeGameController& BuildChallengeGameScene(engine::Scene& scene, const GameSceneOptions& options);
-void BuildChallengeGameResult(engine::Scene& scene);
 /// Registers both scenes.
 void RegisterChallengeScenes(engine::SceneManager& scenes, const GameSceneOptions& options);
 
