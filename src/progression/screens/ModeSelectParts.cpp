@@ -14,6 +14,7 @@
 #include "frame/scenes/SceneNames.h"
 #include "frame/screens/ModeSelectController.h"
 #include "frame/screens/ScreenArt.h"
+#include "progression/login/LoginBonusView.h"
 #include "progression/screens/achievements/AchievementCenterController.h"
 #include "progression/screens/achievements/AchievementScreen.h"
 
@@ -73,6 +74,7 @@ void DressProgressionModeSelect(engine::Scene& scene) {
   AchievementCenterController& center = achievementscreen::BuildAchievementCenter(*canvas, art);
   controller->achievement = &center.gameObject();
   AddTrophyButton(*gear, art, engine::Handle<AchievementCenterController>(&center));
+  AddLoginBonus(*gear->parent(), art);
 }
 
 void RegisterProgressionModeSelect(engine::SceneManager& scenes) {
