@@ -21,10 +21,16 @@ void LoginBonusController::Start() {
   if (engine::GameObject* button = btnLoginBonus.get()) button->SetActive(current_.has_value());
   if (!current_) return;
   CalculateLoginBonusReward(*current_, GameClock::Now());
-  if (!ProgressPrefs::loginBonusPopupShown && loginBonusPopup && current_->HasRewardToClaim()) {
-    ShowLoginBonusPopup();
-    ProgressPrefs::loginBonusPopupShown = true;
-  }
+  autoOpen_ = !ProgressPrefs::loginBonusPopupShown && loginBonusPopup && current_->HasRewardToClaim();
+}
+
+void LoginBonusController::Update() {
+  // After every Start of the screen, so a question it asks at start is up already.
+  if (!autoOpen_ || (holdAutoOpen && holdAutoOpen())) return;
+  autoOpen_ = false;
+  if (ProgressPrefs::loginBonusPopupShown) return;  // another screen of this run opened it meanwhile
+  ShowLoginBonusPopup();
+  ProgressPrefs::loginBonusPopupShown = true;
 }
 
 void LoginBonusController::ShowLoginBonusPopup() {

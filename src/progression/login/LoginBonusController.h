@@ -2,7 +2,9 @@
 // "ISLOGINBE" (GameConfig::loginBonusEnabled) at 1 or more and a calendar valid now, the first
 // valid one becomes the current bonus and today's login is counted (CalculateLoginBonusReward);
 // the first start in a run that finds a day to claim opens the popup (the run flag
-// ProgressPrefs::loginBonusPopupShown), later starts only show the button. `btnLoginBonus`,
+// ProgressPrefs::loginBonusPopupShown), later starts only show the button. That opening waits,
+// from the first frame on, while `holdAutoOpen` answers true (a question the screen asks as
+// it starts, which a second card would cover or be covered by). `btnLoginBonus`,
 // which reopens the popup, is shown exactly while there is a current bonus; switched off or
 // with nothing valid, nothing is counted and the button stays hidden.
 //
@@ -13,6 +15,7 @@
 // saved at once. Main thread only.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -35,8 +38,11 @@ class LoginBonusController : public engine::Component {
   std::shared_ptr<const LoginBonusCollection> loginBonusCollection;
   engine::Handle<LoginBonusPopup> loginBonusPopup;
   engine::Handle<engine::GameObject> btnLoginBonus;
+  /// While this answers true the automatic opening waits; none: it opens at the first frame.
+  std::function<bool()> holdAutoOpen;
 
   void Start() override;
+  void Update() override;
   /// Opens the popup with the current bonus; nothing without one (the button's action).
   void ShowLoginBonusPopup();
   /// The bonus chosen at start; null when there is none.
@@ -47,6 +53,7 @@ class LoginBonusController : public engine::Component {
 
  private:
   std::optional<LoginBonusMaster> current_;
+  bool autoOpen_ = false;  // the run's automatic opening is due here
 };
 
 }  // namespace game

@@ -9,7 +9,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "frame/screens/ModeSelectController.h"
 #include "frame/screens/ScreenArt.h"
+#include "frame/ui/popups/RatePopup.h"
 #include "frame/ui/popups/PopupKit.h"
 #include "frame/widgets/ButtonController.h"
 #include "progression/achievements/AchievementIcons.h"
@@ -207,6 +209,15 @@ LoginBonusController& AddLoginBonus(GameObject& column, const screens::ScreenArt
   controller.loginBonusPopup = engine::Handle<LoginBonusPopup>(&popup);
   controller.btnLoginBonus =
       engine::Handle<GameObject>(&AddCalendarButton(column, art, engine::Handle<LoginBonusController>(&controller)));
+  // Mode select may ask for a review as it starts: the calendar comes once that is answered.
+  if (GameObject* holder = scene.Find("SceneController"))
+    if (auto* modeSelect = holder->GetComponent<ModeSelectController>()) {
+      const engine::Handle<RatePopup> rate = modeSelect->ratePopup;
+      controller.holdAutoOpen = [rate] {
+        const RatePopup* r = rate.get();
+        return r && r->isShow();
+      };
+    }
   return controller;
 }
 

@@ -7,7 +7,8 @@
 //    button on the card's corner; closed at first;
 //  - a day tile: the white login-day piece tinted by its state, the day's label on its plate,
 //    the reward's picture in its window and the green tick of a claimed day;
-//  - the LoginBonusController that ties them together.
+//  - the LoginBonusController that ties them together; on mode select its automatic opening
+//    waits while the review question is up.
 // Without the art (tests) the pieces fall back to plain panels and labels. Main thread only.
 #pragma once
 

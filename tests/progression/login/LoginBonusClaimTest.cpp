@@ -39,7 +39,10 @@ constexpr const char* kClaimDay1 = "login-bonus-claimed-reward-week-1";
 
 class LoginBonusClaimTest : public testsupport::EngineTest {
  protected:
-  ~LoginBonusClaimTest() override { game::RewardSystem::ins = nullptr; }
+  ~LoginBonusClaimTest() override {
+    game::RewardSystem::ins = nullptr;
+    ProgressPrefs::loginBonusPopupShown = false;
+  }
 
   /// A tile of the calendar "week" (3 days) for `day`, as the popup makes it.
   LoginBonusItem& Tile(int day) {
@@ -163,6 +166,7 @@ TEST_F(LoginBonusClaimTest, ThePopupKeepsItsTilesForTheSameBonusAndRebuildsForAn
   engine::GameObject& canvas = engine::ui::CreateCanvas("Canvas").gameObject();
   game::LoginBonusController& controller = game::AddLoginBonus(canvas, game::screens::ScreenArt::Load(), collection);
   game::LoginBonusPopup& popup = *controller.loginBonusPopup.get();
+  ProgressPrefs::loginBonusPopupShown = true;  // opened in this run already
   Step();
   EXPECT_FALSE(popup.isOpen()) << "closed at first";
   ProgressPrefs::SetLoginDay("week", 1);

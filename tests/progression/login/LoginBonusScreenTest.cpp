@@ -1,5 +1,6 @@
 // The login bonus on mode select: the popup opened once per run at the first visit with a
-// day to claim, the header's calendar button that reopens it, what switches it off, and the
+// day to claim (after the review question, when that is asked), the header's calendar button
+// that reopens it, what switches it off, and the
 // developer console's clock moved to the next day giving login day 2.
 #include <gtest/gtest.h>
 
@@ -17,6 +18,8 @@
 #include "frame/config/GameConfig.h"
 #include "frame/devtools/DebugList.h"
 #include "frame/progress/ProgressPrefs.h"
+#include "frame/screens/ModeSelectController.h"
+#include "frame/ui/popups/RatePopup.h"
 #include "frame/views/GameClock.h"
 #include "progression/ScenesFixture.h"
 #include "progression/content/ProgressionContent.h"
@@ -37,6 +40,7 @@ class LoginBonusScreenTest : public progressiontest::ScenesTest {
     game::RegisterProgressionModeSelect(eng().scenes());
     InstallBonuses({logintest::Bonus("week", 7)});
     ProgressPrefs::loginBonusPopupShown = false;
+    prefs.SetInt(game::RatePopup::kRatedKey, 1);  // no review question unless a test asks for it
   }
   ~LoginBonusScreenTest() override {
     game::ProgressionContent::Install(std::make_shared<game::ProgressionContent>());
@@ -57,6 +61,9 @@ class LoginBonusScreenTest : public progressiontest::ScenesTest {
     engine::GameObject* holder = scene().Find("LoginBonusController");
     EXPECT_NE(holder, nullptr);
     return *holder->GetComponent<game::LoginBonusController>();
+  }
+  game::ModeSelectController& ModeSelect() {
+    return *scene().Find("SceneController")->GetComponent<game::ModeSelectController>();
   }
   game::LoginBonusPopup& Popup() { return *Controller().loginBonusPopup.get(); }
   engine::GameObject& CalendarButton() { return *Controller().btnLoginBonus.get(); }
@@ -121,6 +128,21 @@ TEST_F(LoginBonusScreenTest, WithNothingToClaimThePopupWaitsForADayThatHasSometh
   EXPECT_TRUE(CalendarButton().activeSelf());
   EXPECT_FALSE(Popup().isOpen());
   EXPECT_FALSE(ProgressPrefs::loginBonusPopupShown) << "the run's one opening is still to come";
+}
+
+TEST_F(LoginBonusScreenTest, TheReviewQuestionOfModeSelectIsAnsweredFirst) {
+  prefs.DeleteKey(game::RatePopup::kRatedKey);
+  int chance = 0;
+  while (!game::RatePopup::AsksAt(eng().random().seed(), chance)) ++chance;
+  prefs.SetInt(game::RatePopup::kChancesKey, chance);
+  Open(scenes::SCENE_MODE_SELECT);
+  game::RatePopup* rate = ModeSelect().ratePopup.get();
+  ASSERT_TRUE(rate && rate->isShow()) << "the question is up";
+  EXPECT_FALSE(Popup().isOpen()) << "the calendar waits";
+  EXPECT_FALSE(ProgressPrefs::loginBonusPopupShown);
+  rate->btnNo->Press();
+  Step();
+  EXPECT_TRUE(Popup().isOpen()) << "and opens once it is answered";
 }
 
 TEST_F(LoginBonusScreenTest, TheConsoleClockOnTheNextDayGivesLoginDayTwo) {
