@@ -32,9 +32,9 @@ using engine::GameObject;
 constexpr engine::Color kDim{0.03f, 0.02f, 0.08f, 0.62f};
 constexpr engine::Color kCardFallback{0.93f, 0.92f, 0.98f, 1};
 constexpr engine::Color kTickFallback{0.30f, 0.78f, 0.42f, 1};
-constexpr engine::Vec2 kCardSize{600, 620};
+constexpr engine::Vec2 kCardSize{600, 590};
 constexpr float kCalendarTop = 136;  // from the card's top edge
-constexpr engine::Vec2 kCalendarSize{552, 340};
+constexpr engine::Vec2 kCalendarSize{552, 330};
 // The header buttons: 88 wide, 14 apart (as the trophy beside Settings).
 constexpr float kButtonGap = 14;
 // The header plate is inset 10 in the column; the title keeps this far from a button.
@@ -93,7 +93,7 @@ LoginBonusPopup& BuildPopup(engine::Scene& scene, const screens::ScreenArt& art)
   calendar.gameObject().AddComponent<CalendarRows>();
   ui::Text& hint = Label(card.gameObject(), "Hint", "Tap a lit day to collect its reward", 24, popups::kDialogText);
   hint.fontStyle = ui::FontStyle::Normal;
-  hint.rectTransform().Place({0.5f, 0}, {kCardSize.x - 100, 40}, {0, 62});
+  hint.rectTransform().Place({0.5f, 0}, {kCardSize.x - 100, 40}, {0, 54});
 
   ui::Button& close = screens::RoundButton(card.gameObject(), "Close", art, "round_close", "X");
   ui::RectOf(close.gameObject()).Place({1, 1}, {88, 88}, {-14, -14});
