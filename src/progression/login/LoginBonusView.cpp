@@ -12,6 +12,7 @@
 #include "frame/screens/ModeSelectController.h"
 #include "frame/screens/ScreenArt.h"
 #include "frame/ui/popups/RatePopup.h"
+#include "frame/ui/layout/ScreenCanvasLayout.h"
 #include "frame/ui/popups/PopupKit.h"
 #include "frame/widgets/ButtonController.h"
 #include "progression/achievements/AchievementIcons.h"
@@ -76,6 +77,7 @@ void TitlePlate(GameObject& card, const screens::ScreenArt& art) {
 LoginBonusPopup& BuildPopup(engine::Scene& scene, const screens::ScreenArt& art) {
   GameObject& canvas = scene.Create("LoginBonusCanvas");
   ui::MakeCanvas(canvas, kLoginBonusSortingOrder);
+  layout::FitScreenCanvas(canvas);  // the card fits a wide window by its height
   ui::Image& dim = ui::CreatePanel(canvas, "LoginBonusPopup", kDim, 0);
   dim.rectTransform().Stretch();
   dim.raycastTarget = true;  // the screen below takes no touches while the card is up
