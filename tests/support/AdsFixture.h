@@ -63,7 +63,7 @@ class AdsTest : public EngineTest {
         nets_{&primary_, &secondary_},
         installNets_(nets_),
         installAnalytics_(recorder_) {
-    game::GameClock::ResetOffset();
+    game::GameClock::ResetDebugTime();
   }
 
   game::AdsManager& Fresh() {

@@ -109,12 +109,12 @@ std::string DebugList::UnlockAllChallenge() {
 std::string DebugList::DebugChangeTime(const std::string& text) {
   const auto when = ParseLocalDateTime(text);
   if (!when) return "dct: '" + text + "' is not dd/MM/yyyy HH:mm:ss; the clock is unchanged";
-  GameClock::SetNow(*when);
+  GameClock::SetDebugTime(*when);
   return "dct: the game clock now reads " + text;
 }
 
 std::string DebugList::DebugResetTime() {
-  GameClock::ResetOffset();
+  GameClock::ResetDebugTime();
   return "drt: the game clock follows the device again";
 }
 

@@ -61,19 +61,23 @@ void ProgressPrefs::SetLoginBonusRewardClaimed(std::string_view eventId, int day
   platform::Prefs().SetInt(fmt::format("login-bonus-claimed-reward-{}-{}", eventId, day), value);
 }
 
-platform::TimePoint ProgressPrefs::GetLastLoginTime() {
+std::optional<std::chrono::year_month_day> ProgressPrefs::GetLastLoginDate() {
   const std::string text = platform::Prefs().GetString(kLastLoginKey);
-  if (text.empty()) return kNeverLoggedIn;
-  auto parsed = platform::ParseIso(text);
-  if (!parsed) {
-    engine::Log().warn("unreadable {} '{}' ({}); counting it as never", kLastLoginKey, text, parsed.error());
-    return kNeverLoggedIn;
-  }
-  return parsed.value();
+  if (text.empty()) return std::nullopt;
+  if (auto date = platform::ParseIsoDate(text)) return date.value();
+  // Older versions stored the moment; its date is the one it had here.
+  if (text.size() > 10)
+    if (auto moment = platform::ParseIso(text)) {
+      const std::chrono::year_month_day date = platform::LocalDate(moment.value());
+      SetLastLoginDate(date);
+      return date;
+    }
+  engine::Log().warn("unreadable {} '{}'; counting it as no previous login", kLastLoginKey, text);
+  return std::nullopt;
 }
 
-void ProgressPrefs::SetLastLoginTime(platform::TimePoint when) {
-  platform::Prefs().SetString(kLastLoginKey, platform::ToIsoUtc(when));
+void ProgressPrefs::SetLastLoginDate(std::chrono::year_month_day date) {
+  platform::Prefs().SetString(kLastLoginKey, platform::ToIsoDate(date));
 }
 
 int ProgressPrefs::GetGamePlayCount() { return Stored(kGamePlayCountKey); }

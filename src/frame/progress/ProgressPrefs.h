@@ -9,6 +9,8 @@
 // Main thread only.
 #pragma once
 
+#include <chrono>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,11 +29,6 @@ struct ProgressPrefs {
   static inline std::string playerExpKey = "player_exp";
   /// The gun the gun selection shows first: the stored gun id, read on first use.
   static std::string& currentGunId();
-
-  /// What GetLastLoginTime returns before any login, and for unreadable text: the Unix epoch
-  /// (a date far enough back for every streak rule, near enough that differences with now
-  /// never overflow).
-  static constexpr platform::TimePoint kNeverLoggedIn{};
 
   // Older key parts (kept as older data holds them).
   /// Unlocks and ad counts: GlimberFreePlay "-2jamber" + song; FreePlayShottingGame
@@ -70,10 +67,13 @@ struct ProgressPrefs {
   static void SetLoginDay(std::string_view eventId, int day);
   static bool IsLoginBonusRewardClaimed(std::string_view eventId, int day);
   static void SetLoginBonusRewardClaimed(std::string_view eventId, int day, int value);
-  /// The last login, stored as ISO 8601 UTC text; kNeverLoggedIn when none is stored or the
-  /// text is unreadable (logged).
-  static platform::TimePoint GetLastLoginTime();
-  static void SetLastLoginTime(platform::TimePoint when);
+  /// The local calendar date of the last counted login, stored as "yyyy-MM-dd" and read as a
+  /// calendar date (never as a moment, so no zone can move it). Nothing before the first login;
+  /// nothing for unreadable text either (logged). A moment stored by older versions (ISO date
+  /// and time, "2026-05-01T23:30:00Z") is read as its local date and rewritten in the date form
+  /// at once.
+  static std::optional<std::chrono::year_month_day> GetLastLoginDate();
+  static void SetLastLoginDate(std::chrono::year_month_day date);
 
   // Counters: launches and songs started.
   static int GetGamePlayCount();

@@ -26,11 +26,11 @@ GameClock::TimePoint GameClock::Now() {
   return std::chrono::system_clock::now() + std::chrono::duration_cast<std::chrono::system_clock::duration>(Offset());
 }
 
-void GameClock::SetNow(TimePoint moment) {
+void GameClock::SetDebugTime(TimePoint moment) {
   const auto ticks = std::chrono::duration_cast<Ticks>(moment - std::chrono::system_clock::now());
   ProgressPrefs::SetDebugOffsetTime(std::to_string(ticks.count()));
 }
 
-void GameClock::ResetOffset() { ProgressPrefs::SetDebugOffsetTime(""); }
+void GameClock::ResetDebugTime() { ProgressPrefs::SetDebugOffsetTime(""); }
 
 }  // namespace game

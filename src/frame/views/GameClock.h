@@ -14,9 +14,9 @@ struct GameClock {
 
   static TimePoint Now();
   /// Stores the difference between `moment` and the device's current time.
-  static void SetNow(TimePoint moment);
+  static void SetDebugTime(TimePoint moment);
   /// No offset any more (stores the empty text).
-  static void ResetOffset();
+  static void ResetDebugTime();
   /// The stored offset (zero when none or unreadable).
   static std::chrono::nanoseconds Offset();
 };

@@ -77,6 +77,16 @@ Result<seconds> ReadZone(Reader& r, std::string_view text) {
   return sign == '-' ? -off : off;
 }
 
+/// Reads "YYYY-MM-DD" at the reader: a day that exists.
+Result<year_month_day> ReadDate(Reader& r, std::string_view text) {
+  int y = 0, mo = 0, d = 0;
+  if (!r.Number(4, y) || !r.Take('-') || !r.Number(2, mo) || !r.Take('-') || !r.Number(2, d))
+    return Bad(text, "expected YYYY-MM-DD");
+  const year_month_day ymd{year(y), month(static_cast<unsigned>(mo)), day(static_cast<unsigned>(d))};
+  if (!ymd.ok()) return Bad(text, "no such day");
+  return ymd;
+}
+
 }  // namespace
 
 TimePoint Now() { return system_clock::now(); }
@@ -96,12 +106,9 @@ std::string ToIsoLocal(TimePoint t) {
 
 Result<TimePoint> ParseIso(std::string_view text) {
   Reader r{text};
-  int y = 0, mo = 0, d = 0;
-  if (!r.Number(4, y) || !r.Take('-') || !r.Number(2, mo) || !r.Take('-') || !r.Number(2, d))
-    return Bad(text, "expected YYYY-MM-DD");
-  const year_month_day ymd{year(y), month(static_cast<unsigned>(mo)), day(static_cast<unsigned>(d))};
-  if (!ymd.ok()) return Bad(text, "no such day");
-  TimePoint t = sys_days(ymd);
+  auto date = ReadDate(r, text);
+  if (!date) return Result<TimePoint>::From(date.status());
+  TimePoint t = sys_days(date.value());
   if (r.Done()) return t;
   if (!r.Take('T') && !r.Take('t') && !r.Take(' ')) return Bad(text, "expected 'T' before the time");
   int hh = 0, mi = 0, ss = 0;
@@ -127,6 +134,25 @@ Result<TimePoint> ParseIso(std::string_view text) {
   if (!zone) return Result<TimePoint>::From(zone.status());
   if (!r.Done()) return Bad(text, "unexpected text after the zone");
   return t - zone.value();
+}
+
+year_month_day LocalDate(TimePoint t) { return year_month_day(ToLocal(t).day); }
+
+local_seconds LocalTime(TimePoint t) {
+  const LocalParts p = ToLocal(t);
+  return local_days(p.day.time_since_epoch()) + p.timeOfDay;
+}
+
+std::string ToIsoDate(year_month_day date) {
+  return fmt::format("{:04}-{:02}-{:02}", static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
+                     static_cast<unsigned>(date.day()));
+}
+
+Result<year_month_day> ParseIsoDate(std::string_view text) {
+  Reader r{text};
+  auto date = ReadDate(r, text);
+  if (date && !r.Done()) return Bad(text, "expected YYYY-MM-DD alone");
+  return date;
 }
 
 int WholeDaysBetween(TimePoint from, TimePoint to) {

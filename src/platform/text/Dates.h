@@ -1,5 +1,6 @@
-// Dates as the game stores them: ISO 8601 text for every stored date, parsed back with an
-// error result; now in UTC and local time; whole-day differences and weekdays. Local time
+// Dates as the game stores them: ISO 8601 text for every stored moment (and plain calendar
+// dates "YYYY-MM-DD" where only the day counts), parsed back with an error result; now in UTC
+// and local time; local dates, whole-day differences and weekdays. Local time
 // follows the process time zone (TZ). Pure functions, callable from any thread.
 #pragma once
 
@@ -30,6 +31,15 @@ inline std::string NowIsoLocal() { return ToIsoLocal(Now()); }
 /// for the 'T'. Fails with a message on anything else, including impossible dates
 /// ("2026-02-30") and times ("24:00:01").
 Result<TimePoint> ParseIso(std::string_view text);
+
+/// The calendar date a moment falls on in local time, and its local wall time.
+std::chrono::year_month_day LocalDate(TimePoint t);
+std::chrono::local_seconds LocalTime(TimePoint t);
+/// "2026-05-01": a calendar date with no time and no zone.
+std::string ToIsoDate(std::chrono::year_month_day date);
+/// Reads exactly "YYYY-MM-DD" as a calendar date (not as a moment: no zone is assumed); fails
+/// with a message on anything else, including a day the month does not have.
+Result<std::chrono::year_month_day> ParseIsoDate(std::string_view text);
 
 /// Whole days from `from` to `to`, counting only completed 24-hour spans, truncated toward
 /// zero (23 h -> 0, -25 h -> -1).

@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "frame/screens/ScreenArt.h"
+#include "frame/ui/layout/ScreenCanvasLayout.h"
 #include "frame/ui/popups/PopupKit.h"
 #include "progression/rewards/RewardReceivedPopup.h"
 #include "progression/rewards/RewardSystem.h"
@@ -41,6 +42,7 @@ ui::Text& Title(engine::GameObject& card, const screens::ScreenArt& art) {
 RewardSystem& CreateRewardSystem() {
   const screens::ScreenArt art = screens::ScreenArt::Load();
   engine::GameObject& canvas = ui::CreateCanvas("RewardPopupCanvas", kRewardPopupSortingOrder).gameObject();
+  layout::FitScreenCanvas(canvas);  // the card fits a wide window by its height
   auto& system = canvas.AddComponent<RewardSystem>();
 
   ui::Image& dim = ui::CreatePanel(canvas, "RewardReceivedPopup", kDim, 0);

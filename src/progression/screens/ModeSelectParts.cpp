@@ -15,6 +15,7 @@
 #include "frame/screens/ModeSelectController.h"
 #include "frame/screens/ScreenArt.h"
 #include "progression/lockers/ModeSelectLocks.h"
+#include "progression/login/LoginBonusView.h"
 #include "progression/screens/achievements/AchievementCenterController.h"
 #include "progression/screens/achievements/AchievementScreen.h"
 
@@ -75,6 +76,7 @@ void DressProgressionModeSelect(engine::Scene& scene) {
   controller->achievement = &center.gameObject();
   AddTrophyButton(*gear, art, engine::Handle<AchievementCenterController>(&center));
   AddModeLockers(scene, art);
+  AddLoginBonus(*gear->parent(), art);
 }
 
 void RegisterProgressionModeSelect(engine::SceneManager& scenes) {

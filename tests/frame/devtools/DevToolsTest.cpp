@@ -33,7 +33,7 @@ class DevToolsTest : public testsupport::EngineTest {
   DevToolsTest() : install_(prefs_) { BattleView::notDie = false; }
   ~DevToolsTest() override {
     BattleView::notDie = false;
-    GameClock::ResetOffset();
+    GameClock::ResetDebugTime();
   }
   const DevCommands& commands() { return DebugList::Instance()->commands(); }
   platform::MemoryPreferences prefs_;

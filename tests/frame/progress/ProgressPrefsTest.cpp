@@ -1,8 +1,9 @@
 // Progress keys: the legacy key makers, reads that take the larger of both key forms, the
-// unlock switch, high scores, counters, login time, colours and markers.
+// unlock switch, high scores, counters, the login date, colours and markers.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 #include <string>
 
 #include "frame/config/GameConfig.h"
@@ -11,6 +12,7 @@
 #include "platform/prefs/CachedPreferences.h"
 #include "platform/prefs/Prefs.h"
 #include "support/LogCapture.h"
+#include "support/ZoneScope.h"
 
 namespace {
 
@@ -165,35 +167,42 @@ TEST_F(ProgressPrefsTest, LoginDaysAndRewards) {
   EXPECT_FALSE(ProgressPrefs::IsLoginBonusRewardClaimed("ev", 4));
 }
 
-TEST_F(ProgressPrefsTest, LastLoginTimeIsIsoUtcAndUnreadableMeansNever) {
+TEST_F(ProgressPrefsTest, LastLoginIsALocalDateAndOlderMomentsMoveToIt) {
   using namespace std::chrono;
-  EXPECT_EQ(ProgressPrefs::GetLastLoginTime(), ProgressPrefs::kNeverLoggedIn) << "never set";
-  const platform::TimePoint when = sys_days{year{2026} / 5 / 1} + hours(8) + minutes(30);
-  ProgressPrefs::SetLastLoginTime(when);
-  EXPECT_EQ(prefs.GetString("last-time-login"), "2026-05-01T08:30:00Z");
-  EXPECT_EQ(ProgressPrefs::GetLastLoginTime(), when);
+  EXPECT_EQ(ProgressPrefs::GetLastLoginDate(), std::nullopt) << "never set";
+  ProgressPrefs::SetLastLoginDate(year(2026) / 5 / 1);
+  EXPECT_EQ(prefs.GetString("last-time-login"), "2026-05-01");
+
+  // What older versions or other hands left under the key, read in a zone.
   struct Case {
-    const char* text;
-    bool readable;
+    const char* stored;
+    const char* zone;
+    std::optional<year_month_day> readAs;
+    const char* afterwards;  // the text under the key after the read
+    bool logged;
   };
   const Case cases[] = {
-      {"2026-05-01T10:30:00+02:00", true},  // another zone, same moment
-      {"05/01/2026", false},                // a short local date form
-      {"1.5.2026 08:30", false},
-      {"garbage", false},
-      {"2026-02-30T00:00:00Z", false},
+      {"2026-05-01T23:30:00Z", "XYZ-09", year(2026) / 5 / 2, "2026-05-02", false},  // UTC+9: already the 2nd
+      {"2026-05-01T10:00:00Z", "ABC+05", year(2026) / 5 / 1, "2026-05-01", false},  // UTC-5
+      {"2026-05-01T02:00:00+03:00", "UTC0", year(2026) / 4 / 30, "2026-04-30", false},
+      {"2026-05-01", "ABC+05", year(2026) / 5 / 1, "2026-05-01", false},  // a date, not midnight UTC
+      {"garbage", "UTC0", std::nullopt, "garbage", true},
+      {"05/01/2026", "UTC0", std::nullopt, "05/01/2026", true},
+      {"2026-02-30", "UTC0", std::nullopt, "2026-02-30", true},
+      {"", "UTC0", std::nullopt, "", false},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.text);
-    prefs.SetString("last-time-login", c.text);
+    SCOPED_TRACE(std::string(c.stored) + " in " + c.zone);
+    testsupport::ZoneScope zone(c.zone);
+    prefs.SetString("last-time-login", c.stored);
     testsupport::LogCapture log;
-    EXPECT_EQ(ProgressPrefs::GetLastLoginTime(), c.readable ? when : ProgressPrefs::kNeverLoggedIn);
-    EXPECT_EQ(log.Contains("last-time-login"), !c.readable);
+    EXPECT_EQ(ProgressPrefs::GetLastLoginDate(), c.readAs);
+    EXPECT_EQ(prefs.GetString("last-time-login"), c.afterwards);
+    EXPECT_EQ(log.Count("last-time-login"), c.logged ? 1 : 0);
+    EXPECT_EQ(ProgressPrefs::GetLastLoginDate(), c.readAs) << "the second read agrees";
   }
   prefs.SetInt("last-time-login", 5);
-  EXPECT_EQ(ProgressPrefs::GetLastLoginTime(), ProgressPrefs::kNeverLoggedIn) << "a foreign type is unset";
-  const auto sinceNever = duration_cast<hours>(system_clock::now() - ProgressPrefs::kNeverLoggedIn).count();
-  EXPECT_GT(sinceNever, 24 * 365 * 50) << "never is long ago, and the difference does not overflow";
+  EXPECT_EQ(ProgressPrefs::GetLastLoginDate(), std::nullopt) << "a foreign type is unset";
 }
 
 TEST_F(ProgressPrefsTest, PlayCountersSaveAtOnce) {
@@ -232,7 +241,7 @@ TEST_F(ProgressPrefsTest, GunExpDebugOffsetAndVersionMarker) {
   prefs.SetInt("player_exp", 77);
   EXPECT_EQ(ProgressPrefs::GetPlayerExp(), 77);
 
-  game::GameClock::SetNow(std::chrono::system_clock::now() + std::chrono::hours(1));
+  game::GameClock::SetDebugTime(std::chrono::system_clock::now() + std::chrono::hours(1));
   EXPECT_FALSE(prefs.GetString("debug-offset-time").empty()) << "the game clock writes through the progress keys";
   ProgressPrefs::SetDebugOffsetTime("");
   EXPECT_EQ(game::GameClock::Offset().count(), 0);

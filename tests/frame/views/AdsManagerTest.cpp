@@ -268,7 +268,7 @@ TEST_F(AdsManagerTest, StalePrimaryAdIsNotShownAndAskedForAgain) {
   primary_.SetDefault(AdKind::Rewarded, AdScript{});
   primary_.SetDefault(AdKind::Interstitial, AdScript{});
   Fresh();
-  game::GameClock::SetNow(game::GameClock::Now() + std::chrono::minutes(60));
+  game::GameClock::SetDebugTime(game::GameClock::Now() + std::chrono::minutes(60));
   const int loadsBefore = primary_.loads(AdKind::Rewarded);
   Outcomes& o = Rewarded();
   EXPECT_EQ(o.fail, 1) << "the only ads are an hour old";
@@ -278,7 +278,7 @@ TEST_F(AdsManagerTest, StalePrimaryAdIsNotShownAndAskedForAgain) {
 
   // Coming back after 61 minutes asks again for every stale kind.
   Step(5);
-  game::GameClock::SetNow(game::GameClock::Now() + std::chrono::minutes(61));
+  game::GameClock::SetDebugTime(game::GameClock::Now() + std::chrono::minutes(61));
   const int interstitialLoads = primary_.loads(AdKind::Interstitial);
   const int rewardedLoads = primary_.loads(AdKind::Rewarded);
   eng().app().applicationPause.Invoke(true);

@@ -32,7 +32,7 @@ class AppOpenAdsTest : public testsupport::AdsTest {
   }
   ~AppOpenAdsTest() override {
     GameConfig::appOpenPerSession = savedCap_;
-    GameClock::ResetOffset();
+    GameClock::ResetDebugTime();
   }
 
   float Now() { return static_cast<float>(eng().time().realtimeSinceStartup); }
@@ -72,9 +72,9 @@ TEST_F(AppOpenAdsTest, AnAdFourHoursOldIsReplacedAndTheNewOneShowsNextTime) {
   } cases[] = {{3h + 59min, true}, {4h, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.age.count());
-    GameClock::ResetOffset();
+    GameClock::ResetDebugTime();
     Loaded();
-    GameClock::SetNow(GameClock::Now() + c.age);
+    GameClock::SetDebugTime(GameClock::Now() + c.age);
     const int loads = primary_.loads(AdKind::AppOpen);
     EXPECT_EQ(app_->AppOpen_IsAdAvailable(false), c.shown);
     EXPECT_EQ(ShowsFrom(false), c.shown ? 1 : 0);

@@ -95,9 +95,9 @@ TEST(GameClockTest, SetReadReset) {
   platform::PrefsInstallation install(prefs);
   using namespace std::chrono;
   const auto target = system_clock::now() + hours(48);
-  game::GameClock::SetNow(target);
+  game::GameClock::SetDebugTime(target);
   EXPECT_NEAR(duration_cast<seconds>(game::GameClock::Now() - target).count(), 0, 2);
-  game::GameClock::ResetOffset();
+  game::GameClock::ResetDebugTime();
   EXPECT_EQ(prefs.GetString("debug-offset-time", "x"), "");
   EXPECT_NEAR(duration_cast<seconds>(game::GameClock::Now() - system_clock::now()).count(), 0, 1);
   prefs.SetString("debug-offset-time", "not ticks");

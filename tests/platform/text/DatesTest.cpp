@@ -3,11 +3,10 @@
 #include "platform/text/Dates.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <time.h>
 
-#include <optional>
 #include <string>
+
+#include "support/ZoneScope.h"
 
 namespace platform {
 namespace {
@@ -20,23 +19,7 @@ TimePoint At(const char* iso) {
   return t.value_or(TimePoint{});
 }
 
-/// Sets TZ for the test and restores it afterwards. POSIX zone strings need no zone data.
-class ZoneScope {
- public:
-  explicit ZoneScope(const char* tz) {
-    if (const char* old = getenv("TZ")) previous_ = old;
-    setenv("TZ", tz, 1);
-    tzset();
-  }
-  ~ZoneScope() {
-    if (previous_) setenv("TZ", previous_->c_str(), 1);
-    else unsetenv("TZ");
-    tzset();
-  }
-
- private:
-  std::optional<std::string> previous_;
-};
+using testsupport::ZoneScope;
 
 TEST(Dates, IsoTextRoundTrips) {
   const TimePoint t = sys_days(year(2026) / 12 / 30) + hours(8) + minutes(31) + seconds(5);
@@ -77,6 +60,19 @@ TEST(Dates, ParseRefusesWithAReason) {
     EXPECT_FALSE(got) << "'" << bad << "'";
     EXPECT_NE(got.error().find("bad date"), std::string::npos) << bad;
   }
+}
+
+TEST(Dates, CalendarDatesAreDaysNotMoments) {
+  EXPECT_EQ(ToIsoDate(year(2026) / 5 / 1), "2026-05-01");
+  EXPECT_EQ(ParseIsoDate("2024-02-29").value(), year(2024) / 2 / 29);
+  for (const char* bad : {"", "2024-02-30", "2024-2-29", "2024-02-29T00:00:00Z", "2024-02-29 ", "29/02/2024"})
+    EXPECT_FALSE(ParseIsoDate(bad)) << "'" << bad << "'";
+  // The local date of a moment follows the zone; the date text read back does not move.
+  ZoneScope zone("ABC+05");  // five hours west of UTC
+  const TimePoint early = At("2026-05-01T03:00:00Z");
+  EXPECT_EQ(LocalDate(early), year(2026) / 4 / 30);
+  EXPECT_EQ(LocalTime(early), local_days(year(2026) / 4 / 30) + hours(22));
+  EXPECT_EQ(ParseIsoDate(ToIsoDate(LocalDate(early))).value(), year(2026) / 4 / 30);
 }
 
 TEST(Dates, WholeDaysTruncateTowardZero) {

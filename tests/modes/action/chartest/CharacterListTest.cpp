@@ -75,7 +75,7 @@ game::SongPtr Song(const std::string& id, bool online = false, int costAds = 0, 
 class CharacterListTest : public testsupport::PopupTest {
  protected:
   CharacterListTest() : primary_(eng(), "primary"), nets_{&primary_, nullptr}, installNets_(nets_), installAnalytics_(recorder_) {
-    game::GameClock::ResetOffset();
+    game::GameClock::ResetDebugTime();
     for (AdKind k : {AdKind::RewardedInterstitial, AdKind::Interstitial}) primary_.SetDefault(k, AdScript{.fill = false});
     game::GameConfig::adsToUnlockSong = 2;
     level = &scene().Create("Level").AddComponent<Level>();
