@@ -10,6 +10,7 @@
 #include "progression/boosts/LuckyItemsInstall.h"
 #include "progression/challenge/ChallengeGameScene.h"
 #include "progression/content/ProgressionContent.h"
+#include "progression/events/EventScene.h"
 #include "progression/rewards/RewardsInstall.h"
 #include "progression/screens/ModeSelectParts.h"
 #include "songdata/catalogue/SongCatalogues.h"
@@ -58,6 +59,9 @@ void InstallProgression(engine::Engine& engine, const GameSceneOptions& battleOp
   RegisterProgressionModeSelect(engine.scenes());
   // The challenge game of the lane battle and its result.
   RegisterChallengeScenes(engine.scenes(), battleOptions);
+  // The live event's screen under its id, and the battle its weeks are played in.
+  const bool event = level && level->eventSongData && level->eventSongData->eventData;
+  RegisterEventScenes(engine.scenes(), event ? level->eventSongData->eventData->eventId : std::string(), battleOptions);
 }
 
 }  // namespace game

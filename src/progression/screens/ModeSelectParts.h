@@ -1,6 +1,7 @@
 // What progression adds to mode select ("ModeSelect2", an extension of the menus' screen):
 // the achievement screen (ModeSelectController::achievement, so opening a sub-screen closes
-// it) and the trophy button that opens it, in the header beside Settings. Other progression
+// it), the trophy button that opens it, in the header beside Settings, and the live event's
+// tile (EventTile.h). Other progression
 // parts of mode select go here too. Main thread only.
 #pragma once
 
