@@ -17,7 +17,9 @@
 #include "frame/scenes/SceneNames.h"
 #include "frame/screens/ListScreen.h"
 #include "frame/screens/ScreenArt.h"
+#include "frame/ui/layout/OneLineText.h"
 #include "frame/ui/layout/ScreenCanvasLayout.h"
+#include "frame/views/BannerArea.h"
 #include "progression/achievements/AchievementIcons.h"
 #include "progression/events/EventController.h"
 #include "progression/events/WeekEventItem.h"
@@ -99,7 +101,7 @@ std::function<GameObject&(GameObject&)> RewardIcon(float size) {
 ui::RectTransform& IconRow(GameObject& parent) {
   ui::RectTransform& holder = ui::CreateRect(parent, "Rewards");
   auto& layout = holder.gameObject().AddComponent<ui::HorizontalLayoutGroup>();
-  layout.spacing = 30;
+  layout.spacing = 44;
   layout.childAlignment = ui::TextAnchor::MiddleCenter;
   layout.childForceExpandWidth = layout.childForceExpandHeight = false;
   return holder;
@@ -143,10 +145,13 @@ WeekEventItem& MakeEventRewardRow(GameObject& parent) {
   row.type = WeekEventItem::Type::reward;
   row.button = &body;
   ui::Text& title = Label(go, "Title", 20, ui::TextAnchor::MiddleLeft, screens::kCream);
-  title.SetText("REWARDS");
-  Box(title.rectTransform(), 22, 14, 130, 86);
+  Box(title.rectTransform(), 22, 14, 132, 86);
+  auto& line = title.gameObject().AddComponent<OneLineText>();
+  line.maxSize = 20;
+  line.minSize = 14;
+  line.SetText("REWARDS");
   ui::RectTransform& holder = IconRow(go);
-  Box(holder, 130, 8, 420, 76);
+  Box(holder, 132, 8, 420, 76);
   row.tRewardHolder = &holder.gameObject();
   row.gPrefabRewardItem = RewardIcon(60);
   row.plainRewardIcon = art.Icon("gift");
@@ -216,16 +221,20 @@ void BuildEventScene(engine::Scene& scene) {
   controller.txtName = frame.title;
   controller.btnQuit = frame.back;
 
-  ui::ScrollRect& list = screens::MakeListRows(*frame.column, art, "Weeks", screens::kListHeaderHeight, kRowGap);
-  list.gameObject().GetComponent<ui::RectTransform>()->SetOffsetMin({16, kPlayFromBottom + 66});
+  // The list and Play sit on a layer the banner area lifts above the banner.
+  ui::RectTransform& lifted = ui::CreateRect(*frame.column, "AboveBanner");
+  lifted.Stretch();
+  ui::ScrollRect& list = screens::MakeListRows(lifted.gameObject(), art, "Weeks", screens::kListHeaderHeight, kRowGap);
+  list.gameObject().GetComponent<ui::RectTransform>()->SetOffsetMin({16, kPlayFromBottom + 62});
   controller.scrollbar = &list;
   controller.tListHolder = &list.content->gameObject();
   controller.gWeekItem = MakeEventWeekRow;
   controller.gRewardItem = MakeEventRewardRow;
 
-  ui::Button& play = screens::FrameButton(*frame.column, "Play", "PLAY", art, "button_mint", 40);
+  ui::Button& play = screens::FrameButton(lifted.gameObject(), "Play", "PLAY", art, "button_mint", 40);
   ui::RectOf(play.gameObject()).Place({0.5f, 0}, {320, 100}, {0, kPlayFromBottom});
   controller.btnNext = &play;
+  BannerArea::Create(*frame.column, {&lifted});
   controller.gRewardReceive = &MakeReceivePanel(base.canvas, art);
 }
 

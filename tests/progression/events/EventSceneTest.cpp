@@ -90,6 +90,7 @@ TEST_F(EventSceneTest, PlayHandsOutTheFinishedWeekThenTheSceneReloadsWithTheClai
   ASSERT_TRUE(RewardRow(0)->claimable());
   EXPECT_TRUE(Shown(RewardRow(0)->gGlow));
   game::EventController* first = Controller();
+  const engine::Handle<game::EventController> firstScene(first);
   Play();
   const WeekEventItem& panel = *first->gRewardReceive;
   EXPECT_TRUE(panel.gameObject().activeSelf());
@@ -105,13 +106,13 @@ TEST_F(EventSceneTest, PlayHandsOutTheFinishedWeekThenTheSceneReloadsWithTheClai
   RewardRow(0)->button->onClick.Invoke();
   Wait(2.5);
   EXPECT_EQ(Active(), kEvent);
-  EXPECT_EQ(Controller(), first) << "not reloaded before 3 s";
+  EXPECT_EQ(firstScene.get(), first) << "not reloaded before 3 s";
   EXPECT_FALSE(Sent("Event:summer:play_week_1"));
   EXPECT_EQ(level->gameMode, GameMode::EventMode) << "Quit was ignored";
 
   Wait(0.6);
   ASSERT_NE(Controller(), nullptr);
-  EXPECT_NE(Controller(), first) << "the scene was built again";
+  EXPECT_EQ(firstScene.get(), nullptr) << "the scene was built again";
   EXPECT_EQ(Active(), kEvent);
   EXPECT_FALSE(RewardRow(0)->claimable());
   EXPECT_TRUE(Shown(RewardRow(0)->gFinished));

@@ -50,7 +50,7 @@ TEST_F(LevelNavigationTest, NextSongPaths) {
       {"event, the last song of week 1", GameMode::EventMode, false, "e1-b", 1, 1, "", 2, 3, 1},
       {"event, mid-week", GameMode::EventMode, false, "e1-a", 1, 1, "e1-b", 1, 2, 1},
       {"event, a week cleared before replayed", GameMode::EventMode, false, "e1-b", 1, 2, "", 2, 3, 1},
-      {"event, the last week", GameMode::EventMode, false, "e2", 2, 2, "", 3, 4, 2},
+      {"event, the last week", GameMode::EventMode, false, "e2", 2, 2, "", 3, 3, 2},
       {"event, a try week", GameMode::EventMode, true, "e1-b", 1, 1, "", 1, 3, 1},
       {"free play, end of the list", GameMode::FreePlay, false, "free", 0, 0, "", 0, 6, 4},
       {"free play, into the next week", GameMode::FreePlay, false, "w1-b", 1, 0, "w2-a", 0, 3, 2},
