@@ -203,7 +203,8 @@ WeekEventItem& MakeReceivePanel(GameObject& canvas, const screens::ScreenArt& ar
   panel.tRewardHolder = &holder.gameObject();
   panel.gPrefabRewardItem = RewardIcon(120);
   panel.plainRewardIcon = art.Icon("gift");
-  ui::Text& hint = Label(card.gameObject(), "Hint", 22, ui::TextAnchor::MiddleCenter, screens::kCream, false);
+  ui::Text& hint = Label(card.gameObject(), "Hint", 22, ui::TextAnchor::MiddleCenter, screens::kInk, false);
+  hint.outlineWidth = 0;
   hint.SetText("Unlocked! Pick them in the character and note menus.");
   hint.rectTransform().Place({0.5f, 0}, {480, 56}, {0, 40});
   go.SetActive(false);

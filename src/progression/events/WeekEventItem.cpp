@@ -106,7 +106,7 @@ void WeekEventItem::ShowIcons(const EventView& view) {
       image->sprite = std::move(picture);
       image->preserveAspect = true;
     }
-    if (auto* label = icon.GetComponentInChildren<engine::ui::Text>()) label->SetText(std::string(RewardKindLabel(reward.rewardType)));
+    if (auto* label = icon.GetComponentInChildren<engine::ui::Text>(true)) label->SetText(std::string(RewardKindLabel(reward.rewardType)));
   }
 }
 

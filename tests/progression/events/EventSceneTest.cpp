@@ -94,7 +94,9 @@ TEST_F(EventSceneTest, PlayHandsOutTheFinishedWeekThenTheSceneReloadsWithTheClai
   Play();
   const WeekEventItem& panel = *first->gRewardReceive;
   EXPECT_TRUE(panel.gameObject().activeSelf());
-  EXPECT_EQ(panel.tRewardHolder->children().size(), 2u) << "both rewards of week 0";
+  ASSERT_EQ(panel.tRewardHolder->children().size(), 2u) << "both rewards of week 0";
+  EXPECT_EQ(panel.tRewardHolder->children()[1]->GetComponentInChildren<engine::ui::Text>(true)->text(), "ARROW")
+      << "labelled while the panel was still hidden";
   EXPECT_EQ(prefs.GetInt("UnlockCharacterh1"), 1);
   EXPECT_EQ(prefs.GetInt("NOTE-UnlockCharactern1"), 1);
   EXPECT_EQ(disk.count("summer_reward_0"), 1u) << "saved at once";
