@@ -43,6 +43,11 @@ std::optional<std::string> EventUnlockKey(const EventReward& reward) {
   return fmt::format("{}UnlockCharacter{}", RewardGrant::PrefixOf(*kind), reward.rewardId);
 }
 
+bool IsKnownReward(const EventReward& reward, const RewardGrant& items) {
+  const std::optional<RewardType> kind = UnlockKind(reward.rewardType);
+  return kind && items.Find(*kind, reward.rewardId).has_value();
+}
+
 bool IsClaimed(const EventReward& reward, std::string_view eventId) {
   return platform::Prefs().GetInt(EventClaimKey(eventId, reward.weekIndex), 0) > 0;
 }
@@ -55,7 +60,7 @@ bool ClaimReward(const EventReward& reward, const RewardGrant& items) {
                        reward.weekIndex, static_cast<int>(reward.rewardType));
     return false;
   }
-  if (!items.Find(*kind, reward.rewardId)) {
+  if (!IsKnownReward(reward, items)) {
     engine::Log().warn("Event: reward '{}' of week {} ({}) is no item of the game; skipped", reward.rewardId,
                        reward.weekIndex, RewardKindLabel(reward.rewardType));
     return false;

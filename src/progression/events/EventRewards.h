@@ -33,6 +33,8 @@ std::optional<EventWeekSetting> GetWeekSetting(const EventData& event, int week)
 std::string EventClaimKey(std::string_view eventId, int week);
 /// The reward's unlock key; none for a kind that unlocks nothing.
 std::optional<std::string> EventUnlockKey(const EventReward& reward);
+/// The reward's kind is one the game knows and `items` has its item.
+bool IsKnownReward(const EventReward& reward, const RewardGrant& items);
 /// The claim key of the reward's week is above 0 (missing counts as 0).
 bool IsClaimed(const EventReward& reward, std::string_view eventId);
 

@@ -11,7 +11,6 @@
 #include "progression/achievements/AchievementIcons.h"
 #include "progression/events/EventController.h"
 #include "progression/events/EventRewards.h"
-#include "progression/rewards/RewardGrant.h"
 
 namespace game {
 
@@ -26,18 +25,7 @@ void Put(const engine::Handle<engine::ui::Text>& text, std::string value) {
 }
 
 bool Known(const EventReward& reward, const EventView& view) {
-  if (!EventUnlockKey(reward)) return false;
-  if (!view.items) return true;
-  switch (reward.rewardType) {
-    case EventRewardType::MyCharacter:
-      return view.items->Find(RewardType::UNLOCK_CHARACTER_HERO, reward.rewardId).has_value();
-    case EventRewardType::Partner:
-      return view.items->Find(RewardType::UNLOCK_CHARACTER_PARTNER, reward.rewardId).has_value();
-    case EventRewardType::OpponentCharacter:
-      return view.items->Find(RewardType::UNLOCK_CHARACTER_OP, reward.rewardId).has_value();
-    case EventRewardType::ArrowTheme: return view.items->Find(RewardType::UNLOCK_NOTE, reward.rewardId).has_value();
-  }
-  return false;
+  return view.items ? IsKnownReward(reward, *view.items) : EventUnlockKey(reward).has_value();
 }
 
 }  // namespace
