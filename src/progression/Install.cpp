@@ -10,6 +10,7 @@
 #include "progression/boosts/LuckyItemsInstall.h"
 #include "progression/challenge/ChallengeGameScene.h"
 #include "progression/content/ProgressionContent.h"
+#include "progression/events/EventScene.h"
 #include "progression/rewards/RewardsInstall.h"
 #include "progression/screens/ModeSelectParts.h"
 #include "progression/screens/challenge/ChallengeMapScreen.h"
@@ -60,6 +61,9 @@ void InstallProgression(engine::Engine& engine, const GameSceneOptions& battleOp
   // The challenge game of the lane battle and its result, and the challenge road map.
   RegisterChallengeScenes(engine.scenes(), battleOptions);
   challengemap::RegisterChallengeScene(engine.scenes());
+  // The live event's screen under its id, and the battle its weeks are played in.
+  const bool event = level && level->eventSongData && level->eventSongData->eventData;
+  RegisterEventScenes(engine.scenes(), event ? level->eventSongData->eventData->eventId : std::string(), battleOptions);
 }
 
 }  // namespace game

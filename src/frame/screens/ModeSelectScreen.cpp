@@ -15,6 +15,7 @@
 #include "frame/net/NetworkConnectionStatus.h"
 #include "frame/scenes/SceneBuilder.h"
 #include "frame/screens/HomeScreen.h"
+#include "frame/screens/ModeGridFit.h"
 #include "frame/screens/ModeSelectController.h"
 #include "frame/screens/ScreenArt.h"
 #include "frame/screens/SelectMode.h"
@@ -80,24 +81,8 @@ void OnClick(Button& button, engine::Handle<ModeSelectController> c, Fn fn) {
 
 void MakeTile(GameObject& grid, const screens::ScreenArt& art, const ModeTile& tile,
               engine::Handle<ModeSelectController> c) {
-  Button& button = screens::FrameButton(grid, std::string(kModeTilePrefix) + tile.name, "", art, tile.frame);
+  Button& button = MakeModeTile(grid, art, tile.name, tile.label, tile.badge, tile.frame);
   GameObject& go = button.gameObject();
-  engine::ui::Image& badge = engine::ui::CreatePanel(go, "Badge", engine::Color{1, 1, 1, 0.15f}, 40);
-  badge.raycastTarget = false;
-  badge.rectTransform().Place({0.5f, 1}, {96, 96}, {0, -62});
-  if (auto sprite = art.Mode(tile.badge)) {
-    badge.sprite = sprite;
-    badge.preserveAspect = true;
-    badge.SetColor(engine::Color::white());
-  }
-  if (Text* label = screens::LabelOf(button)) {
-    label->SetText(tile.label);
-    label->fontSize = 28;
-    label->resizeTextForBestFit = true;
-    label->resizeTextMinSize = 18;
-    label->resizeTextMaxSize = 28;
-    label->rectTransform().Place({0.5f, 0}, {260, 44}, {0, 34});
-  }
   if (tile.remote != RemoteSwitch::DEFAULT) go.AddComponent<ObjectEnableController>().name = tile.remote;
   const Handler handler = tile.handler;
   OnClick(button, c, [handler](ModeSelectController& m) { (m.*handler)(); });
@@ -134,6 +119,34 @@ SelectMode& MakeDifficulty(GameObject& canvas, const screens::ScreenArt& art, en
 }
 
 }  // namespace
+
+Button& MakeModeTile(GameObject& grid, const screens::ScreenArt& art, std::string_view name, std::string_view label,
+                     std::string_view badgeArt, std::string_view frame) {
+  Button& button = screens::FrameButton(grid, std::string(kModeTilePrefix) + std::string(name), "", art, frame);
+  GameObject& go = button.gameObject();
+  engine::ui::Image& badge = engine::ui::CreatePanel(go, "Badge", engine::Color{1, 1, 1, 0.15f}, 40);
+  badge.raycastTarget = false;
+  if (auto sprite = art.Mode(badgeArt)) {
+    badge.sprite = sprite;
+    badge.preserveAspect = true;
+    badge.SetColor(engine::Color::white());
+  }
+  if (Text* text = screens::LabelOf(button)) {
+    text->SetText(std::string(label));
+    text->fontSize = 28;
+    text->resizeTextForBestFit = true;
+    text->resizeTextMinSize = 18;
+    text->resizeTextMaxSize = 28;
+  }
+  PlaceModeTileParts(go, 1);
+  return button;
+}
+
+void PlaceModeTileParts(GameObject& tile, float scale) {
+  if (GameObject* badge = tile.Find("Badge")) RectOf(*badge).Place({0.5f, 1}, {96 * scale, 96 * scale}, {0, -62 * scale});
+  if (auto* button = tile.GetComponent<Button>())
+    if (Text* text = screens::LabelOf(*button)) text->rectTransform().Place({0.5f, 0}, {260, 44 * scale}, {0, 34 * scale});
+}
 
 void BuildModeSelectScene(engine::Scene& scene) { BuildModeSelectSceneAs<ModeSelectController>(scene); }
 
@@ -180,6 +193,7 @@ void DressModeSelect(scenes::SceneBase& base) {
   layout.constraint = engine::ui::GridConstraint::FixedColumnCount;
   layout.constraintCount = 2;
   layout.childAlignment = TextAnchor::UpperCenter;
+  grid.AddComponent<ModeGridFit>().fullHeight = layout.cellSize.y;
   for (const ModeTile& tile : kTiles) MakeTile(grid, art, tile, c);
 
   scene.Create("NetworkConnectionStatus").AddComponent<NetworkConnectionStatus>();

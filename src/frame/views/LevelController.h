@@ -107,7 +107,9 @@ class LevelController : public engine::Component {
   /// After a finished song: advances the index and returns the song to play next, or none.
   /// The story (not a try) stores unlocked week + 1 when the list ends or the next song is
   /// in a later week than the unlocked one (past the last local week it keeps growing: it
-  /// then names banner weeks or weeks that do not exist). In the event mode and try weeks a
+  /// then names banner weeks or weeks that do not exist). The event mode (not a try) stores
+  /// it under the event id when the last song of currentWeek is cleared and currentWeek is
+  /// not below the unlocked week (a replayed week advances nothing). In the event mode and try weeks a
   /// song of a later week than currentWeek ends the run with none, the index advanced. At
   /// the end of the list the other modes set currentWeek to the last song's week; a next song
   /// above the remote cap "MAXWSIGAME" is none. numRevival starts again.

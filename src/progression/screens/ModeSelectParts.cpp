@@ -14,6 +14,7 @@
 #include "frame/scenes/SceneNames.h"
 #include "frame/screens/ModeSelectController.h"
 #include "frame/screens/ScreenArt.h"
+#include "progression/events/EventTile.h"
 #include "progression/lockers/ModeSelectLocks.h"
 #include "progression/login/LoginBonusView.h"
 #include "progression/screens/achievements/AchievementCenterController.h"
@@ -72,6 +73,7 @@ void DressProgressionModeSelect(engine::Scene& scene) {
     return;
   }
   const screens::ScreenArt art = screens::ScreenArt::Load();
+  AddEventTile(scene, *controller, art);
   AchievementCenterController& center = achievementscreen::BuildAchievementCenter(*canvas, art);
   controller->achievement = &center.gameObject();
   AddTrophyButton(*gear, art, engine::Handle<AchievementCenterController>(&center));

@@ -27,6 +27,10 @@ SongPtr LevelController::NextSong() {
   numRevival = 0;
   const int unlocked = GetCurrentWeekUnlock();
   if (IsStoryMode() && !isTryWeek && (!next || next->week > unlocked)) SetCurrentWeekUnlock(unlocked + 1);
+  // An event week counts once, when its last song is cleared: replaying a week already
+  // cleared advances nothing.
+  if (gameMode == GameMode::EventMode && !isTryWeek && (!next || next->week > currentWeek) && currentWeek >= unlocked)
+    SetCurrentWeekUnlock(unlocked + 1);
 
   const bool weekBounded = gameMode == GameMode::EventMode || (IsStoryMode() && isTryWeek);
   if (weekBounded) {

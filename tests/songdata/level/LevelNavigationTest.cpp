@@ -47,8 +47,11 @@ TEST_F(LevelNavigationTest, NextSongPaths) {
       {"story, end of the list", GameMode::StoryMode, false, "w3-a", 3, 3, "", 4, 5, 3},
       {"try week, end of the week", GameMode::StoryMode, true, "w1-b", 1, 1, "", 1, 3, 1},
       {"try week, mid-week", GameMode::StoryMode, true, "w1-a", 1, 1, "w1-b", 1, 2, 1},
-      {"event, at a week boundary", GameMode::EventMode, false, "e1-b", 1, 0, "", 0, 3, 1},
-      {"event, mid-week", GameMode::EventMode, false, "e1-a", 1, 0, "e1-b", 0, 2, 1},
+      {"event, the last song of week 1", GameMode::EventMode, false, "e1-b", 1, 1, "", 2, 3, 1},
+      {"event, mid-week", GameMode::EventMode, false, "e1-a", 1, 1, "e1-b", 1, 2, 1},
+      {"event, a week cleared before replayed", GameMode::EventMode, false, "e1-b", 1, 2, "", 2, 3, 1},
+      {"event, the last week", GameMode::EventMode, false, "e2", 2, 2, "", 3, 3, 2},
+      {"event, a try week", GameMode::EventMode, true, "e1-b", 1, 1, "", 1, 3, 1},
       {"free play, end of the list", GameMode::FreePlay, false, "free", 0, 0, "", 0, 6, 4},
       {"free play, into the next week", GameMode::FreePlay, false, "w1-b", 1, 0, "w2-a", 0, 3, 2},
   };
@@ -67,6 +70,19 @@ TEST_F(LevelNavigationTest, NextSongPaths) {
     EXPECT_EQ(level.numRevival, 0) << c.what;
     level.SetCurrentWeekUnlock(0);
   }
+}
+
+TEST_F(LevelNavigationTest, AClearedEventWeekIsStoredUnderTheEventsKeyOnly) {
+  game::LevelController& level = MakeStory();
+  level.EnterEventMode();
+  level.SetCurrentWeekUnlock(1);
+  level.currentWeek = 1;
+  level.StartGame(GameMode::EventMode, "", false);
+  EXPECT_EQ(level.GetCurrentSong()->id, "e1-a");
+  ASSERT_NE(level.NextSong(), nullptr);
+  EXPECT_EQ(level.NextSong(), nullptr) << "the week ends the run";
+  EXPECT_EQ(prefs_.GetInt("summercurrent-week-unlock"), 2);
+  EXPECT_FALSE(prefs_.HasKey("current-week-unlock")) << "the story's week is not touched";
 }
 
 TEST_F(LevelNavigationTest, TheUnlockedWeekKeepsGrowingPastTheLastWeek) {

@@ -145,12 +145,12 @@ std::string EventCatalogueJson(const std::vector<SongSummary>& songs) {
     }
     weeks.push_back({{"index", eventWeek}, {"weekName", w.name}, {"hardMode", w.hardMode}});
     switch (eventWeek) {
-      case 0:  // a hero and a note skin
-        reward(0, 0, "rico", "Rico", "chars/rico/icon");
+      case 0:  // the event's own hero (no ad unlocks it) and a note skin
+        reward(0, 0, "juno", "Juno", "chars/juno/icon");
         reward(0, 3, "gem-note", "Gem Notes", "notes/gem-note/icon");
         break;
-      case 1:  // a partner and the week's opponent
-        reward(1, 1, "pippa", "Pippa", "chars/pippa/icon");
+      case 1:  // a partner (not the first one: the default partner stands for it) and the week's opponent
+        reward(1, 1, "lumi", "Lumi", "chars/lumi/icon");
         reward(1, 2, opponent, opponentName, "chars/" + opponent + "/icon");
         break;
       default:  // the last night's opponent and a note skin
