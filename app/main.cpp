@@ -31,6 +31,7 @@
 #include "frame/views/Boosts.h"
 #include "frame/storage/BinarySaveFile.h"
 #include "songdata/level/CatalogueLevelController.h"
+#include "songdata/maps/ArtDrawScale.h"
 #include "songdata/maps/MapServices.h"
 #include "songdata/packs/PackAssetDelivery.h"
 #include "songdata/ownaudio/OwnAudioEntry.h"
@@ -133,9 +134,9 @@ int main(int argc, char** argv) {
   TTF_Init();
   int status = 0;
   {
-    // The first screen's pictures decode on workers while the window and the renderer open;
-    // the texture cache takes them once it exists.
-    engine::EarlyPictures early(EarlyPicturesFor(opt));
+    // The first screen's pictures decode on workers while the window and the renderer open,
+    // scaled for the window asked for; the texture cache takes them once it exists.
+    engine::EarlyPictures early(EarlyPicturesFor(opt), {}, game::ArtScalesForWindow(opt.windowHeight));
     engine::AudioSystem audio(MakeAudioConfig(opt, folders));  // outlives the scenes' sources
     engine::Engine eng(MakeEngineConfig(opt));
     engine::TweenManager tweens(eng);  // runs every tween in the frame's Tweens phase
@@ -157,6 +158,7 @@ int main(int argc, char** argv) {
       // Rendering: the world through its cameras, then the overlays in order (UI canvases
       // at RenderSystem::kUiOrder, the boot title card above them), screenshot, present.
       engine::RenderSystem renderer(window.device());
+      game::ScaleArtToWindow(renderer.textures(), window.device().height());  // the scales the early decodes meet
       renderer.textures().Take(std::move(early));
       // After every scene change: the textures the old scene alone used go; the longest frame
       // of the change is logged (debug).

@@ -60,25 +60,6 @@ TextureCache::ContentKey TextureCache::KeyOf(std::span<const uint8_t> bytes, flo
   return key;
 }
 
-void TextureCache::DrawAtScale(const std::string& folder, float scale) {
-  if (folder.empty()) return;
-  std::string prefix = folder;
-  scale = std::clamp(scale, 0.05f, 1.0f);
-  std::erase_if(scales_, [&prefix](const auto& s) { return s.first == prefix; });
-  scales_.emplace_back(std::move(prefix), scale);
-}
-
-float TextureCache::ScaleFor(const std::string& path) const {
-  std::size_t longest = 0;
-  float scale = 1;
-  for (const auto& [folder, s] : scales_)
-    if (folder.size() > longest && path.compare(0, folder.size(), folder) == 0) {
-      longest = folder.size();
-      scale = s;
-    }
-  return scale;
-}
-
 bool TextureCache::IsQueued(const std::string& key) const {
   return std::any_of(queued_.begin(), queued_.end(),
                      [&key](const QueuedFile& q) { return q.file.lexically_normal().string() == key; });
@@ -136,21 +117,25 @@ void TextureCache::StartQueued() {
 void TextureCache::Take(EarlyPictures&& early) {
   for (auto& entry : early.started_) {
     const std::string& key = entry.first;
+    EarlyPictures::Started& started = entry.second;
     auto held = byFile_.find(key);
     if (Uploading(key) || prefetch_.count(key) || (held != byFile_.end() && !held->second.expired())) continue;
+    if (started.scale != ScaleFor(started.path)) continue;  // the window turned out another size
     std::erase_if(queued_, [&key](const QueuedFile& q) { return q.file.lexically_normal().string() == key; });
-    prefetch_.emplace(key, std::move(entry.second));
+    prefetch_.emplace(key, std::move(started.decoded));
   }
   early.started_.clear();  // waits for the ones let go
 }
 
-EarlyPictures::EarlyPictures(const std::vector<std::string>& paths, std::vector<std::filesystem::path> roots) {
+EarlyPictures::EarlyPictures(const std::vector<std::string>& paths, std::vector<std::filesystem::path> roots,
+                             const FolderScales& scales) {
   if (roots.empty()) roots = TextureCache::DefaultAssetRoots();
   for (const std::string& path : paths) {
     const std::filesystem::path file = TextureCache::ResolveIn(roots, path);
     if (file.empty()) continue;
     const std::string key = file.lexically_normal().string();
-    if (!started_.count(key)) started_.emplace(key, TextureCache::DecodeLater(file));
+    const float scale = scales.For(path);
+    if (!started_.count(key)) started_.emplace(key, Started{path, scale, TextureCache::DecodeLater(file, scale)});
   }
 }
 
@@ -300,11 +285,11 @@ TexturePtr TextureCache::Find(const std::string& path) {
   return t;
 }
 
-TexturePtr TextureCache::FromBytes(std::span<const uint8_t> bytes, const std::string& name) {
+TexturePtr TextureCache::FromBytes(std::span<const uint8_t> bytes, const std::string& name, float scale) {
   // The same picture may be on its way from a file (a bundle's copy of the first screen's art):
   // the decoded prefetches come in first, so identical bytes find their texture.
   if (!prefetch_.empty()) AdoptPrefetched();
-  return Shared(bytes, name, {});
+  return Shared(bytes, name, {}, std::clamp(scale, 0.05f, 1.0f));
 }
 
 TexturePtr TextureCache::Get(const std::string& path) {

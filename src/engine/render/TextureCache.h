@@ -14,14 +14,16 @@
 // the texture is made on the main thread when the picture is asked for.
 //
 // EarlyPictures starts decodes before there is a cache at all (the first screen's pictures while
-// the window and the renderer open); the cache takes them with Take and serves them like its
-// own prefetches.
+// the window and the renderer open), at the scales the window is expected to need; the cache
+// takes them with Take and serves them like its own prefetches (those decoded at another scale
+// than the cache's for their folder are let go and load again).
 //
 // DrawAtScale names folders whose pictures are never drawn larger than a share of their size
 // (character sheets and stage layers on a small window): those load scaled down to it, on the
 // decoding worker where they are prefetched, and their textures stand for the full picture (see
 // Texture), so sheets and sprites measure them as before with fewer pixels to upload, hold and
-// blend.
+// blend. Bytes from a bundle take the scale of the asset's own path (FromBytes' `scale`), so a
+// bundle's copy of a loose file shares its texture.
 //
 // Main thread only (the decoding workers aside).
 #pragma once
@@ -38,6 +40,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/render/FolderScales.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
 
@@ -57,10 +60,11 @@ class TextureCache {
   /// Like Get, but null when the file is missing or does not decode (the caller has its own
   /// fallback).
   TexturePtr Find(const std::string& path);
-  /// A texture of PNG or JPEG bytes named `name`: the live texture of identical content when
-  /// there is one (prefetches decoded by now included), else decoded now; null when the bytes
-  /// do not decode (logged).
-  TexturePtr FromBytes(std::span<const uint8_t> bytes, const std::string& name);
+  /// A texture of PNG or JPEG bytes named `name`, loaded at `scale` (a bundle passes ScaleFor of
+  /// the asset's path): the live texture of identical content at that scale when there is one
+  /// (prefetches decoded by now included), else decoded now; null when the bytes do not decode
+  /// (logged).
+  TexturePtr FromBytes(std::span<const uint8_t> bytes, const std::string& name, float scale = 1);
   /// Queues `path` for decoding on a worker thread (two at a time) for a later Get or Find
   /// (which waits for its worker if it has not ended). Nothing for a path that is held,
   /// already on its way or not on disk.
@@ -79,17 +83,19 @@ class TextureCache {
   void SetAdoptBudget(double ms) { adoptBudgetMs_ = ms; }
   static constexpr std::size_t kUploadBandBytes = std::size_t{4} << 20;
   /// Takes decodes started before the cache existed, as prefetches; those of files the cache
-  /// holds or is decoding already are let go.
+  /// holds or is decoding already, and those decoded at another scale than ScaleFor gives
+  /// their path now, are let go.
   void Take(EarlyPictures&& early);
   /// Prefetches queued, still decoding or still uploading.
   std::size_t prefetching() const { return queued_.size() + prefetch_.size() + uploads_.size(); }
   /// Big pictures going up in bands, not served yet.
   std::size_t uploading() const { return uploads_.size(); }
-  /// Pictures under `folder` (a relative path's first part, "chars/") load at `scale` of their
-  /// size (clamped to 0.05..1; 1 loads them whole). Applies to what is loaded from then on.
-  void DrawAtScale(const std::string& folder, float scale);
+  /// Pictures under `folder` (a relative path's first part, "chars/", or a whole one) load at
+  /// `scale` of their size (clamped to 0.05..1; 1 loads them whole). Applies to what is loaded
+  /// from then on.
+  void DrawAtScale(const std::string& folder, float scale) { scales_.Set(folder, scale); }
   /// The scale `path` loads at (the longest folder named that holds it; 1 when none).
-  float ScaleFor(const std::string& path) const;
+  float ScaleFor(const std::string& path) const { return scales_.For(path); }
   /// Puts a texture made at run time under a name, replacing what was there.
   void Put(const std::string& name, TexturePtr texture);
   bool Contains(const std::string& path) const { return entries_.count(path) != 0; }
@@ -170,7 +176,7 @@ class TextureCache {
   std::vector<QueuedFile> queued_;                                // prefetches not started yet
   bool IsQueued(const std::string& key) const;                 // by resolved file
   std::map<std::string, std::future<Decoded>> prefetch_;      // started, by resolved file
-  std::vector<std::pair<std::string, float>> scales_;  // folder, scale (DrawAtScale)
+  FolderScales scales_;  // DrawAtScale
   double adoptBudgetMs_ = kAdoptBudgetMs;
   std::set<std::string> missing_;
   std::set<std::string> broken_;  // resolved files whose decode failed: not tried again
@@ -182,14 +188,21 @@ class TextureCache {
 class EarlyPictures {
  public:
   EarlyPictures() = default;
-  /// Starts each of `paths` that resolves under `roots` (empty: the default asset roots).
-  explicit EarlyPictures(const std::vector<std::string>& paths, std::vector<std::filesystem::path> roots = {});
+  /// Starts each of `paths` that resolves under `roots` (empty: the default asset roots), at
+  /// the scale `scales` gives it.
+  explicit EarlyPictures(const std::vector<std::string>& paths, std::vector<std::filesystem::path> roots = {},
+                         const FolderScales& scales = {});
   /// Decodes started and not taken yet.
   std::size_t size() const { return started_.size(); }
 
  private:
   friend class TextureCache;
-  std::map<std::string, std::future<TextureCache::Decoded>> started_;  // by resolved file
+  struct Started {
+    std::string path;  // as asked for
+    float scale = 1;
+    std::future<TextureCache::Decoded> decoded;
+  };
+  std::map<std::string, Started> started_;  // by resolved file
 };
 
 }  // namespace engine

@@ -34,6 +34,8 @@ Window::Window(const WindowDef& def) {
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer, &info);
   rendererName_ = info.name ? info.name : "?";
+  if (rendererName_.rfind("opengl", 0) == 0)  // "opengl", "opengles2", "opengles"
+    glFlush_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
   Log().info("window {}x{} on '{}' with the {} renderer{}", def.width, def.height, driver ? driver : "?",
              rendererName_, forced ? " (software forced)" : "");
 }
@@ -72,7 +74,9 @@ void Window::Clear(Color c) {
 }
 
 void Window::Present() {
-  if (ok()) SDL_RenderPresent(renderer());
+  if (!ok()) return;
+  SDL_RenderPresent(renderer());
+  if (glFlush_) glFlush_();  // the renderer's context is current after its present
 }
 
 bool Window::HandleEvent(const SDL_Event& e) {

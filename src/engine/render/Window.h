@@ -5,6 +5,10 @@
 // variable TEMPO_CLASH_SOFTWARE_RENDER=1, or SDL_RENDER_DRIVER=software). Either way every
 // frame can be read back and saved as PNG. Which renderer runs is logged once. F11 toggles
 // fullscreen (HandleEvent). Main thread only.
+//
+// Present flushes an OpenGL renderer's commands after the swap: on the offscreen driver the
+// window is an EGL pixel buffer, whose swap does nothing (not even a flush), and Mesa then
+// queues every frame's drawing and uploads unrun, hundreds of megabytes a minute.
 #pragma once
 
 #include <SDL.h>
@@ -69,6 +73,7 @@ class Window {
   SDL_Window* window_ = nullptr;
   std::unique_ptr<RenderDevice> device_;
   std::string rendererName_;
+  void (*glFlush_)() = nullptr;  // an OpenGL renderer's, for Present
   bool fullscreen_ = false;
 };
 

@@ -181,8 +181,10 @@ SpritePtr AssetBundle::LoadSprite(const std::string& assetName) {
     error = "cannot read " + asset->file;
   } else {
     const auto* data = reinterpret_cast<const uint8_t*>(bytes->data());
-    // Through the cache: a picture the game also has as a loose file is one texture.
-    auto texture = RenderSystem::Get().textures().FromBytes(std::span(data, bytes->size()), name_ + "/" + assetName);
+    // Through the cache: a picture the game also has as a loose file is one texture, loaded at
+    // the scale of the loose file's folder.
+    TextureCache& textures = RenderSystem::Get().textures();
+    auto texture = textures.FromBytes(std::span(data, bytes->size()), name_ + "/" + assetName, textures.ScaleFor(assetName));
     if (texture) sprite = Sprite::WholeTexture(std::move(texture));
     else error = asset->file + " does not decode";
   }

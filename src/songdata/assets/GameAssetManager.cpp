@@ -42,7 +42,9 @@ bool GameAssetManager::AddSpriteAsset(const std::string& name, engine::SpritePtr
 
 engine::SpritePtr GameAssetManager::GenerateSpriteFromRawImage(std::span<const uint8_t> bytes, const std::string& name) {
   if (!engine::RenderSystem::Exists()) return nullptr;
-  auto texture = engine::RenderSystem::Get().textures().FromBytes(bytes, name);  // shared with an identical file
+  // Shared with an identical file, loaded at the scale of its folder.
+  engine::TextureCache& textures = engine::RenderSystem::Get().textures();
+  auto texture = textures.FromBytes(bytes, name, textures.ScaleFor(name));
   return texture ? engine::Sprite::WholeTexture(std::move(texture), {0.5f, 0.5f}, 100) : nullptr;
 }
 

@@ -14,31 +14,45 @@ namespace {
 constexpr int kReferenceHeight = 960;
 
 struct ArtFolder {
-  const char* folder;
+  const char* folder;  // a folder ("chars/") or one picture
   float share;  // the largest share of its size a picture is drawn at on the reference window
 };
 
 // The largest drawn shares measured on the reference window over the battles of several maps
 // and a walk through the menus: 0.69 for a character sheet (the battle's closest zoom), 0.9
 // for a stage layer. Characters get a margin; the stage layers are drawn at that share all
-// through a battle, so they load at just it (a texel a pixel).
+// through a battle, so they load at just it (a texel a pixel). The full-screen pictures of the
+// interface are painted for a screen twice the reference's and always cover it: half. The mode
+// tiles' sheet is drawn at 0.17 at most: a quarter. The interface kit is not here (some of its
+// pieces are drawn at twice their size), nor is anything drawn near its size.
 constexpr ArtFolder kFolders[] = {
     {"chars/", 0.75f},
     {"stages/", 0.9f},
+    {"ui/loading.png", 0.5f},
+    {"ui/home_background.png", 0.5f},
+    {"ui/menu_background.png", 0.5f},
+    {"ui/modes.png", 0.25f},
 };
 
 }  // namespace
 
+engine::FolderScales ArtScalesForWindow(int outputHeight) {
+  engine::FolderScales scales;
+  if (const char* full = SDL_getenv("TEMPO_CLASH_FULL_TEXTURES"); full && std::strcmp(full, "0") != 0 && *full)
+    return scales;
+  if (outputHeight <= 0) return scales;
+  for (const ArtFolder& f : kFolders)
+    scales.Set(f.folder, std::min(1.0f, f.share * static_cast<float>(outputHeight) / kReferenceHeight));
+  return scales;
+}
+
 void ScaleArtToWindow(engine::TextureCache& textures, int outputHeight) {
-  if (const char* full = SDL_getenv("TEMPO_CLASH_FULL_TEXTURES"); full && std::strcmp(full, "0") != 0 && *full) {
-    engine::Log().info("art: every picture loads whole (TEMPO_CLASH_FULL_TEXTURES)");
-    return;
-  }
-  if (outputHeight <= 0) return;
+  const engine::FolderScales scales = ArtScalesForWindow(outputHeight);
+  if (scales.empty() && outputHeight > 0) engine::Log().info("art: every picture loads whole (TEMPO_CLASH_FULL_TEXTURES)");
   for (const ArtFolder& f : kFolders) {
-    const float scale = std::min(1.0f, f.share * static_cast<float>(outputHeight) / kReferenceHeight);
+    const float scale = scales.For(f.folder);
     textures.DrawAtScale(f.folder, scale);
-    engine::Log().debug("art: pictures under {}/ load at {:.2f} of their size", f.folder, scale);
+    engine::Log().debug("art: pictures under {} load at {:.2f} of their size", f.folder, scale);
   }
 }
 

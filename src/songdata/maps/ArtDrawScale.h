@@ -1,11 +1,15 @@
 // ArtDrawScale: how large the biggest installed pictures are ever drawn, as a share of their
 // own size on a window of kReferenceHeight pixels, so the texture cache loads them scaled to
-// it (TextureCache::DrawAtScale): the character sheets and the stage layers are painted for a
-// screen twice the default window's, and even the battle camera's closest zoom shows them
-// under their size. A taller window raises the share (up to the whole picture).
-// TEMPO_CLASH_FULL_TEXTURES=1 loads every picture whole (to compare looks and memory).
+// it (TextureCache::DrawAtScale): the character sheets, the stage layers and the interface
+// pictures are painted for a screen twice the default window's, and even the battle camera's
+// closest zoom shows them under their size. A taller window raises the share (up to the whole
+// picture). TEMPO_CLASH_FULL_TEXTURES=1 loads every picture whole (to compare looks and memory).
+// The first screen's pictures decode before the window opens, at the scales of the window asked
+// for (ArtScalesForWindow); the cache lets go of those the opened window needs at another.
 // Main thread only.
 #pragma once
+
+#include "engine/render/FolderScales.h"
 
 namespace engine {
 class TextureCache;
@@ -13,7 +17,10 @@ class TextureCache;
 
 namespace game {
 
-/// Sets the scale of the art folders in `textures` for a window `outputHeight` pixels high.
+/// The scales of the art folders on a window `outputHeight` pixels high (none when it has no
+/// size, or when the environment asks for whole pictures).
+engine::FolderScales ArtScalesForWindow(int outputHeight);
+/// Sets those scales in `textures`.
 void ScaleArtToWindow(engine::TextureCache& textures, int outputHeight);
 
 }  // namespace game

@@ -305,3 +305,50 @@ TEST_F(TextureCacheTest, EarlyPicturesServeTheCacheThatTakesThem) {
 }
 
 }  // namespace
+
+// The first screen's pictures decode before the cache exists at the scale the window was
+// expected to need: the cache serves them when its own scale for their folder agrees, and lets
+// them go (to decode again at its scale) when the window opened at another size; a bundle's
+// copy of the picture, at the scale of the asset's path, shares the texture either way.
+TEST_F(TextureCacheTest, EarlyPicturesAndBundleCopiesLoadAtTheirFoldersScale) {
+  struct WaitForWorkers {
+    WaitForWorkers() { engine::SetWaitForWorkerResults(true); }
+    ~WaitForWorkers() { engine::SetWaitForWorkerResults(false); }
+  } waiting;
+  Image picture(40, 20);
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 40; ++x) picture.set(x, y, {static_cast<uint8_t>(x * 6), static_cast<uint8_t>(y * 12), 90, 255});
+  Save("ui/wide.png", picture);
+  const auto png = picture.EncodePng();
+  struct Case {
+    const char* name;
+    float early, cache;  // the scale of "ui/" before the window opened, and the cache's
+    bool taken;
+  };
+  const Case cases[] = {
+      {"the window expected", 0.5f, 0.5f, true},
+      {"a taller window than expected", 0.5f, 1.0f, false},
+      {"a smaller window than expected", 1.0f, 0.5f, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::FolderScales expected;
+    expected.Set("ui/", c.early);
+    engine::EarlyPictures early({"ui/wide.png"}, {dir()}, expected);
+    engine::TextureCache cache(device(), {dir()});
+    cache.DrawAtScale("ui/", c.cache);
+    cache.Take(std::move(early));
+    EXPECT_EQ(cache.prefetching(), c.taken ? 1u : 0u);
+    const auto texture = cache.Get("ui/wide.png");
+    ASSERT_TRUE(texture && !texture->placeholder());
+    EXPECT_EQ(texture->width(), 40);
+    EXPECT_EQ(texture->pixelWidth(), static_cast<int>(40 * c.cache));
+    EXPECT_EQ(cache.FromBytes(png, "ui_bundle/ui/wide.png", cache.ScaleFor("ui/wide.png")), texture);
+    EXPECT_EQ(cache.decodeCount(), 1u);
+    // Whole, the same bytes are another texture (unless the folder loads whole anyway).
+    const auto whole = cache.FromBytes(png, "ui_bundle/ui/wide.png");
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->pixelWidth(), 40);
+    EXPECT_EQ(whole == texture, c.cache == 1.0f);
+  }
+}

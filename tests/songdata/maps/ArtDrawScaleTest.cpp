@@ -31,8 +31,13 @@ TEST(ArtDrawScaleTest, ArtLoadsScaledToTheWindowsHeight) {
   EXPECT_EQ(textures.ScaleFor("chars/any.png"), 1.0f);
   game::ScaleArtToWindow(textures, 960);
   EXPECT_EQ(textures.ScaleFor("ui/kit.png"), 1.0f);
+  EXPECT_EQ(textures.ScaleFor("ui/home_background.png"), 0.5f);  // the screen's height over its own
+  // The scales of the first screen's decodes, made before the window opens, are the same.
+  EXPECT_EQ(game::ArtScalesForWindow(960).For("chars/any.png"), textures.ScaleFor("chars/any.png"));
+  EXPECT_TRUE(game::ArtScalesForWindow(0).empty());
   setenv("TEMPO_CLASH_FULL_TEXTURES", "1", 1);
   EXPECT_EQ(scaleAt(960), std::pair(1.0f, 1.0f));
+  EXPECT_TRUE(game::ArtScalesForWindow(960).empty());
   unsetenv("TEMPO_CLASH_FULL_TEXTURES");
 }
 
