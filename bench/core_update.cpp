@@ -41,10 +41,9 @@ engine::EngineConfig HeadlessConfig() {
   return cfg;
 }
 
-void BM_EngineUpdate(benchmark::State& state) {
-  engine::Engine eng(HeadlessConfig());
-  auto& scene = eng.world().activeScene();
-  for (int i = 0; i < kCount; ++i) scene.Create("s").AddComponent<Spinner>();
+// The Update step alone each iteration, once every component has started, with the
+// allocations per frame.
+void TimeUpdateStep(benchmark::State& state, engine::Engine& eng) {
   eng.Frame();  // Start runs once
   const long before = benchsupport::AllocationCount();
   long frames = 0;
@@ -53,6 +52,13 @@ void BM_EngineUpdate(benchmark::State& state) {
     ++frames;
   }
   state.counters["allocs_per_frame"] = static_cast<double>(benchsupport::AllocationCount() - before) / frames;
+}
+
+void BM_EngineUpdate(benchmark::State& state) {
+  engine::Engine eng(HeadlessConfig());
+  auto& scene = eng.world().activeScene();
+  for (int i = 0; i < kCount; ++i) scene.Create("s").AddComponent<Spinner>();
+  TimeUpdateStep(state, eng);
 }
 BENCHMARK(BM_EngineUpdate);
 
@@ -80,14 +86,7 @@ void BM_EngineUpdateMixed(benchmark::State& state) {
     for (int k = 0; k < kStillPerObject; ++k) o.AddComponent<Still>();
     o.AddComponent<Spinner>();
   }
-  eng.Frame();
-  const long before = benchsupport::AllocationCount();
-  long frames = 0;
-  for (auto _ : state) {
-    eng.world().RunUpdate();
-    ++frames;
-  }
-  state.counters["allocs_per_frame"] = static_cast<double>(benchsupport::AllocationCount() - before) / frames;
+  TimeUpdateStep(state, eng);
 }
 BENCHMARK(BM_EngineUpdateMixed);
 

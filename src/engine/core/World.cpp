@@ -262,7 +262,8 @@ void World::RunStarts() {
   bool anyStarted = false;
   for (std::size_t i = 0; i < n; ++i) {
     Component* c = unstarted_[i];
-    if (c->started_ || c->destroyPending_ || !c->isActiveAndEnabled()) continue;
+    // Most of those waiting are on inactive pooled objects: the cheapest tests first.
+    if (!c->enabled_ || c->started_ || c->destroyPending_ || !c->owner_->activeInHierarchy_) continue;
     c->started_ = true;
     anyStarted = true;
     detail::SafeCall("Start", [&] { c->Start(); });
