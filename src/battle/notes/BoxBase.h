@@ -202,6 +202,9 @@ class BoxBase : public engine::Component {
   static bool IsLongNote(float length) { return length >= LONG_NOTE_MIN_LENGTH; }
   bool IsMustTouch() const { return isMustTouch && !ignoreTouch; }
   bool IsTouchEnd() const { return isTouched && isTouchEnded; }
+  /// The touch state is still to be cleared after the spawn's physics step: a press before
+  /// then does not last.
+  bool touchResetPending() const { return resetRoutine_.running(); }
   BonusState GetBoxState() const { return boxState; }
   /// Long: ceil(holdLength / DBSIZE); short: 1.
   int TotalTouchedNotes() const;

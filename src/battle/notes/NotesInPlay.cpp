@@ -15,6 +15,7 @@ bool NotesInPlay::Queue::Take(const NoteRef& note) {
   // Notes mostly leave oldest first: the search from the head is short.
   const auto it = std::find_if(first, entries.end(), [&](const Entry& e) { return e.note == note; });
   if (it == entries.end()) return false;
+  if (static_cast<std::size_t>(it - first) < pressed) --pressed;  // the run closes over the gap
   if (it - first <= entries.end() - it) {
     std::move_backward(first, it, it + 1);  // the older ones step up over the gap
     ++head;
@@ -57,6 +58,7 @@ void NotesInPlay::Clear() {
   for (Queue& list : lists_) {
     list.entries.clear();
     list.head = 0;
+    list.pressed = 0;
   }
 }
 
@@ -64,7 +66,19 @@ void NotesInPlay::Prune() {
   for (Queue& list : lists_) {
     list.Compact();
     std::erase_if(list.entries, [](const Entry& e) { return e.note.get() == nullptr; });
+    list.pressed = 0;  // found again by the next Unpressed
   }
+}
+
+std::span<const NotesInPlay::Entry> NotesInPlay::Unpressed(bool opponent, int list) {
+  Queue& q = lists_[Index(opponent, list)];
+  const std::size_t size = q.entries.size() - q.head;
+  while (q.pressed < size) {
+    const BoxBase* note = q.entries[q.head + q.pressed].note.get();
+    if (note && (!note->isTouched || note->touchResetPending())) break;
+    ++q.pressed;
+  }
+  return q.view().subspan(q.pressed);
 }
 
 void NotesInPlay::Reserve(std::size_t notes) {

@@ -10,8 +10,10 @@
 // longs, then spawn order) so that candidates tied on the search's own keys resolve as before.
 // Notes leave mostly oldest first: each list starts at a moving head, and a note that leaves
 // from inside it closes the gap from the nearer end, so leaving costs its distance from the
-// head rather than the length of the list. Main thread only; no allocation once the lists have
-// grown to the notes a chart keeps in play.
+// head rather than the length of the list. Pressed notes travel on until they leave the screen,
+// so each list's head is mostly pressed notes: Unpressed gives a list past them, remembering
+// how far they reach so that each is passed over once. Main thread only; no allocation once the
+// lists have grown to the notes a chart keeps in play.
 #pragma once
 
 #include <array>
@@ -54,16 +56,22 @@ class NotesInPlay {
 
   static int ListOf(int lane) { return lane >= 0 && lane < kLanes ? lane : kLanes; }
   std::span<const Entry> List(bool opponent, int list) const { return lists_[Index(opponent, list)].view(); }
+  /// The list past its leading run of notes pressed (for good: not before the touch reset that
+  /// follows a spawn) or gone. A note stays pressed for the rest of its use, so the run only
+  /// grows, bar the notes that leave it, and each note of it is looked at once.
+  std::span<const Entry> Unpressed(bool opponent, int list);
   std::size_t size() const;
 
  private:
   static std::size_t Index(bool opponent, int list) {
     return static_cast<std::size_t>((opponent ? kListsPerSide : 0) + list);
   }
-  // Entries [head, end) of `entries` are the list; those before the head have left.
+  // Entries [head, end) of `entries` are the list; those before the head have left. The first
+  // `pressed` of the list are pressed or gone.
   struct Queue {
     std::vector<Entry> entries;
     std::size_t head = 0;
+    std::size_t pressed = 0;
     std::span<const Entry> view() const { return std::span<const Entry>(entries).subspan(head); }
     bool Take(const NoteRef& note);
     void Add(const Entry& e);

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/core/ComponentSteps.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 
@@ -75,6 +76,9 @@ class Component : public Object {
   // The owner is active in the hierarchy and not being destroyed: kept by the world whenever
   // either changes, so the per-frame steps test the component alone.
   bool ownerLive_ = false;
+  // The per-frame steps its type has code for (detail::StepsOf, set when it is added): the
+  // world lists it for those only.
+  uint8_t steps_ = detail::kEveryStep;
   int updateOrder_ = 0;
   uint64_t sequence_ = 0;  // creation order, set when registered
 };

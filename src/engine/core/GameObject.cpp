@@ -14,9 +14,10 @@ GameObject::GameObject(std::string name, Scene& scene)
 
 GameObject::~GameObject() = default;
 
-void GameObject::Attach(std::unique_ptr<Component> c) {
+void GameObject::Attach(std::unique_ptr<Component> c, std::uint8_t steps) {
   Component& ref = *c;
   ref.owner_ = this;
+  ref.steps_ = steps;
   ref.ownerLive_ = activeInHierarchy_ && !destroyPending_;
   components_.push_back(std::move(c));
   World& world = scene_->world();

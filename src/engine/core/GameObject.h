@@ -3,6 +3,7 @@
 #pragma once
 
 #include <any>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -63,7 +64,7 @@ class GameObject final : public Object {
     static_assert(std::is_base_of_v<Component, T>);
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *c;
-    Attach(std::move(c));
+    Attach(std::move(c), detail::StepsOf<T>());
     return ref;
   }
 
@@ -118,7 +119,8 @@ class GameObject final : public Object {
   friend class World;
   friend class Scene;
 
-  void Attach(std::unique_ptr<Component> c);
+  /// `steps`: the per-frame steps of the component's type (detail::StepsOf).
+  void Attach(std::unique_ptr<Component> c, std::uint8_t steps);
   template <typename T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return;

@@ -56,16 +56,40 @@ Affine Transform::localMatrix() const {
   return m;
 }
 
-void Transform::MarkStale() {
-  // Descendants of a stale transform are stale: the walk ends at the first one that is.
+Transform::~Transform() {
+  LeaveFreshList();
+  for (const Transform* child = freshChildren_; child;) {
+    const Transform* next = child->freshNext_;
+    child->freshParent_ = child->freshPrev_ = child->freshNext_ = nullptr;
+    child = next;
+  }
+}
+
+void Transform::MarkStale() const {
+  // Descendants of a stale transform are stale; those of a fresh one that are fresh are on its
+  // list, and each leaves it as it is marked.
   worldStale_ = true;
-  for (GameObject* child : owner_.children()) child->transform().Changed();
+  LeaveFreshList();
+  while (const Transform* child = freshChildren_) child->MarkStale();
+}
+
+void Transform::LeaveFreshList() const {
+  if (!freshParent_) return;
+  (freshPrev_ ? freshPrev_->freshNext_ : freshParent_->freshChildren_) = freshNext_;
+  if (freshNext_) freshNext_->freshPrev_ = freshPrev_;
+  freshParent_ = freshPrev_ = freshNext_ = nullptr;
 }
 
 const Affine& Transform::RebuildWorld() const {
   const Transform* p = parent();
   world_ = p ? p->localToWorld() * localMatrix() : localMatrix();
   worldStale_ = false;
+  if (p) {  // stale until now, so on no list
+    freshParent_ = p;
+    freshNext_ = p->freshChildren_;
+    if (freshNext_) freshNext_->freshPrev_ = this;
+    p->freshChildren_ = this;
+  }
   return world_;
 }
 

@@ -6,7 +6,9 @@
 // transform and its descendants stale; reading a stale one rebuilds it from the parent's
 // (itself rebuilt first when stale). A stale transform's descendants are all stale already,
 // so marking stops at the first one that is: moving an object every frame costs its own flag
-// unless something read a world value of it or of its children in between.
+// unless something read a world value of it or of its children in between. Each transform
+// links its fresh children in a list of their own, and marking walks that list, not every
+// child: a container of pooled notes holds hundreds, few of them read since the last move.
 #pragma once
 
 #include "engine/core/Math.h"
@@ -27,6 +29,9 @@ struct Affine {
 class Transform {
  public:
   explicit Transform(GameObject& owner) : owner_(owner) {}
+  ~Transform();
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
 
   GameObject& gameObject() const { return owner_; }
 
@@ -75,8 +80,9 @@ class Transform {
   void Changed() {
     if (!worldStale_) MarkStale();
   }
-  void MarkStale();
+  void MarkStale() const;
   const Affine& RebuildWorld() const;
+  void LeaveFreshList() const;
 
   GameObject& owner_;
   Vec3 localPosition_{};
@@ -84,6 +90,12 @@ class Transform {
   Vec3 localScale_{1, 1, 1};
   mutable Affine world_{};
   mutable bool worldStale_ = true;
+  // A transform is on its parent's list of fresh children exactly while its matrix is fresh
+  // (a fresh one's parent is fresh too: it was rebuilt from it).
+  mutable const Transform* freshChildren_ = nullptr;  // first of this one's fresh children
+  mutable const Transform* freshParent_ = nullptr;    // whose list holds this one
+  mutable const Transform* freshPrev_ = nullptr;
+  mutable const Transform* freshNext_ = nullptr;
 };
 
 }  // namespace engine

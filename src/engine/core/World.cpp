@@ -74,7 +74,12 @@ void World::Register(Component& c) {
     c.sequence_ = ++nextSequence_;
     if (!behaviours_.empty() && behaviours_.back() && behaviours_.back()->updateOrder_ > c.updateOrder_)
       sortNeeded_ = true;
+    // Appended to every list it belongs to: each stays the subsequence of the full list.
     behaviours_.push_back(&c);
+    unstarted_.push_back(&c);
+    if (c.steps_ & detail::kUpdateStep) updates_.push_back(&c);
+    if (c.steps_ & detail::kLateUpdateStep) lateUpdates_.push_back(&c);
+    if (c.steps_ & detail::kFixedUpdateStep) fixedUpdates_.push_back(&c);
   } else {
     sortNeeded_ = true;
   }
@@ -218,7 +223,8 @@ void World::Compact() {
   if (!hasHoles_) return;
   hasHoles_ = false;
   // Drop list entries before freeing anything they point at.
-  std::erase_if(behaviours_, [](Component* c) { return c->dead_; });
+  for (auto* list : {&behaviours_, &unstarted_, &updates_, &lateUpdates_, &fixedUpdates_})
+    std::erase_if(*list, [](Component* c) { return c->dead_; });
   std::vector<std::unique_ptr<Component>> deadComponents;
   std::vector<std::unique_ptr<GameObject>> deadObjects;
   for (Scene* s : {active_.get(), persistent_.get()}) {
@@ -241,28 +247,36 @@ void World::Compact() {
 void World::SortIfNeeded() {
   if (!sortNeeded_) return;
   sortNeeded_ = false;
-  std::stable_sort(behaviours_.begin(), behaviours_.end(), [](const Component* a, const Component* b) {
+  // Creation numbers are unique, so the order is total: every list sorts to the same sequence
+  // (a plain sort gives what a stable one would, without its buffer).
+  const auto before = [](const Component* a, const Component* b) {
     return a->updateOrder_ != b->updateOrder_ ? a->updateOrder_ < b->updateOrder_ : a->sequence_ < b->sequence_;
-  });
+  };
+  for (auto* list : {&behaviours_, &unstarted_, &updates_, &lateUpdates_, &fixedUpdates_})
+    std::sort(list->begin(), list->end(), before);
 }
 
 void World::RunStarts() {
   SortIfNeeded();
-  const std::size_t n = behaviours_.size();
+  const std::size_t n = unstarted_.size();  // components added by a Start wait a frame
+  bool anyStarted = false;
   for (std::size_t i = 0; i < n; ++i) {
-    Component* c = behaviours_[i];
-    if (c->started_ || c->destroyPending_ || !c->isActiveAndEnabled()) continue;
+    Component* c = unstarted_[i];
+    // Most of those waiting are on inactive pooled objects: the cheapest tests first.
+    if (!c->enabled_ || c->started_ || c->destroyPending_ || !c->owner_->activeInHierarchy_) continue;
     c->started_ = true;
+    anyStarted = true;
     detail::SafeCall("Start", [&] { c->Start(); });
   }
+  if (anyStarted) std::erase_if(unstarted_, [](const Component* c) { return c->started_; });
 }
 
 // The three per-frame steps share one shape: started, enabled, on a live active object.
 template <void (Component::*Step)()>
-void World::RunStep(const char* name) {
-  const std::size_t n = behaviours_.size();  // components added during the step wait a frame
+void World::RunStep(const std::vector<Component*>& list, const char* name) {
+  const std::size_t n = list.size();  // components added during the step wait a frame
   for (std::size_t i = 0; i < n; ++i) {
-    Component* c = behaviours_[i];
+    Component* c = list[i];
     // Flags of the component only: its object's state is mirrored in ownerLive_.
     if (!c->started_ || !c->enabled_ || c->destroyPending_ || !c->ownerLive_) continue;
     try {
@@ -273,9 +287,9 @@ void World::RunStep(const char* name) {
   }
 }
 
-void World::RunUpdate() { RunStep<&Component::Update>("Update"); }
-void World::RunLateUpdate() { RunStep<&Component::LateUpdate>("LateUpdate"); }
-void World::RunFixedUpdate() { RunStep<&Component::FixedUpdate>("FixedUpdate"); }
+void World::RunUpdate() { RunStep<&Component::Update>(updates_, "Update"); }
+void World::RunLateUpdate() { RunStep<&Component::LateUpdate>(lateUpdates_, "LateUpdate"); }
+void World::RunFixedUpdate() { RunStep<&Component::FixedUpdate>(fixedUpdates_, "FixedUpdate"); }
 
 GameObject* World::Find(std::string_view name) const {
   for (Scene* s : {active_.get(), persistent_.get()}) {

@@ -1,6 +1,10 @@
 // World: the loaded scenes and the component lifecycle. It keeps every component in one
-// update list (ordered by update order, then creation) and runs each step over it; it also
-// carries out deferred destruction at the end of the frame. Main thread only.
+// update list (ordered by update order, then creation), and beside it the components not yet
+// started and, per step, those whose type has that step (Update, LateUpdate, FixedUpdate:
+// detail::StepsOf). Each of these is a subsequence of the full list, sorted with it, so a step
+// runs its components in the one order whatever their types, and never calls a step a type
+// does not have. It also carries out deferred destruction at the end of the frame. Main thread
+// only.
 #pragma once
 
 #include <memory>
@@ -84,7 +88,7 @@ class World {
   static void Enable(Component& c);
   static void Disable(Component& c);
   template <void (Component::*Step)()>
-  void RunStep(const char* name);
+  void RunStep(const std::vector<Component*>& list, const char* name);
   void SortIfNeeded();
   void DestroyNow(GameObject& object);
   void DestroyComponentNow(Component& c);
@@ -95,7 +99,13 @@ class World {
   RoutineRunner& routines_;
   std::unique_ptr<Scene> persistent_;
   std::unique_ptr<Scene> active_;
+  // Every component in update order; those registered since the last sort wait at the end in
+  // registration order (sortNeeded_). The lists below hold some of the same in the same order.
   std::vector<Component*> behaviours_;
+  std::vector<Component*> unstarted_;  // Start has not run
+  std::vector<Component*> updates_;    // types with their own Update
+  std::vector<Component*> lateUpdates_;
+  std::vector<Component*> fixedUpdates_;
   std::vector<Handle<GameObject>> pendingObjects_;
   std::vector<Handle<Component>> pendingComponents_;
   uint64_t nextSequence_ = 0;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "support/EngineFixture.h"
@@ -100,6 +102,63 @@ TEST_F(TransformCacheTest, ChangesUpTheChainReachReadDescendants) {
     ExpectAt(c.child, cs.childX, cs.childY, cs.what);
     ExpectAt(c.leaf, cs.leafX, cs.leafY, cs.what);
     for (engine::GameObject* o : {&c.grand, &c.other}) engine::Destroy(o);
+    world().FlushDestroys();
+  }
+}
+
+// A row of children under one moving parent, some of them read (and so cached) before each
+// move: every child follows every move, however many were read, whichever left the parent
+// after their read, and with a grandchild under the first.
+TEST_F(TransformCacheTest, EveryChildOfAMovingParentFollowsItWhicheverWereRead) {
+  struct Case {
+    const char* what;
+    std::vector<int> read;  // children read before the first move
+    int destroyed = -1;     // then destroyed, or moved under the other root
+    int moved = -1;
+  };
+  const Case cases[] = {
+      {"none read", {}},
+      {"every one read", {0, 1, 2, 3, 4}},
+      {"some read", {1, 3}},
+      {"the last one read, then destroyed", {0, 4}, 4},
+      {"the first one read, then destroyed", {0, 1, 2}, 0},
+      {"a middle one read, then moved away", {1, 2, 3}, -1, 2},
+  };
+  for (const Case& cs : cases) {
+    SCOPED_TRACE(cs.what);
+    auto& parent = scene().Create("parent");
+    auto& other = scene().Create("other");
+    other.transform().SetLocalPosition({100, 100, 0});
+    std::vector<engine::GameObject*> kids;
+    for (int i = 0; i < 5; ++i) {
+      kids.push_back(&scene().Create("kid" + std::to_string(i), &parent));
+      kids.back()->transform().SetLocalPosition({static_cast<float>(i), 1, 0});
+    }
+    auto& grandchild = scene().Create("grandchild", kids[0]);
+    grandchild.transform().SetLocalPosition({0, 1, 0});
+    ExpectAt(grandchild, 0, 2, "first read");
+    parent.transform().SetLocalPosition({10, 0, 0});
+    for (int i : cs.read) ExpectAt(*kids[static_cast<std::size_t>(i)], 10.0f + static_cast<float>(i), 1, "read");
+    if (cs.destroyed >= 0) {
+      engine::Destroy(kids[static_cast<std::size_t>(cs.destroyed)]);
+      world().FlushDestroys();
+      kids[static_cast<std::size_t>(cs.destroyed)] = nullptr;
+    }
+    if (cs.moved >= 0) kids[static_cast<std::size_t>(cs.moved)]->SetParent(&other, false);
+    // Two moves, the first child alone read between them.
+    parent.transform().SetLocalPosition({20, 0, 0});
+    if (kids[0]) ExpectAt(*kids[0], 20, 1, "between the moves");
+    parent.transform().SetLocalPosition({30, 5, 0});
+    for (int i = 0; i < 5; ++i) {
+      engine::GameObject* kid = kids[static_cast<std::size_t>(i)];
+      if (!kid) continue;
+      if (i == cs.moved) ExpectAt(*kid, 100.0f + static_cast<float>(i), 101, "moved away");
+      else ExpectAt(*kid, 30.0f + static_cast<float>(i), 6, "after the moves");
+    }
+    if (kids[0]) ExpectAt(grandchild, 30, 7, "after the moves");
+    other.transform().SetLocalPosition({0, 0, 0});
+    if (cs.moved >= 0) ExpectAt(*kids[static_cast<std::size_t>(cs.moved)], static_cast<float>(cs.moved), 1, "its new parent moved");
+    for (engine::GameObject* o : {&parent, &other}) engine::Destroy(o);
     world().FlushDestroys();
   }
 }
