@@ -109,7 +109,9 @@ TEST_F(ModeLockersTest, StoryProgressDecidesWhichTilesAreLocked) {
       EXPECT_EQ(MarkerShown(mode), locked);
       const engine::ui::Button& button = ButtonOf(mode);
       EXPECT_EQ(button.colors.normalColor, locked ? grey : open);
-      if (locked) EXPECT_EQ(button.onClick.listenerCount(), 1u) << "the warning replaces the mode's actions";
+      if (locked) {
+        EXPECT_EQ(button.onClick.listenerCount(), 1u) << "the warning replaces the mode's actions";
+      }
     }
   }
 }
