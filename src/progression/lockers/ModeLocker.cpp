@@ -59,6 +59,7 @@ void ModeLocker::Start() {
   engine::ui::Button* button = gameObject().GetComponent<engine::ui::Button>();
   const bool locked = IsLocked();
   if (engine::GameObject* icon = lockIcon.get()) icon->SetActive(locked);
+  if (engine::GameObject* badge = lockedBadge.get()) badge->SetActive(locked);
   if (!locked || !button) return;
   button->colors.normalColor = kLockedGrey;
   ButtonHelpers::ClearButtonListeners(button);

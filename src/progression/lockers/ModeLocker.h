@@ -23,6 +23,10 @@ class ModeLocker : public engine::Component {
  public:
   /// Shown while the mode is locked.
   engine::Handle<engine::GameObject> lockIcon;
+  /// Also shown while the mode is locked, where it cannot sit under `lockIcon` (the badge's
+  /// locked look lives inside the badge, so it keeps the badge's size when the grid shrinks
+  /// its tiles); none is fine.
+  engine::Handle<engine::GameObject> lockedBadge;
   /// The panel the warning goes to.
   engine::Handle<SomethingWentWrong> modeWarning;
 

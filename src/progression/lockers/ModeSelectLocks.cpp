@@ -51,26 +51,27 @@ SomethingWentWrong& WarningPanel(const engine::Scene& scene) {
   return CreateSomethingWentWrong();
 }
 
-/// The tile's badge in its locked look, over the badge (none when the art has no such card).
-void LockedBadge(GameObject& marker, GameObject& tile, const screens::ScreenArt& art) {
+/// The tile's badge in its locked look, inside the badge so it follows the badge's place and
+/// size (none when the art has no such card); hidden until the locker shows it.
+GameObject* LockedBadge(GameObject& tile, const screens::ScreenArt& art) {
   GameObject* badge = tile.Find("Badge");
   const ui::Image* image = badge ? badge->GetComponent<ui::Image>() : nullptr;
-  if (!image || !image->sprite || image->sprite->name.empty()) return;
+  if (!image || !image->sprite || image->sprite->name.empty()) return nullptr;
   engine::SpritePtr locked = art.Mode(image->sprite->name + "_locked");
-  if (!locked) return;
-  ui::Image& cover = ui::CreatePanel(marker, "LockedBadge", engine::Color::white(), 0);
+  if (!locked) return nullptr;
+  ui::Image& cover = ui::CreatePanel(*badge, "LockedBadge", engine::Color::white(), 0);
   cover.raycastTarget = false;
   cover.sprite = std::move(locked);
   cover.preserveAspect = true;
-  const ui::RectTransform& from = ui::RectOf(*badge);
-  cover.rectTransform().Place(from.anchorMin(), from.sizeDelta(), from.anchoredPosition());
+  cover.rectTransform().Stretch();
+  cover.gameObject().SetActive(false);
+  return &cover.gameObject();
 }
 
-/// What the locker shows while the mode is locked, hidden until then.
+/// The padlock the locker shows while the mode is locked, hidden until then.
 GameObject& LockMarker(GameObject& tile, const screens::ScreenArt& art) {
   GameObject& marker = ui::CreateRect(tile, "Locked").gameObject();
   ui::RectOf(marker).Stretch();
-  LockedBadge(marker, tile, art);
   ui::Image& padlock = ui::CreatePanel(marker, "Padlock", kPadlockFallback, 12);
   padlock.raycastTarget = false;
   padlock.preserveAspect = true;
@@ -96,6 +97,7 @@ void AddModeLockers(engine::Scene& scene, const screens::ScreenArt& art) {
     if (!warning) warning = &WarningPanel(scene);
     ModeLocker& locker = locked.add(*tile);
     locker.lockIcon = &LockMarker(*tile, art);
+    locker.lockedBadge = LockedBadge(*tile, art);
     locker.modeWarning = warning;
   }
 }

@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "frame/screens/ModeSelectController.h"
+#include "frame/screens/ModeSelectScreen.h"
 #include "frame/screens/ScreenArt.h"
 #include "frame/ui/popups/RatePopup.h"
 #include "frame/ui/layout/ScreenCanvasLayout.h"
@@ -36,11 +37,6 @@ constexpr engine::Color kTickFallback{0.30f, 0.78f, 0.42f, 1};
 constexpr engine::Vec2 kCardSize{600, 590};
 constexpr float kCalendarTop = 136;  // from the card's top edge
 constexpr engine::Vec2 kCalendarSize{552, 330};
-// The header buttons: 88 wide, 14 apart (as the trophy beside Settings).
-constexpr float kButtonGap = 14;
-// The header plate is inset 10 in the column; the title keeps this far from a button.
-constexpr float kHeaderInset = 10;
-constexpr float kTitleGap = 6;
 
 /// Spans the parent between the fractions `min` and `max` (0..1 from the bottom left).
 void Span(ui::RectTransform& rect, engine::Vec2 min, engine::Vec2 max) {
@@ -111,42 +107,42 @@ LoginBonusPopup& BuildPopup(engine::Scene& scene, const screens::ScreenArt& art)
   return popup;
 }
 
-/// The calendar button right of Home; the header's title keeps clear of it.
+/// The calendar button: a tile at the end of mode select's grid (the header's row is full:
+/// Home, the characters' button, the title, the trophy and Settings), or a header-sized button
+/// in the column's top-left corner on a screen without that grid.
 GameObject& AddCalendarButton(GameObject& column, const screens::ScreenArt& art,
                               engine::Handle<LoginBonusController> controller) {
-  ui::Button& button = screens::FrameButton(column, "LoginBonus", "", art, "button_orange");
-  ui::RectTransform& rect = ui::RectOf(button.gameObject());
-  if (GameObject* home = column.Find("Home")) {
-    const ui::RectTransform& homeRect = ui::RectOf(*home);
-    rect.Place(homeRect.anchorMin(), homeRect.sizeDelta(),
-               {homeRect.anchoredPosition().x + homeRect.sizeDelta().x + kButtonGap, homeRect.anchoredPosition().y});
+  GameObject* grid = column.Find("AboveBanner/Modes");
+  ui::Button* made = nullptr;
+  if (grid) {
+    made = &MakeModeTile(*grid, art, "LoginBonus", "Daily Bonus", "", "button_orange");
   } else {
-    rect.Place({0, 1}, {88, 88}, {164, -75});
+    made = &screens::FrameButton(column, "LoginBonus", "", art, "button_orange");
+    ui::RectOf(made->gameObject()).Place({0, 1}, {88, 88}, {62, -75});
   }
-  ui::Image& icon = ui::CreatePanel(button.gameObject(), "Icon", engine::Color::white(), 0);
-  icon.raycastTarget = false;
-  icon.rectTransform().Stretch(14);
+  ui::Button& button = *made;
+  // On a tile the calendar sits in the badge's place, about as tall as the other tiles'
+  // badges; on a bare button it fills the button.
+  GameObject* badge = button.gameObject().Find("Badge");
+  if (ui::Image* plate = badge ? badge->GetComponent<ui::Image>() : nullptr) {
+    plate->sprite = nullptr;
+    plate->SetColor(engine::Color{0, 0, 0, 0});
+  }
+  ui::Image* icon = &ui::CreatePanel(badge ? *badge : button.gameObject(), "Icon", engine::Color::white(), 0);
+  icon->rectTransform().Stretch(14);
+  icon->raycastTarget = false;
   if (engine::SpritePtr calendar = art.Icon("calendar")) {
-    icon.sprite = std::move(calendar);
-    icon.preserveAspect = true;
+    icon->sprite = std::move(calendar);
+    icon->preserveAspect = true;
+    icon->SetColor(engine::Color::white());
   } else {
-    icon.SetColor(engine::Color{0, 0, 0, 0});
-    if (ui::Text* label = screens::LabelOf(button)) label->SetText("Bonus");
+    icon->SetColor(engine::Color{0, 0, 0, 0});
+    if (!grid)
+      if (ui::Text* label = screens::LabelOf(button)) label->SetText("Bonus");
   }
   button.onClick.AddListener([controller] {
     if (LoginBonusController* c = controller.get()) c->ShowLoginBonusPopup();
   });
-  // Measured from the column's left edge, as the button is; the title stays centred when the
-  // trophy on the right narrows it alike, and shrinks to fit rather than run under a button.
-  if (GameObject* plate = column.Find("Header"))
-    if (auto* title = plate->GetComponentInChildren<ui::Text>()) {
-      const float buttonRight = rect.anchoredPosition().x + rect.sizeDelta().x / 2;
-      title->rectTransform().SetOffsetMin({buttonRight - kHeaderInset + kTitleGap, title->rectTransform().offsetMin().y});
-      title->horizontalOverflow = ui::HorizontalWrapMode::Overflow;
-      title->resizeTextForBestFit = true;
-      title->resizeTextMaxSize = title->fontSize;
-      title->resizeTextMinSize = 28;
-    }
   button.gameObject().SetActive(false);  // until the controller finds a bonus
   return button.gameObject();
 }

@@ -1,6 +1,7 @@
 // The code-built login bonus of a screen:
-//  - a calendar button beside the header's Home button (the kit's orange button with the
-//    calendar icon), which reopens the popup; hidden until the controller finds a bonus;
+//  - a "Daily Bonus" tile at the end of mode select's grid (the kit's orange frame with the
+//    calendar icon as its badge), which reopens the popup; hidden until the controller finds
+//    a bonus (the grid then closes up);
 //  - the popup on its own canvas above the screen and below the dialogs: a dim over the whole
 //    screen holding a kit card with a title plate "Daily Bonus" on its top edge, "Login Day: "
 //    + days under it, the day tiles in centred rows of four (CalendarRows) and a round close

@@ -72,7 +72,7 @@ class LoginBonusScreenTest : public progressiontest::ScenesTest {
 
 TEST_F(LoginBonusScreenTest, AFreshProfileMeetsThePopupOnceAndTheButtonReopensIt) {
   Open(scenes::SCENE_MODE_SELECT);
-  EXPECT_EQ(CalendarButton().parent(), scene().Find("Settings")->parent()) << "in the header";
+  EXPECT_EQ(CalendarButton().parent(), scene().Find("Modes")) << "a tile of the mode grid, the header being full";
   EXPECT_TRUE(CalendarButton().activeSelf());
   ASSERT_TRUE(Popup().isOpen());
   EXPECT_EQ(LoginDayText(), "Login Day: 1");
