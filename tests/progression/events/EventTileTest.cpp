@@ -29,8 +29,12 @@ TEST_F(EventTileTest, TheTileFollowsTheModesAndOpensTheEvent) {
   Open(std::string(scenes::SCENE_MODE_SELECT));
   engine::GameObject* grid = Grid();
   ASSERT_NE(grid, nullptr);
-  engine::GameObject* tile = grid->children().back();
-  ASSERT_EQ(tile->name(), std::string(game::kModeTilePrefix) + "Event");
+  // After the frame's modes (the last of them is Food); progression's later tiles may follow.
+  engine::GameObject* tile = grid->Find(std::string(game::kModeTilePrefix) + "Event");
+  engine::GameObject* food = grid->Find(std::string(game::kModeTilePrefix) + "Food");
+  ASSERT_NE(tile, nullptr);
+  ASSERT_NE(food, nullptr);
+  EXPECT_GT(tile->GetSiblingIndex(), food->GetSiblingIndex());
   tile->GetComponent<engine::ui::Button>()->onClick.Invoke();
   EXPECT_TRUE(Sent("INavigationMenu:click:OnClickEvent_summer"));
   Wait(2);
