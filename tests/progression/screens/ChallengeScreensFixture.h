@@ -38,7 +38,12 @@ class ChallengeScreensTest : public ChallengeTest {
     Link("e", {"f"});
     tree.start = tree.FindNode("a");
   }
-  ~ChallengeScreensTest() override { game::BaseChallenge::VerticalMapScrollValue = 1; }
+  ~ChallengeScreensTest() override {
+    game::BaseChallenge::VerticalMapScrollValue = 1;
+    // Some cases link the nodes into a loop by hand (the loader refuses one); the nodes hold
+    // their successors, so the links go before the nodes can.
+    for (const auto& node : tree.nodes) node->nextChallenges.clear();
+  }
 
   static std::shared_ptr<game::BaseChallenge> MakeNode(const std::string& id, const std::string& song = "w1a") {
     auto g = std::make_shared<game::ChallengeAchievement>();
