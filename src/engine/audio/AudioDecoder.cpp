@@ -72,8 +72,12 @@ DecodeResult DecodeOpened(SNDFILE* file, const SF_INFO& info, const std::string&
     return Fail(fmt::format("'{}': unusable sample rate {}", name, info.samplerate));
   const int64_t maxFrames = static_cast<int64_t>(kMaxDecodeSeconds * info.samplerate);
   std::vector<float> pcm;
+  // The header's frame count is only a claim (a damaged or hostile file can name billions):
+  // room is made for it up to a few minutes of stereo, and the buffer grows past that only as
+  // samples really arrive.
+  constexpr int64_t kMaxReservedSamples = int64_t{1} << 24;
   if (info.frames > 0 && info.frames <= maxFrames)
-    pcm.reserve(static_cast<std::size_t>(info.frames) * info.channels);
+    pcm.reserve(static_cast<std::size_t>(std::min<int64_t>(info.frames * info.channels, kMaxReservedSamples)));
   std::vector<float> chunk(static_cast<std::size_t>(4096) * info.channels);
   int64_t total = 0;
   for (;;) {
