@@ -52,15 +52,6 @@ ui::Image& Picture(GameObject& parent, const std::string& name, engine::SpritePt
   return image;
 }
 
-ui::Text& Caption(GameObject& parent, const std::string& name, const std::string& text, int size) {
-  ui::Text& label = ui::CreateText(parent, name, text, size, ui::TextAnchor::MiddleCenter, screens::kCream);
-  label.fontStyle = ui::FontStyle::Bold;
-  label.outlineWidth = 2;
-  label.outlineColor = engine::Color{0.08f, 0.04f, 0.18f, 0.85f};
-  label.raycastTarget = false;
-  return label;
-}
-
 /// "Difficult" over "<  Normal  >": the three labels, one shown at a time.
 SelectMode& AddDifficulty(GameObject& band, const ScreenArt& art, SongUI& cell) {
   ui::RectTransform& box = ui::CreateRect(band, "Difficulty");
@@ -161,6 +152,15 @@ ui::Button& AddUnlock(GameObject& parent, const ScreenArt& art, SongUI& cell) {
 }
 
 }  // namespace
+
+ui::Text& Caption(engine::GameObject& parent, const std::string& name, const std::string& text, int size) {
+  ui::Text& label = ui::CreateText(parent, name, text, size, ui::TextAnchor::MiddleCenter, screens::kCream);
+  label.fontStyle = ui::FontStyle::Bold;
+  label.outlineWidth = 2;
+  label.outlineColor = engine::Color{0.08f, 0.04f, 0.18f, 0.85f};
+  label.raycastTarget = false;
+  return label;
+}
 
 SongUI& MakeSongCell(GameObject& content, const ScreenArt& art, const std::function<SongUI&(GameObject&)>& addCell) {
   ui::RectTransform& slot = ui::CreateRect(content, "SongCell");

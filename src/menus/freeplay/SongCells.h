@@ -10,11 +10,13 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace engine {
 class GameObject;
 namespace ui {
 class CellView;
+class Text;
 }
 }  // namespace engine
 
@@ -34,5 +36,7 @@ inline constexpr float kNoticeCellHeight = 120;
 SongUI& MakeSongCell(engine::GameObject& content, const screens::ScreenArt& art,
                      const std::function<SongUI&(engine::GameObject&)>& addCell = {});
 engine::ui::CellView& MakeNoticeCell(engine::GameObject& content, const screens::ScreenArt& art);
+/// A bold cream caption with the cells' dark outline, centred, not catching touches.
+engine::ui::Text& Caption(engine::GameObject& parent, const std::string& name, const std::string& text, int size);
 
 }  // namespace game::freeplay

@@ -35,15 +35,6 @@ constexpr engine::Color kNoIconTint{0.32f, 0.28f, 0.44f, 1};
 constexpr engine::Color kLockShade{0.05f, 0.03f, 0.12f, 0.62f};
 constexpr engine::Color kDim{0, 0, 0, 0.6f};
 
-ui::Text& Label(engine::GameObject& parent, const std::string& name, const std::string& text, int size) {
-  ui::Text& label = ui::CreateText(parent, name, text, size, ui::TextAnchor::MiddleCenter, screens::kCream);
-  label.fontStyle = ui::FontStyle::Bold;
-  label.outlineWidth = 2;
-  label.outlineColor = engine::Color{0.08f, 0.04f, 0.18f, 0.85f};
-  label.raycastTarget = false;
-  return label;
-}
-
 ui::Image& Picture(engine::GameObject& parent, const std::string& name, engine::SpritePtr sprite, engine::Color tint) {
   ui::Image& image = ui::CreatePanel(parent, name, sprite ? engine::Color::white() : tint, sprite ? 0 : 12);
   image.sprite = std::move(sprite);
@@ -82,12 +73,12 @@ CharacterItemUI& MakeEntry(engine::GameObject& grid, const ScreenArt& art) {
         .Place({0.5f, 1}, {72, 72}, {0, -6 - kEntryIcon / 2});
   }
   // The ad it costs, where an unlocked entry has its button.
-  ui::Text& watch = Label(lock.gameObject(), "Text", "Unlock", 26);
+  ui::Text& watch = freeplay::Caption(lock.gameObject(), "Text", "Unlock", 26);
   watch.rectTransform().Place({0.5f, 0}, {110, 40}, {20, 34});
   if (engine::SpritePtr ad = art.Icon("ad"))
     Picture(lock.gameObject(), "Ad", std::move(ad), engine::Color::white()).rectTransform().Place({0.5f, 0}, {40, 40}, {-52, 34});
   item.iconLock = &lock.gameObject();
-  ui::Text& name = Label(go, "Name", "", 26);
+  ui::Text& name = freeplay::Caption(go, "Name", "", 26);
   name.rectTransform().Place({0.5f, 1}, {kEntrySize.x - 16, 34}, {0, -12 - kEntryIcon - 20});
   item.nameText = &name;
 
@@ -139,7 +130,7 @@ CharacterDetailUI& MakeDetailPanel(engine::GameObject& canvas, engine::GameObjec
   ui::Image& icon = Picture(panel.gameObject(), "Icon", nullptr, kNoIconTint);
   icon.rectTransform().Place({0.5f, 1}, {kPanelIcon, kPanelIcon}, {0, -24 - kPanelIcon / 2});
   detail.icon = &icon;
-  ui::Text& name = Label(panel.gameObject(), "Name", "", 34);
+  ui::Text& name = freeplay::Caption(panel.gameObject(), "Name", "", 34);
   name.rectTransform().Place({0.5f, 1}, {360, 40}, {0, -24 - kPanelIcon - 22});
   detail.nameText = &name;
   ui::Button& close = screens::RoundButton(panel.gameObject(), "Close", *art, "round_close", "X");
