@@ -2,7 +2,10 @@
 // the virtual clock, engine, tweens, a 540x960 window on the offscreen driver with the
 // renderer asked for, input, 2D and 3D physics, UI, the level state over the song
 // catalogues, the frame, map and character services) and the "Game" scene with autoplay,
-// drawn and presented every frame. Build one per program run (the engine is process-wide)
+// drawn and presented every frame. Like a `--headless` run of the game, the main thread waits for
+// its workers' results (decoded music and pictures), so the song starts on the same frame however
+// fast the frames go (without it a fast renderer could use up the frame limit before a decode
+// ended). Build one per program run (the engine is process-wide)
 // after SDL_Init, drop it before SDL_Quit. Main thread only.
 #pragma once
 
@@ -27,6 +30,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/WorkerResults.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/Physics2DWorld.h"
@@ -102,6 +106,7 @@ class BattleDrawRig {
         tweens_(eng_),
         window_({.width = 540, .height = 960, .vsync = false, .software = software}) {
     audioTick_ = eng_.AddHook(engine::Phase::Audio, [this] { audio_.Tick(eng_.clock().Now()); });
+    engine::SetWaitForWorkerResults(true);
     if (!window_.ok()) {
       problem_ = "no offscreen window";
       return;
@@ -134,6 +139,7 @@ class BattleDrawRig {
 
   ~BattleDrawRig() {
     eng_.Shutdown();
+    engine::SetWaitForWorkerResults(false);
     std::error_code ec;
     std::filesystem::remove_all(folders_.persistent, ec);
   }
