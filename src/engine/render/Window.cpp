@@ -25,7 +25,14 @@ Window::Window(const WindowDef& def) {
     renderer = SDL_CreateRenderer(window_, -1, rflags);
     if (!renderer) Log().warn("no accelerated renderer ({}); drawing with the software renderer", SDL_GetError());
   }
-  if (!renderer) renderer = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer) {
+    // Offscreen, SDL would show the software renderer's frames through an OpenGL texture (it
+    // takes Mesa's CPU rasteriser for a GPU), uploading and drawing every frame once more for
+    // nobody to see; the plain memory framebuffer costs nothing. $SDL_FRAMEBUFFER_ACCELERATION
+    // still decides when set.
+    if (driver && SDL_strcasecmp(driver, "offscreen") == 0) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  }
   if (!renderer) {
     Log().error("cannot create a renderer: {}", SDL_GetError());
     return;
