@@ -34,7 +34,7 @@ double ResidentMb() {
 
 void PresentedFrames(benchmark::State& state, bool throughWindow) {
   if (!SDL_getenv("SDL_VIDEODRIVER")) SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  engine::Window window({.width = 540, .height = 960, .vsync = false});
+  engine::Window window({.width = 540, .height = 960, .vsync = false, .cpuRasteriser = true});
   if (!window.ok()) {
     state.SkipWithError("no offscreen window");
     return;

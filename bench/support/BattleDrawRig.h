@@ -104,7 +104,7 @@ class BattleDrawRig {
         audio_(AudioConfigFor(folders_)),
         eng_(EngineConfigFor()),
         tweens_(eng_),
-        window_({.width = 540, .height = 960, .vsync = false, .software = software}) {
+        window_({.width = 540, .height = 960, .vsync = false, .software = software, .cpuRasteriser = true}) {
     audioTick_ = eng_.AddHook(engine::Phase::Audio, [this] { audio_.Tick(eng_.clock().Now()); });
     engine::SetWaitForWorkerResults(true);
     if (!window_.ok()) {

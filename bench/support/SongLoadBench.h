@@ -92,7 +92,7 @@ class SongLoadRig {
         audio_(AudioConfigFor(folders_)),
         eng_(EngineConfigFor()),
         tweens_(eng_),
-        window_({.width = 540, .height = 960, .vsync = false}) {
+        window_({.width = 540, .height = 960, .vsync = false, .cpuRasteriser = true}) {
     audioTick_ = eng_.AddHook(engine::Phase::Audio, [this] { audio_.Tick(eng_.clock().Now()); });
     if (!window_.ok()) {
       problem_ = "no offscreen window";

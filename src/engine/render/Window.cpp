@@ -1,8 +1,27 @@
 #include "engine/render/Window.h"
 
+#include <cctype>
+#include <string>
+
 #include "engine/core/Log.h"
 
 namespace engine {
+
+namespace {
+
+// GL_RENDERER of the renderer's context ("" for a renderer that is not OpenGL).
+std::string GlRendererString(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::string_view(info.name).rfind("opengl", 0) != 0)
+    return {};
+  using GetString = const unsigned char* (*)(unsigned);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  constexpr unsigned kGlRenderer = 0x1F01;
+  const unsigned char* text = getString ? getString(kGlRenderer) : nullptr;
+  return text ? reinterpret_cast<const char*>(text) : "";
+}
+
+}  // namespace
 
 Window::Window(const WindowDef& def) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -24,6 +43,15 @@ Window::Window(const WindowDef& def) {
     Uint32 rflags = SDL_RENDERER_ACCELERATED | (def.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     renderer = SDL_CreateRenderer(window_, -1, rflags);
     if (!renderer) Log().warn("no accelerated renderer ({}); drawing with the software renderer", SDL_GetError());
+    const char* named = SDL_getenv("SDL_RENDER_DRIVER");
+    const std::string gl = renderer ? GlRendererString(renderer) : std::string();
+    if (renderer && !def.cpuRasteriser && !(named && *named) && IsCpuRasteriser(gl)) {
+      Log().info("the OpenGL driver is '{}', which draws on the CPU; the software renderer draws the same frames "
+                 "for less",
+                 gl);
+      SDL_DestroyRenderer(renderer);
+      renderer = nullptr;
+    }
   }
   if (!renderer) {
     // Offscreen, SDL would show the software renderer's frames through an OpenGL texture (it
@@ -45,6 +73,14 @@ Window::Window(const WindowDef& def) {
     glFlush_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
   Log().info("window {}x{} on '{}' with the {} renderer{}", def.width, def.height, driver ? driver : "?",
              rendererName_, forced ? " (software forced)" : "");
+}
+
+bool IsCpuRasteriser(std::string_view glRenderer) {
+  std::string lower(glRenderer);
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (const char* name : {"llvmpipe", "softpipe", "software rasterizer", "swrast"})
+    if (lower.find(name) != std::string::npos) return true;
+  return false;
 }
 
 bool SoftwareRenderForced() {

@@ -1,10 +1,13 @@
 // The game window and its SDL renderer. Portrait by default; resizable. The renderer is an
-// accelerated one (OpenGL or OpenGL ES 2, with vsync when asked) wherever one opens, also on
-// the offscreen video driver of headless runs, where Mesa draws it on the CPU; SDL's software
-// renderer only when none opens, or when forced (WindowDef::software, the environment
-// variable TEMPO_CLASH_SOFTWARE_RENDER=1, or SDL_RENDER_DRIVER=software). Either way every
-// frame can be read back and saved as PNG. Which renderer runs is logged once. F11 toggles
-// fullscreen (HandleEvent). Main thread only.
+// accelerated one (OpenGL or OpenGL ES 2, with vsync when asked) wherever one opens on a GPU;
+// SDL's software renderer when none opens, when the only one is a CPU rasteriser (Mesa's
+// llvmpipe, softpipe or swrast: it draws a battle frame for two to three times the CPU of
+// SDL's own blitters, so a player without a GPU driver and every headless run draw with the
+// software renderer), or when forced (WindowDef::software, the environment variable
+// TEMPO_CLASH_SOFTWARE_RENDER=1, or SDL_RENDER_DRIVER=software). Naming a driver in
+// SDL_RENDER_DRIVER (e.g. "opengl") or WindowDef::cpuRasteriser keeps a CPU rasteriser.
+// Either way every frame can be read back and saved as PNG. Which renderer runs is logged
+// once. F11 toggles fullscreen (HandleEvent). Main thread only.
 //
 // Present flushes an OpenGL renderer's commands after the swap: on the offscreen driver the
 // window is an EGL pixel buffer, whose swap does nothing (not even a flush), and Mesa then
@@ -16,6 +19,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Math.h"
 #include "engine/render/Image.h"
@@ -31,7 +35,13 @@ struct WindowDef {
   bool vsync = true;
   /// Force SDL's software renderer instead of an accelerated one.
   bool software = false;
+  /// Keep an accelerated renderer even when it rasterises on the CPU (benches measuring it).
+  bool cpuRasteriser = false;
 };
+
+/// True for the renderer string of an OpenGL driver that rasterises on the CPU
+/// ("llvmpipe (LLVM 15.0.6, 256 bits)", "softpipe", "Software Rasterizer", "swrast").
+bool IsCpuRasteriser(std::string_view glRenderer);
 
 /// True when the environment forces the software renderer (TEMPO_CLASH_SOFTWARE_RENDER set
 /// to anything but "" or "0", or SDL_RENDER_DRIVER=software).

@@ -183,6 +183,22 @@ TEST(RendererChoiceTest, TheEnvironmentForcesTheSoftwareRenderer) {
   else unsetenv("SDL_RENDER_DRIVER");
 }
 
+TEST(RendererChoiceTest, OpenGlDriversThatDrawOnTheCpuAreKnownByTheirRendererString) {
+  struct Case {
+    const char* renderer;
+    bool cpu;
+  };
+  const Case cases[] = {{"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+                        {"softpipe", true},
+                        {"Software Rasterizer", true},
+                        {"Mesa DRI swrast", true},
+                        {"AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49, 6.1.0)", false},
+                        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+                        {"NVIDIA GeForce GTX 1060/PCIe/SSE2", false},
+                        {"", false}};
+  for (const Case& c : cases) EXPECT_EQ(engine::IsCpuRasteriser(c.renderer), c.cpu) << c.renderer;
+}
+
 TEST(RendererChoiceTest, WithoutAnAcceleratedRendererTheWindowFallsBackAndSaysSoOnce) {
   // SDL's dummy video driver offers no accelerated renderer (and loads no GL stack).
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
