@@ -76,6 +76,8 @@ TEST_F(ChallengeResultTest, TheVerdictOfThePlayDecidesWinOrLose) {
     EXPECT_EQ(Hand().gameResult, c.win ? GameResultType::WIN : GameResultType::LOSE) << c.what;
     EXPECT_EQ(panel->txtGameResult->text(), c.win ? game::ChallengeGameResult::kWinText : game::ChallengeGameResult::kLoseText)
         << c.what;
+    EXPECT_EQ(panel->dressedCast().hero.mood, c.win ? "happy" : "sad") << c.what << ": the portraits follow the verdict";
+    EXPECT_EQ(panel->dressedCast().opponent.mood, c.win ? "sad" : "smug") << c.what;
     EXPECT_TRUE(Shown(panel->btnHome)) << c.what;
     EXPECT_EQ(Shown(panel->btnNext), c.win) << c.what;
     EXPECT_EQ(Shown(panel->btnReplay), !c.win) << c.what;
