@@ -763,6 +763,9 @@ class GameController : public SceneController, public HealthBattle, public NoteH
   void ToggleTestGroupNoteStatus() { isTestGroupNote = !isTestGroupNote; }
   /// The modes with a second, mirrored tap area (note-up, two players).
   bool HasMirroredTapArea() const { return isNoteDownToUp || isTwoJamberMode_; }
+  /// The low band of the screen, above the information line, is part of the play (notes
+  /// rising into it; a mode's own piece there): the song's caption line goes high instead.
+  virtual bool PlaysInTheLowBand() const { return isNoteDownToUp; }
 
   // ---- Lose, revive and game over (GameControllerLose.cpp) ----
   /// The tutorial's lose dialog of the first play.

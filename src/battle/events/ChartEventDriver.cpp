@@ -27,8 +27,9 @@ bool HasLyrics(const std::vector<NoteEventData>& events) {
   return false;
 }
 
-/// A song with caption lines on a map without a caption gets the default one under the map.
-void AddCaptionWhenNeeded(MapData& map, const DataEventHandler& stage) {
+/// A song with caption lines on a map without a caption gets the default one under the map,
+/// in the high band when the mode plays in the low one.
+void AddCaptionWhenNeeded(MapData& map, const DataEventHandler& stage, bool high) {
   if (!HasLyrics(stage.noteEvents()) && !HasLyrics(stage.noteEventsV2())) return;
   if (map.gameObject().GetComponentInChildren<TextAnimation>(true)) return;
   engine::Templates& templates = engine::Engine::Get().templates();
@@ -37,8 +38,10 @@ void AddCaptionWhenNeeded(MapData& map, const DataEventHandler& stage) {
     return;
   }
   // Named plainly so the map's lyric items can name it ("Lyric" with the object's path).
-  if (engine::GameObject* caption = templates.Instantiate(kLyricCaptionTemplate, &map.gameObject()))
+  if (engine::GameObject* caption = templates.Instantiate(kLyricCaptionTemplate, &map.gameObject())) {
     caption->SetName(kLyricCaptionObject);
+    if (high) PlaceLyricCaptionHigh(*caption);
+  }
 }
 
 }  // namespace
@@ -71,7 +74,7 @@ ChartEventDriver& ChartEventDriver::Install(GameController& controller, MapData&
   for (Zorb::NoteEventItem& item : stage->listNoteEvents)
     if (item.onTrigger.root == engine::Handle<engine::GameObject>{}) item.onTrigger.root = &map.gameObject();
   dispatcher->AppendNoteEventListener(stage->listNoteEvents);
-  AddCaptionWhenNeeded(map, *stage);
+  AddCaptionWhenNeeded(map, *stage, controller.PlaysInTheLowBand());
   engine::Log().info("Chart events of {}: {}", where, stage->noteEvents().size() + stage->noteEventsV2().size());
 
   ChartEventDriver* driver = controller.gameObject().GetComponent<ChartEventDriver>();

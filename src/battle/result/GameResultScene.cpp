@@ -93,10 +93,10 @@ void BuildButtons(engine::GameObject& row, const hud::HudArt& art, ZorbGameResul
                                                [&z] { z.OnClickBtnUnlockAndNext(); });
 }
 
-/// A portrait on its plate with the character's name below; the returned object is placed
-/// by the layout.
+/// A portrait on its plate with the character's name below; its picture goes in `face`
+/// (dressed by the panel); the returned object is placed by the layout.
 engine::GameObject& BuildPortrait(engine::GameObject& parent, const hud::HudArt& art, const char* name,
-                                  const result::CastMember& who) {
+                                  const result::CastMember& who, engine::Handle<ui::Image>& faceSlot) {
   ui::RectTransform& root = ui::CreateRect(parent, name);
   ui::Image& frame = screens::FramePanel(root.gameObject(), "Frame", art.screen(), "panel", ui::theme::kPanel);
   frame.raycastTarget = false;
@@ -107,11 +107,7 @@ engine::GameObject& BuildPortrait(engine::GameObject& parent, const hud::HudArt&
   face.raycastTarget = false;
   face.preserveAspect = true;
   face.rectTransform().Stretch(18);
-  if (engine::SpritePtr portrait = result::Portrait(who.artId, who.mood)) {
-    face.sprite = std::move(portrait);
-  } else {
-    face.gameObject().SetActive(false);
-  }
+  faceSlot = &face;
   ui::Image& plate = screens::FramePanel(root.gameObject(), "NamePlate", art.screen(), "plate", ui::theme::kPanelLight);
   plate.raycastTarget = false;
   plate.rectTransform().SetAnchors({0.04f, 0}, {0.96f, 0.2f});
@@ -145,9 +141,11 @@ ResultPieces BuildResultContent(engine::GameObject& root, const hud::HudArt& art
   z.gameResultText = &word;
   p.header = &header.gameObject();
 
-  const result::ResultCast cast = result::CurrentCast(DataTransaction::Instance()->IsWin());
-  p.opponent = &BuildPortrait(root, art, "Opponent", cast.opponent);
-  p.hero = &BuildPortrait(root, art, "Player", cast.hero);
+  const bool win = DataTransaction::Instance()->IsWin();
+  const result::ResultCast cast = result::CurrentCast(win);
+  p.opponent = &BuildPortrait(root, art, "Opponent", cast.opponent, z.opponentFace);
+  p.hero = &BuildPortrait(root, art, "Player", cast.hero, z.heroFace);
+  z.DressPortraits(win);
   p.versus = &hud::Label(root, "Versus", "VS", 54, {0.5f, 0.5f}, {120, 90}, {0, 0}, hud::kCream).gameObject();
 
   ui::Image& panel = screens::FramePanel(root, "GameResult", art.screen(), "panel", ui::theme::kPanel);

@@ -1,6 +1,7 @@
 #include "battle/result/ResultCast.h"
 
 #include <cctype>
+#include <utility>
 
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteSheet.h"
@@ -37,7 +38,7 @@ const CharacterResource* OpponentSinging(const ResourceManager& registry, std::s
 }
 
 ResultCast CastFor(const ResourceManager& registry, std::string_view singer, const CharacterResource& pickedHero,
-                   const CharacterResource& pickedOpponent, bool win) {
+                   const CharacterResource& pickedOpponent, bool win, bool swapped) {
   ResultCast cast;
   const char* heroMood = win ? "happy" : "sad";
   const char* opponentMood = win ? "sad" : "smug";
@@ -53,6 +54,10 @@ ResultCast CastFor(const ResourceManager& registry, std::string_view singer, con
   } else if (!registry.opponents.empty() && registry.opponents.front()) {
     cast.opponent = Member(*registry.opponents.front(), opponentMood);
   }
+  if (swapped) {
+    std::swap(cast.hero, cast.opponent);
+    std::swap(cast.hero.mood, cast.opponent.mood);
+  }
   return cast;
 }
 
@@ -60,7 +65,8 @@ ResultCast CurrentCast(bool win) {
   const LevelController* level = LevelController::ins.get();
   const SongPtr song = level ? level->GetCurrentSong() : nullptr;
   return CastFor(ResourceManager::Generated(), song ? std::string_view(song->singer) : std::string_view{},
-                 SelectedCharacterResource::player(), SelectedCharacterResource::opponent(), win);
+                 SelectedCharacterResource::player(), SelectedCharacterResource::opponent(), win,
+                 level && level->isSwapCharacter);
 }
 
 engine::SpritePtr Portrait(const std::string& artId, const std::string& mood) {

@@ -2,9 +2,11 @@
 
 #include "battle/lose/GameOverController.h"
 #include "battle/result/GameResultSceneController.h"
+#include "battle/result/ResultCast.h"
 #include "battle/result/ResultRules.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frame/config/GameConfig.h"
 #include "frame/core/DataTransaction.h"
@@ -101,6 +103,19 @@ void ZorbGameResult::Start() {
   UpdateResultButtons();
   GameOverController::PostStoryScore();
   if (!isResultShown) textRoutine_ = StartRoutine(ShowResultTextRoutine());
+}
+
+void ZorbGameResult::DressPortraits(bool win) {
+  dressed_ = result::CurrentCast(win);
+  const result::ResultCast& cast = dressed_;
+  const auto dress = [](const engine::Handle<engine::ui::Image>& face, const result::CastMember& who) {
+    engine::ui::Image* image = face.get();
+    if (!image) return;
+    image->sprite = result::Portrait(who.artId, who.mood);
+    image->gameObject().SetActive(image->sprite != nullptr);
+  };
+  dress(heroFace, cast.hero);
+  dress(opponentFace, cast.opponent);
 }
 
 void ZorbGameResult::OnEnable() {

@@ -8,11 +8,13 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "battle/result/ResultCast.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 #include "frame/views/Song.h"
 
 namespace engine::ui {
+class Image;
 class Text;
 }
 
@@ -35,6 +37,8 @@ class ZorbGameResult : public engine::Component {
   std::string bannerId;
   /// The text routine has finished once.
   bool isResultShown = false;
+  /// The pictures of the two portraits: the player's character and the opponent.
+  engine::Handle<engine::ui::Image> heroFace{}, opponentFace{};
 
   /// Banner id and banner, the store review (once per visit, not for the tutorial's week),
   /// app-open time, buttons, the story leaderboard post (as the game-over panel makes it),
@@ -47,6 +51,12 @@ class ZorbGameResult : public engine::Component {
   virtual void UpdateResultButtons();
   /// The result text line by line, one second apart; then isResultShown.
   virtual engine::Routine ShowResultTextRoutine();
+
+  /// Both portraits wear the current cast's faces for `win` (a panel whose verdict is not the
+  /// song's outcome dresses them again); a face without a picture is hidden.
+  void DressPortraits(bool win);
+  /// The cast the portraits wear since the last DressPortraits.
+  const result::ResultCast& dressedCast() const { return dressed_; }
 
   /// Whether the buttons act yet (always here; a mode's panel may wait for its reveal).
   virtual bool ButtonsReady() const { return true; }
@@ -70,6 +80,7 @@ class ZorbGameResult : public engine::Component {
   void UnlockByAd(SongPtr song, bool isNext);
   bool started_ = false;
   engine::RoutineHandle textRoutine_{};
+  result::ResultCast dressed_;
 };
 
 }  // namespace game

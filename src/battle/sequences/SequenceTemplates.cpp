@@ -45,7 +45,11 @@ constexpr int kCaptionCanvasOrder = -10;
 // The caption's band: low on the screen, between the tap areas and the information line, where
 // it covers the stage's floor and no character.
 constexpr engine::Vec2 kCaptionSize{600, 86};
+constexpr engine::Vec2 kCaptionTextSize = kCaptionSize - engine::Vec2{24, 8};
 constexpr float kCaptionFromBottom = 150;
+// The high band, for modes that play in the low one: its centre this far under the top, below
+// the health bar, the top line of notes and the combo count.
+constexpr float kCaptionFromTop = 250;
 constexpr engine::Color kCaptionStrip{0.05f, 0.04f, 0.12f, 0.55f};
 
 // The portrait sheets found in the assets, by speaker id; a sheet is read when a sequence first
@@ -126,7 +130,7 @@ void BuildCaption(engine::GameObject& root) {
   text.resizeTextMinSize = 18;
   text.resizeTextMaxSize = 32;
   text.raycastTarget = false;
-  text.rectTransform().Place({0.5f, 0}, kCaptionSize - engine::Vec2{24, 8}, {0, kCaptionFromBottom});
+  text.rectTransform().Place({0.5f, 0}, kCaptionTextSize, {0, kCaptionFromBottom});
   auto& caption = root.AddComponent<TextAnimation>();
   caption.textUI = &text;
   caption.timeDisplayBeforeHide = 2;
@@ -134,6 +138,13 @@ void BuildCaption(engine::GameObject& root) {
 }
 
 }  // namespace
+
+void PlaceLyricCaptionHigh(engine::GameObject& caption) {
+  if (engine::GameObject* strip = caption.Find("Strip"))
+    ui::RectOf(*strip).Place({0.5f, 1}, kCaptionSize, {0, -kCaptionFromTop});
+  if (engine::GameObject* text = caption.Find("Text"))
+    ui::RectOf(*text).Place({0.5f, 1}, kCaptionTextSize, {0, -kCaptionFromTop});
+}
 
 void RegisterSequenceTemplates(engine::Templates& templates, const fs::path& assetsFolder) {
   // Only the list of portraits now: each sheet is decoded when a sequence first needs it.

@@ -6,7 +6,9 @@
 //   "Sequences/Video/<name>"    the local video "Video/<name>.mp4" over the camera; skippable
 //   "Sequences/StreamVideo/<name>"  the same file opened by address through the stream player
 //   "Sequences/LyricCaption"    the caption line (a TextAnimation in a band low on the stage,
-//                               under the HUD and its panels)
+//                               under the HUD and its panels); PlaceLyricCaptionHigh moves the
+//                               band under the top of the HUD, for modes whose play fills the
+//                               low band (rising notes, the gun)
 // Every sequence template starts hidden. Portraits exist for each portrait sheet found under
 // <assets>/portraits; a sheet that cannot be read gives no portrait (logged by the loader).
 // Main thread only.
@@ -15,6 +17,7 @@
 #include <filesystem>
 
 namespace engine {
+class GameObject;
 class Templates;
 }
 
@@ -23,5 +26,9 @@ namespace game {
 inline constexpr const char* kLyricCaptionTemplate = "Sequences/LyricCaption";
 
 void RegisterSequenceTemplates(engine::Templates& templates, const std::filesystem::path& assetsFolder);
+
+/// Moves a caption made from kLyricCaptionTemplate to its high band, under the health bar and
+/// the top line of notes.
+void PlaceLyricCaptionHigh(engine::GameObject& caption);
 
 }  // namespace game

@@ -42,7 +42,7 @@ void AchievementEventHandler::Handle(const std::shared_ptr<GameActivity>& activi
     engine::Log().error("Achievements: saving {} collected achievements failed ({})", collected.size(), saved.error());
   if (pending.empty()) return;
   StartRoutine(DelayedCall::Run(kRewardDelaySeconds, [] {
-    if (RewardSystem* system = RewardSystem::ins.get()) AchievementPendingRewards::GrantInto(*system);
+    if (RewardSystem* system = RewardSystem::ins.get()) AchievementPendingRewards::GrantWhenShown(*system);
   }));
 }
 

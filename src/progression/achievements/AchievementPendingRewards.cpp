@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/Routine.h"
 #include "frame/progress/ProgressPrefs.h"
 #include "platform/prefs/Prefs.h"
 #include "progression/rewards/RewardSystem.h"
@@ -73,6 +74,19 @@ void AchievementPendingRewards::Add(const std::vector<PendingReward>& entries) {
   std::vector<PendingReward> all = Load();
   all.insert(all.end(), entries.begin(), entries.end());
   Store(all);
+}
+
+engine::Routine AchievementPendingRewards::GrantOnceFree(engine::Handle<RewardSystem> system) {
+  co_await engine::While([system] { return system && system->PopupsHeld(); });
+  if (RewardSystem* s = system.get()) GrantInto(*s);
+}
+
+void AchievementPendingRewards::GrantWhenShown(RewardSystem& system) {
+  if (!system.PopupsHeld()) {
+    GrantInto(system);
+    return;
+  }
+  system.StartRoutine(GrantOnceFree(engine::Handle<RewardSystem>(&system)));
 }
 
 std::vector<RewardItem> AchievementPendingRewards::GrantInto(RewardSystem& system) {

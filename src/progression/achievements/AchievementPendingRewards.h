@@ -7,7 +7,8 @@
 //
 // The items are stored resolved (random picks made at collection), so a grant never picks
 // again. GrantInto applies every entry's unlock keys and removes the entries, saved once, then
-// queues the popups on the given reward system; a second grant finds nothing. An item that no
+// queues the popups on the given reward system; a second grant finds nothing. GrantWhenShown
+// waits while the system holds its cards (RewardSystem::holdPopups). An item that no
 // longer resolves (the content changed) is skipped with a log line. A damaged text is logged,
 // kept under "AchievementPendingRewards_Damaged" and replaced by an empty list. Main thread
 // only.
@@ -17,6 +18,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
 #include "progression/rewards/RewardGrant.h"
 
 namespace game {
@@ -39,6 +42,12 @@ class AchievementPendingRewards {
   static void Add(const std::vector<PendingReward>& entries);
   /// Grants and removes every entry (see above); returns the items granted.
   static std::vector<RewardItem> GrantInto(RewardSystem& system);
+  /// GrantInto now, or, while `system` holds its cards, in the first frame after it lets them
+  /// go (a routine of the system: the entries stay stored if its screen goes first).
+  static void GrantWhenShown(RewardSystem& system);
+
+ private:
+  static engine::Routine GrantOnceFree(engine::Handle<RewardSystem> system);
 };
 
 }  // namespace game

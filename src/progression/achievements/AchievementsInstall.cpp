@@ -20,7 +20,7 @@ AchievementsHook::AchievementsHook(engine::Engine& engine) {
     // Only what was waiting already: rewards collected on this screen keep their own 4 s.
     if (AchievementPendingRewards::Load().empty()) return;
     system.StartRoutine(DelayedCall::Run(kPendingGrantDelaySeconds, [handle = engine::Handle<RewardSystem>(&system)] {
-      if (RewardSystem* s = handle.get()) AchievementPendingRewards::GrantInto(*s);
+      if (RewardSystem* s = handle.get()) AchievementPendingRewards::GrantWhenShown(*s);
     }));
   });
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/DefaultControls.h"
@@ -108,21 +109,18 @@ LoginBonusPopup& BuildPopup(engine::Scene& scene, const screens::ScreenArt& art)
 }
 
 /// The calendar button: a tile at the end of mode select's grid (the header's row is full:
-/// Home, the characters' button, the title, the trophy and Settings), or a header-sized button
-/// in the column's top-left corner on a screen without that grid.
-GameObject& AddCalendarButton(GameObject& column, const screens::ScreenArt& art,
+/// Home, the characters' button, the title, the trophy and Settings). A screen without that
+/// grid gets no button (logged): its corners belong to its own header; the popup still opens
+/// by itself.
+GameObject* AddCalendarButton(GameObject& column, const screens::ScreenArt& art,
                               engine::Handle<LoginBonusController> controller) {
   GameObject* grid = column.Find("AboveBanner/Modes");
-  ui::Button* made = nullptr;
-  if (grid) {
-    made = &MakeModeTile(*grid, art, "LoginBonus", "Daily Bonus", "", "button_orange");
-  } else {
-    made = &screens::FrameButton(column, "LoginBonus", "", art, "button_orange");
-    ui::RectOf(made->gameObject()).Place({0, 1}, {88, 88}, {62, -75});
+  if (!grid) {
+    engine::Log().error("Login bonus: \"{}\" has no mode grid; no calendar button", column.scene().name());
+    return nullptr;
   }
-  ui::Button& button = *made;
-  // On a tile the calendar sits in the badge's place, about as tall as the other tiles'
-  // badges; on a bare button it fills the button.
+  ui::Button& button = MakeModeTile(*grid, art, "LoginBonus", "Daily Bonus", "", "button_orange");
+  // The calendar sits in the badge's place, about as tall as the other tiles' badges.
   GameObject* badge = button.gameObject().Find("Badge");
   if (ui::Image* plate = badge ? badge->GetComponent<ui::Image>() : nullptr) {
     plate->sprite = nullptr;
@@ -137,14 +135,12 @@ GameObject& AddCalendarButton(GameObject& column, const screens::ScreenArt& art,
     icon->SetColor(engine::Color::white());
   } else {
     icon->SetColor(engine::Color{0, 0, 0, 0});
-    if (!grid)
-      if (ui::Text* label = screens::LabelOf(button)) label->SetText("Bonus");
   }
   button.onClick.AddListener([controller] {
     if (LoginBonusController* c = controller.get()) c->ShowLoginBonusPopup();
   });
   button.gameObject().SetActive(false);  // until the controller finds a bonus
-  return button.gameObject();
+  return &button.gameObject();
 }
 
 }  // namespace
@@ -206,7 +202,7 @@ LoginBonusController& AddLoginBonus(GameObject& column, const screens::ScreenArt
   controller.loginBonusCollection = std::move(collection);
   controller.loginBonusPopup = engine::Handle<LoginBonusPopup>(&popup);
   controller.btnLoginBonus =
-      engine::Handle<GameObject>(&AddCalendarButton(column, art, engine::Handle<LoginBonusController>(&controller)));
+      engine::Handle<GameObject>(AddCalendarButton(column, art, engine::Handle<LoginBonusController>(&controller)));
   // Mode select may ask for a review as it starts: the calendar comes once that is answered.
   if (GameObject* holder = scene.Find("SceneController"))
     if (auto* modeSelect = holder->GetComponent<ModeSelectController>()) {

@@ -34,7 +34,8 @@ class LoginBonusItem;
 inline constexpr int kLoginBonusSortingOrder = 9000;
 
 /// Adds the login bonus to the screen whose header column is `column` (the Home button's
-/// parent) for `collection` (the installed content's calendars when null).
+/// parent) for `collection` (the installed content's calendars when null). The calendar button
+/// is a tile of mode select's grid; a screen without one gets the popup and no button (logged).
 LoginBonusController& AddLoginBonus(engine::GameObject& column, const screens::ScreenArt& art,
                                     std::shared_ptr<const LoginBonusCollection> collection = nullptr);
 

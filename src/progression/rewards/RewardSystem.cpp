@@ -14,6 +14,12 @@ engine::Event<RewardSystem&>& RewardSystem::Started() {
   return started;
 }
 
+void RewardSystem::Update() {
+  if (queue_.empty() || PopupsHeld()) return;
+  const RewardReceivedPopup* popup = rewardReceivedPopup.get();
+  if (!popup || !popup->isOpen()) ShowRewardReceivedPopup();
+}
+
 void RewardSystem::OnDestroy() {
   if (ins == engine::Handle<RewardSystem>(this)) ins.reset();
 }
@@ -48,7 +54,7 @@ void RewardSystem::ShowGrantedRewards(std::span<const RewardItem> items) {
 }
 
 void RewardSystem::ShowRewardReceivedPopup() {
-  if (queue_.empty()) return;
+  if (queue_.empty() || PopupsHeld()) return;
   RewardReceivedPopup* popup = rewardReceivedPopup.get();
   if (!popup) {
     engine::Log().error("Rewards: no reward popup in this scene; {} unlocks not shown", queue_.size());

@@ -10,10 +10,16 @@
 // after every check does not drop the popups of the last one. Items a caller has granted
 // itself (RewardGrant::Apply) are queued the same way by ShowGrantedRewards. Started() is
 // raised when an instance starts (grants kept waiting for a screen hook in there).
+//
+// A screen whose own panel must be read first sets `holdPopups` (the challenge result, until
+// its road map opens): while it answers true no card opens - queued cards wait and come in
+// the first frame it answers false - and the achievement rewards still pending stay stored
+// (AchievementPendingRewards), so leaving the screen first hands them to the next one.
 // Main thread only.
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -35,6 +41,8 @@ class RewardSystem : public engine::Component {
   engine::Handle<RewardReceivedPopup> rewardReceivedPopup;
   /// How rewards are granted (the installed content by default; tests give their own).
   RewardGrant grant;
+  /// While it answers true the cards wait (see above); none: never held.
+  std::function<bool()> holdPopups;
 
   void HandleReceivedRewards(std::span<const IReward* const> rewards);
   /// The content's records.
@@ -42,14 +50,19 @@ class RewardSystem : public engine::Component {
   void HandleReceivedReward(const IReward& reward);
   /// Queues the popups of items already granted (same queue rule as above).
   void ShowGrantedRewards(std::span<const RewardItem> items);
-  /// Shows the first queued popup and removes it from the queue; nothing when it is empty.
+  /// Shows the first queued popup and removes it from the queue; nothing when it is empty
+  /// or the cards are held.
   void ShowRewardReceivedPopup();
+  /// `holdPopups` answers true now.
+  bool PopupsHeld() const { return holdPopups && holdPopups(); }
 
   /// The popups still waiting (the one shown is not among them).
   const std::deque<RewardPopupEntry>& queue() const { return queue_; }
 
   void Awake() override;
   void Start() override;
+  /// Opens the next waiting card once the hold is lifted.
+  void Update() override;
   void OnDestroy() override;
 
   /// Raised by every instance when it starts.

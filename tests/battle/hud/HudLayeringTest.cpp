@@ -1,9 +1,12 @@
 // Where the battle's pieces land against each other on the window shapes we ship for: the
-// lyric caption under every panel and the countdown, the notes clipped below the top bar, and
+// lyric caption under every panel and the countdown, and high where notes rise, the notes clipped below the top bar, and
 // the health bar's faces clear of the pause button at any health (the dialogue box's place is
 // checked with the menus, which build it).
 #include "HudLayeringFixture.h"
+#include "battle/events/ChartEventDriver.h"
 #include "battle/sequences/SequenceTemplates.h"
+#include "frame/views/characters/ChartEvents.h"
+#include "songdata/maps/MapData.h"
 
 namespace {
 
@@ -40,6 +43,45 @@ TEST_F(HudLayeringTest, TheCaptionDrawsUnderEveryPanelAndTheCountdown) {
       EXPECT_FALSE(Overlap(band, ScreenRectOf(*piece))) << Name(window) << ": " << piece->name();
     EXPECT_FALSE(Overlap(band, ScreenRectOf(*hud->buttonPause))) << Name(window);
   }
+}
+
+TEST_F(HudLayeringTest, ACaptionGoesHighWhereTheNotesRiseThroughTheLowBand) {
+  game::RegisterSequenceTemplates(engine::Engine::Get().templates(), std::filesystem::path("no-such-assets"));
+  constexpr const char* kLyrics = R"({"song":{"events":[[1500,[["Lyric","","Hello there"]]]]}})";
+  for (bool rising : {false, true}) {
+    SCOPED_TRACE(rising ? "notes rising" : "notes falling");
+    auto& map = scene().Create("Map").AddComponent<game::MapData>();
+    gc->mapData = &map;
+    gc->isNoteDownToUp = rising;
+    ASSERT_EQ(gc->PlaysInTheLowBand(), rising);
+    game::ChartEventDriver::Install(*gc, map, "", kLyrics, "test");
+    engine::GameObject* caption = map.gameObject().Find(game::kLyricCaptionObject);
+    ASSERT_NE(caption, nullptr);
+    caption->SetActive(true);
+    const engine::GameObject* strip = caption->Find("Strip");
+    const engine::GameObject* text = caption->Find("Text");
+    ASSERT_TRUE(strip && text);
+    for (Vec2 window : kWindows) {
+      Resize(window);
+      const Rect band = ScreenRectOf(*strip);
+      ASSERT_GT(band.width, 0) << Name(window);
+      const float middle = band.y + band.height / 2;
+      if (rising)
+        EXPECT_LT(middle, window.y / 3) << Name(window) << ": high, clear of the rising notes' way in";
+      else
+        EXPECT_GT(middle, window.y * 2 / 3) << Name(window) << ": low, under the falling notes' line";
+      const Rect line = ScreenRectOf(*text);
+      EXPECT_TRUE(line.x >= band.x && line.x + line.width <= band.x + band.width && line.y >= band.y &&
+                  line.y + line.height <= band.y + band.height)
+          << Name(window) << ": the line on its strip";
+      for (const auto& piece : hud->listStartGame)
+        EXPECT_FALSE(Overlap(band, ScreenRectOf(*piece))) << Name(window) << ": " << piece->name();
+      EXPECT_FALSE(Overlap(band, ScreenRectOf(*hud->buttonPause))) << Name(window);
+    }
+    engine::Destroy(&map.gameObject());
+    Step();
+  }
+  gc->isNoteDownToUp = false;
 }
 
 TEST_F(HudLayeringTest, NotesAreClippedBelowTheTopBar) {

@@ -85,24 +85,30 @@ TEST(ResultCastRules, ThePicksFirstThenTheDefaultHeroAndTheSongsSinger) {
     const game::CharacterResource* hero;
     const game::CharacterResource* opponent;
     bool win;
+    bool swapped;  // the player played the other side
     const char* heroId;
     const char* heroMood;
     const char* opponentId;
     const char* opponentMood;
   };
   const Row rows[] = {
-      {"the singer's full name", "Vela Brightwire", &none, &none, true, "rico", "happy", "vela", "sad"},
-      {"any case, first name only", "BITSY", &defaultHero, &none, false, "rico", "sad", "bitsy", "smug"},
-      {"the player's picks", "Vela Brightwire", &pickedHero, &pickedOpponent, true, "pippa", "happy", "grit", "sad"},
+      {"the singer's full name", "Vela Brightwire", &none, &none, true, false, "rico", "happy", "vela", "sad"},
+      {"any case, first name only", "BITSY", &defaultHero, &none, false, false, "rico", "sad", "bitsy", "smug"},
+      {"the player's picks", "Vela Brightwire", &pickedHero, &pickedOpponent, true, false, "pippa", "happy", "grit", "sad"},
+      {"sides swapped: the singer in the player's slot", "Vela Brightwire", &none, &none, true, true, "vela", "happy",
+       "rico", "sad"},
+      {"sides swapped, lost", "Vela Brightwire", &pickedHero, &pickedOpponent, false, true, "grit", "sad", "pippa",
+       "smug"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
-    const game::result::ResultCast cast = game::result::CastFor(registry, r.singer, *r.hero, *r.opponent, r.win);
+    const game::result::ResultCast cast = game::result::CastFor(registry, r.singer, *r.hero, *r.opponent, r.win, r.swapped);
     EXPECT_EQ(cast.hero.artId, r.heroId);
     EXPECT_EQ(cast.hero.mood, r.heroMood);
     EXPECT_EQ(cast.opponent.artId, r.opponentId);
     EXPECT_EQ(cast.opponent.mood, r.opponentMood);
     EXPECT_FALSE(cast.opponent.name.empty());
+    EXPECT_FALSE(cast.hero.name.empty());
   }
   const game::result::ResultCast unknown = game::result::CastFor(registry, "Nobody Known", none, none, true);
   EXPECT_FALSE(unknown.opponent.artId.empty()) << "an unknown singer still gets an opponent";

@@ -193,6 +193,31 @@ TEST_F(AchievementEventHandlerTest, AHandlerGoneBeforeTheGrantLeavesItToTheNextR
   EXPECT_FALSE(PopupOpen(another)) << "nothing left for a second system";
 }
 
+TEST_F(AchievementEventHandlerTest, AHeldRewardSystemLeavesTheRewardsPendingUntilItLetsGo) {
+  game::AchievementsHook hook(eng());
+  bool held = true;
+  game::RewardSystem* system = &AddRewardSystem();
+  system->holdPopups = [&held] { return held; };
+  Step();
+  Push(Cleared(kClear));
+  Seconds(5);
+  EXPECT_TRUE(OnDisk(kPendingKey)) << "held: nothing granted at 4 s";
+  EXPECT_EQ(Unlocked("UnlockCharacterh1"), 0);
+  EXPECT_FALSE(PopupOpen(*system));
+  // The screen goes while it holds: the next one grants them.
+  engine::Destroy(&system->gameObject());
+  Step();
+  system = &AddRewardSystem();
+  system->holdPopups = [&held] { return held; };
+  Seconds(2);
+  EXPECT_TRUE(OnDisk(kPendingKey)) << "still held";
+  held = false;
+  Step(2);
+  EXPECT_EQ(Unlocked("UnlockCharacterh1"), 1);
+  EXPECT_FALSE(OnDisk(kPendingKey));
+  EXPECT_TRUE(PopupOpen(*system));
+}
+
 TEST_F(AchievementEventHandlerTest, ARestartBeforeTheGrantGrantsOnTheNextMenu) {
   game::AchievementsHook hook(eng());
   AddRewardSystem();

@@ -162,6 +162,18 @@ TEST_F(LoginBonusClaimTest, AClaimQueuesItsRewardPopupsAndAMissingRewardIsLeftOu
   EXPECT_EQ(system.queue().size(), 1u) << "and one more behind it";
 }
 
+TEST_F(LoginBonusClaimTest, AScreenWithoutTheModeGridGetsThePopupButNoCalendarButton) {
+  engine::GameObject& canvas = engine::ui::CreateCanvas("Canvas").gameObject();
+  engine::ui::CreateButton(canvas, "Home", "");
+  testsupport::LogCapture log;
+  game::LoginBonusController& controller = game::AddLoginBonus(canvas, game::screens::ScreenArt::Load(), collection);
+  EXPECT_TRUE(log.Contains("no calendar button"));
+  EXPECT_EQ(controller.btnLoginBonus.get(), nullptr);
+  EXPECT_EQ(canvas.Find("LoginBonus"), nullptr) << "nothing added to the screen's own header";
+  Step(2);
+  EXPECT_TRUE(controller.loginBonusPopup->isOpen()) << "the calendar still opens by itself";
+}
+
 TEST_F(LoginBonusClaimTest, ThePopupKeepsItsTilesForTheSameBonusAndRebuildsForAnother) {
   engine::GameObject& canvas = engine::ui::CreateCanvas("Canvas").gameObject();
   game::LoginBonusController& controller = game::AddLoginBonus(canvas, game::screens::ScreenArt::Load(), collection);

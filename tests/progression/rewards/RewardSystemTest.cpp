@@ -116,6 +116,26 @@ TEST_F(RewardSystemTest, ANewListReplacesTheQueueAndAnEmptyOneKeepsIt) {
   EXPECT_TRUE(Popup().isOpen()) << "the card on screen stays until it is closed";
 }
 
+TEST_F(RewardSystemTest, WhileHeldTheCardsWaitAndOpenInTheFirstFrameAfter) {
+  bool held = true;
+  system->holdPopups = [&held] { return held; };
+  Give({RewardData("heroes", RewardType::UNLOCK_CHARACTER_HERO, 2)});
+  EXPECT_EQ(prefs.GetInt("UnlockCharacterh1") + prefs.GetInt("UnlockCharacterh2") + prefs.GetInt("UnlockCharacterh3"), 2)
+      << "granted all the same";
+  EXPECT_FALSE(Popup().isOpen()) << "the screen's own panel stays readable";
+  EXPECT_EQ(system->queue().size(), 2u);
+  Step(3);
+  EXPECT_FALSE(Popup().isOpen());
+  held = false;
+  Step();
+  EXPECT_TRUE(Popup().isOpen());
+  EXPECT_EQ(system->queue().size(), 1u);
+  Close();
+  EXPECT_TRUE(Popup().isOpen()) << "the next card, as without a hold";
+  Close();
+  EXPECT_FALSE(Popup().isOpen());
+}
+
 TEST_F(RewardSystemTest, ItemsGrantedElsewhereAreQueuedAndKindsWithoutItemsShowNothing) {
   Give({RewardData("a", RewardType::UNLOCK_SONG_FREE_PLAY, 1), RewardData("b", RewardType::UNLOCK_SONG_RANDOM_MODE, 2)});
   EXPECT_FALSE(Popup().isOpen());

@@ -5,8 +5,10 @@
 
 #include "ChallengeScreensFixture.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "support/LogCapture.h"
 
 namespace challengetest {
@@ -69,6 +71,37 @@ TEST_F(ChallengeScreensTest, ForkBranchesTakeTheirShapesAndDrawTheLinesBetweenTh
   EXPECT_TRUE(Card("d").gameObject().IsChildOf(Card("b").gameObject()));
   EXPECT_TRUE(Card("f").gameObject().IsChildOf(Card("e").gameObject()));
   EXPECT_EQ(map.view->items().size(), 8u);
+}
+
+TEST_F(ChallengeScreensTest, ALockedCardsPadlockStaysOnItsCardClearOfItsGoals) {
+  engine::ui::UiSystem layout(eng(), nullptr, nullptr, nullptr);
+  layout.SetScreenSizeOverride(engine::Vec2{540, 960});
+  // A card of two goals and one of one.
+  tree.FindNode("b")->challengeAchievements.push_back(MakeNode("x")->challengeAchievements.front());
+  OpenMap();
+  Step();
+  layout.Layout();
+  const auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+  };
+  const auto rectOf = [](const engine::GameObject& o) { return o.GetComponent<engine::ui::RectTransform>()->screenRect(); };
+  for (const char* id : {"b", "f"}) {
+    ASSERT_TRUE(Locked(id)) << id;
+    const engine::GameObject* padlock = Card(id).lockObject->Find("Icon");
+    ASSERT_NE(padlock, nullptr);
+    const engine::Rect lock = rectOf(*padlock);
+    ASSERT_GT(lock.width, 0) << id;
+    const engine::Rect card = rectOf(Card(id).gameObject());
+    EXPECT_TRUE(lock.x >= card.x && lock.x + lock.width <= card.x + card.width && lock.y >= card.y &&
+                lock.y + lock.height <= card.y + card.height)
+        << id << ": on its own card, not over a neighbour";
+    int goals = 0;
+    for (const auto* goal : Card(id).challengeAchievementContainer->GetComponentsInChildren<game::ChallengeAchievementItemController>()) {
+      ++goals;
+      EXPECT_FALSE(overlap(lock, rectOf(goal->gameObject()))) << id << ": over " << goal->txtTitle->text();
+    }
+    EXPECT_GT(goals, 0) << id;
+  }
 }
 
 TEST_F(ChallengeScreensTest, AGoalShowsItsFaceAndMarkByHowItWasPassed) {

@@ -8,6 +8,8 @@
 #include "engine/ui/Text.h"
 #include "frame/screens/ModeSelectController.h"
 #include "frame/views/Boosts.h"
+#include "progression/rewards/RewardPopupView.h"
+#include "progression/rewards/RewardSystem.h"
 #include "progression/screens/challenge/ChallengeBrokenGameResult.h"
 #include "progression/screens/challenge/ChallengeGameResult.h"
 #include "progression/screens/challenge/ChallengeGameResultController.h"
@@ -76,6 +78,8 @@ TEST_F(ChallengeResultTest, TheVerdictOfThePlayDecidesWinOrLose) {
     EXPECT_EQ(Hand().gameResult, c.win ? GameResultType::WIN : GameResultType::LOSE) << c.what;
     EXPECT_EQ(panel->txtGameResult->text(), c.win ? game::ChallengeGameResult::kWinText : game::ChallengeGameResult::kLoseText)
         << c.what;
+    EXPECT_EQ(panel->dressedCast().hero.mood, c.win ? "happy" : "sad") << c.what << ": the portraits follow the verdict";
+    EXPECT_EQ(panel->dressedCast().opponent.mood, c.win ? "sad" : "smug") << c.what;
     EXPECT_TRUE(Shown(panel->btnHome)) << c.what;
     EXPECT_EQ(Shown(panel->btnNext), c.win) << c.what;
     EXPECT_EQ(Shown(panel->btnReplay), !c.win) << c.what;
@@ -162,15 +166,23 @@ TEST_F(ChallengeResultTest, ReplayPlaysTheGoalAgainOnceWhateverThePresses) {
   }
 }
 
-TEST_F(ChallengeResultTest, NextOpensTheRoadMap) {
+TEST_F(ChallengeResultTest, NextOpensTheRoadMapAndOnlyThenTheRewardCards) {
+  // As in the game, the scene gets its reward system when it loads.
+  const engine::Connection rewards =
+      eng().scenes().sceneLoaded.Subscribe([](const std::string&) { game::CreateRewardSystem(); });
   HandOver(GameResultType::WIN, 0, true, true);
   OpenResult();
   ASSERT_NE(view, nullptr);
+  game::RewardSystem* system = game::RewardSystem::ins.get();
+  ASSERT_NE(system, nullptr);
   EXPECT_FALSE(view->gameObject().activeInHierarchy());
+  EXPECT_TRUE(system->PopupsHeld()) << "the panel is read first";
   panel->OnClickBtnNext();
   Step();
   EXPECT_TRUE(view->gameObject().activeInHierarchy());
   EXPECT_FALSE(view->ItemOf("a")->lockObject->activeSelf());
+  EXPECT_FALSE(system->PopupsHeld()) << "over the road map the cards may come";
+  game::RewardSystem::ins = nullptr;
 }
 
 }  // namespace

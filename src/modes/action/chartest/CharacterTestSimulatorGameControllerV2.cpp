@@ -109,6 +109,12 @@ TextScoreBonusEffect* CharacterTestSimulatorGameControllerV2::TakeRatingTextEffe
   TextScoreBonusEffect* text = GameController::TakeRatingTextEffect();
   engine::GameObject* stage = defaultMapObject.get();
   if (text && stage && text->gameObject().parent() != stage) text->gameObject().SetParent(stage, true);
+  const MapData* map = mapData.get();
+  if (const Character* shown = map ? map->myPlayer.get() : nullptr; text && shown) {
+    const engine::Vec3 head = shown->GetTopPosition();
+    const engine::Vec3 at = text->transform().position();
+    text->transform().SetPosition({head.x, head.y + kRatingAboveHead, at.z});
+  }
   return text;
 }
 

@@ -32,6 +32,9 @@ class CharacterTestSimulatorGameControllerV2 : public GameController, public Cha
   static constexpr int kSortingRaise = 50;
   /// Where the shown character stands (world).
   static constexpr engine::Vec3 kShownAt{0, -0.5f, 0};
+  /// A rating text's centre above the shown character's head (world units): its combo count
+  /// under the rating word stays clear of the head.
+  static constexpr float kRatingAboveHead = 1.0f;
 
   /// The bare stage that holds the shown character and the rating texts (scene value).
   engine::Handle<engine::GameObject> defaultMapObject{};
@@ -60,7 +63,9 @@ class CharacterTestSimulatorGameControllerV2 : public GameController, public Cha
   /// Swapped sides; the map's player raised, moved under `defaultMapObject` at kShownAt
   /// (a scale below 0.1 made 0.5 × its selection scale); the map hidden, the focus locked.
   void ShowTestedCharacterAlone();
-  /// A new rating text goes under the bare stage (the map is hidden).
+  /// A new rating text goes under the bare stage (the map is hidden); every rating text
+  /// shows above the shown character's head, not over the character standing where the
+  /// stage's ratings would be.
   TextScoreBonusEffect* TakeRatingTextEffect() override;
 
   // Play ------------------------------------------------------------------------------------------

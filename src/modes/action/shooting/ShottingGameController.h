@@ -69,6 +69,8 @@ class ShottingGameController : public GameController {
   int shotsFired = 0;
 
   void Start() override;
+  /// The gun stands in the low band.
+  bool PlaysInTheLowBand() const override { return true; }
   void TrackSongStart() override;
   void TrackSongComplete() override;
   void TrackSongFail() override;

@@ -42,6 +42,7 @@ void ChallengeGameResult::Show(std::shared_ptr<BaseChallenge> challenge, std::sh
   if (DataTransaction* hand = DataTransaction::Instance())
     hand->gameResult = passed_ ? GameResultType::WIN : GameResultType::LOSE;
   SetText(txtGameResult, passed_ ? kWinText : kLoseText);
+  DressPortraits(passed_);  // the goal's verdict, not the song's outcome
   SetText(txtResult, goal_ && activity && activity->session ? goal_->EndUpdate(PlaySessionContext(activity->session))
                                                             : std::string{});
   const bool playing = challenge_ && goal_;

@@ -3,7 +3,7 @@
 // the judge's verdict for this very play (ChallengeEventHandler), or, when no judge ran, one
 // check here (which records the goal as the judge would). The outcome goes back to
 // DataTransaction::gameResult, the verdict shows green WIN or red LOSE with the goal's end
-// texts; Next (passed) opens the road map, Replay (not passed) plays the goal again, Home
+// texts, and the portraits wear the verdict's faces; Next (passed) opens the road map, Replay (not passed) plays the goal again, Home
 // goes to mode select; the pass-by-ad offer (ChallengePassByAd) shows while the node may be
 // passed so. The base panel's reveal, its own buttons rule and start step do nothing here.
 // Opened without a playing goal it shows LOSE with Home only (logged). Main thread only.

@@ -3,7 +3,10 @@
 // - gameResult, onBrokeChallengeContext (a broken goal), onFinishedSongActivity (the played
 // or lost song) - and the playing node and goal, and shows the broken panel or the result
 // panel; it pushes no activity (the challenge game did). Its replay preloads the challenge
-// game scene of the level state's challenge mode, once. Main thread only.
+// game scene of the level state's challenge mode, once. The panels are read first: the
+// scene's reward cards (the achievements of the play) wait until the road map opens over them
+// (Next, a pass by ad); Home or Replay before that leaves them for the next screen that shows
+// rewards. Main thread only.
 #pragma once
 
 #include "battle/result/GameResultSceneController.h"
@@ -23,6 +26,7 @@ class ChallengeGameResultController final : public GameResultSceneController {
   void StartLoadNextLevel() override;
 
  private:
+  void HoldRewardCardsUntilTheMapOpens();
   bool loadStarted_ = false;
 };
 

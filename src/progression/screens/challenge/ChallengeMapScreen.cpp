@@ -278,10 +278,15 @@ ChallengeItemController& MakeNodeCard(GameObject& parent, const screens::ScreenA
   soon.rectTransform().SetOffsetMax({-kCardPad, -kCardPad - kHeaderHeight});
   soon.gameObject().SetActive(false);
 
-  // The lock covers the card and takes its taps.
+  // The lock covers the card and takes its taps; its padlock is a badge on the card's top-right
+  // corner, past the end of the stage's name and above the goals' faces and titles.
+  constexpr float kLockInset = 2;
+  constexpr float kPadlock = 20;
   ui::Image& lock = ui::CreatePanel(go, "Lock", engine::Color{0.06f, 0.04f, 0.12f, 0.62f}, 14);
-  lock.rectTransform().Stretch(2);
-  Icon(lock.gameObject(), "Icon", art, "lock", engine::Color{0.9f, 0.3f, 0.3f, 1}).rectTransform().Place({0.5f, 0.5f}, {44, 44});
+  lock.rectTransform().Stretch(kLockInset);
+  Icon(lock.gameObject(), "Icon", art, "lock", engine::Color{0.9f, 0.3f, 0.3f, 1})
+      .rectTransform()
+      .Place({1, 1}, {kPadlock, kPadlock}, {kLockInset - kPadlock / 2, kLockInset - kPadlock / 2});
   item.lockObject = &lock.gameObject();
   return item;
 }

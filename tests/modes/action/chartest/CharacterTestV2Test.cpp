@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "CharacterTestFixture.h"
+#include "battle/effects/HitEffectTemplates.h"
+#include "battle/effects/TextScoreBonusEffect.h"
 #include "engine/core/Random.h"
 #include "engine/render/SpriteRenderer.h"
 #include "frame/config/GameConfig.h"
@@ -47,6 +49,26 @@ class CharacterTestV2Test : public chartest::CharacterTestFixture<TestController
     auto& c = o.AddComponent<game::Character>();
     c.spriteRenderer = &sprite;
     return c;
+  }
+  /// The bare stage and a map of two characters, the rival drawn with `rivalScale`.
+  struct Stage {
+    engine::GameObject* stage;
+    game::MapData* map;
+    game::Character* hero;
+    game::Character* rival;
+  };
+  Stage MakeStage(engine::Vec3 rivalScale) {
+    engine::GameObject& stage = scene().Create("DefaultMapObject");
+    gc->defaultMapObject = &stage;
+    engine::GameObject& mapObject = scene().Create("Map");
+    auto& map = mapObject.AddComponent<game::MapData>();
+    map.isAllowSwapPosition = false;
+    game::Character& hero = MakeCharacter(mapObject, "Hero", 5, {1, 1, 1});
+    game::Character& rival = MakeCharacter(mapObject, "Rival", 4, rivalScale);
+    map.myPlayer = &hero;
+    map.opPlayer = &rival;
+    gc->mapData = &map;
+    return {&stage, &map, &hero, &rival};
   }
 };
 
@@ -161,20 +183,15 @@ TEST_F(CharacterTestV2Test, TheVocalFollowsThePlayersHitsAndTheInstrumentalStays
 }
 
 TEST_F(CharacterTestV2Test, TheTestedCharacterStandsAloneOnTheBareStage) {
-  engine::GameObject& stage = scene().Create("DefaultMapObject");
-  gc->defaultMapObject = &stage;
-  engine::GameObject& mapObject = scene().Create("Map");
-  auto& map = mapObject.AddComponent<game::MapData>();
-  map.isAllowSwapPosition = false;
-  game::Character& hero = MakeCharacter(mapObject, "Hero", 5, {1, 1, 1});
-  game::Character& rival = MakeCharacter(mapObject, "Rival", 4, {-1, 1, 1});  // drawn mirrored
+  const Stage made = MakeStage({-1, 1, 1});  // the rival drawn mirrored
+  engine::GameObject& stage = *made.stage;
+  game::MapData& map = *made.map;
+  engine::GameObject& mapObject = map.gameObject();
+  game::Character& rival = *made.rival;
   rival.characterSelectionScale = 2.0f;
-  map.myPlayer = &hero;
-  map.opPlayer = &rival;
   engine::GameObject& video = scene().Create("StageVideo", &mapObject);  // the song's clock
   video.AddComponent<engine::SpriteRenderer>();
   map.videoPlayer = &video;
-  gc->mapData = &map;
   gc->ShowTestedCharacterAlone();
   gc->ShowTestedCharacterAlone();  // every jump runs it again
   EXPECT_EQ(map.myPlayer.get(), &rival) << "the sides are swapped once";
@@ -190,6 +207,28 @@ TEST_F(CharacterTestV2Test, TheTestedCharacterStandsAloneOnTheBareStage) {
   EXPECT_TRUE(gc->isFocusLocked);
   EXPECT_TRUE(video.activeInHierarchy()) << "a stage video playing the song goes on";
   EXPECT_EQ(video.GetComponent<engine::SpriteRenderer>()->alpha(), 0.f) << "unseen";
+}
+
+TEST_F(CharacterTestV2Test, RatingTextsShowAboveTheShownCharactersHead) {
+  game::RegisterHitEffectTemplates(eng().templates(), "default-note");
+  const Stage made = MakeStage({1, 1, 1});
+  game::Character& rival = *made.rival;
+  rival.spriteRenderer->sprite = engine::Sprite::Create(nullptr, {0, 0, 200, 300});
+  gc->ShowTestedCharacterAlone();
+  ASSERT_EQ(made.map->myPlayer.get(), &rival);
+  const engine::Rect body = rival.spriteRenderer->bounds();
+  ASSERT_GT(body.height, 0);
+  // A new text, then one taken back from the pool.
+  for (int take = 0; take < 2; ++take) {
+    SCOPED_TRACE(take == 0 ? "made" : "from the pool");
+    game::TextScoreBonusEffect* text = gc->TakeRatingTextEffect();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->gameObject().parent(), made.stage);
+    const engine::Vec3 at = text->transform().position();
+    EXPECT_FLOAT_EQ(at.x, body.x + body.width / 2) << "centred on the character";
+    EXPECT_GE(at.y, body.y + body.height + 0.5f) << "above its head, not over it";
+    gc->textTouchEffPool.Release(text->gameObject(), false);
+  }
 }
 
 TEST_F(CharacterTestV2Test, AudioWithoutLengthTakesTheLoadFailurePath) {
