@@ -13,6 +13,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/RhythmScan.h"
 #include "engine/video/MediaFile.h"
+#include "engine/video/VideoLibraries.h"
 
 namespace {
 
@@ -37,6 +38,17 @@ TEST(LazyLibrariesTest, VideoAndAnalysisLibrariesOpenAtTheirFirstUse) {
   videotest::TempFolder tmp;
   GTEST_FLAG_SET(death_test_style, "threadsafe");  // the child starts this program afresh
   EXPECT_EXIT(OpenedAtFirstUse(tmp.path() / "clip.mp4"), ::testing::ExitedWithCode(0), "");
+}
+
+// The app opens the video libraries ahead, on a worker, before the home screen's intro needs them.
+TEST(LazyLibrariesTest, VideoLibrariesCanOpenAheadOnAWorker) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        if (Mapped("libavformat.so")) std::exit(1);
+        std::exit(engine::OpenVideoLibrariesAhead().get() && Mapped("libavformat.so") ? 0 : 2);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
