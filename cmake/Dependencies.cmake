@@ -27,17 +27,17 @@ if(NOT CLI11_FOUND)
 endif()
 
 # Libraries the game opens while it runs, at their first use (engine/core/SharedLibrary.h),
-# instead of linking them: their headers only, and the soname of the library installed.
+# instead of linking them: a target with their headers only, and <PREFIX>_SONAME, the soname of
+# the library installed (for the one file that opens it).
 function(runtime_library target prefix library)
   find_library(${prefix}_RUNTIME_FILE ${library} HINTS ${${prefix}_LIBRARY_DIRS} REQUIRED)
   get_filename_component(real ${${prefix}_RUNTIME_FILE} REALPATH)
   get_filename_component(file ${real} NAME)
   string(REGEX MATCH "^lib[^/]*\\.so\\.[0-9]+" soname ${file})
+  set(${prefix}_SONAME ${soname} PARENT_SCOPE)
   add_library(${target} INTERFACE)
   target_include_directories(${target} SYSTEM INTERFACE ${${prefix}_INCLUDE_DIRS})
   target_compile_options(${target} INTERFACE ${${prefix}_CFLAGS_OTHER})
-  target_compile_definitions(${target} INTERFACE ${prefix}_SONAME="${soname}")
-  target_link_libraries(${target} INTERFACE ${CMAKE_DL_LIBS})
 endfunction()
 runtime_library(RuntimeAubio AUBIO aubio)
 # The video libraries' sonames follow from their headers' versions (engine/video/LibAv.cpp).
