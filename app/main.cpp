@@ -44,6 +44,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/Window.h"
+#include "engine/video/VideoLibraries.h"
 #include "engine/resources/SceneChangeUpkeep.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UiSystem.h"
@@ -148,6 +149,9 @@ int main(int argc, char** argv) {
     if (!window.ok()) {
       status = 1;
     } else {
+      // The home screen's intro video needs the video libraries in its first frame: they open
+      // on a worker meanwhile.
+      auto videoLibraries = engine::OpenVideoLibrariesAhead();
       engine::EventPump pump(eng);
       auto audioEvents = pump.onEvent.Subscribe([&](const SDL_Event& e) { audio.HandleEvent(e); });  // a removed device
       engine::InputSystem input(eng, &pump);

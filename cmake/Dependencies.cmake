@@ -25,3 +25,20 @@ if(NOT CLI11_FOUND)
   add_library(CLI11::CLI11 INTERFACE IMPORTED)
   target_include_directories(CLI11::CLI11 INTERFACE ${CLI11_INCLUDE_DIR})
 endif()
+
+# Libraries the game opens while it runs, at their first use (engine/core/SharedLibrary.h),
+# instead of linking them: a target with their headers only, and <PREFIX>_SONAME, the soname of
+# the library installed (for the one file that opens it).
+function(runtime_library target prefix library)
+  find_library(${prefix}_RUNTIME_FILE ${library} HINTS ${${prefix}_LIBRARY_DIRS} REQUIRED)
+  get_filename_component(real ${${prefix}_RUNTIME_FILE} REALPATH)
+  get_filename_component(file ${real} NAME)
+  string(REGEX MATCH "^lib[^/]*\\.so\\.[0-9]+" soname ${file})
+  set(${prefix}_SONAME ${soname} PARENT_SCOPE)
+  add_library(${target} INTERFACE)
+  target_include_directories(${target} SYSTEM INTERFACE ${${prefix}_INCLUDE_DIRS})
+  target_compile_options(${target} INTERFACE ${${prefix}_CFLAGS_OTHER})
+endfunction()
+runtime_library(RuntimeAubio AUBIO aubio)
+# The video libraries' sonames follow from their headers' versions (engine/video/LibAv.cpp).
+runtime_library(RuntimeLibAv LIBAV avformat)

@@ -53,12 +53,12 @@ RhythmScan::RhythmScan(AudioClipPtr clip, double sensitivity) : clip_(std::move(
   const auto rate = static_cast<uint_t>(clip_->frequency());
   const uint_t window = WindowFor(clip_->frequency());
   hopSize_ = window / 2;
-  onset_.reset(new_aubio_onset("default", window, hopSize_, rate));
-  tempo_.reset(new_aubio_tempo("default", window, hopSize_, rate));
-  hop_.reset(new_fvec(hopSize_));
-  onsetOut_.reset(new_fvec(1));
-  tempoOut_.reset(new_fvec(2));
-  if (!onset_ || !tempo_ || !hop_ || !onsetOut_ || !tempoOut_) done_ = true;  // aubio refused: nothing found
+  onset_ = aubio::MakeOnset("default", window, hopSize_, rate);
+  tempo_ = aubio::MakeTempo("default", window, hopSize_, rate);
+  hop_ = aubio::MakeFvec(hopSize_);
+  onsetOut_ = aubio::MakeFvec(1);
+  tempoOut_ = aubio::MakeFvec(2);
+  if (!onset_ || !tempo_ || !hop_ || !onsetOut_ || !tempoOut_) done_ = true;  // aubio refused or missing: nothing found
 }
 
 bool RhythmScan::Step(int64_t frames) {
@@ -74,17 +74,17 @@ bool RhythmScan::Step(int64_t frames) {
       if (f < total) v = ch == 2 ? 0.5f * (clip.sample(2 * f) + clip.sample(2 * f + 1)) : clip.sample(f);
       hop_->data[i] = v;
     }
-    aubio_onset_do(onset_.get(), hop_.get(), onsetOut_.get());
-    if (onsetOut_->data[0] != 0) result_.onsets.push_back(aubio_onset_get_last_s(onset_.get()));
-    aubio_tempo_do(tempo_.get(), hop_.get(), tempoOut_.get());
-    if (tempoOut_->data[0] != 0) result_.beats.push_back(aubio_tempo_get_last_s(tempo_.get()));
+    aubio::Fn().aubio_onset_do(onset_.get(), hop_.get(), onsetOut_.get());
+    if (onsetOut_->data[0] != 0) result_.onsets.push_back(aubio::Fn().aubio_onset_get_last_s(onset_.get()));
+    aubio::Fn().aubio_tempo_do(tempo_.get(), hop_.get(), tempoOut_.get());
+    if (tempoOut_->data[0] != 0) result_.beats.push_back(aubio::Fn().aubio_tempo_get_last_s(tempo_.get()));
   }
   if (at_ >= total) Finish();
   return done_;
 }
 
 void RhythmScan::Finish() {
-  if (!result_.beats.empty()) result_.bpm = aubio_tempo_get_bpm(tempo_.get());
+  if (!result_.beats.empty()) result_.bpm = aubio::Fn().aubio_tempo_get_bpm(tempo_.get());
   KeepLoudEnough(*clip_, std::clamp(sensitivity_, 0.1, 20.0) * 10.0, result_.onsets);
   done_ = true;
 }

@@ -19,12 +19,12 @@ SpectrumAnalyser::SpectrumAnalyser(const SampleTap& tap, int sampleRate, int ban
       window_(static_cast<std::size_t>(fftSize_)),
       samples_(static_cast<std::size_t>(fftSize_)),
       bands_(static_cast<std::size_t>(std::max(bands, 1)), 0.0f),
-      fft_(new_aubio_fft(static_cast<uint_t>(fftSize_))),
-      in_(new_fvec(static_cast<uint_t>(fftSize_))),
-      spectrum_(new_cvec(static_cast<uint_t>(fftSize_))),
-      tempo_(new_aubio_tempo("default", 1024, kHop, static_cast<uint_t>(sampleRate))),
-      hop_(new_fvec(kHop)),
-      tempoOut_(new_fvec(2)) {
+      fft_(aubio::MakeFft(static_cast<uint_t>(fftSize_))),
+      in_(aubio::MakeFvec(static_cast<uint_t>(fftSize_))),
+      spectrum_(aubio::MakeCvec(static_cast<uint_t>(fftSize_))),
+      tempo_(aubio::MakeTempo("default", 1024, kHop, static_cast<uint_t>(sampleRate))),
+      hop_(aubio::MakeFvec(kHop)),
+      tempoOut_(aubio::MakeFvec(2)) {
   for (int i = 0; i < fftSize_; ++i)
     window_[static_cast<std::size_t>(i)] = 0.5f - 0.5f * std::cos(2.0f * std::numbers::pi_v<float> * i / fftSize_);
   const float nyquist = 0.5f * static_cast<float>(sampleRate);
@@ -43,18 +43,18 @@ bool SpectrumAnalyser::Update() {
   while (tempo_ && end - consumed_ >= kHop) {
     tap_.CopyUpTo(consumed_ + kHop, {hop_->data, kHop});
     consumed_ += kHop;
-    aubio_tempo_do(tempo_.get(), hop_.get(), tempoOut_.get());
+    aubio::Fn().aubio_tempo_do(tempo_.get(), hop_.get(), tempoOut_.get());
     if (tempoOut_->data[0] != 0) {
       beat = true;
       ++beats_;
-      bpm_ = aubio_tempo_get_bpm(tempo_.get());
+      bpm_ = aubio::Fn().aubio_tempo_get_bpm(tempo_.get());
     }
   }
   // Spectrum of the latest window.
   if (fft_ && in_ && spectrum_) {
     tap_.CopyUpTo(end, samples_);
     for (int i = 0; i < fftSize_; ++i) in_->data[i] = samples_[static_cast<std::size_t>(i)] * window_[static_cast<std::size_t>(i)];
-    aubio_fft_do(fft_.get(), in_.get(), spectrum_.get());
+    aubio::Fn().aubio_fft_do(fft_.get(), in_.get(), spectrum_.get());
     const float binHz = static_cast<float>(rate_) / static_cast<float>(fftSize_);
     const float scale = 4.0f / static_cast<float>(fftSize_);  // Hann window: a full sine peaks at about 1, halved
     const uint_t bins = spectrum_->length;

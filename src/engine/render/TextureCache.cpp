@@ -123,6 +123,7 @@ void TextureCache::Take(EarlyPictures&& early) {
     if (started.scale != ScaleFor(started.path)) continue;  // the window turned out another size
     std::erase_if(queued_, [&key](const QueuedFile& q) { return q.file.lexically_normal().string() == key; });
     prefetch_.emplace(key, std::move(started.decoded));
+    early_.insert(key);
   }
   early.started_.clear();  // waits for the ones let go
 }
@@ -288,8 +289,29 @@ TexturePtr TextureCache::Find(const std::string& path) {
 TexturePtr TextureCache::FromBytes(std::span<const uint8_t> bytes, const std::string& name, float scale) {
   // The same picture may be on its way from a file (a bundle's copy of the first screen's art):
   // the decoded prefetches come in first, so identical bytes find their texture.
+  AdoptPrefetchesOfSize(bytes.size());
   if (!prefetch_.empty()) AdoptPrefetched();
   return Shared(bytes, name, {}, std::clamp(scale, 0.05f, 1.0f));
+}
+
+void TextureCache::AdoptPrefetchesOfSize(std::size_t size) {
+  for (auto it = prefetch_.begin(); it != prefetch_.end();) {
+    std::error_code ec;
+    if (std::filesystem::file_size(it->first, ec) != size || ec) {
+      ++it;
+      continue;
+    }
+    Decoded decoded = it->second.get();  // waits while the worker decodes
+    const std::string key = it->first;
+    it = prefetch_.erase(it);
+    if (!decoded.image) {
+      ++decodes_;
+      broken_.insert(key);
+    } else if (TexturePtr t = Adopt(std::move(decoded), key)) {
+      entries_[key] = t;  // held like any adopted prefetch
+    }
+  }
+  StartQueued();
 }
 
 TexturePtr TextureCache::Get(const std::string& path) {
@@ -308,16 +330,20 @@ void TextureCache::Put(const std::string& name, TexturePtr texture) { entries_[n
 std::size_t TextureCache::ReleaseUnused() {
   // A texture shared by several names is held by each of them: it goes once only the cache
   // holds it.
+  // Early pictures taken since the last release are kept this once: they are the first scene's
+  // and the next one's.
+  const std::set<std::string> early = std::exchange(early_, {});
   std::map<const Texture*, long> held;
   for (const auto& [name, t] : entries_)
     if (t) ++held[t.get()];
   const std::size_t released = std::erase_if(entries_, [&](const auto& e) {
-    return !e.second || e.second.use_count() <= held[e.second.get()];
+    return !early.count(e.first) && (!e.second || e.second.use_count() <= held[e.second.get()]);
   });
   // Prefetched pictures nobody asked for by now are not kept either.
   queued_.clear();
-  uploads_.clear();
-  std::erase_if(prefetch_, [](const auto& e) {
+  std::erase_if(uploads_, [&early](const BandedUpload& u) { return !early.count(u.file); });
+  std::erase_if(prefetch_, [&early](const auto& e) {
+    if (early.count(e.first)) return false;
     return !e.second.valid() || e.second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
   });
   std::erase_if(byFile_, [](const auto& e) { return e.second.expired(); });
@@ -326,6 +352,7 @@ std::size_t TextureCache::ReleaseUnused() {
 }
 
 void TextureCache::Clear() {
+  early_.clear();
   queued_.clear();
   uploads_.clear();
   prefetch_.clear();  // waits for workers still decoding

@@ -16,7 +16,9 @@
 // EarlyPictures starts decodes before there is a cache at all (the first screen's pictures while
 // the window and the renderer open), at the scales the window is expected to need; the cache
 // takes them with Take and serves them like its own prefetches (those decoded at another scale
-// than the cache's for their folder are let go and load again).
+// than the cache's for their folder are let go and load again). They are meant for the first
+// screen and the one it opens (a bundle's copy of the next screen's backdrop), so they outlive
+// the release that follows the first scene's load and go only at the one after.
 //
 // DrawAtScale names folders whose pictures are never drawn larger than a share of their size
 // (character sheets and stage layers on a small window): those load scaled down to it, on the
@@ -84,7 +86,7 @@ class TextureCache {
   static constexpr std::size_t kUploadBandBytes = std::size_t{4} << 20;
   /// Takes decodes started before the cache existed, as prefetches; those of files the cache
   /// holds or is decoding already, and those decoded at another scale than ScaleFor gives
-  /// their path now, are let go.
+  /// their path now, are let go. The ones taken are kept over the next ReleaseUnused.
   void Take(EarlyPictures&& early);
   /// Prefetches queued, still decoding or still uploading.
   std::size_t prefetching() const { return queued_.size() + prefetch_.size() + uploads_.size(); }
@@ -105,7 +107,8 @@ class TextureCache {
   /// root that has it.
   static std::filesystem::path ResolveIn(const std::vector<std::filesystem::path>& roots, const std::string& path);
 
-  /// Drops textures nobody else holds; returns how many names let go.
+  /// Drops textures nobody else holds, and prefetches decoded and not asked for (early
+  /// pictures taken since the last release aside); returns how many names let go.
   std::size_t ReleaseUnused();
   void Clear();
   /// Names held (a texture shared by several names counts for each).
@@ -140,6 +143,9 @@ class TextureCache {
   /// picture or the device refuses).
   TexturePtr MakeTexture(Decoded& decoded, const std::string& name);
   TexturePtr Adopt(Decoded decoded, const std::string& file);
+  /// Waits for the prefetches of files of `size` bytes and adopts them: bytes of that size may
+  /// be the same picture, and waiting for its decode costs less than decoding it again.
+  void AdoptPrefetchesOfSize(std::size_t size);
 
   /// A big decoded picture going up in bands; its texture is served once `row` is its height.
   struct BandedUpload {
@@ -180,6 +186,7 @@ class TextureCache {
   double adoptBudgetMs_ = kAdoptBudgetMs;
   std::set<std::string> missing_;
   std::set<std::string> broken_;  // resolved files whose decode failed: not tried again
+  std::set<std::string> early_;   // resolved files of early pictures taken, kept over one release
   std::size_t decodes_ = 0;
 };
 

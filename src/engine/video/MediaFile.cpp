@@ -40,18 +40,21 @@ struct MediaFile::MemoryReader {
 };
 
 MediaFile::~MediaFile() {
-  avformat_close_input(&format_);
+  av::Fn().avformat_close_input(&format_);
   if (io_) {
-    av_freep(&io_->buffer);
-    avio_context_free(&io_);
+    av::Fn().av_freep(&io_->buffer);
+    av::Fn().avio_context_free(&io_);
   }
 }
 
 std::unique_ptr<MediaFile> MediaFile::Open(const MediaSource& source, std::string& error) {
-  av::QuietLogs();
+  if (std::string missing; !av::Available(&missing)) {
+    error = missing;
+    return nullptr;
+  }
   std::unique_ptr<MediaFile> file(new MediaFile());
   file->name_ = source.name();
-  file->format_ = avformat_alloc_context();
+  file->format_ = av::Fn().avformat_alloc_context();
   if (!file->format_) {
     error = "out of memory";
     return nullptr;
@@ -60,12 +63,12 @@ std::unique_ptr<MediaFile> MediaFile::Open(const MediaSource& source, std::strin
   if (source.bytes) {
     constexpr int kBufferSize = 32 * 1024;
     file->reader_ = std::make_unique<MemoryReader>(MemoryReader{source.bytes, 0});
-    auto* buffer = static_cast<uint8_t*>(av_malloc(kBufferSize));
-    file->io_ = buffer ? avio_alloc_context(buffer, kBufferSize, 0, file->reader_.get(), &MemoryReader::Read,
+    auto* buffer = static_cast<uint8_t*>(av::Fn().av_malloc(kBufferSize));
+    file->io_ = buffer ? av::Fn().avio_alloc_context(buffer, kBufferSize, 0, file->reader_.get(), &MemoryReader::Read,
                                             nullptr, &MemoryReader::Seek)
                        : nullptr;
     if (!file->io_) {
-      av_free(buffer);
+      av::Fn().av_free(buffer);
       error = "out of memory";
       return nullptr;
     }
@@ -80,16 +83,16 @@ std::unique_ptr<MediaFile> MediaFile::Open(const MediaSource& source, std::strin
     url = source.path.string();
   }
   // On failure avformat_open_input frees the context itself (but not a custom AVIOContext).
-  if (const int rc = avformat_open_input(&file->format_, url.c_str(), nullptr, nullptr); rc < 0) {
+  if (const int rc = av::Fn().avformat_open_input(&file->format_, url.c_str(), nullptr, nullptr); rc < 0) {
     error = "not a video file (" + av::AvError(rc) + ")";
     return nullptr;
   }
-  if (const int rc = avformat_find_stream_info(file->format_, nullptr); rc < 0) {
+  if (const int rc = av::Fn().avformat_find_stream_info(file->format_, nullptr); rc < 0) {
     error = "unreadable streams (" + av::AvError(rc) + ")";
     return nullptr;
   }
-  file->video_ = av_find_best_stream(file->format_, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
-  file->audio_ = av_find_best_stream(file->format_, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
+  file->video_ = av::Fn().av_find_best_stream(file->format_, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+  file->audio_ = av::Fn().av_find_best_stream(file->format_, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
   if (file->video_ < 0) file->video_ = -1;
   if (file->audio_ < 0) file->audio_ = -1;
   if (file->video_ < 0 && file->audio_ < 0) {
@@ -124,18 +127,18 @@ av::CodecPtr MediaFile::OpenDecoder(int index, std::string& error) const {
     return nullptr;
   }
   const AVCodecParameters* par = format_->streams[index]->codecpar;
-  const AVCodec* codec = avcodec_find_decoder(par->codec_id);
+  const AVCodec* codec = av::Fn().avcodec_find_decoder(par->codec_id);
   if (!codec) {
-    error = std::string("no decoder for ") + avcodec_get_name(par->codec_id);
+    error = std::string("no decoder for ") + av::Fn().avcodec_get_name(par->codec_id);
     return nullptr;
   }
-  av::CodecPtr ctx(avcodec_alloc_context3(codec));
-  if (!ctx || avcodec_parameters_to_context(ctx.get(), par) < 0) {
+  av::CodecPtr ctx(av::Fn().avcodec_alloc_context3(codec));
+  if (!ctx || av::Fn().avcodec_parameters_to_context(ctx.get(), par) < 0) {
     error = "bad codec parameters";
     return nullptr;
   }
   ctx->thread_count = 1;
-  if (const int rc = avcodec_open2(ctx.get(), codec, nullptr); rc < 0) {
+  if (const int rc = av::Fn().avcodec_open2(ctx.get(), codec, nullptr); rc < 0) {
     error = "decoder would not open (" + av::AvError(rc) + ")";
     return nullptr;
   }

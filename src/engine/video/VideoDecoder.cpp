@@ -36,7 +36,7 @@ VideoDecoder::~VideoDecoder() = default;
 
 bool VideoDecoder::Convert(const AVFrame& frame, Image& out) {
   if (frame.width != width_ || frame.height != height_) return false;  // size changes mid-stream are not supported
-  scaler_.reset(sws_getCachedContext(scaler_.release(), frame.width, frame.height,
+  scaler_.reset(av::Fn().sws_getCachedContext(scaler_.release(), frame.width, frame.height,
                                      static_cast<AVPixelFormat>(frame.format), width_, height_, AV_PIX_FMT_RGBA,
                                      SWS_BILINEAR, nullptr, nullptr, nullptr));
   if (!scaler_) return false;
@@ -46,7 +46,7 @@ bool VideoDecoder::Convert(const AVFrame& frame, Image& out) {
   scratch_.resize(static_cast<std::size_t>(pitch) * static_cast<std::size_t>(height_) + 256);
   uint8_t* dst[4] = {scratch_.data(), nullptr, nullptr, nullptr};
   int dstStride[4] = {pitch, 0, 0, 0};
-  if (sws_scale(scaler_.get(), frame.data, frame.linesize, 0, frame.height, dst, dstStride) != height_) return false;
+  if (av::Fn().sws_scale(scaler_.get(), frame.data, frame.linesize, 0, frame.height, dst, dstStride) != height_) return false;
   out = Image(width_, height_);
   for (int y = 0; y < height_; ++y)
     std::memcpy(out.data() + static_cast<std::ptrdiff_t>(y) * width_ * 4, scratch_.data() + static_cast<std::ptrdiff_t>(y) * pitch,
@@ -57,13 +57,13 @@ bool VideoDecoder::Convert(const AVFrame& frame, Image& out) {
 std::optional<VideoFrame> VideoDecoder::Next() {
   // A bound on packets read per call, so broken data cannot spin here for ever.
   for (int guard = 0; guard < 100000; ++guard) {
-    const int rc = avcodec_receive_frame(codec_.get(), frame_.get());
+    const int rc = av::Fn().avcodec_receive_frame(codec_.get(), frame_.get());
     if (rc == 0) {
       VideoFrame out;
       const int64_t ts = frame_->best_effort_timestamp;
       out.time = ts == AV_NOPTS_VALUE ? 0.0 : file_->Seconds(stream_, ts);
       const bool converted = Convert(*frame_, out.image);
-      av_frame_unref(frame_.get());
+      av::Fn().av_frame_unref(frame_.get());
       if (converted) return out;
       if (!reported_) Log().warn("Video '{}': a frame could not be converted; skipped", file_->name());
       reported_ = true;
@@ -76,20 +76,20 @@ std::optional<VideoFrame> VideoDecoder::Next() {
       return std::nullopt;
     }
     if (drained_) return std::nullopt;
-    const int read = av_read_frame(file_->format(), packet_.get());
+    const int read = av::Fn().av_read_frame(file_->format(), packet_.get());
     if (read < 0) {
       drained_ = true;
-      avcodec_send_packet(codec_.get(), nullptr);  // flush the frames still held
+      av::Fn().avcodec_send_packet(codec_.get(), nullptr);  // flush the frames still held
       continue;
     }
     if (packet_->stream_index == stream_) {
-      const int sent = avcodec_send_packet(codec_.get(), packet_.get());
+      const int sent = av::Fn().avcodec_send_packet(codec_.get(), packet_.get());
       if (sent < 0 && sent != AVERROR(EAGAIN) && !reported_) {
         Log().warn("Video '{}': a damaged packet was skipped ({})", file_->name(), av::AvError(sent));
         reported_ = true;
       }
     }
-    av_packet_unref(packet_.get());
+    av::Fn().av_packet_unref(packet_.get());
   }
   return std::nullopt;
 }
@@ -100,9 +100,9 @@ bool VideoDecoder::SeekTo(double seconds) {
   if (file_->format()->start_time != AV_NOPTS_VALUE)
     from += static_cast<double>(file_->format()->start_time) / AV_TIME_BASE;
   const auto ts = static_cast<int64_t>(from / av_q2d(s->time_base));
-  int rc = av_seek_frame(file_->format(), stream_, ts, AVSEEK_FLAG_BACKWARD);
-  if (rc < 0) rc = av_seek_frame(file_->format(), stream_, 0, AVSEEK_FLAG_BACKWARD | AVSEEK_FLAG_BYTE);
-  avcodec_flush_buffers(codec_.get());
+  int rc = av::Fn().av_seek_frame(file_->format(), stream_, ts, AVSEEK_FLAG_BACKWARD);
+  if (rc < 0) rc = av::Fn().av_seek_frame(file_->format(), stream_, 0, AVSEEK_FLAG_BACKWARD | AVSEEK_FLAG_BYTE);
+  av::Fn().avcodec_flush_buffers(codec_.get());
   drained_ = false;
   return rc >= 0;
 }

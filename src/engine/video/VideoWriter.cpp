@@ -26,8 +26,8 @@ struct VideoWriter::Impl {
 
   ~Impl() {
     if (out) {
-      if (out->pb) avio_closep(&out->pb);
-      avformat_free_context(out);
+      if (out->pb) av::Fn().avio_closep(&out->pb);
+      av::Fn().avformat_free_context(out);
     }
     if (!finished) {
       std::error_code ec;
@@ -37,12 +37,12 @@ struct VideoWriter::Impl {
 
   // Sends `frame` (null: flush) to `codec` and writes every packet that comes out.
   bool Encode(AVCodecContext* codec, AVStream* stream, AVFrame* frame, std::string& error) {
-    if (int rc = avcodec_send_frame(codec, frame); rc < 0) {
+    if (int rc = av::Fn().avcodec_send_frame(codec, frame); rc < 0) {
       error = "encoder refused a frame (" + av::AvError(rc) + ")";
       return false;
     }
     for (;;) {
-      const int rc = avcodec_receive_packet(codec, packet.get());
+      const int rc = av::Fn().avcodec_receive_packet(codec, packet.get());
       if (rc == AVERROR(EAGAIN) || rc == AVERROR_EOF) return true;
       if (rc < 0) {
         error = "encoding failed (" + av::AvError(rc) + ")";
@@ -50,9 +50,9 @@ struct VideoWriter::Impl {
       }
       // Without a duration the container ends the clip at the last frame's start (dropping it).
       if (packet->duration <= 0 && codec->codec_type == AVMEDIA_TYPE_VIDEO) packet->duration = 1;
-      av_packet_rescale_ts(packet.get(), codec->time_base, stream->time_base);
+      av::Fn().av_packet_rescale_ts(packet.get(), codec->time_base, stream->time_base);
       packet->stream_index = stream->index;
-      if (const int w = av_interleaved_write_frame(out, packet.get()); w < 0) {
+      if (const int w = av::Fn().av_interleaved_write_frame(out, packet.get()); w < 0) {
         error = "write failed (" + av::AvError(w) + ")";
         return false;
       }
@@ -64,8 +64,8 @@ struct VideoWriter::Impl {
     sound->nb_samples = count;
     sound->format = audio->sample_fmt;
     sound->sample_rate = audio->sample_rate;
-    av_channel_layout_copy(&sound->ch_layout, &audio->ch_layout);
-    if (av_frame_get_buffer(sound.get(), 0) < 0) {
+    av::Fn().av_channel_layout_copy(&sound->ch_layout, &audio->ch_layout);
+    if (av::Fn().av_frame_get_buffer(sound.get(), 0) < 0) {
       error = "out of memory";
       return false;
     }
@@ -79,7 +79,7 @@ struct VideoWriter::Impl {
     sound->pts = samples;
     samples += count;
     const bool ok = Encode(audio.get(), audioStream, sound.get(), error);
-    av_frame_unref(sound.get());
+    av::Fn().av_frame_unref(sound.get());
     return ok;
   }
 
@@ -94,7 +94,7 @@ av::CodecPtr OpenEncoder(const AVCodec* codec, AVFormatContext* out, std::functi
     error = "encoder not available";
     return nullptr;
   }
-  av::CodecPtr ctx(avcodec_alloc_context3(codec));
+  av::CodecPtr ctx(av::Fn().avcodec_alloc_context3(codec));
   if (!ctx) {
     error = "out of memory";
     return nullptr;
@@ -103,7 +103,7 @@ av::CodecPtr OpenEncoder(const AVCodec* codec, AVFormatContext* out, std::functi
   ctx->thread_count = 1;
   ctx->flags |= AV_CODEC_FLAG_BITEXACT;
   if (out->oformat->flags & AVFMT_GLOBALHEADER) ctx->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-  if (const int rc = avcodec_open2(ctx.get(), codec, nullptr); rc < 0) {
+  if (const int rc = av::Fn().avcodec_open2(ctx.get(), codec, nullptr); rc < 0) {
     error = std::string(codec->name) + " would not open (" + av::AvError(rc) + ")";
     return nullptr;
   }
@@ -111,8 +111,8 @@ av::CodecPtr OpenEncoder(const AVCodec* codec, AVFormatContext* out, std::functi
 }
 
 AVStream* AddStream(AVFormatContext* out, const AVCodecContext& codec) {
-  AVStream* s = avformat_new_stream(out, nullptr);
-  if (!s || avcodec_parameters_from_context(s->codecpar, &codec) < 0) return nullptr;
+  AVStream* s = av::Fn().avformat_new_stream(out, nullptr);
+  if (!s || av::Fn().avcodec_parameters_from_context(s->codecpar, &codec) < 0) return nullptr;
   s->time_base = codec.time_base;
   return s;
 }
@@ -124,7 +124,10 @@ VideoWriter::~VideoWriter() = default;
 
 std::unique_ptr<VideoWriter> VideoWriter::Create(const std::filesystem::path& path, const VideoWriterConfig& config,
                                                  std::string& error) {
-  av::QuietLogs();
+  if (std::string missing; !av::Available(&missing)) {
+    error = missing;
+    return nullptr;
+  }
   const bool webm = path.extension() == ".webm";
   if (!webm && path.extension() != ".mp4") {
     error = "only .mp4 and .webm are written";
@@ -138,14 +141,14 @@ std::unique_ptr<VideoWriter> VideoWriter::Create(const std::filesystem::path& pa
   impl->finalPath = path;
   impl->partPath = path.string() + ".part";
   impl->config = config;
-  if (avformat_alloc_output_context2(&impl->out, nullptr, webm ? "webm" : "mp4", impl->partPath.c_str()) < 0 ||
+  if (av::Fn().avformat_alloc_output_context2(&impl->out, nullptr, webm ? "webm" : "mp4", impl->partPath.c_str()) < 0 ||
       !impl->out) {
     error = "no muxer";
     return nullptr;
   }
   impl->out->flags |= AVFMT_FLAG_BITEXACT;
   impl->video = OpenEncoder(
-      avcodec_find_encoder(webm ? AV_CODEC_ID_VP8 : AV_CODEC_ID_MPEG4), impl->out,
+      av::Fn().avcodec_find_encoder(webm ? AV_CODEC_ID_VP8 : AV_CODEC_ID_MPEG4), impl->out,
       [&](AVCodecContext& c) {
         c.width = config.width;
         c.height = config.height;
@@ -163,7 +166,7 @@ std::unique_ptr<VideoWriter> VideoWriter::Create(const std::filesystem::path& pa
   }
   if (config.sampleRate > 0) {
     impl->audio = OpenEncoder(
-        webm ? avcodec_find_encoder_by_name("libvorbis") : avcodec_find_encoder(AV_CODEC_ID_AAC), impl->out,
+        webm ? av::Fn().avcodec_find_encoder_by_name("libvorbis") : av::Fn().avcodec_find_encoder(AV_CODEC_ID_AAC), impl->out,
         [&](AVCodecContext& c) {
           c.sample_fmt = AV_SAMPLE_FMT_FLTP;
           c.sample_rate = config.sampleRate;
@@ -177,11 +180,11 @@ std::unique_ptr<VideoWriter> VideoWriter::Create(const std::filesystem::path& pa
       return nullptr;
     }
   }
-  if (const int rc = avio_open(&impl->out->pb, impl->partPath.c_str(), AVIO_FLAG_WRITE); rc < 0) {
+  if (const int rc = av::Fn().avio_open(&impl->out->pb, impl->partPath.c_str(), AVIO_FLAG_WRITE); rc < 0) {
     error = "cannot create " + impl->partPath.string() + " (" + av::AvError(rc) + ")";
     return nullptr;
   }
-  if (const int rc = avformat_write_header(impl->out, nullptr); rc < 0) {
+  if (const int rc = av::Fn().avformat_write_header(impl->out, nullptr); rc < 0) {
     error = "header not written (" + av::AvError(rc) + ")";
     return nullptr;
   }
@@ -194,23 +197,23 @@ bool VideoWriter::AddFrame(const Image& frame) {
     error_ = "frame of the wrong size";
     return false;
   }
-  m.scaler.reset(sws_getCachedContext(m.scaler.release(), frame.width(), frame.height(), AV_PIX_FMT_RGBA,
+  m.scaler.reset(av::Fn().sws_getCachedContext(m.scaler.release(), frame.width(), frame.height(), AV_PIX_FMT_RGBA,
                                       frame.width(), frame.height(), AV_PIX_FMT_YUV420P, SWS_BILINEAR | SWS_BITEXACT,
                                       nullptr, nullptr, nullptr));
   AVFrame* pic = m.picture.get();
   pic->format = AV_PIX_FMT_YUV420P;
   pic->width = frame.width();
   pic->height = frame.height();
-  if (!m.scaler || av_frame_get_buffer(pic, 0) < 0) {
+  if (!m.scaler || av::Fn().av_frame_get_buffer(pic, 0) < 0) {
     error_ = "out of memory";
     return false;
   }
   const uint8_t* src[4] = {frame.data(), nullptr, nullptr, nullptr};
   const int srcStride[4] = {frame.width() * 4, 0, 0, 0};
-  sws_scale(m.scaler.get(), src, srcStride, 0, frame.height(), pic->data, pic->linesize);
+  av::Fn().sws_scale(m.scaler.get(), src, srcStride, 0, frame.height(), pic->data, pic->linesize);
   pic->pts = m.frames++;
   const bool ok = m.Encode(m.video.get(), m.videoStream, pic, error_);
-  av_frame_unref(pic);
+  av::Fn().av_frame_unref(pic);
   return ok;
 }
 
@@ -239,11 +242,11 @@ bool VideoWriter::Finish() {
     ok = ok && m.Encode(m.audio.get(), m.audioStream, nullptr, error_);
   }
   ok = ok && m.Encode(m.video.get(), m.videoStream, nullptr, error_);
-  if (ok && av_write_trailer(m.out) < 0) {
+  if (ok && av::Fn().av_write_trailer(m.out) < 0) {
     error_ = "trailer not written";
     ok = false;
   }
-  avio_closep(&m.out->pb);
+  av::Fn().avio_closep(&m.out->pb);
   std::error_code ec;
   if (ok) std::filesystem::rename(m.partPath, m.finalPath, ec);
   if (ec) {

@@ -85,14 +85,17 @@ void DressHome(engine::Scene& scene, scenes::SceneBase& base) {
   title.raycastTarget = false;
   title.rectTransform().Place({0.5f, 1}, {600, 360}, {0, -300});
   title.gameObject().SetActive(!backdrop);
-  if (auto picture = screens::ScreenArt::Picture("ui/title.png")) {
-    title.sprite = picture;
-    title.preserveAspect = true;
-    title.SetColor(engine::Color::white());
-  } else {
-    engine::ui::Text& name = engine::ui::CreateText(title.gameObject(), "Name", "Tempo Clash", 72, TextAnchor::MiddleCenter);
-    name.fontStyle = engine::ui::FontStyle::Bold;
-    name.rectTransform().Stretch();
+  // Under a backdrop the title stays hidden: its picture is not even read.
+  if (!backdrop) {
+    if (auto picture = screens::ScreenArt::Picture("ui/title.png")) {
+      title.sprite = picture;
+      title.preserveAspect = true;
+      title.SetColor(engine::Color::white());
+    } else {
+      engine::ui::Text& name = engine::ui::CreateText(title.gameObject(), "Name", "Tempo Clash", 72, TextAnchor::MiddleCenter);
+      name.fontStyle = engine::ui::FontStyle::Bold;
+      name.rectTransform().Stretch();
+    }
   }
 
   // The prompt, and under it the privacy button and the version, on the stage floor: a layer

@@ -304,6 +304,42 @@ TEST_F(TextureCacheTest, EarlyPicturesServeTheCacheThatTakesThem) {
   EXPECT_EQ(cache.liveTextures(), 2u);
 }
 
+// The first screen's early pictures are also the next screen's (the loading screen's bundle
+// carries a copy of the home backdrop): they outlive the release after the first scene's load,
+// decoded or not yet, and a bundle's bytes of one still decoding wait for it rather than decode
+// again (no waiting for workers here, as with a real clock); only a second release lets an early
+// picture nobody asked for go.
+TEST_F(TextureCacheTest, EarlyPicturesOutliveTheFirstScenesRelease) {
+  const auto png = Image(4, 3, {200, 10, 10, 255}).EncodePng();
+  const std::string file = (dir() / "ui/home.png").lexically_normal().string();
+  struct Case {
+    const char* name;
+    bool adoptedFirst;  // decoded and made a texture before the release
+    int releases;
+    bool shared;
+  };
+  const Case cases[] = {
+      {"still decoding at the first scene's release", false, 1, true},
+      {"adopted before the first scene's release", true, 1, true},
+      {"asked for only after a second release", true, 2, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::EarlyPictures early({"ui/home.png"}, {dir()});
+    engine::TextureCache cache(device(), {dir()});
+    cache.Take(std::move(early));
+    while (c.adoptedFirst && cache.prefetching() > 0) {
+      cache.AdoptPrefetched();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    for (int i = 0; i < c.releases; ++i) cache.ReleaseUnused();
+    const auto fromBundle = cache.FromBytes(png, "ui_backgrounds/ui/home.png");
+    ASSERT_TRUE(fromBundle && !fromBundle->placeholder());
+    EXPECT_EQ(fromBundle->name() == file, c.shared);  // the early decode's texture, or the bytes' own
+    EXPECT_EQ(cache.decodeCount(), c.shared ? 1u : 2u);
+  }
+}
+
 }  // namespace
 
 // The first screen's pictures decode before the cache exists at the scale the window was
