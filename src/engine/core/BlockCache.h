@@ -1,8 +1,9 @@
 // BlockCache: free lists of small memory blocks by size class, for objects made and dropped
 // at a steady rate during play (routine frames and their records), so that a frame reuses the
 // blocks of those that ended instead of asking the heap. Blocks above kMaxBlock go to the heap
-// directly. Lists are per thread and never shrink: they hold at most the peak number of blocks
-// in use at once. Take and Give must see the same size.
+// directly. Lists are per thread and never shrink; a class that runs out takes a run of blocks
+// as long as all it has so far, so it holds less than twice the peak number of blocks in use
+// at once. Take and Give must see the same size.
 #pragma once
 
 #include <cstddef>

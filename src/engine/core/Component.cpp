@@ -9,12 +9,12 @@ namespace engine {
 Transform& Component::transform() const { return owner_->transform(); }
 
 bool Component::isActiveAndEnabled() const {
-  return enabled_ && owner_ && owner_->activeInHierarchy();
+  return Is(kEnabled) && owner_ && owner_->activeInHierarchy();
 }
 
 void Component::SetEnabled(bool on) {
-  if (enabled_ == on) return;
-  enabled_ = on;
+  if (Is(kEnabled) == on) return;
+  Set(kEnabled, on);
   if (owner_) owner_->scene().world().OnComponentEnabled(*this, on);
 }
 

@@ -42,13 +42,13 @@ class Component : public Object {
   GameObject& gameObject() const { return *owner_; }
   Transform& transform() const;
 
-  bool enabled() const { return enabled_; }
+  bool enabled() const { return Is(kEnabled); }
   void SetEnabled(bool on);
   /// Enabled and its object active in the hierarchy.
   bool isActiveAndEnabled() const;
 
   /// Awake ended by an exception (the component exists but never set itself up).
-  bool awakeFailed() const { return awakeFailed_; }
+  bool awakeFailed() const { return Is(kAwakeFailed); }
 
   /// Update order: lower runs first; ties keep creation order. Set before the first frame
   /// (controllers that must run first use a negative value).
@@ -65,17 +65,33 @@ class Component : public Object {
   friend class GameObject;
   friend class World;
 
+  // Lifecycle state, a bit each in one word, so that a frame step tests a component with one
+  // compare (Runs) before calling it.
+  enum Flag : std::uint16_t {
+    kEnabled = 1 << 0,
+    kStarted = 1 << 1,
+    kDestroyPending = 1 << 2,
+    // The owner is active in the hierarchy and not being destroyed: kept by the world whenever
+    // either changes, so the per-frame steps test the component alone.
+    kOwnerLive = 1 << 3,
+    kAwoken = 1 << 4,
+    kEnabledCalled = 1 << 5,  // OnEnable ran and OnDisable has not since
+    kAwakeFailed = 1 << 6,
+    kDead = 1 << 7,  // freed at the end of this frame's destroy step
+    // Never started and off the world's start list while it cannot start (its object inactive
+    // or itself disabled): put back when it can (World::RunStarts).
+    kWaiting = 1 << 8,
+  };
+  bool Is(Flag f) const { return (flags_ & f) != 0; }
+  void Set(Flag f, bool on) { flags_ = static_cast<std::uint16_t>(on ? flags_ | f : flags_ & ~f); }
+  /// Started, enabled, not being destroyed and on a live object: the per-frame steps call it.
+  bool Runs() const {
+    constexpr std::uint16_t kTested = kStarted | kEnabled | kDestroyPending | kOwnerLive;
+    return (flags_ & kTested) == (kStarted | kEnabled | kOwnerLive);
+  }
+
   GameObject* owner_ = nullptr;
-  bool enabled_ = true;
-  bool awoken_ = false;
-  bool started_ = false;
-  bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not since
-  bool destroyPending_ = false;
-  bool awakeFailed_ = false;
-  bool dead_ = false;  // freed at the end of this frame's destroy step
-  // The owner is active in the hierarchy and not being destroyed: kept by the world whenever
-  // either changes, so the per-frame steps test the component alone.
-  bool ownerLive_ = false;
+  std::uint16_t flags_ = kEnabled;
   // The per-frame steps its type has code for (detail::StepsOf, set when it is added): the
   // world lists it for those only.
   uint8_t steps_ = detail::kEveryStep;

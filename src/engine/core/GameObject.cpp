@@ -18,17 +18,13 @@ void GameObject::Attach(std::unique_ptr<Component> c, std::uint8_t steps) {
   Component& ref = *c;
   ref.owner_ = this;
   ref.steps_ = steps;
-  ref.ownerLive_ = activeInHierarchy_ && !destroyPending_;
+  ref.Set(Component::kOwnerLive, activeInHierarchy_ && !destroyPending_);
   components_.push_back(std::move(c));
   World& world = scene_->world();
   world.Register(ref);
   if (activeInHierarchy_ && !world.building()) {
-    ref.awoken_ = true;
-    ref.awakeFailed_ = !detail::SafeCall("Awake", [&] { ref.Awake(); });
-    if (ref.enabled_ && !ref.enabledCalled_ && !ref.destroyPending_) {
-      ref.enabledCalled_ = true;
-      detail::SafeCall("OnEnable", [&] { ref.OnEnable(); });
-    }
+    World::Wake(ref);
+    World::Enable(ref);
   }
 }
 
@@ -102,7 +98,7 @@ bool GameObject::SendMessage(std::string_view message, const std::any& arg) {
   bool handled = false;
   for (std::size_t i = 0; i < components_.size(); ++i) {
     Component* c = components_[i].get();
-    if (c->destroyPending_) continue;
+    if (c->Is(Component::kDestroyPending)) continue;
     detail::SafeCall("OnMessage", [&] { handled = c->OnMessage(message, arg) || handled; });
   }
   return handled;

@@ -71,7 +71,7 @@ class GameObject final : public Object {
   template <typename T>
   T* GetComponent() const {
     for (auto& c : components_)
-      if (!c->destroyPending_)
+      if (!c->Is(Component::kDestroyPending))
         if (auto* t = dynamic_cast<T*>(c.get())) return t;
     return nullptr;
   }
@@ -80,7 +80,7 @@ class GameObject final : public Object {
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
     for (auto& c : components_)
-      if (!c->destroyPending_)
+      if (!c->Is(Component::kDestroyPending))
         if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
     return out;
   }

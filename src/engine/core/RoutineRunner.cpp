@@ -106,6 +106,9 @@ RoutineHandle RoutineRunner::Start(Component& host, Routine r) {
   Hold(host.handleId());
   RoutineState& s = *state;
   routines_.push_back(std::move(state));
+  // A sweep moves at most every routine out at once: its list grows with this one, here,
+  // rather than in a later frame that happens to end more routines than any before.
+  if (dead_.capacity() < routines_.capacity()) dead_.reserve(routines_.capacity());
   Resume(s);
   if (s.routine.done() || s.stopped) {
     Sweep();

@@ -7,21 +7,21 @@
 
 namespace engine {
 void World::Wake(Component& c) {
-  if (c.awoken_) return;
-  c.awoken_ = true;
-  c.awakeFailed_ = !detail::SafeCall("Awake", [&] { c.Awake(); });
+  if (c.Is(Component::kAwoken)) return;
+  c.Set(Component::kAwoken, true);
+  c.Set(Component::kAwakeFailed, !detail::SafeCall("Awake", [&] { c.Awake(); }));
 }
 
 void World::Enable(Component& c) {
-  if (c.enabled_ && !c.enabledCalled_ && !c.destroyPending_) {
-    c.enabledCalled_ = true;
+  if (c.Is(Component::kEnabled) && !c.Is(Component::kEnabledCalled) && !c.Is(Component::kDestroyPending)) {
+    c.Set(Component::kEnabledCalled, true);
     detail::SafeCall("OnEnable", [&] { c.OnEnable(); });
   }
 }
 
 void World::Disable(Component& c) {
-  if (c.enabledCalled_) {
-    c.enabledCalled_ = false;
+  if (c.Is(Component::kEnabledCalled)) {
+    c.Set(Component::kEnabledCalled, false);
     detail::SafeCall("OnDisable", [&] { c.OnDisable(); });
   }
 }
@@ -76,6 +76,8 @@ void World::Register(Component& c) {
       sortNeeded_ = true;
     // Appended to every list it belongs to: each stays the subsequence of the full list.
     behaviours_.push_back(&c);
+    // The start list also takes back waiting components out of creation order.
+    if (!unstarted_.empty() && unstarted_.back()->updateOrder_ > c.updateOrder_) startsUnsorted_ = true;
     unstarted_.push_back(&c);
     if (c.steps_ & detail::kUpdateStep) updates_.push_back(&c);
     if (c.steps_ & detail::kLateUpdateStep) lateUpdates_.push_back(&c);
@@ -109,7 +111,7 @@ void World::WakeTree(GameObject& node) {
 
 void World::MarkOwnerLive(GameObject& node) {
   const bool live = node.activeInHierarchy_ && !node.destroyPending_;
-  for (auto& c : node.components_) c->ownerLive_ = live;
+  for (auto& c : node.components_) c->Set(Component::kOwnerLive, live);
 }
 
 void World::OnHierarchyActivation(GameObject& node, bool /*activeSelf*/) {
@@ -118,6 +120,8 @@ void World::OnHierarchyActivation(GameObject& node, bool /*activeSelf*/) {
     node.activeInHierarchy_ = now;
     MarkOwnerLive(node);
     if (building_ > 0) {
+      if (now)
+        for (auto& c : node.components_) ListToStart(*c);
       for (auto* ch : node.children_) OnHierarchyActivation(*ch, true);
       return;
     }
@@ -126,6 +130,7 @@ void World::OnHierarchyActivation(GameObject& node, bool /*activeSelf*/) {
       if (now) {
         Wake(c);
         Enable(c);
+        ListToStart(c);
       } else {
         Disable(c);
       }
@@ -140,6 +145,7 @@ void World::OnComponentEnabled(Component& c, bool enabled) {
   if (enabled) {
     Wake(c);
     Enable(c);
+    ListToStart(c);
   } else {
     Disable(c);
   }
@@ -159,8 +165,8 @@ void World::Destroy(GameObject* object) {
 }
 
 void World::Destroy(Component* component) {
-  if (!component || component->destroyPending_) return;
-  component->destroyPending_ = true;
+  if (!component || component->Is(Component::kDestroyPending)) return;
+  component->Set(Component::kDestroyPending, true);
   pendingComponents_.push_back(Handle<Component>(component));
 }
 
@@ -177,9 +183,9 @@ void World::DestroyNow(GameObject& object) {
   for (GameObject* o : subtree) {
     for (std::size_t i = 0; i < o->components_.size(); ++i) {
       Component& c = *o->components_[i];
-      c.destroyPending_ = true;
-      c.dead_ = true;
-      if (c.awoken_) detail::SafeCall("OnDestroy", [&] { c.OnDestroy(); });
+      c.Set(Component::kDestroyPending, true);
+      c.Set(Component::kDead, true);
+      if (c.Is(Component::kAwoken)) detail::SafeCall("OnDestroy", [&] { c.OnDestroy(); });
     }
     routines_.StopAllOn(*o);
     o->dead_ = true;
@@ -198,9 +204,9 @@ void World::Detach(GameObject& object) {
 }
 
 void World::DestroyComponentNow(Component& c) {
-  c.dead_ = true;
+  c.Set(Component::kDead, true);
   Disable(c);
-  if (c.awoken_) detail::SafeCall("OnDestroy", [&] { c.OnDestroy(); });
+  if (c.Is(Component::kAwoken)) detail::SafeCall("OnDestroy", [&] { c.OnDestroy(); });
   routines_.StopAll(c);
   hasHoles_ = true;
 }
@@ -224,7 +230,7 @@ void World::Compact() {
   hasHoles_ = false;
   // Drop list entries before freeing anything they point at.
   for (auto* list : {&behaviours_, &unstarted_, &updates_, &lateUpdates_, &fixedUpdates_})
-    std::erase_if(*list, [](Component* c) { return c->dead_; });
+    std::erase_if(*list, [](const Component* c) { return c->Is(Component::kDead); });
   std::vector<std::unique_ptr<Component>> deadComponents;
   std::vector<std::unique_ptr<GameObject>> deadObjects;
   for (Scene* s : {active_.get(), persistent_.get()}) {
@@ -232,7 +238,7 @@ void World::Compact() {
       if (o->dead_) continue;
       auto& comps = o->components_;
       for (auto& c : comps)
-        if (c->dead_) deadComponents.push_back(std::move(c));
+        if (c->Is(Component::kDead)) deadComponents.push_back(std::move(c));
       std::erase(comps, nullptr);
     }
     auto it = std::stable_partition(s->objects_.begin(), s->objects_.end(), [](const auto& o) { return !o->dead_; });
@@ -244,31 +250,63 @@ void World::Compact() {
   while (!deadObjects.empty()) deadObjects.pop_back();
 }
 
+// Creation numbers are unique, so the order is total and every list sorts to the same
+// sequence (a plain sort gives what a stable one would, without its buffer).
+bool World::RunsBefore(const Component* a, const Component* b) {
+  return a->updateOrder_ != b->updateOrder_ ? a->updateOrder_ < b->updateOrder_ : a->sequence_ < b->sequence_;
+}
+
 void World::SortIfNeeded() {
-  if (!sortNeeded_) return;
-  sortNeeded_ = false;
-  // Creation numbers are unique, so the order is total: every list sorts to the same sequence
-  // (a plain sort gives what a stable one would, without its buffer).
-  const auto before = [](const Component* a, const Component* b) {
-    return a->updateOrder_ != b->updateOrder_ ? a->updateOrder_ < b->updateOrder_ : a->sequence_ < b->sequence_;
-  };
-  for (auto* list : {&behaviours_, &unstarted_, &updates_, &lateUpdates_, &fixedUpdates_})
-    std::sort(list->begin(), list->end(), before);
+  if (sortNeeded_) {
+    sortNeeded_ = false;
+    startsUnsorted_ = false;
+    for (auto* list : {&behaviours_, &unstarted_, &updates_, &lateUpdates_, &fixedUpdates_})
+      std::sort(list->begin(), list->end(), RunsBefore);
+  } else if (startsUnsorted_) {
+    startsUnsorted_ = false;
+    std::sort(unstarted_.begin(), unstarted_.end(), RunsBefore);
+  }
+}
+
+void World::ListToStart(Component& c) {
+  if (!c.Is(Component::kWaiting) || !c.Is(Component::kEnabled) || c.Is(Component::kDestroyPending) ||
+      !c.owner_->activeInHierarchy_)
+    return;
+  c.Set(Component::kWaiting, false);
+  // During the start step: one after the component starting now starts in this pass, as it
+  // would had it never left the list.
+  if (startEnd_ > 0 && RunsBefore(unstarted_[startAt_], &c)) {
+    const auto first = unstarted_.begin() + static_cast<std::ptrdiff_t>(startAt_ + 1);
+    const auto end = unstarted_.begin() + static_cast<std::ptrdiff_t>(startEnd_);
+    unstarted_.insert(std::lower_bound(first, end, &c, RunsBefore), &c);
+    ++startEnd_;
+    return;
+  }
+  // Otherwise at the next start step, in order.
+  if (!unstarted_.empty() && !startsUnsorted_ && RunsBefore(&c, unstarted_.back())) startsUnsorted_ = true;
+  unstarted_.push_back(&c);
 }
 
 void World::RunStarts() {
   SortIfNeeded();
-  const std::size_t n = unstarted_.size();  // components added by a Start wait a frame
-  bool anyStarted = false;
-  for (std::size_t i = 0; i < n; ++i) {
-    Component* c = unstarted_[i];
-    // Most of those waiting are on inactive pooled objects: the cheapest tests first.
-    if (!c->enabled_ || c->started_ || c->destroyPending_ || !c->owner_->activeInHierarchy_) continue;
-    c->started_ = true;
-    anyStarted = true;
+  // Components added by a Start wait a frame (they come after startEnd_); one put back on the
+  // list by a Start may join the pass (ListToStart).
+  startEnd_ = unstarted_.size();
+  for (startAt_ = 0; startAt_ < startEnd_; ++startAt_) {
+    Component* c = unstarted_[startAt_];
+    if (c->Is(Component::kStarted) || c->Is(Component::kDestroyPending)) continue;
+    // Most of those that cannot start are on inactive pooled objects: off the list until
+    // their object is activated, so that later frames do not walk them.
+    if (!c->Is(Component::kEnabled) || !c->owner_->activeInHierarchy_) {
+      c->Set(Component::kWaiting, true);
+      continue;
+    }
+    c->Set(Component::kStarted, true);
     detail::SafeCall("Start", [&] { c->Start(); });
   }
-  if (anyStarted) std::erase_if(unstarted_, [](const Component* c) { return c->started_; });
+  // Every entry the pass walked is done: started, waiting or never to start.
+  unstarted_.erase(unstarted_.begin(), unstarted_.begin() + static_cast<std::ptrdiff_t>(startEnd_));
+  startEnd_ = 0;
 }
 
 // The three per-frame steps share one shape: started, enabled, on a live active object.
@@ -277,8 +315,8 @@ void World::RunStep(const std::vector<Component*>& list, const char* name) {
   const std::size_t n = list.size();  // components added during the step wait a frame
   for (std::size_t i = 0; i < n; ++i) {
     Component* c = list[i];
-    // Flags of the component only: its object's state is mirrored in ownerLive_.
-    if (!c->started_ || !c->enabled_ || c->destroyPending_ || !c->ownerLive_) continue;
+    // Flags of the component only: its object's state is mirrored in kOwnerLive.
+    if (!c->Runs()) continue;
     try {
       (c->*Step)();
     } catch (const std::exception& e) {

@@ -1,9 +1,12 @@
 // World: the loaded scenes and the component lifecycle. It keeps every component in one
-// update list (ordered by update order, then creation), and beside it the components not yet
-// started and, per step, those whose type has that step (Update, LateUpdate, FixedUpdate:
-// detail::StepsOf). Each of these is a subsequence of the full list, sorted with it, so a step
-// runs its components in the one order whatever their types, and never calls a step a type
-// does not have. It also carries out deferred destruction at the end of the frame. Main thread
+// update list (ordered by update order, then creation), and beside it, per step, those whose
+// type has that step (Update, LateUpdate, FixedUpdate: detail::StepsOf). Each of these is a
+// subsequence of the full list, sorted with it, so a step runs its components in the one order
+// whatever their types, and never calls a step a type does not have. The start list holds, in
+// the same order, the components not yet started that may start: one found unable to (its
+// object inactive, as a pooled object's are, or itself disabled) waits off the list until it
+// can, and one put back during the start step joins that pass when it comes after the one
+// starting. It also carries out deferred destruction at the end of the frame. Main thread
 // only.
 #pragma once
 
@@ -49,7 +52,7 @@ class World {
   template <typename T>
   T* FindObjectOfType() const {
     for (Component* c : behaviours_)
-      if (c && !c->destroyPending_ && c->isActiveAndEnabled())
+      if (c && !c->Is(Component::kDestroyPending) && c->isActiveAndEnabled())
         if (auto* t = dynamic_cast<T*>(c)) return t;
     return nullptr;
   }
@@ -57,7 +60,7 @@ class World {
   std::vector<T*> FindObjectsOfType() const {
     std::vector<T*> out;
     for (Component* c : behaviours_)
-      if (c && !c->destroyPending_ && c->isActiveAndEnabled())
+      if (c && !c->Is(Component::kDestroyPending) && c->isActiveAndEnabled())
         if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
     return out;
   }
@@ -84,9 +87,15 @@ class World {
  private:
   /// Copies `node`'s active-and-not-destroyed state to its components' ownerLive_.
   static void MarkOwnerLive(GameObject& node);
+  friend class GameObject;  // Attach wakes and enables as the world does
+
   static void Wake(Component& c);
   static void Enable(Component& c);
   static void Disable(Component& c);
+  /// The one order of every list: update order, then creation.
+  static bool RunsBefore(const Component* a, const Component* b);
+  /// Puts a waiting component back on the start list once it can start.
+  void ListToStart(Component& c);
   template <void (Component::*Step)()>
   void RunStep(const std::vector<Component*>& list, const char* name);
   void SortIfNeeded();
@@ -102,14 +111,18 @@ class World {
   // Every component in update order; those registered since the last sort wait at the end in
   // registration order (sortNeeded_). The lists below hold some of the same in the same order.
   std::vector<Component*> behaviours_;
-  std::vector<Component*> unstarted_;  // Start has not run
+  std::vector<Component*> unstarted_;  // Start has not run; none waiting (Component::kWaiting)
   std::vector<Component*> updates_;    // types with their own Update
   std::vector<Component*> lateUpdates_;
   std::vector<Component*> fixedUpdates_;
   std::vector<Handle<GameObject>> pendingObjects_;
   std::vector<Handle<Component>> pendingComponents_;
   uint64_t nextSequence_ = 0;
+  // While the start step runs: the entry starting and the end of the pass.
+  std::size_t startAt_ = 0;
+  std::size_t startEnd_ = 0;
   bool sortNeeded_ = false;
+  bool startsUnsorted_ = false;  // only the start list is out of order (sortNeeded_: every list)
   bool hasHoles_ = false;
   int building_ = 0;
 };

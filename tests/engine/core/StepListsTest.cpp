@@ -1,7 +1,9 @@
 // The per-step lists: components whose types have different steps, sharing update orders or
 // not, run each step in the one order (update order, then creation) that a single list of
 // every component would give; a type is called only for the steps it has; and components
-// added, destroyed or disabled during a step are treated as the one list treated them.
+// added, destroyed or disabled during a step are treated as the one list treated them. A
+// component waiting on an inactive object starts in the frame its object becomes active, in
+// the same pass as the Start that activated it when it comes later in the order.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -69,12 +71,28 @@ struct InheritsUpdate : UpdateOnly {
   using UpdateOnly::UpdateOnly;
 };
 
+// Runs `onEnable` (once) from its OnEnable: activations that set off others.
+struct Enabler : UpdateOnly {
+  using UpdateOnly::UpdateOnly;
+  void OnEnable() override {
+    if (auto fn = std::exchange(onEnable, nullptr)) fn();
+  }
+  std::function<void()> onEnable;
+};
+
 class StepListsTest : public testsupport::EngineTest {
  public:
   template <typename T>
-  T& Add(const char* name, int order = 0) {
-    auto& c = scene().Create(name).AddComponent<T>(log, name);
+  T& Add(const char* name, int order = 0, engine::GameObject* parent = nullptr) {
+    auto& c = scene().Create(name, parent).AddComponent<T>(log, name);
     if (order != 0) c.SetUpdateOrder(order);
+    return c;
+  }
+  // A component on an object deactivated before its first frame, as a pooled object's are.
+  template <typename T = UpdateOnly>
+  T& Waiting(const char* name, int order = 0) {
+    T& c = Add<T>(name, order);
+    c.gameObject().SetActive(false);
     return c;
   }
   // One frame's component steps in the engine's order.
@@ -191,6 +209,143 @@ TEST_F(StepListsTest, EveryStepKeepsTheOneOrderAndCallsOnlyTheStepsATypeHas) {
          t.Frame();
        },
        {"c:Fixed", "d:Fixed", "a:Update", "d:Update", "d:Late"}},
+  };
+  for (const Case& cs : cases) {
+    SCOPED_TRACE(cs.what);
+    log->clear();
+    cs.run(*this);
+    EXPECT_EQ(*log, cs.expected);
+    world().ReplaceActiveScene("clean");
+  }
+}
+
+TEST_F(StepListsTest, AWaitingComponentStartsInTheFrameItsObjectBecomesActive) {
+  struct Case {
+    const char* what;
+    std::function<void(StepListsTest&)> run;
+    Log expected;
+  };
+  const auto activate = [](engine::Component& c) { return [&c] { c.gameObject().SetActive(true); }; };
+  const Case cases[] = {
+      {"activated by the Start of one before it: starts in that pass",
+       [&](StepListsTest& t) {
+         auto& w = t.Waiting("w");
+         t.Frame();
+         t.Frame();  // waited two frames
+         t.Add<UpdateOnly>("s", -1).during = activate(w);
+         t.Add<UpdateOnly>("n");  // created after w: after it
+         t.Frame();
+       },
+       {"s:Start", "w:Start", "n:Start", "s:Update", "w:Update", "n:Update"}},
+      {"activated by the Start of one after it: starts the next frame",
+       [&](StepListsTest& t) {
+         auto& w = t.Waiting("w", -1);
+         t.Frame();
+         t.Add<UpdateOnly>("s").during = activate(w);
+         t.Frame();
+         t.log->push_back("--");
+         t.Frame();
+       },
+       {"s:Start", "s:Update", "--", "w:Start", "w:Update", "s:Update"}},
+      {"activated through the OnEnable of one a Start activated: all in that pass",
+       [&](StepListsTest& t) {
+         auto& w = t.Waiting("w", 2);
+         auto& e = t.Waiting<Enabler>("e", 1);
+         auto& early = t.Waiting("early", -5);  // before s: waits a frame
+         t.Frame();
+         e.onEnable = [&] {
+           w.gameObject().SetActive(true);
+           early.gameObject().SetActive(true);
+         };
+         t.Add<UpdateOnly>("s").during = activate(e);
+         t.Frame();
+         t.log->push_back("--");
+         t.Frame();
+       },
+       {"s:Start", "e:Start", "w:Start", "s:Update", "e:Update", "w:Update", "--", "early:Start", "early:Update",
+        "s:Update", "e:Update", "w:Update"}},
+      {"enabled by the Start of one before it: starts in that pass",
+       [&](StepListsTest& t) {
+         auto& w = t.Add<UpdateOnly>("w");
+         w.SetEnabled(false);
+         t.Frame();
+         t.Add<UpdateOnly>("s", -1).during = [&w] { w.SetEnabled(true); };
+         t.Frame();
+       },
+       {"s:Start", "w:Start", "s:Update", "w:Update"}},
+      {"a parent activated by a Start: its children start in order in that pass",
+       [&](StepListsTest& t) {
+         auto& parent = t.scene().Create("p");
+         t.Add<UpdateOnly>("c1", 0, &parent);
+         t.Add<UpdateOnly>("c2", 0, &parent);
+         parent.SetActive(false);
+         t.Frame();
+         t.Add<UpdateOnly>("s", -1).during = [&parent] { parent.SetActive(true); };
+         t.Frame();
+       },
+       {"s:Start", "c1:Start", "c2:Start", "s:Update", "c1:Update", "c2:Update"}},
+      {"activated during Update: starts the next frame, before its first Update",
+       [&](StepListsTest& t) {
+         auto& a = t.Add<UpdateOnly>("a");
+         auto& w = t.Waiting("w");
+         t.Frame();
+         t.log->clear();
+         a.during = activate(w);
+         t.Frame();
+         t.log->push_back("--");
+         t.Frame();
+       },
+       {"a:Update", "--", "w:Start", "a:Update", "w:Update"}},
+      {"activated during FixedUpdate: starts the same frame",
+       [&](StepListsTest& t) {
+         auto& f = t.Add<FixedOnly>("f");
+         auto& w = t.Waiting("w");
+         t.Frame();
+         t.log->clear();
+         f.during = activate(w);
+         t.Frame();
+       },
+       {"f:Fixed", "w:Start", "w:Update"}},
+      {"activated and deactivated again before its turn: starts once activated for good",
+       [&](StepListsTest& t) {
+         auto& w = t.Waiting("w");
+         t.Frame();
+         t.Add<UpdateOnly>("s", -1).during = [&w] {
+           w.gameObject().SetActive(true);
+           w.gameObject().SetActive(false);
+         };
+         t.Frame();
+         t.log->push_back("--");
+         w.gameObject().SetActive(true);
+         t.Frame();
+       },
+       {"s:Start", "s:Update", "--", "w:Start", "s:Update", "w:Update"}},
+      {"activated between frames: starts in order with components added since",
+       [&](StepListsTest& t) {
+         auto& w1 = t.Waiting("w1");
+         auto& w2 = t.Waiting("w2", 3);
+         t.Frame();
+         t.Frame();
+         t.Add<UpdateOnly>("n");
+         w2.gameObject().SetActive(true);
+         w1.gameObject().SetActive(true);
+         t.Add<UpdateOnly>("first", -2);
+         t.Frame();
+       },
+       {"first:Start", "w1:Start", "n:Start", "w2:Start", "first:Update", "w1:Update", "n:Update", "w2:Update"}},
+      {"destroyed while waiting, its object activated in the same frame: never starts",
+       [&](StepListsTest& t) {
+         auto& w = t.Waiting("w");
+         t.Frame();
+         t.Add<UpdateOnly>("s", -1).during = [&w] {
+           engine::Destroy(&w);
+           w.gameObject().SetActive(true);
+         };
+         t.Frame();
+         t.log->push_back("--");
+         t.Frame();
+       },
+       {"s:Start", "s:Update", "--", "s:Update"}},
   };
   for (const Case& cs : cases) {
     SCOPED_TRACE(cs.what);
