@@ -1,9 +1,8 @@
 #include "engine/ui/Fonts.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
+#include "engine/core/FileBytes.h"
 #include "engine/core/Log.h"
 
 namespace engine::ui {
@@ -19,10 +18,7 @@ TTF_Font* FontLibrary::Get(bool bold, int pixelSize, int outline) {
   const int file = bold ? 1 : 0;
   const std::string path = paths_[file].string();
   if (failed_.count(path)) return nullptr;
-  if (bytes_[file].empty()) {
-    std::ifstream in(paths_[file], std::ios::binary);
-    if (in) bytes_[file].assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
+  if (bytes_[file].empty()) bytes_[file] = ReadFileBytes(paths_[file]);
   SDL_RWops* rw = bytes_[file].empty() ? nullptr
                                        : SDL_RWFromConstMem(bytes_[file].data(), static_cast<int>(bytes_[file].size()));
   TTF_Font* f = rw ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr;
