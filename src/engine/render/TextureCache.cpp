@@ -129,14 +129,17 @@ void TextureCache::AdoptPrefetched() {
   const auto start = std::chrono::steady_clock::now();
   auto spent = [&start] { return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(); };
   bool adopted = false;
-  auto more = [&] { return wait || !adopted || spent() < adoptBudgetMs_; };
+  bool made = false;  // a big texture made: the call's only step
+  auto more = [&] { return wait || (!made && (!adopted || spent() < adoptBudgetMs_)); };
   // The bands of the big pictures under way go first, oldest first. Making a big texture is a
-  // step of its own at the start of a call (the driver fills its whole storage then, a good
-  // part of a frame): a call that has done something already leaves it to the next.
+  // call's only step (the driver fills its whole storage then, a good part of a frame): a call
+  // that has done something already leaves it to the next.
   while (!uploads_.empty() && more()) {
-    if (!wait && adopted && !uploads_.front().texture) break;
+    const bool making = !uploads_.front().texture;
+    if (!wait && adopted && making) break;
     UploadBand(wait);
     adopted = true;
+    made = making && !wait;
   }
   for (auto it = prefetch_.begin(); it != prefetch_.end() && more();) {
     if (wait) it->second.wait();

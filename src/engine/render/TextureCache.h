@@ -75,9 +75,9 @@ class TextureCache {
   /// uploads until its budget (kAdoptBudgetMs unless set) has gone (at least one picture or band) and leaves the rest
   /// to the next frames: a picture of more than kUploadBandBytes goes up in bands of rows over
   /// several calls and is served once every row is in (a Get or Find of it before then
-  /// uploads the rest at once); its texture is made at the start of a call, before anything
-  /// else that call does (the driver fills a big texture's storage as it makes it). A run
-  /// that waits for its workers (headless) takes every one at once.
+  /// uploads the rest at once); making its texture is the whole of a call (the driver fills a
+  /// big texture's storage as it makes it, a good part of a frame). A run that waits for its
+  /// workers (headless) takes every one at once.
   void AdoptPrefetched();
   static constexpr double kAdoptBudgetMs = 8.0;
   /// Another budget for one AdoptPrefetched call (0: one picture or band a call).
@@ -153,7 +153,7 @@ class TextureCache {
   /// Queues the upload of `decoded` in bands, or leaves it to Adopt (small or shared content);
   /// true when an upload was queued (its texture is made by its first UploadBand).
   bool StartUpload(Decoded& decoded, const std::string& file);
-  /// The next step of the oldest upload: making its texture (the only step of a call unless
+  /// The next step of the oldest upload: making its texture (a step of its own unless
   /// `whole`), then a band of rows (all of them with `whole`); finishes it when every row is in
   /// and returns its texture then (null before, or when the texture cannot be made: the upload
   /// is dropped).

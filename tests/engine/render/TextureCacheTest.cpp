@@ -251,22 +251,23 @@ TEST_F(TextureCacheTest, ABigPicturesTextureIsMadeInACallOfItsOwn) {
     engine::TextureCache cache(device(), {dir()});
     cache.SetAdoptBudget(c.budgetMs);
     cache.Prefetch("stage/big.png");
-    while (cache.uploading() == 0) {  // the call that takes the decoded picture
-      cache.AdoptPrefetched();
+    for (int wait = 0; cache.uploading() == 0 && cache.liveTextures() == 0 && wait < 5000; ++wait) {
+      cache.AdoptPrefetched();  // until the call that takes the decoded picture
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    EXPECT_FALSE(cache.Contains("stage/big.png"));
+    ASSERT_EQ(cache.uploading(), 1u);
+    EXPECT_EQ(cache.liveTextures(), 0u);  // not served
     cache.AdoptPrefetched();  // makes the texture, and nothing more
     EXPECT_EQ(cache.uploading(), 1u);
-    EXPECT_FALSE(cache.Contains("stage/big.png"));
+    EXPECT_EQ(cache.liveTextures(), 0u);  // not served
     int calls = 0;
     while (cache.uploading() > 0 && calls < 10) {
-      EXPECT_FALSE(cache.Contains("stage/big.png"));
+      EXPECT_EQ(cache.liveTextures(), 0u);  // not served
       cache.AdoptPrefetched();
       ++calls;
     }
     EXPECT_EQ(calls, c.callsAfterTheTexture);
-    ASSERT_TRUE(cache.Contains("stage/big.png"));
+    ASSERT_EQ(cache.liveTextures(), 1u);  // served, held until taken
     r.sprite = engine::Sprite::WholeTexture(cache.Get("stage/big.png"), {0.5f, 0.5f}, 500);
     EXPECT_EQ(Differing(Render(), atOnce), 0);
   }
