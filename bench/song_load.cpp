@@ -8,8 +8,10 @@
 // ready, the CPU milliseconds of both loads and their ratio (song / empty scene); and the
 // longest frame of the song's loads (main-thread CPU and wall milliseconds, its frame number,
 // and its CPU as a share of the 16.7 ms frame budget: a loading frame should stay under 2),
-// the cold first load's apart. Only the first benchmark of a run loads cold (the textures
-// stay in the cache): run one at a time (--benchmark_filter) to compare cold loads.
+// the cold first load's apart. Frames are presented as the game's are, and every scene change
+// releases the pictures the new scene does not use (as in the game), so each load uploads its
+// pictures again; only the first benchmark of a run loads cold (decoded audio, fonts, the
+// driver's first shaders): run one at a time (--benchmark_filter) to compare cold loads.
 // Without the generated content (`ninja assets`, or $TEMPO_CLASH_ASSETS) the benchmarks
 // report an error and return.
 #include <benchmark/benchmark.h>

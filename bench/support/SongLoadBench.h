@@ -1,7 +1,9 @@
 // The headless game of the song loading bench: the services app/main.cpp starts (audio on the
 // virtual clock, engine, tweens, window and renderer on the offscreen driver, input, physics,
-// UI, the level state over the song catalogues, the frame, map and character services) and the
-// "Game" scene, plus an empty registered scene to compare with. Build one per program (the
+// UI, the level state over the song catalogues, the frame, map and character services, the
+// scene-change upkeep) and the "Game" scene, plus an empty registered scene to compare with.
+// Every frame is drawn and presented as the game's are (the present is where an OpenGL
+// renderer runs the frame's queued drawing and uploads). Build one per program (the
 // engine is process-wide) after SDL_Init, drop it before SDL_Quit. Main thread only.
 #pragma once
 
@@ -30,6 +32,7 @@
 #include "engine/physics/Physics2DWorld.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
+#include "engine/resources/SceneChangeUpkeep.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UiSystem.h"
 #include "frame/scenes/SceneNames.h"
@@ -103,7 +106,11 @@ class SongLoadRig {
     physics2d_.emplace(eng_, &*input_);
     renderer_.emplace(window_.device());
     ui_.emplace(eng_, &*input_, &*renderer_, &*pump_);
-    render_ = eng_.AddHook(engine::Phase::Render, [this] { renderer_->RenderFrame({0, 0, 0, 1}); });
+    render_ = eng_.AddHook(engine::Phase::Render, [this] {
+      renderer_->RenderFrame({0, 0, 0, 1});
+      window_.Present();
+    });
+    upkeep_.emplace(eng_, &renderer_->textures());  // releases what a scene left behind, as in the game
     game::CatalogueLevelController::CreateFromResources();
     game::StartFrameServices(eng_);
     game::StartMapServices(eng_);
@@ -223,6 +230,7 @@ class SongLoadRig {
   std::optional<engine::Physics2DWorld> physics2d_;
   std::optional<engine::RenderSystem> renderer_;
   std::optional<engine::ui::UiSystem> ui_;
+  std::optional<engine::SceneChangeUpkeep> upkeep_;
   engine::Connection audioTick_, render_;
   std::string songId_;
   std::string problem_;

@@ -5,9 +5,9 @@
 
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <memory>
 
+#include "engine/core/FileBytes.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -103,12 +103,11 @@ std::optional<Image> Image::Decode(std::span<const uint8_t> bytes, std::string_v
 }
 
 std::optional<Image> Image::Load(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  const std::vector<uint8_t> bytes = ReadFileBytes(path);
+  if (bytes.empty()) {
     Log().warn("image {}: cannot open", path.string());
     return std::nullopt;
   }
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   return Decode(bytes, path.string());
 }
 

@@ -5,32 +5,17 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
 #include <string_view>
 #include <unordered_set>
 
+#include "engine/core/FileBytes.h"
 #include "engine/core/Log.h"
 #include "engine/core/WorkerResults.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/core/BuildPaths.h"
 
 namespace engine {
-namespace {
-
-std::vector<uint8_t> ReadBytes(const std::filesystem::path& file) {
-  // In one read of the file's size (a byte-by-byte copy costs as much as a small decode).
-  std::ifstream in(file, std::ios::binary | std::ios::ate);
-  if (!in) return {};
-  const std::streamoff size = in.tellg();
-  if (size <= 0) return {};
-  std::vector<uint8_t> bytes(static_cast<std::size_t>(size));
-  in.seekg(0);
-  if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return {};
-  return bytes;
-}
-
-}  // namespace
 
 TextureCache::TextureCache(RenderDevice& device, std::vector<std::filesystem::path> roots)
     : device_(device), roots_(roots.empty() ? DefaultAssetRoots() : std::move(roots)) {}
@@ -100,7 +85,7 @@ TextureCache::Decoded TextureCache::Decode(std::span<const uint8_t> bytes, const
 std::future<TextureCache::Decoded> TextureCache::DecodeLater(const std::filesystem::path& file, float scale) {
   // The worker gets its own copies and touches nothing of the cache.
   return std::async(std::launch::async, [file, scale] {
-    Decoded d = Decode(ReadBytes(file), file.lexically_normal().string(), scale);
+    Decoded d = Decode(ReadFileBytes(file), file.lexically_normal().string(), scale);
     SDL_TLSCleanup();  // a failed decode left its error text in this thread's SDL storage
     return d;
   });
@@ -145,11 +130,17 @@ void TextureCache::AdoptPrefetched() {
   const auto start = std::chrono::steady_clock::now();
   auto spent = [&start] { return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(); };
   bool adopted = false;
-  auto more = [&] { return wait || !adopted || spent() < adoptBudgetMs_; };
-  // The bands of the big pictures under way go first, oldest first.
+  bool made = false;  // a big texture made: the call's only step
+  auto more = [&] { return wait || (!made && (!adopted || spent() < adoptBudgetMs_)); };
+  // The bands of the big pictures under way go first, oldest first. Making a big texture is a
+  // call's only step (the driver fills its whole storage then, a good part of a frame): a call
+  // that has done something already leaves it to the next.
   while (!uploads_.empty() && more()) {
+    const bool making = !uploads_.front().texture;
+    if (!wait && adopted && making) break;
     UploadBand(wait);
     adopted = true;
+    made = making && !wait;
   }
   for (auto it = prefetch_.begin(); it != prefetch_.end() && more();) {
     if (wait) it->second.wait();
@@ -165,8 +156,7 @@ void TextureCache::AdoptPrefetched() {
       ++decodes_;  // a failed decode counts like one done here (the worker named the file)
       broken_.insert(key);
     } else if (!wait && StartUpload(decoded, key)) {
-      while (!uploads_.empty() && more()) UploadBand(false);  // the new one is the only one
-      continue;
+      continue;  // its texture is made at the start of a later call
     }
     // Held under its file's name until the scene has taken it (or the next release).
     if (TexturePtr t = Adopt(std::move(decoded), key)) entries_[key] = t;
@@ -181,34 +171,40 @@ bool TextureCache::StartUpload(Decoded& decoded, const std::string& file) {
   if (auto it = byContent_.find(decoded.key); it != byContent_.end() && !it->second.expired()) return false;
   // The same picture under another file, still going up: finished now, so the two share it.
   if (FinishUpload(decoded.key)) return false;
-  TexturePtr texture = Texture::CreateStatic(device_, image.width(), image.height(), file, decoded.coverage);
-  if (!texture) return false;  // Adopt tries again and logs
-  texture->StandFor(decoded.width, decoded.height);
-  uploads_.push_back({file, std::move(decoded), std::move(texture), 0});
+  uploads_.push_back({file, std::move(decoded), nullptr, 0});
   return true;
 }
 
-void TextureCache::UploadBand(bool whole) {
+TexturePtr TextureCache::UploadBand(bool whole) {
   BandedUpload& up = uploads_.front();
   const Image& image = *up.decoded.image;
+  if (!up.texture) {
+    up.texture = Texture::CreateStatic(device_, image.width(), image.height(), up.file, up.decoded.coverage);
+    if (!up.texture) {  // logged; a later Get tries again at once
+      uploads_.erase(uploads_.begin());
+      return nullptr;
+    }
+    up.texture->StandFor(up.decoded.width, up.decoded.height);
+    if (!whole) return nullptr;  // the rows go up from the next step on
+  }
   const int bandRows = std::max<int>(1, static_cast<int>(kUploadBandBytes / (static_cast<std::size_t>(image.width()) * 4)));
   const int rows = whole ? image.height() - up.row : bandRows;
   up.texture->UpdateRows(image, up.row, rows);
   up.row = std::min(image.height(), up.row + rows);
-  if (up.row < image.height()) return;
+  if (up.row < image.height()) return nullptr;
   ++decodes_;
-  byContent_[up.decoded.key] = up.texture;
-  byFile_[up.file] = up.texture;
-  entries_[up.file] = up.texture;  // held like any prefetch until taken or released
+  TexturePtr texture = std::move(up.texture);
+  byContent_[up.decoded.key] = texture;
+  byFile_[up.file] = texture;
+  entries_[up.file] = texture;  // held like any prefetch until taken or released
   uploads_.erase(uploads_.begin());
+  return texture;
 }
 
 TexturePtr TextureCache::FinishUpload(std::vector<BandedUpload>::iterator it) {
   if (it == uploads_.end()) return nullptr;
   std::rotate(uploads_.begin(), it, it + 1);  // to the front, the others keep their order
-  TexturePtr texture = uploads_.front().texture;
-  UploadBand(true);
-  return texture;
+  return UploadBand(true);
 }
 
 TexturePtr TextureCache::FinishUpload(const std::string& file) {
@@ -280,7 +276,7 @@ TexturePtr TextureCache::Find(const std::string& path) {
     StartQueued();
     return t;
   }
-  if (!t) t = Shared(ReadBytes(file), path, key, ScaleFor(path));
+  if (!t) t = Shared(ReadFileBytes(file), path, key, ScaleFor(path));
   if (t) entries_[path] = t;
   else broken_.insert(key);
   return t;

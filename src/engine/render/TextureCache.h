@@ -77,8 +77,9 @@ class TextureCache {
   /// uploads until its budget (kAdoptBudgetMs unless set) has gone (at least one picture or band) and leaves the rest
   /// to the next frames: a picture of more than kUploadBandBytes goes up in bands of rows over
   /// several calls and is served once every row is in (a Get or Find of it before then
-  /// uploads the rest at once). A run that waits for its workers (headless) takes every one
-  /// at once.
+  /// uploads the rest at once); making its texture is the whole of a call (the driver fills a
+  /// big texture's storage as it makes it, a good part of a frame). A run that waits for its
+  /// workers (headless) takes every one at once.
   void AdoptPrefetched();
   static constexpr double kAdoptBudgetMs = 8.0;
   /// Another budget for one AdoptPrefetched call (0: one picture or band a call).
@@ -147,19 +148,22 @@ class TextureCache {
   /// be the same picture, and waiting for its decode costs less than decoding it again.
   void AdoptPrefetchesOfSize(std::size_t size);
 
-  /// A big decoded picture going up in bands; its texture is served once `row` is its height.
+  /// A big decoded picture going up in bands; its texture (null until made) is served once
+  /// `row` is its height.
   struct BandedUpload {
     std::string file;
     Decoded decoded;
     TexturePtr texture;
     int row = 0;
   };
-  /// Starts the upload of `decoded` in bands, or leaves it to Adopt (small, shared content, or
-  /// a device that cannot make the texture); true when an upload was started.
+  /// Queues the upload of `decoded` in bands, or leaves it to Adopt (small or shared content);
+  /// true when an upload was queued (its texture is made by its first UploadBand).
   bool StartUpload(Decoded& decoded, const std::string& file);
-  /// Uploads the next band of the oldest upload (all its rows with `whole`); finishes it when
-  /// every row is in.
-  void UploadBand(bool whole);
+  /// The next step of the oldest upload: making its texture (a step of its own unless
+  /// `whole`), then a band of rows (all of them with `whole`); finishes it when every row is in
+  /// and returns its texture then (null before, or when the texture cannot be made: the upload
+  /// is dropped).
+  TexturePtr UploadBand(bool whole);
   /// Finishes the upload of `file`, or of a picture of content `key`, at once (if one is under
   /// way); its texture or null.
   TexturePtr FinishUpload(const std::string& file);

@@ -1,25 +1,11 @@
 #include "engine/ui/Fonts.h"
 
 #include <algorithm>
-#include <fstream>
 
+#include "engine/core/FileBytes.h"
 #include "engine/core/Log.h"
 
 namespace engine::ui {
-namespace {
-
-// In one read of the file's size (a copy byte by byte costs milliseconds for a font).
-std::vector<char> ReadWhole(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : 0;
-  std::vector<char> bytes(size > 0 ? static_cast<std::size_t>(size) : 0);
-  in.seekg(0);
-  if (bytes.empty() || !in.read(bytes.data(), size)) return {};
-  return bytes;
-}
-
-}  // namespace
-
 FontLibrary::FontLibrary(std::filesystem::path regular, std::filesystem::path bold)
     : paths_{std::move(regular), std::move(bold)} {}
 
@@ -31,7 +17,7 @@ TTF_Font* FontLibrary::Get(bool bold, int pixelSize, int outline) {
   const int file = bold ? 1 : 0;
   const std::string path = paths_[file].string();
   if (failed_.count(path)) return nullptr;
-  if (bytes_[file].empty()) bytes_[file] = ReadWhole(paths_[file]);
+  if (bytes_[file].empty()) bytes_[file] = ReadFileBytes(paths_[file]);
   SDL_RWops* rw = bytes_[file].empty() ? nullptr
                                        : SDL_RWFromConstMem(bytes_[file].data(), static_cast<int>(bytes_[file].size()));
   TTF_Font* f = rw ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr;

@@ -8,6 +8,7 @@
 
 #include <SDL_ttf.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -35,7 +36,7 @@ class FontLibrary {
     void operator()(TTF_Font* f) const { if (f) TTF_CloseFont(f); }
   };
   std::filesystem::path paths_[2];
-  std::vector<char> bytes_[2];  // the files' bytes, read at the first Get (fonts read from them)
+  std::vector<uint8_t> bytes_[2];  // the files' bytes, read at the first Get (fonts read from them)
   std::map<std::tuple<bool, int, int>, std::unique_ptr<TTF_Font, Closer>> fonts_;
   std::set<std::string> failed_;
 };

@@ -226,6 +226,53 @@ TEST_F(TextureCacheTest, ABigPrefetchedPictureGoesUpInBandsAndDrawsTheSame) {
   }
 }
 
+// Making a big picture's texture is the whole work of a call, whatever the budget (the driver
+// fills its storage as it makes it, a good part of a frame): the call that takes the decoded
+// picture only queues it, the next makes the texture, the bands follow from the call after;
+// nothing is served before its last row, and it draws what an upload in one go draws.
+TEST_F(TextureCacheTest, ABigPicturesTextureIsMadeInACallOfItsOwn) {
+  const int w = 1100, h = 1000;  // two bands
+  const Image big = Striped(w, h);
+  Save("stage/big.png", big);
+  MakeCamera();
+  engine::SpriteRenderer& r =
+      Place(engine::Sprite::WholeTexture(engine::Texture::FromImage(device(), big, "at once"), {0.5f, 0.5f}, 500), {0, 0, 0});
+  const Image atOnce = Render();
+  const struct {
+    const char* name;
+    double budgetMs;
+    int callsAfterTheTexture;  // until served
+  } cases[] = {
+      {"a band a call", 0, 2},
+      {"a generous budget", 1e6, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::TextureCache cache(device(), {dir()});
+    cache.SetAdoptBudget(c.budgetMs);
+    cache.Prefetch("stage/big.png");
+    for (int wait = 0; cache.uploading() == 0 && cache.liveTextures() == 0 && wait < 5000; ++wait) {
+      cache.AdoptPrefetched();  // until the call that takes the decoded picture
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(cache.uploading(), 1u);
+    EXPECT_EQ(cache.liveTextures(), 0u);  // not served
+    cache.AdoptPrefetched();  // makes the texture, and nothing more
+    EXPECT_EQ(cache.uploading(), 1u);
+    EXPECT_EQ(cache.liveTextures(), 0u);  // not served
+    int calls = 0;
+    while (cache.uploading() > 0 && calls < 10) {
+      EXPECT_EQ(cache.liveTextures(), 0u);  // not served
+      cache.AdoptPrefetched();
+      ++calls;
+    }
+    EXPECT_EQ(calls, c.callsAfterTheTexture);
+    ASSERT_EQ(cache.liveTextures(), 1u);  // served, held until taken
+    r.sprite = engine::Sprite::WholeTexture(cache.Get("stage/big.png"), {0.5f, 0.5f}, 500);
+    EXPECT_EQ(Differing(Render(), atOnce), 0);
+  }
+}
+
 // Pictures under a folder drawn at a share of their size load scaled to it, fetched ahead or
 // asked for at once: fewer pixels, the same size to sprites and sheets, the same look drawn at
 // that share (a frame cut from the sheet included); the same bytes under a folder loaded whole
