@@ -22,7 +22,7 @@ AudioClip::AudioClip(std::string name, int channels, int frequency, std::vector<
   std::transform(samples.begin(), samples.end(), samples16_.begin(), ToSample16);
 }
 
-AudioClip::AudioClip(std::string name, int channels, int frequency, std::vector<int16_t> samples)
+AudioClip::AudioClip(std::string name, int channels, int frequency, std::vector<int16_t> samples, Sixteen)
     : name_(std::move(name)),
       channels_(channels),
       frequency_(frequency),

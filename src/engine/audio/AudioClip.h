@@ -28,9 +28,11 @@ class AudioClip {
 
   /// `samples` holds frames × channels values; channels must be 1 or 2 (asserts).
   AudioClip(std::string name, int channels, int frequency, std::vector<float> samples);
+  /// Marks the constructor that takes 16-bit values.
+  struct Sixteen {};
   /// The same from 16-bit values (as ToSample16 makes them); a clip too short to be compact
   /// turns them into floats.
-  AudioClip(std::string name, int channels, int frequency, std::vector<int16_t> samples);
+  AudioClip(std::string name, int channels, int frequency, std::vector<int16_t> samples, Sixteen);
 
   /// The 16-bit value a compact clip keeps for float sample `s` (anything not finite is 0).
   static int16_t ToSample16(float s) {

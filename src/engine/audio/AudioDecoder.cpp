@@ -118,7 +118,9 @@ DecodeResult DecodeOpened(SNDFILE* file, const SF_INFO& info, const std::string&
   if (sf_error(file) != SF_ERR_NO_ERROR && total == 0)
     return Fail(fmt::format("'{}': {}", name, sf_strerror(file)));
   if (total == 0) return Fail(fmt::format("'{}': no audio frames", name));
-  if (sixteen) return {std::make_shared<const AudioClip>(name, info.channels, info.samplerate, std::move(pcm16)), {}};
+  if (sixteen) return {std::make_shared<const AudioClip>(name, info.channels, info.samplerate, std::move(pcm16),
+                                                          AudioClip::Sixteen{}),
+            {}};
   for (float& s : pcm)
     if (!std::isfinite(s)) s = 0.0f;  // a broken stream must not poison the mix
   int channels = info.channels;
