@@ -14,12 +14,4 @@ bool KeepBigBuffersApart() {
 #endif
 }
 
-bool ReturnFreedMemory() {
-#if defined(__GLIBC__)
-  return malloc_trim(0) == 1;
-#else
-  return false;
-#endif
-}
-
 }  // namespace engine

@@ -3,8 +3,7 @@
 // giving a block its own pages each time such a block is freed, so from the first freed picture
 // on the next ones come from the worker's heap arena, whose freed memory stays resident for the
 // rest of the run (a song's load left about 60 MB of it). A fixed threshold keeps every buffer
-// past it in pages of its own, returned when freed; ReturnFreedMemory hands back what the
-// arenas hold free after a big load. Nothing happens on other C libraries.
+// past it in pages of its own, returned when freed. Nothing happens on other C libraries.
 // Call KeepBigBuffersApart first thing in main, before any thread starts.
 #pragma once
 
@@ -18,8 +17,5 @@ inline constexpr std::size_t kOwnPagesFrom = std::size_t{1} << 20;
 /// Fixes the allocator's threshold at kOwnPagesFrom; false when the C library has no such
 /// setting or refuses it.
 bool KeepBigBuffersApart();
-/// Returns the free memory of every heap arena to the system; false when there is none to
-/// return or no way to.
-bool ReturnFreedMemory();
 
 }  // namespace engine
