@@ -17,6 +17,7 @@
 #include "engine/core/WorkerResults.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/core/HeapTuning.h"
 #include "frame/core/FrameServices.h"
 #include "battle/controller/GameScene.h"
 #include "characters/screens/CharacterPanelScreen.h"
@@ -111,6 +112,7 @@ int main(int argc, char** argv) {
   // Past a file-size limit (ulimit -f) a write fails with EFBIG and takes the write-failure
   // paths (kept in memory, retried, said once) instead of the signal killing the game.
   std::signal(SIGXFSZ, SIG_IGN);
+  engine::KeepBigBuffersApart();  // decoded pictures and songs give their pages back when freed
   app::Options opt;
   if (auto code = app::ParseOptions(argc, argv, opt)) return *code;
   if (opt.headless) PrepareHeadless();

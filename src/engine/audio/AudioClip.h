@@ -5,11 +5,15 @@
 //
 // Storage: a clip up to kCompactSeconds long keeps its float samples as they are; a longer
 // one (a song's music) keeps them as 16-bit values, half the memory, which is all the
-// precision its decoded file had. sample() and pcm() read either kind as floats.
+// precision its decoded file had. sample() and pcm() read either kind as floats. A decoder that
+// knows a clip is long hands over 16-bit values at once (ToSample16), so a song's music is never
+// held as floats and 16-bit values side by side.
 //
 // Threads: any; a clip never changes after it is made.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -24,6 +28,21 @@ class AudioClip {
 
   /// `samples` holds frames × channels values; channels must be 1 or 2 (asserts).
   AudioClip(std::string name, int channels, int frequency, std::vector<float> samples);
+  /// Marks the constructor that takes 16-bit values.
+  struct Sixteen {};
+  /// The same from 16-bit values (as ToSample16 makes them); a clip too short to be compact
+  /// turns them into floats.
+  AudioClip(std::string name, int channels, int frequency, std::vector<int16_t> samples, Sixteen);
+
+  /// The 16-bit value a compact clip keeps for float sample `s` (anything not finite is 0).
+  static int16_t ToSample16(float s) {
+    if (!std::isfinite(s)) return 0;
+    return static_cast<int16_t>(std::lrint(std::clamp(s, -1.0f, 1.0f) * 32767.0f));
+  }
+  /// Whether a clip of `frames` frames at `frequency` keeps 16-bit samples.
+  static bool IsCompact(int64_t frames, int frequency) {
+    return frequency > 0 && static_cast<double>(frames) / frequency > kCompactSeconds;
+  }
 
   const std::string& name() const { return name_; }
   /// 1 (mono) or 2 (stereo).

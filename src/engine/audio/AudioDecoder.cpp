@@ -71,13 +71,30 @@ DecodeResult DecodeOpened(SNDFILE* file, const SF_INFO& info, const std::string&
   if (info.samplerate < 1000 || info.samplerate > 768000)
     return Fail(fmt::format("'{}': unusable sample rate {}", name, info.samplerate));
   const int64_t maxFrames = static_cast<int64_t>(kMaxDecodeSeconds * info.samplerate);
+  // A long clip that needs no folding and no rate conversion is kept as 16-bit values as it
+  // decodes (from the start when the header says it is long, else from the chunk that makes it
+  // so), never as a whole copy in floats beside them.
+  const bool asDecoded = info.channels <= 2 && (targetRate <= 0 || targetRate == info.samplerate);
   std::vector<float> pcm;
+  std::vector<int16_t> pcm16;
+  bool sixteen = false;
+  auto toSixteen = [&pcm16](const float* from, const float* to) {
+    const std::size_t at = pcm16.size();
+    pcm16.resize(at + static_cast<std::size_t>(to - from));
+    std::transform(from, to, pcm16.begin() + static_cast<std::ptrdiff_t>(at), AudioClip::ToSample16);
+  };
   // The header's frame count is only a claim (a damaged or hostile file can name billions):
   // room is made for it up to a few minutes of stereo, and the buffer grows past that only as
   // samples really arrive.
   constexpr int64_t kMaxReservedSamples = int64_t{1} << 24;
-  if (info.frames > 0 && info.frames <= maxFrames)
-    pcm.reserve(static_cast<std::size_t>(std::min<int64_t>(info.frames * info.channels, kMaxReservedSamples)));
+  if (info.frames > 0 && info.frames <= maxFrames) {
+    const auto room = static_cast<std::size_t>(std::min<int64_t>(info.frames * info.channels, kMaxReservedSamples));
+    sixteen = asDecoded && AudioClip::IsCompact(info.frames, info.samplerate);
+    if (sixteen)
+      pcm16.reserve(room);
+    else
+      pcm.reserve(room);
+  }
   std::vector<float> chunk(static_cast<std::size_t>(4096) * info.channels);
   int64_t total = 0;
   for (;;) {
@@ -85,11 +102,25 @@ DecodeResult DecodeOpened(SNDFILE* file, const SF_INFO& info, const std::string&
     if (got <= 0) break;
     total += got;
     if (total > maxFrames) return Fail(fmt::format("'{}': longer than {} s", name, kMaxDecodeSeconds));
-    pcm.insert(pcm.end(), chunk.begin(), chunk.begin() + got * info.channels);
+    const float* end = chunk.data() + got * info.channels;
+    if (sixteen) {
+      toSixteen(chunk.data(), end);
+      continue;
+    }
+    pcm.insert(pcm.end(), static_cast<const float*>(chunk.data()), end);
+    if (asDecoded && AudioClip::IsCompact(total, info.samplerate)) {  // longer than its header said
+      pcm16.reserve(pcm.size() * 2);
+      toSixteen(pcm.data(), pcm.data() + pcm.size());
+      std::vector<float>().swap(pcm);
+      sixteen = true;
+    }
   }
   if (sf_error(file) != SF_ERR_NO_ERROR && total == 0)
     return Fail(fmt::format("'{}': {}", name, sf_strerror(file)));
   if (total == 0) return Fail(fmt::format("'{}': no audio frames", name));
+  if (sixteen) return {std::make_shared<const AudioClip>(name, info.channels, info.samplerate, std::move(pcm16),
+                                                          AudioClip::Sixteen{}),
+            {}};
   for (float& s : pcm)
     if (!std::isfinite(s)) s = 0.0f;  // a broken stream must not poison the mix
   int channels = info.channels;

@@ -1,6 +1,7 @@
 // Decoding sound files (MP3, OGG Vorbis, WAV, FLAC and whatever else libsndfile reads) into
 // clips at the mixer's rate: decoded to float once, more than two channels folded to stereo,
-// and converted to `targetRate` with libsamplerate when the file's rate differs.
+// and converted to `targetRate` with libsamplerate when the file's rate differs. A long clip
+// with nothing to fold or convert goes into 16-bit values chunk by chunk (see AudioClip).
 //
 // A missing, empty, truncated or corrupt file gives no clip and an error text naming it; the
 // decoder never throws and never crashes on bad bytes (see fuzz/audio_decode.cpp). Files longer

@@ -70,22 +70,23 @@ void Image::FillRect(int x, int y, int w, int h, Rgba8 c) {
 
 Image Image::FromSurface(SDL_Surface* surface) {
   if (!surface) return {};
-  // A decoded PNG usually is RGBA already: copied straight, without a converted surface.
+  // A palette or a colour key (a PNG's transparent colour) needs SDL's surface conversion; any
+  // other format goes straight into the picture's own pixels, never through a converted copy
+  // of the whole surface, so a decode holds two copies at most.
   SurfacePtr converted;
-  SDL_Surface* rgba = surface;
-  if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+  SDL_Surface* from = surface;
+  if (SDL_ISPIXELFORMAT_INDEXED(surface->format->format) || SDL_HasColorKey(surface)) {
     converted.reset(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
     if (!converted) return {};
-    rgba = converted.get();
+    from = converted.get();
   }
-  Image img(rgba->w, rgba->h);
-  SDL_LockSurface(rgba);
-  for (int y = 0; y < rgba->h; ++y)
-    std::memcpy(img.bytes_.data() + static_cast<std::size_t>(y) * rgba->w * 4,
-                static_cast<const uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
-                static_cast<std::size_t>(rgba->w) * 4);
-  SDL_UnlockSurface(rgba);
-  return img;
+  Image img(from->w, from->h);
+  if (img.empty()) return {};
+  SDL_LockSurface(from);
+  const int done = SDL_ConvertPixels(from->w, from->h, from->format->format, from->pixels, from->pitch,
+                                     SDL_PIXELFORMAT_RGBA32, img.bytes_.data(), from->w * 4);
+  SDL_UnlockSurface(from);
+  return done == 0 ? img : Image{};
 }
 
 std::optional<Image> Image::Decode(std::span<const uint8_t> bytes, std::string_view name) {

@@ -19,14 +19,17 @@ struct ArtFolder {
 };
 
 // The largest drawn shares measured on the reference window over the battles of several maps
-// and a walk through the menus: 0.69 for a character sheet (the battle's closest zoom), 0.9
-// for a stage layer. Characters get a margin; the stage layers are drawn at that share all
-// through a battle, so they load at just it (a texel a pixel). The full-screen pictures of the
-// interface are painted for a screen twice the reference's and always cover it: half. The mode
-// tiles' sheet is drawn at 0.17 at most: a quarter. The interface kit is not here (some of its
-// pieces are drawn at twice their size), nor is anything drawn near its size.
+// (the camera's beat pulses included) and a walk through the menus: 0.84 for the two singers'
+// character sheets, 0.72 for the partner's (always "pippa", beside the stage), 0.94 for a stage
+// layer at the top of a pulse and 0.9 the rest of the time. The sheets load at their share (a
+// texel a pixel at the largest); the stage layers at their resting share, the pulses magnifying
+// them by 4 % at most for a moment. The full-screen pictures of the interface are painted for a
+// screen twice the reference's and always cover it: half. The mode tiles' sheet is drawn at
+// 0.17 at most: a quarter. The interface kit is not here (some of its pieces are drawn at twice
+// their size), nor is anything drawn near its size.
 constexpr ArtFolder kFolders[] = {
-    {"chars/", 0.75f},
+    {"chars/", 0.85f},
+    {"chars/pippa.png", 0.75f},
     {"stages/", 0.9f},
     {"ui/loading.png", 0.5f},
     {"ui/home_background.png", 0.5f},

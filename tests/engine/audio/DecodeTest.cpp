@@ -8,6 +8,8 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <algorithm>
 #include <numbers>
 #include <thread>
 
@@ -98,6 +100,66 @@ TEST(Decode, SinesInEveryFormatKeepLengthAndFrequency) {
     EXPECT_EQ(r.clip->channels(), f.channels);
     EXPECT_NEAR(r.clip->length(), seconds, seconds * 0.01);
     EXPECT_NEAR(ZeroCrossingHz(*r.clip), hz, hz * 0.01);
+  }
+}
+
+// Long music is kept as 16-bit values, made as it decodes; they must be exactly what the
+// clip would make of the decoded floats (out-of-range values clipped, a non-finite one silent),
+// and a clip that needs its rate converted, or is short, must come out as before.
+TEST(Decode, LongClipsDecodeStraightIntoTheSixteenBitValuesOfTheirFloats) {
+  TempDir dir;
+  struct Case {
+    const char* what;
+    int rate;       // of the file; the decoder asks for kRate
+    double seconds;
+    bool compact;
+  };
+  const Case cases[] = {
+      {"long, at the mixer's rate", kRate, 31.0, true},
+      {"long, resampled on the way", 44100, 31.0, true},
+      {"short, kept as floats", kRate, 2.0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto frames = static_cast<int64_t>(c.seconds * c.rate);
+    std::vector<float> written(static_cast<std::size_t>(frames * 2));
+    for (std::size_t i = 0; i < written.size(); ++i)
+      written[i] = 1.2f * static_cast<float>(std::sin(0.001 * static_cast<double>(i)));  // peaks past full scale
+    written[1001] = std::numeric_limits<float>::quiet_NaN();
+    const fs::path file = dir.path() / (std::to_string(c.rate) + "-" + std::to_string(frames) + ".wav");
+    SF_INFO info{};
+    info.samplerate = c.rate;
+    info.channels = 2;
+    info.format = SF_FORMAT_WAV | SF_FORMAT_FLOAT;
+    SNDFILE* f = sf_open(file.c_str(), SFM_WRITE, &info);
+    ASSERT_NE(f, nullptr);
+    sf_command(f, SFC_SET_CLIPPING, nullptr, SF_FALSE);
+    sf_writef_float(f, written.data(), frames);
+    sf_close(f);
+
+    const engine::DecodeResult r = engine::DecodeAudioFile(file, "music", kRate);
+    ASSERT_TRUE(r) << r.error;
+    EXPECT_EQ(r.clip->compact(), c.compact);
+    EXPECT_EQ(r.clip->frequency(), kRate);
+    if (c.rate != kRate) {
+      EXPECT_NEAR(static_cast<double>(r.clip->samples()), c.seconds * kRate, kRate * 0.01);
+      continue;
+    }
+    ASSERT_EQ(r.clip->samples(), frames);
+    // Floats as written (a non-finite one silenced), or their 16-bit values.
+    std::vector<float> expected = written;
+    expected[1001] = 0.0f;
+    const engine::AudioClip reference("reference", 2, kRate, expected);
+    for (std::size_t i = 0; i < expected.size(); i += 997) {
+      if (c.compact)
+        ASSERT_EQ(r.clip->data16()[i], reference.data16()[i]) << "sample " << i;
+      else
+        ASSERT_EQ(r.clip->data()[i], expected[i]) << "sample " << i;
+    }
+    if (c.compact) {
+      EXPECT_EQ(r.clip->data16()[1001], 0);
+      EXPECT_EQ(*std::max_element(r.clip->data16(), r.clip->data16() + expected.size()), 32767);
+    }
   }
 }
 

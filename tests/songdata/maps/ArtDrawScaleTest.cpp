@@ -32,6 +32,9 @@ TEST(ArtDrawScaleTest, ArtLoadsScaledToTheWindowsHeight) {
   game::ScaleArtToWindow(textures, 960);
   EXPECT_EQ(textures.ScaleFor("ui/kit.png"), 1.0f);
   EXPECT_EQ(textures.ScaleFor("ui/home_background.png"), 0.5f);  // the screen's height over its own
+  // A sheet drawn smaller than the others of its folder has a scale of its own.
+  EXPECT_LT(textures.ScaleFor("chars/pippa.png"), textures.ScaleFor("chars/rico.png"));
+  EXPECT_GE(textures.ScaleFor("chars/rico.png"), 0.84f);  // the singers' largest drawn share
   // The scales of the first screen's decodes, made before the window opens, are the same.
   EXPECT_EQ(game::ArtScalesForWindow(960).For("chars/any.png"), textures.ScaleFor("chars/any.png"));
   EXPECT_TRUE(game::ArtScalesForWindow(0).empty());
