@@ -39,13 +39,17 @@ Window::Window(const WindowDef& def) {
   const char* driver = SDL_GetCurrentVideoDriver();
   SDL_Renderer* renderer = nullptr;
   const bool forced = def.software || SoftwareRenderForced();
-  if (!forced) {
+  const char* named = SDL_getenv("SDL_RENDER_DRIVER");
+  const bool keepCpuRasteriser = def.cpuRasteriser || (named && *named);
+  // Offscreen nobody sees the frames and there is hardly ever a GPU behind them: an OpenGL
+  // context would only load Mesa's CPU rasteriser (tens of megabytes) to be refused below.
+  const bool offscreen = driver && SDL_strcasecmp(driver, "offscreen") == 0;
+  if (!forced && !(offscreen && !keepCpuRasteriser)) {
     Uint32 rflags = SDL_RENDERER_ACCELERATED | (def.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     renderer = SDL_CreateRenderer(window_, -1, rflags);
     if (!renderer) Log().warn("no accelerated renderer ({}); drawing with the software renderer", SDL_GetError());
-    const char* named = SDL_getenv("SDL_RENDER_DRIVER");
     const std::string gl = renderer ? GlRendererString(renderer) : std::string();
-    if (renderer && !def.cpuRasteriser && !(named && *named) && IsCpuRasteriser(gl)) {
+    if (renderer && !keepCpuRasteriser && IsCpuRasteriser(gl)) {
       Log().info("the OpenGL driver is '{}', which draws on the CPU; the software renderer draws the same frames "
                  "for less",
                  gl);
@@ -58,7 +62,7 @@ Window::Window(const WindowDef& def) {
     // takes Mesa's CPU rasteriser for a GPU), uploading and drawing every frame once more for
     // nobody to see; the plain memory framebuffer costs nothing. $SDL_FRAMEBUFFER_ACCELERATION
     // still decides when set.
-    if (driver && SDL_strcasecmp(driver, "offscreen") == 0) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (offscreen) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     renderer = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   }
   if (!renderer) {
@@ -72,7 +76,10 @@ Window::Window(const WindowDef& def) {
   if (rendererName_.rfind("opengl", 0) == 0)  // "opengl", "opengles2", "opengles"
     glFlush_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
   Log().info("window {}x{} on '{}' with the {} renderer{}", def.width, def.height, driver ? driver : "?",
-             rendererName_, forced ? " (software forced)" : "");
+             rendererName_,
+             forced                             ? " (software forced)"
+             : offscreen && !keepCpuRasteriser ? " (offscreen: no one sees the frames)"
+                                               : "");
 }
 
 bool IsCpuRasteriser(std::string_view glRenderer) {

@@ -3,9 +3,11 @@
 // SDL's software renderer when none opens, when the only one is a CPU rasteriser (Mesa's
 // llvmpipe, softpipe or swrast: it draws a battle frame for two to three times the CPU of
 // SDL's own blitters, so a player without a GPU driver and every headless run draw with the
-// software renderer), or when forced (WindowDef::software, the environment variable
-// TEMPO_CLASH_SOFTWARE_RENDER=1, or SDL_RENDER_DRIVER=software). Naming a driver in
-// SDL_RENDER_DRIVER (e.g. "opengl") or WindowDef::cpuRasteriser keeps a CPU rasteriser.
+// software renderer), on the offscreen video driver of headless runs (no one sees its frames,
+// and an OpenGL context there would load Mesa's rasteriser only to refuse it), or when forced
+// (WindowDef::software, the environment variable TEMPO_CLASH_SOFTWARE_RENDER=1, or
+// SDL_RENDER_DRIVER=software). Naming a driver in SDL_RENDER_DRIVER (e.g. "opengl") or
+// WindowDef::cpuRasteriser keeps an accelerated renderer in both cases.
 // Either way every frame can be read back and saved as PNG. Which renderer runs is logged
 // once. F11 toggles fullscreen (HandleEvent). Main thread only.
 //
@@ -35,7 +37,8 @@ struct WindowDef {
   bool vsync = true;
   /// Force SDL's software renderer instead of an accelerated one.
   bool software = false;
-  /// Keep an accelerated renderer even when it rasterises on the CPU (benches measuring it).
+  /// Keep an accelerated renderer even when it rasterises on the CPU or draws offscreen
+  /// (benches measuring it).
   bool cpuRasteriser = false;
 };
 
