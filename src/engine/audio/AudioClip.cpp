@@ -6,14 +6,18 @@
 
 namespace engine {
 
-AudioClip::AudioClip(std::string name, int channels, int frequency, std::vector<float> samples)
+AudioClip::AudioClip(std::string name, int channels, int frequency, std::size_t values, Fields)
     : name_(std::move(name)),
       channels_(channels),
       frequency_(frequency),
-      frames_(channels > 0 ? static_cast<int64_t>(samples.size()) / channels : 0) {
+      frames_(channels > 0 ? static_cast<int64_t>(values) / channels : 0) {
   assert((channels_ == 1 || channels_ == 2) && "clips hold mono or stereo samples");
-  assert(samples.size() % static_cast<std::size_t>(channels_) == 0 && "a partial frame");
+  assert(values % static_cast<std::size_t>(channels_) == 0 && "a partial frame");
   compact_ = IsCompact(frames_, frequency_);
+}
+
+AudioClip::AudioClip(std::string name, int channels, int frequency, std::vector<float> samples)
+    : AudioClip(std::move(name), channels, frequency, samples.size(), Fields{}) {
   if (!compact_) {
     samples_ = std::move(samples);
     return;
@@ -23,26 +27,19 @@ AudioClip::AudioClip(std::string name, int channels, int frequency, std::vector<
 }
 
 AudioClip::AudioClip(std::string name, int channels, int frequency, std::vector<int16_t> samples, Sixteen)
-    : name_(std::move(name)),
-      channels_(channels),
-      frequency_(frequency),
-      frames_(channels > 0 ? static_cast<int64_t>(samples.size()) / channels : 0) {
-  assert((channels_ == 1 || channels_ == 2) && "clips hold mono or stereo samples");
-  assert(samples.size() % static_cast<std::size_t>(channels_) == 0 && "a partial frame");
-  compact_ = IsCompact(frames_, frequency_);
+    : AudioClip(std::move(name), channels, frequency, samples.size(), Fields{}) {
   if (compact_) {
     samples16_ = std::move(samples);
     return;
   }
   samples_.resize(samples.size());
-  std::transform(samples.begin(), samples.end(), samples_.begin(),
-                 [](int16_t s) { return static_cast<float>(s) * (1.0f / 32767.0f); });
+  std::transform(samples.begin(), samples.end(), samples_.begin(), FromSample16);
 }
 
 std::vector<float> AudioClip::pcm() const {
   if (!compact_) return samples_;
   std::vector<float> out(samples16_.size());
-  for (std::size_t i = 0; i < out.size(); ++i) out[i] = static_cast<float>(samples16_[i]) * (1.0f / 32767.0f);
+  std::transform(samples16_.begin(), samples16_.end(), out.begin(), FromSample16);
   return out;
 }
 

@@ -39,6 +39,8 @@ class AudioClip {
     if (!std::isfinite(s)) return 0;
     return static_cast<int16_t>(std::lrint(std::clamp(s, -1.0f, 1.0f) * 32767.0f));
   }
+  /// The float a 16-bit value stands for (full scale 32767).
+  static float FromSample16(int16_t s) { return static_cast<float>(s) * (1.0f / 32767.0f); }
   /// Whether a clip of `frames` frames at `frequency` keeps 16-bit samples.
   static bool IsCompact(int64_t frames, int frequency) {
     return frequency > 0 && static_cast<double>(frames) / frequency > kCompactSeconds;
@@ -63,13 +65,17 @@ class AudioClip {
   const int16_t* data16() const { return compact_ ? samples16_.data() : nullptr; }
   /// Value `index` of the interleaved samples, as a float (-1..1).
   float sample(int64_t index) const {
-    return compact_ ? static_cast<float>(samples16_[static_cast<std::size_t>(index)]) * (1.0f / 32767.0f)
+    return compact_ ? FromSample16(samples16_[static_cast<std::size_t>(index)])
                     : samples_[static_cast<std::size_t>(index)];
   }
   /// Every sample as floats (a copy; for analysis and tests).
   std::vector<float> pcm() const;
 
  private:
+  // The fields and checks both public constructors share; `values` is frames x channels.
+  struct Fields {};
+  AudioClip(std::string name, int channels, int frequency, std::size_t values, Fields);
+
   std::string name_;
   int channels_;
   int frequency_;

@@ -12,7 +12,7 @@ inline float Lerp(float x0, float x1, float t) { return x0 + (x1 - x0) * t; }
 
 // A stored sample as a float: float clips as they are, compact (16-bit) clips scaled.
 inline float Val(float v) { return v; }
-inline float Val(int16_t v) { return static_cast<float>(v) * (1.0f / 32767.0f); }
+inline float Val(int16_t v) { return AudioClip::FromSample16(v); }
 
 // Value of channel `c` at clip frame `i`; past the end: wrapped for a loop, else silence.
 template <typename T>
