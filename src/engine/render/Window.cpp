@@ -37,19 +37,14 @@ Window::Window(const WindowDef& def) {
     return;
   }
   const char* driver = SDL_GetCurrentVideoDriver();
+  const RendererChoice choice = ChooseRenderer(def, driver ? driver : "");
   SDL_Renderer* renderer = nullptr;
-  const bool forced = def.software || SoftwareRenderForced();
-  const char* named = SDL_getenv("SDL_RENDER_DRIVER");
-  const bool keepCpuRasteriser = def.cpuRasteriser || (named && *named);
-  // Offscreen nobody sees the frames and there is hardly ever a GPU behind them: an OpenGL
-  // context would only load Mesa's CPU rasteriser (tens of megabytes) to be refused below.
-  const bool offscreen = driver && SDL_strcasecmp(driver, "offscreen") == 0;
-  if (!forced && !(offscreen && !keepCpuRasteriser)) {
+  if (choice.tryAccelerated) {
     Uint32 rflags = SDL_RENDERER_ACCELERATED | (def.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     renderer = SDL_CreateRenderer(window_, -1, rflags);
     if (!renderer) Log().warn("no accelerated renderer ({}); drawing with the software renderer", SDL_GetError());
     const std::string gl = renderer ? GlRendererString(renderer) : std::string();
-    if (renderer && !keepCpuRasteriser && IsCpuRasteriser(gl)) {
+    if (renderer && choice.refuseCpuRasteriser && IsCpuRasteriser(gl)) {
       Log().info("the OpenGL driver is '{}', which draws on the CPU; the software renderer draws the same frames "
                  "for less",
                  gl);
@@ -62,7 +57,7 @@ Window::Window(const WindowDef& def) {
     // takes Mesa's CPU rasteriser for a GPU), uploading and drawing every frame once more for
     // nobody to see; the plain memory framebuffer costs nothing. $SDL_FRAMEBUFFER_ACCELERATION
     // still decides when set.
-    if (offscreen) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (choice.offscreen) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     renderer = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   }
   if (!renderer) {
@@ -76,10 +71,25 @@ Window::Window(const WindowDef& def) {
   if (rendererName_.rfind("opengl", 0) == 0)  // "opengl", "opengles2", "opengles"
     glFlush_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
   Log().info("window {}x{} on '{}' with the {} renderer{}", def.width, def.height, driver ? driver : "?",
-             rendererName_,
-             forced                             ? " (software forced)"
-             : offscreen && !keepCpuRasteriser ? " (offscreen: no one sees the frames)"
-                                               : "");
+             rendererName_, choice.why);
+}
+
+RendererChoice ChooseRenderer(const WindowDef& def, std::string_view videoDriver) {
+  RendererChoice choice;
+  choice.offscreen = videoDriver.size() == 9 && SDL_strncasecmp(videoDriver.data(), "offscreen", 9) == 0;
+  const char* named = SDL_getenv("SDL_RENDER_DRIVER");
+  const bool keepCpuRasteriser = def.cpuRasteriser || (named && *named);
+  choice.refuseCpuRasteriser = !keepCpuRasteriser;
+  if (def.software || SoftwareRenderForced()) {
+    choice.why = " (software forced)";
+  } else if (choice.offscreen && !keepCpuRasteriser) {
+    // Nobody sees these frames and there is hardly ever a GPU behind them: an OpenGL context
+    // would only load Mesa's CPU rasteriser (tens of megabytes) to be refused.
+    choice.why = " (offscreen: no one sees the frames)";
+  } else {
+    choice.tryAccelerated = true;
+  }
+  return choice;
 }
 
 bool IsCpuRasteriser(std::string_view glRenderer) {

@@ -46,6 +46,18 @@ struct WindowDef {
 /// ("llvmpipe (LLVM 15.0.6, 256 bits)", "softpipe", "Software Rasterizer", "swrast").
 bool IsCpuRasteriser(std::string_view glRenderer);
 
+/// How the window picks its renderer, decided before anything opens: whether to try an
+/// accelerated one at all, whether to refuse it when it turns out to rasterise on the CPU, and
+/// the note the log line gets. Reads the environment (SDL_RENDER_DRIVER,
+/// TEMPO_CLASH_SOFTWARE_RENDER) and the video driver's name.
+struct RendererChoice {
+  bool tryAccelerated = false;
+  bool refuseCpuRasteriser = true;
+  bool offscreen = false;
+  const char* why = "";
+};
+RendererChoice ChooseRenderer(const WindowDef& def, std::string_view videoDriver);
+
 /// True when the environment forces the software renderer (TEMPO_CLASH_SOFTWARE_RENDER set
 /// to anything but "" or "0", or SDL_RENDER_DRIVER=software).
 bool SoftwareRenderForced();

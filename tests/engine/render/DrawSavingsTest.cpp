@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "RenderFixture.h"
@@ -225,3 +226,61 @@ TEST(RendererChoiceTest, WithoutAnAcceleratedRendererTheWindowFallsBackAndSaysSo
 
 }  // namespace
 }  // namespace rendertest
+
+// Sets an environment variable (or unsets it for nullptr) for one scope, then puts back what was there.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    const char* old = std::getenv(name);
+    had_ = old != nullptr;
+    if (had_) old_ = old;
+    if (value) setenv(name, value, 1);
+    else unsetenv(name);
+  }
+  ~ScopedEnv() {
+    if (had_) setenv(name_, old_.c_str(), 1);
+    else unsetenv(name_);
+  }
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  const char* name_;
+  bool had_ = false;
+  std::string old_;
+};
+
+TEST(RendererChoiceTest, AnAcceleratedRendererIsTriedOnlyWhereSomeoneSeesItOrAsksForIt) {
+  struct Case {
+    const char* name;
+    bool software, cpuRasteriser;
+    const char* sdl;  // SDL_RENDER_DRIVER
+    const char* video;
+    bool tries, refusesCpu, offscreen;
+  };
+  const Case cases[] = {
+      {"a desktop window", false, false, nullptr, "x11", true, true, false},
+      {"wayland", false, false, nullptr, "wayland", true, true, false},
+      {"headless", false, false, nullptr, "offscreen", false, true, true},
+      {"headless, any case", false, false, nullptr, "OffScreen", false, true, true},
+      {"headless, OpenGL named", false, false, "opengl", "offscreen", true, false, true},
+      {"headless bench measuring OpenGL", false, true, nullptr, "offscreen", true, false, true},
+      {"desktop, OpenGL named", false, false, "opengl", "x11", true, false, false},
+      {"software forced by the window", true, false, nullptr, "x11", false, true, false},
+      {"software named", false, false, "software", "x11", false, false, false},
+      {"no video driver name", false, false, nullptr, "", true, true, false},
+  };
+  const ScopedEnv noOwn("TEMPO_CLASH_SOFTWARE_RENDER", nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ScopedEnv sdl("SDL_RENDER_DRIVER", c.sdl);
+    engine::WindowDef def;
+    def.software = c.software;
+    def.cpuRasteriser = c.cpuRasteriser;
+    const engine::RendererChoice choice = engine::ChooseRenderer(def, c.video);
+    EXPECT_EQ(choice.tryAccelerated, c.tries);
+    EXPECT_EQ(choice.refuseCpuRasteriser, c.refusesCpu);
+    EXPECT_EQ(choice.offscreen, c.offscreen);
+    EXPECT_EQ(std::string(choice.why).empty(), c.tries);
+  }
+}
