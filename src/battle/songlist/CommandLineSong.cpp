@@ -27,7 +27,8 @@ std::string EnterSongFromCommandLine(const std::string& songId, DifficultMode di
     if (!song) continue;
     if (song->id == songId) {
       level->StartGame(mode, songId, false);
-      level->gameDifficultMode = difficulty;
+      // The second character test always plays hard, as its song list starts it.
+      level->gameDifficultMode = mode == GameMode::CharacterTestV2 ? DifficultMode::hard : difficulty;
       return {};
     }
     known += (known.empty() ? "" : ", ") + song->id;

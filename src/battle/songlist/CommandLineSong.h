@@ -18,7 +18,8 @@ std::optional<DifficultMode> ParseDifficulty(std::string_view text);
 /// A game mode by its member name ("FreePlay", "StoryMode"); none for anything else.
 std::optional<GameMode> ParseGameMode(std::string_view text);
 
-/// Sets the level state to `mode`, the song `songId` and `difficulty`. Returns an empty text
+/// Sets the level state to `mode`, the song `songId` and `difficulty` (hard in CharacterTestV2,
+/// the mode's only difficulty, whatever is given). Returns an empty text
 /// on success, else the message to show (unknown song, with the known ids; no level state).
 std::string EnterSongFromCommandLine(const std::string& songId, DifficultMode difficulty,
                                      GameMode mode = GameMode::FreePlay);

@@ -1,12 +1,18 @@
 #include "progression/achievements/ChallengeAchievement.h"
 
+#include <algorithm>
+
 #include "frame/storage/StorageHub.h"
+#include "frame/views/LevelController.h"
 
 namespace game {
 
 bool ChallengeAchievement::Check(const GameActivity* activity) {
   if (!activity || activity->TypeName() != "SongClearedActivity") return false;
-  // A clear of another song is no try of this goal: its counters stay as they are.
+  // A clear of another song, or at another difficulty or in another mode, is no try of this
+  // goal: its counters stay as they are.
+  const auto* cleared = dynamic_cast<const SongClearedActivity*>(activity);
+  if (!cleared || !cleared->session || !PlayedAsAsked(*cleared->session)) return false;
   if (songFilter) {
     songFilter->achievementId = id;
     const std::shared_ptr<IAchievementContext> context = activity->Context();
@@ -28,6 +34,18 @@ std::string ChallengeAchievement::SongId() const {
 
 std::vector<GameMode> ChallengeAchievement::GameModes() const {
   return gameModes.empty() ? std::vector<GameMode>{GameMode::FreePlay} : gameModes;
+}
+
+bool ChallengeAchievement::PlayedAsAsked(const PlaySession& play) const {
+  if (play.difficulty != difficultMode) return false;
+  GameMode mode = play.GetGameMode();
+  if (mode == GameMode::Challenge) {
+    const LevelController* level = LevelController::ins.get();
+    if (!level) return true;  // the mode played cannot be told; the difficulty decides
+    mode = level->gameModeChallenge;
+  }
+  const std::vector<GameMode> modes = GameModes();
+  return std::find(modes.begin(), modes.end(), mode) != modes.end();
 }
 
 std::string ChallengeAchievement::Description() const {

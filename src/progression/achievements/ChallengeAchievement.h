@@ -1,8 +1,10 @@
 // ChallengeAchievement: one goal of a challenge - a song (`songFilter`), a difficulty, the modes
 // it may be played in and the conditions of its filters. Check accepts a cleared play of the
-// goal's song that meets every condition (the tutorial included) and stores nothing; a clear
-// of another song is refused before any condition is asked, so no counter moves for it (a
-// goal without a song filter takes any song). The challenge protocol records a passed goal
+// goal's song at its difficulty in one of its modes that meets every condition (the tutorial
+// included) and stores nothing; any other clear is refused before a condition is asked, so no
+// counter moves for it (a goal without a song filter takes any song). A challenge game
+// records its plays under the mode Challenge: the mode played is then the level state's
+// challenge mode. The challenge protocol records a passed goal
 // per challenge with MarkClearedInChallenge (or MarkPassedByAdInChallenge when an ad stood in
 // for the play) on the challenge storage.
 //
@@ -38,6 +40,8 @@ class ChallengeAchievement final : public BaseAchievement {
   game::DifficultMode DifficultMode() const { return difficultMode; }
   /// `gameModes`, or [FreePlay] when it is empty.
   std::vector<GameMode> GameModes() const;
+  /// `play` was at `difficultMode`, in one of GameModes (see above).
+  bool PlayedAsAsked(const PlaySession& play) const;
   /// The filters' descriptions, one a line.
   std::string Description() const;
   std::vector<IPlaySessionFilter*> GetCheckerFilters() const;

@@ -46,7 +46,7 @@ std::string ModeLocker::StoryWarning(std::string_view description) const {
 
 void ModeLocker::ShowWarningText(const std::string& text) {
   if (SomethingWentWrong* warning = modeWarning.get())
-    warning->ShowWarning(text);
+    warning->ShowWarning(text, kWarningTitle);
   else
     engine::Log().error("mode locker on \"{}\": no warning panel for \"{}\"", gameObject().name(), text);
 }

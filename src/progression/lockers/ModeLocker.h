@@ -1,8 +1,9 @@
 // ModeLocker: keeps one mode-select button locked until the player has cleared the story week
 // that opens its mode. It sits on the button's object; when its scene starts it looks at the
 // unlocked week once: a locked mode shows `lockIcon`, its button turns grey and its click
-// actions are replaced by the warning on `modeWarning`, which names the week to clear. An
-// open mode keeps its button as it is. A week cleared later counts at the next visit.
+// actions are replaced by the warning on `modeWarning` (titled kWarningTitle), which names
+// the week to clear. An open mode keeps its button as it is. A week cleared later counts at
+// the next visit.
 //
 // Each mode has its own locker (ModeLockers.h): the week it needs and its warning text.
 // Main thread only.
@@ -29,6 +30,8 @@ class ModeLocker : public engine::Component {
   engine::Handle<engine::GameObject> lockedBadge;
   /// The panel the warning goes to.
   engine::Handle<SomethingWentWrong> modeWarning;
+  /// The warning's title.
+  static constexpr const char* kWarningTitle = "Mode locked";
 
   /// The story week whose clearing opens the mode.
   virtual int GetRequiredWeek() const = 0;

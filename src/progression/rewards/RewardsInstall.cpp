@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "battle/result/GameResultSceneController.h"
+#include "battle/result/ZorbGameResult.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -62,6 +64,16 @@ bool IsRewardScene(std::string_view scene) {
   return false;
 }
 
+void HoldCardsWhileTheResultIsWritten(RewardSystem& system) {
+  system.holdPopups = [] {
+    const GameResultSceneController* controller = GameResultSceneController::ins.get();
+    const engine::GameObject* screen = controller ? controller->gGameResult.get() : nullptr;
+    if (!screen || !screen->activeInHierarchy()) return false;
+    const ZorbGameResult* panel = screen->GetComponentInChildren<ZorbGameResult>();
+    return panel && !panel->isResultShown;
+  };
+}
+
 void BuildRewardPopupTest(engine::Scene&) {
   engine::GameObject& canvas = engine::ui::CreateCanvas("Canvas", 0).gameObject();
   screens::Backdrop(canvas, "ui/menu_background.png", engine::ui::theme::kBackground, 1.0f);
@@ -79,7 +91,9 @@ RewardsHook::RewardsHook(engine::Engine& engine) {
   if (engine.platform().isEditor && !engine.scenes().IsRegistered(std::string(kRewardPopupTestScene)))
     engine.scenes().Register(std::string(kRewardPopupTestScene), BuildRewardPopupTest);
   loaded_ = engine.scenes().sceneLoaded.Subscribe([](const std::string& scene) {
-    if (IsRewardScene(scene)) CreateRewardSystem();
+    if (!IsRewardScene(scene)) return;
+    RewardSystem& system = CreateRewardSystem();
+    if (scene == scenes::SCENE_GAME_RESULT) HoldCardsWhileTheResultIsWritten(system);
   });
 }
 

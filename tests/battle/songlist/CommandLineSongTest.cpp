@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "battle/songlist/CommandLineSong.h"
 #include "engine/core/GameObject.h"
@@ -42,6 +43,28 @@ TEST_F(CommandLineSongTest, KnownSongBecomesTheCurrentFreePlaySong) {
   EXPECT_EQ(level_->GetCurrentSong()->id, "night-drive");
   EXPECT_EQ(level_->gameMode, game::GameMode::FreePlay);
   EXPECT_EQ(level_->gameDifficultMode, game::DifficultMode::hard);
+}
+
+// The given difficulty is played, except in the second character test, which only plays hard.
+TEST_F(CommandLineSongTest, TheGivenDifficultyUnlessTheModeHasItsOwn) {
+  using game::DifficultMode;
+  using game::GameMode;
+  const struct {
+    GameMode mode;
+    DifficultMode given, played;
+  } cases[] = {
+      {GameMode::FreePlay, DifficultMode::easy, DifficultMode::easy},
+      {GameMode::CharacterTest, DifficultMode::normal, DifficultMode::normal},
+      {GameMode::CharacterTestV2, DifficultMode::easy, DifficultMode::hard},
+      {GameMode::CharacterTestV2, DifficultMode::normal, DifficultMode::hard},
+      {GameMode::CharacterTestV2, DifficultMode::hard, DifficultMode::hard},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(game::ToString(c.mode)) + " given " + std::string(game::ToString(c.given)));
+    EXPECT_EQ(game::EnterSongFromCommandLine("pine-hop", c.given, c.mode), "");
+    EXPECT_EQ(level_->gameMode, c.mode);
+    EXPECT_EQ(level_->gameDifficultMode, c.played);
+  }
 }
 
 TEST_F(CommandLineSongTest, TheGivenModeIsSetBeforeTheSongIsLookedUp) {

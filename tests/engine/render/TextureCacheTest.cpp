@@ -206,14 +206,17 @@ TEST_F(TextureCacheTest, ABigPrefetchedPictureGoesUpInBandsAndDrawsTheSame) {
     cache.SetAdoptBudget(0);  // a band a call
     cache.Prefetch("stage/big.png");
     cache.Prefetch("ui/other.png");
+    // Prefetched pictures are held under the file they resolve to.
+    const std::string bigFile = cache.Resolve("stage/big.png").lexically_normal().string();
     if (early) {
       while (cache.uploading() == 0) {  // its first call starts it and uploads nothing yet
         cache.AdoptPrefetched();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
       }
-      EXPECT_FALSE(cache.Contains("stage/big.png"));  // not served with bands to go
+      EXPECT_FALSE(cache.Contains(bigFile));  // not served with bands to go
     } else {
       AdoptAll(cache);
+      EXPECT_TRUE(cache.Contains(bigFile));
       EXPECT_EQ(cache.decodeCount(), 2u);
     }
     const auto banded = cache.Get("stage/big.png");

@@ -71,6 +71,7 @@ class ChallengeModesTest : public ChallengeTest, public ::testing::WithParamInte
     level_->listSong.clear();  // the start loads no song
     level_->gameMode = GameMode::Challenge;
     level_->gameModeChallenge = GetParam().goalMode;
+    goal->gameModes = {GetParam().goalMode};
     for (std::string_view name :
          {game::scenes::SCENE_CHALLENGE, game::scenes::SCENE_MODE_SELECT, kEventScene, GetParam().ownScene})
       eng().scenes().Register(std::string(name), [this, name](engine::Scene&) { loaded.emplace_back(name); });

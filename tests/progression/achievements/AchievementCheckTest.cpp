@@ -1,6 +1,7 @@
 // What completes an achievement: the activities each kind looks at, the tutorial's clear, that
 // every filter is asked (counting goes on after a failed filter), what a success stores, a
-// goal's song, and the built-in mode unlocks after the tutorial's story week.
+// goal's song, difficulty and modes, and the built-in mode unlocks after the tutorial's story
+// week.
 #include <gtest/gtest.h>
 
 #include "AchievementFixture.h"
@@ -11,8 +12,9 @@ namespace {
 
 class AchievementCheckTest : public AchievementTest {};
 
-const Rec kFreePlay{.mode = GameMode::FreePlay, .week = 1, .weekId = "week1", .songId = "w1a"};
-const Rec kTutorial{.mode = GameMode::FreePlay, .songId = "tutorial"};
+// At a goal's difficulty when none is named (normal).
+const Rec kFreePlay{.mode = GameMode::FreePlay, .difficulty = DifficultMode::normal, .week = 1, .weekId = "week1", .songId = "w1a"};
+const Rec kTutorial{.mode = GameMode::FreePlay, .difficulty = DifficultMode::normal, .songId = "tutorial"};
 
 TEST_F(AchievementCheckTest, EachKindLooksOnlyAtItsActivities) {
   enum Kind { General, Hidden, Lost, Goal };
@@ -117,6 +119,52 @@ TEST_F(AchievementCheckTest, AGoalChecksItsSongBeforeItsConditions) {
     goal->songFilter = row.song;
     EXPECT_EQ(goal->Check(Cleared(row.play).get()), row.passes);
     EXPECT_EQ(probe->asked, row.passes ? 1 : 0) << "conditions asked only for the goal's song";
+    EXPECT_EQ(Counted("goal"), row.passes ? 1 : 0);
+  }
+}
+
+// A goal names its difficulty and its modes: a clear at another difficulty or in another mode
+// is no try of it (no condition asked, nothing counted). A challenge game records its plays
+// under the mode Challenge, judged by the level state's challenge mode; a goal that names no
+// mode is played in free play.
+TEST_F(AchievementCheckTest, AGoalTakesOnlyAPlayAtItsDifficultyInOneOfItsModes) {
+  const auto play = [](GameMode mode, DifficultMode difficulty) {
+    Rec r = kFreePlay;
+    r.mode = mode;
+    r.difficulty = difficulty;
+    return r;
+  };
+  using M = GameMode;
+  using D = DifficultMode;
+  const struct {
+    const char* what;
+    D difficulty;
+    std::vector<M> modes;
+    Rec play;
+    M challengeMode;  // the level state's, for a challenge game's record
+    bool passes;
+  } rows[] = {
+      {"as asked", D::hard, {M::FreePlayNoteUp, M::FreePlay}, play(M::FreePlay, D::hard), M::FreePlay, true},
+      {"the other named mode", D::hard, {M::FreePlayNoteUp, M::FreePlay}, play(M::FreePlayNoteUp, D::hard), M::FreePlay, true},
+      {"an easier difficulty", D::hard, {M::FreePlay}, play(M::FreePlay, D::normal), M::FreePlay, false},
+      {"a harder difficulty", D::easy, {M::FreePlay}, play(M::FreePlay, D::hard), M::FreePlay, false},
+      {"a mode not named", D::normal, {M::FreePlayNoteUp}, play(M::FreePlay, D::normal), M::FreePlay, false},
+      {"no mode named: free play", D::normal, {}, play(M::FreePlay, D::normal), M::FreePlay, true},
+      {"no mode named, note-up", D::normal, {}, play(M::FreePlayNoteUp, D::normal), M::FreePlay, false},
+      {"a challenge game in a named mode", D::normal, {M::GlimberFreePlay}, play(M::Challenge, D::normal), M::GlimberFreePlay, true},
+      {"a challenge game in another mode", D::normal, {M::GlimberFreePlay}, play(M::Challenge, D::normal), M::FreePlay, false},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    prefs_.DeleteAll();
+    level_->gameModeChallenge = row.challengeMode;
+    auto probe = Answer(true);
+    auto goal = Make<game::ChallengeAchievement>("goal", {probe, Counter(1)});
+    goal->songFilter = Song("w1a");
+    goal->difficultMode = row.difficulty;
+    goal->gameModes = row.modes;
+    EXPECT_EQ(goal->Check(Cleared(row.play).get()), row.passes);
+    EXPECT_EQ(probe->asked, row.passes ? 1 : 0) << "conditions asked only for a play as asked";
     EXPECT_EQ(Counted("goal"), row.passes ? 1 : 0);
   }
 }

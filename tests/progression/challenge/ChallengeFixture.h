@@ -53,6 +53,7 @@ class ChallengeTest : public achievementtest::AchievementTest {
     goal->title = "Keep it low";
     goal->songFilter->songId = "w1a";
     goal->songFilter->targetSpecificSong = true;
+    goal->difficultMode = game::DifficultMode::easy;  // a new record's
     goal->filters = {Score(100, game::CompareOperator::LESS_THAN), Misses(2, game::CompareOperator::LESS_THAN)};
     node = std::make_shared<game::GeneralChallenge>();
     node->id = "node";

@@ -124,6 +124,7 @@ TEST_F(ModeLockersTest, ALockedClickWarnsAndOpensNothingUntilTheNextVisitAfterTh
   EXPECT_EQ(WarningText("TwoPlayers"),
             "Clear Coach Mira in STORY MODE to unlock.\n----------------\n<color=#1AA200>2 Player vs offline in "
             "single screen.</color>");
+  EXPECT_EQ(Warning("TwoPlayers").txtTitle->text(), "Mode locked") << "a lock is no error";
   Warning("TwoPlayers").Hide();
 
   Unlocked(1);

@@ -1,10 +1,13 @@
 // Where the installer puts reward systems: the real screens of mode select and the result get
-// one system with its popup, the battle none; and the live event's scene is known by its id.
+// one system with its popup, the battle none; the live event's scene is known by its id; and
+// on the song result the cards wait for the panel's lines.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
+#include "battle/result/GameResultSceneController.h"
+#include "battle/result/ZorbGameResult.h"
 #include "frame/views/LevelController.h"
 #include "progression/ScenesFixture.h"
 #include "progression/rewards/RewardReceivedPopup.h"
@@ -66,6 +69,38 @@ TEST_F(RewardScenesTest, RewardScenesAreTheMenusResultsAndTheEventsOwnScene) {
   level->eventSongData = event;
   EXPECT_TRUE(game::IsRewardScene("spring-fest")) << "the event scene is named by the event id";
   EXPECT_FALSE(game::IsRewardScene(""));
+}
+
+// The song result writes its lines a second apart: a card that comes meanwhile (the song's
+// achievements, granted about 4 s after it) waits for the last line, so the panel is read
+// first; with the panel hidden (the week clear over it) nothing waits.
+TEST_F(RewardScenesTest, OnTheSongResultTheCardsWaitForThePanelsLastLine) {
+  game::RewardsHook hook(eng());
+  for (const bool panelHidden : {false, true}) {
+    SCOPED_TRACE(panelHidden ? "panel hidden" : "panel shown");
+    Open(scenes::SCENE_GAME_RESULT);
+    game::RewardSystem* system = game::RewardSystem::ins.get();
+    const std::vector<game::ZorbGameResult*> panels = world().FindObjectsOfType<game::ZorbGameResult>();
+    ASSERT_TRUE(system && system->rewardReceivedPopup);
+    ASSERT_EQ(panels.size(), 1u);
+    const game::ZorbGameResult& panel = *panels.front();
+    if (panelHidden) game::GameResultSceneController::ins->ShowWeekClearScreen();
+    const game::RewardItem card{"MAP-", "alpha", {game::RewardType::UNLOCK_BACKGROUND, nullptr, "Alpha's stage"}};
+    system->ShowGrantedRewards(std::vector<game::RewardItem>{card});
+    Step();
+    const game::RewardReceivedPopup& popup = *system->rewardReceivedPopup;
+    EXPECT_EQ(popup.isOpen(), panelHidden);
+    if (panelHidden) continue;
+    bool openedEarly = false;
+    for (int frame = 0; frame < 60 * 10 && !panel.isResultShown; ++frame) {
+      openedEarly |= popup.isOpen();
+      Step();
+    }
+    ASSERT_TRUE(panel.isResultShown);
+    EXPECT_FALSE(openedEarly) << "no card over the lines being written";
+    Step();
+    EXPECT_TRUE(popup.isOpen()) << "the card comes after the last line";
+  }
 }
 
 }  // namespace

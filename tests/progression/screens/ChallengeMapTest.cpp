@@ -41,7 +41,9 @@ TEST_F(ChallengeScreensTest, OnlyNodesAfterAGotOverNodeAreOpen) {
   }
 }
 
-TEST_F(ChallengeScreensTest, ForkBranchesTakeTheirShapesAndDrawTheLinesBetweenThem) {
+// The branches of a fork are stages of their own: the cards are numbered row by row, left to
+// right in a row, across forks (row 4 holds d's two branches, then e's follow-up).
+TEST_F(ChallengeScreensTest, ForkBranchesTakeTheirShapesLinesAndStageNumbers) {
   Link("c", {"x", "y"});  // dangling names: nothing
   tree.nodes.push_back(MakeNode("g"));
   tree.nodes.push_back(MakeNode("h"));
@@ -52,13 +54,14 @@ TEST_F(ChallengeScreensTest, ForkBranchesTakeTheirShapesAndDrawTheLinesBetweenTh
     NodeShape shape;
     float left, right;
     bool bottom;
+    const char* stage;
   };
   constexpr float off = NodeShape::kHiddenAlpha;
   const Case cases[] = {
-      {"a", NodeShape::Alone(), off, off, true},   {"b", NodeShape::Alone(), off, off, true},
-      {"c", NodeShape::Left(), off, 1, false},     {"d", NodeShape::Center(), 1, 1, true},
-      {"e", NodeShape::Right(), 1, off, true},     {"f", NodeShape::Alone(), off, off, false},
-      {"g", NodeShape::Left(), off, 1, false},     {"h", NodeShape::Right(), 1, off, false},
+      {"a", NodeShape::Alone(), off, off, true, "Stage 1"},   {"b", NodeShape::Alone(), off, off, true, "Stage 2"},
+      {"c", NodeShape::Left(), off, 1, false, "Stage 3"},     {"d", NodeShape::Center(), 1, 1, true, "Stage 4"},
+      {"e", NodeShape::Right(), 1, off, true, "Stage 5"},     {"f", NodeShape::Alone(), off, off, false, "Stage 8"},
+      {"g", NodeShape::Left(), off, 1, false, "Stage 6"},     {"h", NodeShape::Right(), 1, off, false, "Stage 7"},
   };
   for (const Case& c : cases) {
     game::ChallengeItemController& card = Card(c.id);
@@ -66,6 +69,9 @@ TEST_F(ChallengeScreensTest, ForkBranchesTakeTheirShapesAndDrawTheLinesBetweenTh
     EXPECT_FLOAT_EQ(card.left->color().a, c.left) << c.id;
     EXPECT_FLOAT_EQ(card.right->color().a, c.right) << c.id;
     EXPECT_EQ(card.bottom->activeSelf(), c.bottom) << c.id;
+    engine::GameObject* header = card.gameObject().Find("Card/Goals/Header");
+    ASSERT_NE(header, nullptr) << c.id;
+    EXPECT_EQ(header->GetComponent<engine::ui::Text>()->text(), c.stage) << c.id;
   }
   // Each card holds what follows it: the fork of b's three branches is under b's card.
   EXPECT_TRUE(Card("d").gameObject().IsChildOf(Card("b").gameObject()));

@@ -31,7 +31,7 @@ class ChallengeResultTest : public ChallengeScreensTest {
   game::DataTransaction& Hand() { return *game::DataTransaction::Instance(); }
   /// The finished song of the play `playId` with `misses` misses, handed over as `result`.
   void HandOver(GameResultType result, int misses, bool withVerdict, bool passed = false) {
-    auto record = Record(kPlayId, {.miss = misses, .songId = "w1a"});
+    auto record = Record(kPlayId, {.miss = misses, .difficulty = game::DifficultMode::hard, .songId = "w1a"});  // the goals
     Hand().gameResult = result;
     Hand().onFinishedSongActivity = std::make_shared<game::SongClearedActivity>(record);
     Hand().challengeVerdict.reset();

@@ -91,7 +91,8 @@ SomethingWentWrong& CreateSomethingWentWrong() {
   auto& warning = dim.gameObject().AddComponent<SomethingWentWrong>();
   ui::Image& panel = KitPanel(dim.gameObject(), "Panel", kit, "dialog_box", kPanelFallback, 1.4f);
   panel.rectTransform().Place({0.5f, 0.5f}, {kDialogWidth, 380});
-  DialogText(panel.gameObject(), "Title", 34, 30, 56, true).SetText("Something went wrong");
+  warning.txtTitle = &DialogText(panel.gameObject(), "Title", 34, 30, 56, true);
+  warning.txtTitle->SetText(SomethingWentWrong::kDefaultTitle);
   warning.txtContent = &DialogText(panel.gameObject(), "Content", 26, 96, 150, false);
   ui::Button& ok = KitButton(panel.gameObject(), "OK", "OK", kit, "button_sky", ButtonSoundType::se_bt_ok);
   ui::RectOf(ok.gameObject()).Place({0.5f, 0}, {240, kButtonHeight}, {0, 40}, {0.5f, 0});

@@ -5,7 +5,8 @@
 
 namespace game {
 
-void SomethingWentWrong::ShowWarning(const std::string& text) {
+void SomethingWentWrong::ShowWarning(const std::string& text, const std::string& title) {
+  if (engine::ui::Text* t = txtTitle.get()) t->SetText(title);
   if (engine::ui::Text* t = txtContent.get()) t->SetText(text);
   gameObject().SetActive(true);
 }

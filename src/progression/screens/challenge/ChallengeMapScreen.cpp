@@ -148,18 +148,36 @@ void PlaceLines(ChallengeItemController& item, float columnWidth, bool forkFollo
     RectOf(*bottom).Place({0.5f, 0}, {kLine, forkFollows ? kRowGap / 2 + kLine / 2 : kRowGap}, {0, 0}, {0.5f, 1});
 }
 
-void Place(ChallengeItemController& item, float columnWidth, int row) {
+// Each card gets a stage number of its own, counted row by row from the top and left to right
+// in a row (the branches of a fork are different stages). The branches of one object never
+// overlap another's, so taking each row's follow-ups in order keeps the next row left to right.
+void NumberStages(ChallengeItemController& first) {
+  std::vector<ChallengeItemController*> row{&first};
+  int stage = 1;
+  while (!row.empty()) {
+    std::vector<ChallengeItemController*> next;
+    for (ChallengeItemController* item : row) {
+      if (GameObject* header = item->gameObject().Find("Card/Goals/Header"))
+        if (auto* text = header->GetComponent<Text>()) text->SetText("Stage " + std::to_string(stage));
+      ++stage;
+      const Follow f = FollowOf(*item);
+      if (f.next) next.push_back(f.next);
+      next.insert(next.end(), f.branches.begin(), f.branches.end());
+    }
+    row = std::move(next);
+  }
+}
+
+void Place(ChallengeItemController& item, float columnWidth) {
   const float height = CardHeightOf(item);
   RectOf(item.gameObject()).SetSizeDelta({kCardWidth, height});
-  if (GameObject* header = item.gameObject().Find("Card/Goals/Header"))
-    if (auto* text = header->GetComponent<Text>()) text->SetText("Stage " + std::to_string(row));
   if (GameObject* soon = item.gameObject().Find("Card/Soon"))
     soon->SetActive(item.node() && item.node()->ChallengeAchievements().empty());
   const Follow f = FollowOf(item);
   PlaceLines(item, columnWidth, !f.branches.empty());
   if (f.next) {
     RectOf(f.next->gameObject()).Place({0.5f, 1}, {kCardWidth, CardHeightOf(*f.next)}, {0, -(height + kRowGap)}, {0.5f, 1});
-    Place(*f.next, columnWidth, row + 1);
+    Place(*f.next, columnWidth);
     return;
   }
   if (f.branches.empty()) return;
@@ -172,7 +190,7 @@ void Place(ChallengeItemController& item, float columnWidth, int row) {
   for (std::size_t i = 0; i < f.branches.size(); ++i) {
     ChallengeItemController& b = *f.branches[i];
     RectOf(b.gameObject()).Place({0.5f, 1}, {kCardWidth, CardHeightOf(b)}, {x + widths[i] / 2, -kRowGap / 2}, {0.5f, 1});
-    Place(b, widths[i], row + 1);
+    Place(b, widths[i]);
     x += widths[i] + kColumnGap;
   }
 }
@@ -307,7 +325,8 @@ void LayOutChallengeMap(ChallengeMapView& view) {
   if (!first) return;
   const Extent whole = Measure(*first);
   RectOf(first->gameObject()).Place({0.5f, 1}, {kCardWidth, CardHeightOf(*first)}, {0, -kMapPad}, {0.5f, 1});
-  Place(*first, whole.width, 1);
+  Place(*first, whole.width);
+  NumberStages(*first);
   ui::RectTransform& rect = RectOf(*content);
   rect.SetSizeDelta({rect.sizeDelta().x, whole.height + 2 * kMapPad});
 }

@@ -3,7 +3,8 @@
 //     its mark, the goal's title), the lock over a locked card, and the gold connector lines:
 //     down to the next row, and along the top of a fork between its branches;
 //   - the map view in a scroll view, the cards of each row side by side and centred over
-//     what follows them (LayOutChallengeMap places them after every build);
+//     what follows them (LayOutChallengeMap places them after every build and numbers the
+//     stages row by row, left to right, one number a card);
 //   - the goal detail popup (title, face, difficulty, conditions, mode tabs, Play, close);
 //   - the "Challenge" screen: the list-screen frame with its back button, the map, the
 //     popup, and a line for an empty map.

@@ -114,12 +114,17 @@ TEST_F(CommonPopupTest, ActionThatThrowsIsLoggedAndTheDialogStaysUsable) {
   EXPECT_EQ(clicks_[1], 1);
 }
 
-TEST_F(CommonPopupTest, ErrorPanelShowsItsTextAndItsButtonHidesIt) {
+// The panel is shared by a screen's callers: a title given for one warning (a locked mode)
+// does not stay for the next error.
+TEST_F(CommonPopupTest, ErrorPanelShowsItsTextAndTitleAndItsButtonHidesIt) {
   game::SomethingWentWrong& warning = game::CreateSomethingWentWrong();
   Step(1);
   EXPECT_FALSE(warning.isShowing());
+  warning.ShowWarning("Clear the first week to unlock.", "Mode locked");
+  EXPECT_EQ(warning.txtTitle->text(), "Mode locked");
   warning.ShowWarning("The leaderboard could not be reached.");
   EXPECT_TRUE(warning.isShowing());
+  EXPECT_EQ(warning.txtTitle->text(), "Something went wrong");
   EXPECT_EQ(warning.txtContent->text(), "The leaderboard could not be reached.");
   engine::GameObject* ok = warning.gameObject().Find("Panel/OK");
   ASSERT_NE(ok, nullptr);

@@ -37,7 +37,7 @@ class CharacterTestFixture : public testsupport::EngineTest {
 
   explicit CharacterTestFixture(game::CharacterTestTouch::Order order = game::CharacterTestTouch::Order::ByHeight)
       : input_(eng(), nullptr) {
-    auto& cam = scene().Create("Main Camera");
+    engine::GameObject& cam = scene().Create("Main Camera");
     cam.tag = "MainCamera";
     cam.transform().SetLocalPosition({0, 0, -10});
     auto* camera = &cam.AddComponent<engine::Camera>();
