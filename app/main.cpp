@@ -125,6 +125,9 @@ int main(int argc, char** argv) {
   engine::OpenLogFile(folders.persistent / "logs" / "game.log");
   engine::SetDebugLogging(opt.dev);
   engine::Log().info("data folder {}", folders.persistent.string());
+  // The first screen's pictures decode on workers while the preferences, the window and the
+  // renderer open, scaled for the window asked for; the texture cache takes them once it exists.
+  engine::EarlyPictures early(EarlyPicturesFor(opt), {}, game::ArtScalesForWindow(opt.windowHeight));
   // Preferences: read into memory now; saved at every scene change, at quit and on the way out.
   auto prefs = platform::SqlitePreferences::Open(folders.persistent / platform::kPrefsFileName);
   platform::PrefsInstallation installedPrefs(*prefs);
@@ -137,9 +140,6 @@ int main(int argc, char** argv) {
   TTF_Init();
   int status = 0;
   {
-    // The first screen's pictures decode on workers while the window and the renderer open,
-    // scaled for the window asked for; the texture cache takes them once it exists.
-    engine::EarlyPictures early(EarlyPicturesFor(opt), {}, game::ArtScalesForWindow(opt.windowHeight));
     engine::AudioSystem audio(MakeAudioConfig(opt, folders));  // outlives the scenes' sources
     engine::Engine eng(MakeEngineConfig(opt));
     engine::TweenManager tweens(eng);  // runs every tween in the frame's Tweens phase

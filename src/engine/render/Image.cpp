@@ -86,7 +86,8 @@ Image Image::FromSurface(SDL_Surface* surface) {
   const int done = SDL_ConvertPixels(from->w, from->h, from->format->format, from->pixels, from->pitch,
                                      SDL_PIXELFORMAT_RGBA32, img.bytes_.data(), from->w * 4);
   SDL_UnlockSurface(from);
-  return done == 0 ? img : Image{};
+  if (done != 0) return {};
+  return img;  // moved, not copied as a conditional expression would
 }
 
 std::optional<Image> Image::Decode(std::span<const uint8_t> bytes, std::string_view name) {

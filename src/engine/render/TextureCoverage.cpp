@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "engine/render/Image.h"
 
@@ -15,8 +17,26 @@ TextureCoverage::TextureCoverage(const Image& image) : width_(image.width()), he
     rows_ = (height_ + kCell - 1) / kCell;
     visible_.assign(static_cast<std::size_t>(cols_ * rows_), 0);
   }
-  bool opaque = true;
   const uint8_t* px = image.data();
+  // An opaque picture (most backdrops) covers every cell: a plain pass over its pixels tells,
+  // row by row, until a row with a pixel not wholly opaque.
+  bool allOpaque = true;
+  for (int y = 0; y < height_ && allOpaque; ++y) {
+    const uint8_t* row = px + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) * 4;
+    uint32_t all = ~0u;
+    for (int x = 0; x < width_; ++x) {
+      uint32_t pixel;
+      std::memcpy(&pixel, row + static_cast<std::size_t>(x) * 4, 4);
+      all &= pixel;
+    }
+    allOpaque = reinterpret_cast<const uint8_t*>(&all)[3] == 255;
+  }
+  if (allOpaque) {
+    std::fill(visible_.begin(), visible_.end(), uint8_t{1});
+    opaque_ = true;
+    return;
+  }
+  bool opaque = true;
   // A visible pixel on a cell's edge also marks the cells beside it: smooth scaling spreads it
   // half a pixel over the edge.
   auto markAround = [&](int x, int y) {

@@ -23,10 +23,12 @@ void StartFrameServices(engine::Engine& engine) {
   // Music and effects: the persistent audio manager (stored volumes applied on creation).
   AudioManager2::Instance();
   if (!LevelController::ins) engine::CreateObject("LevelController").AddComponent<InTreeLevelController>();
-  // The loading screen and the fade overlay, with the interface art's loading pictures.
-  RegisterLoadingTemplates(engine.templates(), engine::RenderSystem::Exists()
-                                                   ? LoadLoadingPictures(engine::RenderSystem::Get().textures())
-                                                   : std::vector<engine::SpritePtr>{});
+  // The loading screen and the fade overlay, with the interface art's loading pictures, looked
+  // up when the overlay is first shown (they may still be decoding now).
+  RegisterLoadingTemplates(engine.templates(), [] {
+    return engine::RenderSystem::Exists() ? LoadLoadingPictures(engine::RenderSystem::Get().textures())
+                                          : std::vector<engine::SpritePtr>{};
+  });
   // Ads: the manager starts the networks on its first frame and keeps every kind loaded.
   AdsManager::Create();
   // Toasts: the template "Toast" (every screen has a toast holder).

@@ -1,5 +1,8 @@
 #include "frame/loading/LoadingTemplates.h"
 
+#include <memory>
+#include <optional>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
@@ -151,8 +154,19 @@ LoadingFrame MakeLoadingFrame(engine::GameObject& parent, const engine::SpritePt
 }
 
 void RegisterLoadingTemplates(engine::Templates& templates, std::vector<engine::SpritePtr> pictures) {
-  templates.Register(SceneLoading::kTemplateName,
-                     [pictures = std::move(pictures)](engine::GameObject& go) { BuildSceneLoading(go, pictures); });
+  RegisterLoadingTemplates(templates, [pictures = std::move(pictures)] { return pictures; });
+}
+
+void RegisterLoadingTemplates(engine::Templates& templates, std::function<std::vector<engine::SpritePtr>()> pictures) {
+  struct Pictures {
+    std::function<std::vector<engine::SpritePtr>()> find;
+    std::optional<std::vector<engine::SpritePtr>> found;
+  };
+  auto shared = std::make_shared<Pictures>(Pictures{std::move(pictures), std::nullopt});
+  templates.Register(SceneLoading::kTemplateName, [shared](engine::GameObject& go) {
+    if (!shared->found) shared->found = shared->find ? shared->find() : std::vector<engine::SpritePtr>{};
+    BuildSceneLoading(go, *shared->found);
+  });
   templates.Register(AlphaLoading::kTemplateName, [](engine::GameObject& go) { BuildAlphaLoading(go); });
 }
 

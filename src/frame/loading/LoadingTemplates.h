@@ -5,6 +5,7 @@
 // the screens' scale matching, so the spinner and the percent never meet on any window shape.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/render/Sprite.h"
@@ -45,6 +46,9 @@ void FitLoadingCanvas(engine::GameObject& canvas);
 /// Registers both templates. `pictures` are the loading pictures to choose from; none (a
 /// missing picture) shows the overlay without one.
 void RegisterLoadingTemplates(engine::Templates& templates, std::vector<engine::SpritePtr> pictures = {});
+/// The same with pictures looked up when the loading overlay is first built (and kept from then
+/// on), so the game's start does not wait for their decodes.
+void RegisterLoadingTemplates(engine::Templates& templates, std::function<std::vector<engine::SpritePtr>()> pictures);
 
 /// The loading pictures of the interface art: "ui/loading.png", then "ui/loading2.png",
 /// "ui/loading3.png"... while they exist. Empty (logged once) when there is none.

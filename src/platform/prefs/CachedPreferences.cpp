@@ -1,6 +1,8 @@
 #include "platform/prefs/CachedPreferences.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "engine/core/Log.h"
@@ -14,6 +16,13 @@ void Assign(Map& map, std::string_view key, V&& value) {
   const auto it = map.find(key);
   if (it != map.end()) it->second = std::forward<V>(value);
   else map.emplace(std::string(key), std::forward<V>(value));
+}
+
+/// The same type and the same value, floats bit for bit (so -0 replaces 0; NaN is never stored).
+bool SameValue(const PrefValue& a, const PrefValue& b) {
+  if (a.index() != b.index()) return false;
+  if (const float* f = std::get_if<float>(&a)) return std::bit_cast<uint32_t>(*f) == std::bit_cast<uint32_t>(std::get<float>(b));
+  return a == b;
 }
 
 }  // namespace
@@ -40,6 +49,9 @@ std::string CachedPreferences::GetString(std::string_view key, std::string_view 
 }
 
 void CachedPreferences::Put(std::string_view key, PrefValue value) {
+  // Writing what a key already holds changes nothing: nothing to save (a value still unsaved
+  // stays in the changes as it was).
+  if (const auto it = values_.find(key); it != values_.end() && SameValue(it->second, value)) return;
   Assign(changes_.keys, key, std::optional<PrefValue>(value));
   Assign(values_, key, std::move(value));
 }

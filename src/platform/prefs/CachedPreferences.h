@@ -1,6 +1,8 @@
 // CachedPreferences: the in-memory half shared by every store: the values, the checks on
 // what may be stored, and the list of changes not yet saved. A store derives from it and
-// implements Persist to write those changes; MemoryPreferences keeps them nowhere.
+// implements Persist to write those changes; MemoryPreferences keeps them nowhere. Writing the
+// value a key already holds (same type, same value) is no change, so a Save after it writes
+// nothing.
 #pragma once
 
 #include <map>

@@ -185,10 +185,21 @@ bool SqlitePreferences::TryOpen(sqlite::Error& error) {
                          error))
     return false;
   if (text != "0" && !LoadRows(error)) return false;
+  // A new, empty file is made a WAL database with its table without waiting for the disk: it
+  // holds nothing yet, and one cut off half made by a power loss is found damaged at the next
+  // start and replaced by a fresh one, as any damaged file is.
+  if (!sqlite::QueryText(db_.get(), "PRAGMA page_count", text, error)) return false;
+  const bool fresh = text == "0";
+  if (fresh && !sqlite::Exec(db_.get(), "PRAGMA synchronous=OFF", error)) return false;
   if (!sqlite::QueryText(db_.get(), "PRAGMA journal_mode=WAL", text, error)) return false;
   if (text != "wal") engine::Log().warn("preferences at {}: journal mode is '{}', not WAL", file_.string(), text);
-  if (!sqlite::Exec(db_.get(), "PRAGMA synchronous=FULL", error)) return false;
   if (!sqlite::Exec(db_.get(), kCreateTable, error)) return false;
+  // Under WAL a commit then appends to the log without waiting for the disk: a save survives a
+  // crash or kill of the game as soon as Save returns (the system holds it), and the file stays
+  // whole whatever happens; only a power loss or a system crash within the system's write-back
+  // delay may take the last saves back (the log reaches the disk at every checkpoint and when
+  // the store closes).
+  if (!sqlite::Exec(db_.get(), "PRAGMA synchronous=NORMAL", error)) return false;
   // Reading can work where writing cannot (a "-shm" file SQLite could only open read-only): a
   // write transaction begun and rolled back tells, without writing anything.
   if (!sqlite::Exec(db_.get(), "BEGIN IMMEDIATE", error)) return false;

@@ -1,8 +1,9 @@
 // SqlitePreferences: the real preferences store, one SQLite database in the data folder
 // (WAL journal, one table of key, type and value). Every value is read into memory when the
 // store opens; writes change memory at once and reach the database in one transaction at
-// Save, so a crash loses at most the writes since the last Save and never leaves a half
-// save. Main thread only.
+// Save, so a crash of the game loses at most the writes since the last Save and never leaves
+// a half save. A save does not wait for the disk (WAL with synchronous=NORMAL): a power loss
+// may take the last saves back, never leaving a damaged file. Main thread only.
 //
 // Opening never fails. A file that is not a database, or is damaged, is moved aside
 // ("<file>.damaged-<time>", logged with where it went) and a fresh store starts. When no

@@ -7,7 +7,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 
+#include <functional>
 #include <set>
+#include <vector>
 #include "frame/loading/AlphaLoading.h"
 #include "frame/loading/LoadingPercent.h"
 #include "frame/loading/LoadingTemplates.h"
@@ -129,6 +131,27 @@ TEST_F(LoadingOverlaysTest, EveryPictureCanShow) {
     seen.insert(overlay->loadingImage->sprite.get());
   }
   EXPECT_EQ(seen.size(), 3u) << "the last picture shows too";
+}
+
+// The game's start registers the overlay before its pictures have decoded: they are looked up
+// when the overlay is first built, once, and every later build shows the same ones.
+TEST_F(LoadingOverlaysTest, PicturesAreLookedUpWhenTheOverlayIsFirstBuilt) {
+  auto picture = std::make_shared<engine::Sprite>();
+  int lookups = 0;
+  game::RegisterLoadingTemplates(eng().templates(), std::function<std::vector<engine::SpritePtr>()>([&] {
+                                   ++lookups;
+                                   return std::vector<engine::SpritePtr>{picture};
+                                 }));
+  EXPECT_EQ(lookups, 0);
+  game::SceneLoading* overlay = game::SceneLoading::Instance();
+  ASSERT_TRUE(overlay && overlay->loadingImage);
+  EXPECT_EQ(overlay->loadingImage->sprite, picture);
+  engine::GameObject* another = eng().templates().Instantiate(game::SceneLoading::kTemplateName);
+  ASSERT_TRUE(another);
+  auto* second = another->GetComponent<game::SceneLoading>();
+  ASSERT_TRUE(second && second->loadingImage);
+  EXPECT_EQ(second->loadingImage->sprite, picture);
+  EXPECT_EQ(lookups, 1);
 }
 
 TEST_F(LoadingOverlaysTest, NoPicturesShowsTheOverlayWithoutOne) {

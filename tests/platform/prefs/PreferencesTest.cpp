@@ -193,5 +193,102 @@ TEST_P(Preferences, FloatsSurviveACommaDecimalLocale) {
 INSTANTIATE_TEST_SUITE_P(Stores, Preferences, ::testing::Values("memory", "sqlite"),
                          [](const auto& info) { return std::string(info.param); });
 
+// Writing the value a key holds is no change: the next Save has nothing to write. Each row
+// makes a saved state, writes, and tells whether a save must follow.
+TEST(PreferencesSaves, OnlyAChangedValueIsSaved) {
+  using Write = void (*)(IPreferences&);
+  const struct {
+    const char* name;
+    Write before;  // saved before the write
+    Write write;
+    bool saves;
+  } rows[] = {
+      {"the same int", [](IPreferences& p) { p.SetInt("k", 3); }, [](IPreferences& p) { p.SetInt("k", 3); }, false},
+      {"the same float", [](IPreferences& p) { (void)p.SetFloat("k", 0.3f); },
+       [](IPreferences& p) { (void)p.SetFloat("k", 0.3f); }, false},
+      {"the same text", [](IPreferences& p) { p.SetString("k", "abc"); }, [](IPreferences& p) { p.SetString("k", "abc"); },
+       false},
+      {"the same wide int", [](IPreferences& p) { p.SetInt("k", 7); },
+       [](IPreferences& p) { (void)p.SetInt("k", int64_t{7}); }, false},
+      {"another int", [](IPreferences& p) { p.SetInt("k", 3); }, [](IPreferences& p) { p.SetInt("k", 4); }, true},
+      {"another text", [](IPreferences& p) { p.SetString("k", "abc"); }, [](IPreferences& p) { p.SetString("k", "abd"); },
+       true},
+      {"the same number as a float", [](IPreferences& p) { p.SetInt("k", 1); },
+       [](IPreferences& p) { (void)p.SetFloat("k", 1.0f); }, true},
+      {"the same digits as text", [](IPreferences& p) { p.SetInt("k", 1); }, [](IPreferences& p) { p.SetString("k", "1"); },
+       true},
+      {"minus zero over zero", [](IPreferences& p) { (void)p.SetFloat("k", 0.0f); },
+       [](IPreferences& p) { (void)p.SetFloat("k", -0.0f); }, true},
+      {"a new key", [](IPreferences&) {}, [](IPreferences& p) { p.SetInt("k", 0); }, true},
+      {"the old value of a deleted key",
+       [](IPreferences& p) {
+         p.SetInt("k", 3);
+         (void)p.Save();
+         p.DeleteKey("k");
+       },
+       [](IPreferences& p) { p.SetInt("k", 3); }, true},
+      {"the old value after everything was deleted",
+       [](IPreferences& p) {
+         p.SetInt("k", 3);
+         (void)p.Save();
+         p.DeleteAll();
+       },
+       [](IPreferences& p) { p.SetInt("k", 3); }, true},
+      {"a refused NaN", [](IPreferences& p) { (void)p.SetFloat("k", 0.5f); },
+       [](IPreferences& p) { (void)p.SetFloat("k", std::nanf("")); }, false},
+  };
+  for (const auto& row : rows) {
+    MemoryPreferences prefs;
+    row.before(prefs);
+    ASSERT_TRUE(prefs.Save()) << row.name;
+    const int saves = prefs.saves();
+    row.write(prefs);
+    EXPECT_EQ(prefs.hasUnsavedChanges(), row.saves) << row.name;
+    ASSERT_TRUE(prefs.Save()) << row.name;
+    EXPECT_EQ(prefs.saves() - saves, row.saves ? 1 : 0) << row.name;
+  }
+}
+
+// A value written but not saved yet, then written again as it is, is still saved.
+TEST(PreferencesSaves, AnUnsavedValueWrittenAgainIsStillSaved) {
+  testsupport::TempFolder tmp;
+  auto store = SqlitePreferences::Open(tmp / "prefs.db");
+  store->SetInt("coins", 5);
+  store->SetInt("coins", 5);
+  EXPECT_TRUE(store->hasUnsavedChanges());
+  ASSERT_TRUE(store->Save());
+  EXPECT_EQ(SqlitePreferences::Open(tmp / "prefs.db")->GetInt("coins", -1), 5);
+}
+
+// The launch's writes of values the file already holds (volumes, settings) add nothing to the
+// database: the save after them leaves the file as it was.
+TEST(PreferencesSaves, ASaveOfHeldValuesLeavesTheFileAsItWas) {
+  testsupport::TempFolder tmp;
+  const auto file = tmp / "prefs.db";
+  const auto wal = tmp / "prefs.db-wal";
+  auto write = [](IPreferences& p, float music) {
+    (void)p.SetFloat("MUSIC_VOLUME_KEY", music);
+    (void)p.SetFloat("SFX_VOLUME_KEY", 0.7f);
+    p.SetString("language", "en");
+  };
+  {
+    auto store = SqlitePreferences::Open(file);
+    write(*store, 0.3f);
+    ASSERT_TRUE(store->Save());
+  }
+  auto store = SqlitePreferences::Open(file);
+  ASSERT_TRUE(store->persistent());
+  auto walSize = [&] { return std::filesystem::exists(wal) ? std::filesystem::file_size(wal) : 0; };
+  const auto opened = walSize();
+  write(*store, 0.3f);
+  EXPECT_FALSE(store->hasUnsavedChanges());
+  ASSERT_TRUE(store->Save());
+  EXPECT_EQ(walSize(), opened);
+  write(*store, 0.4f);
+  ASSERT_TRUE(store->Save());
+  EXPECT_GT(walSize(), opened) << "a changed value is written";
+  EXPECT_EQ(SqlitePreferences::Open(file)->GetFloat("MUSIC_VOLUME_KEY"), 0.4f);
+}
+
 }  // namespace
 }  // namespace platform
