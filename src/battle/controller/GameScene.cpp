@@ -29,6 +29,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureCache.h"
+#include "engine/resources/ScenePictures.h"
 #include "frame/views/characters/CharacterResource.h"
 #include "frame/config/GameConfig.h"
 #include "frame/scenes/SceneBuilder.h"
@@ -143,16 +144,7 @@ void RegisterGameScene(engine::SceneManager& scenes, GameSceneOptions options) {
   RegisterVideoTemplates(templates, platform::InstalledAssetsFolder());
   scenes::RegisterScene(scenes, std::string(scenes::SCENE_GAME),
                         [options](engine::Scene& scene) { BuildGameScene(scene, options); });
-  scenes.Prepare(std::string(scenes::SCENE_GAME), [started = false]() mutable {
-    if (!engine::RenderSystem::Exists()) return true;
-    engine::TextureCache& textures = engine::RenderSystem::Get().textures();
-    if (!std::exchange(started, true))
-      for (const std::string& picture : GameScenePictures()) textures.Prefetch(picture);
-    textures.AdoptPrefetched();
-    if (textures.prefetching() != 0) return false;
-    started = false;  // the next load of the scene checks again
-    return true;
-  });
+  engine::PrefetchForScene(scenes, std::string(scenes::SCENE_GAME), GameScenePictures);
 }
 
 }  // namespace game

@@ -15,6 +15,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
 #include "engine/render/Camera.h"
+#include "engine/resources/ScenePictures.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/DefaultControls.h"
@@ -43,6 +44,9 @@ using ui::RectOf;
 // The column from its bottom up (canvas units): the cells panel, the info panel (name,
 // description, then one slot for the guide line or the button of the item), the show window
 // up to the tab strip below the header.
+// The kit of the character panel and its button on mode select.
+constexpr std::string_view kCharacterKit = "ui/characters";
+
 constexpr float kWidth = 608;
 constexpr float kCellsBottom = 24, kCellsHeight = 290;
 constexpr float kInfoBottom = kCellsBottom + kCellsHeight + 12, kInfoHeight = 214;
@@ -57,7 +61,7 @@ constexpr float kHeaderY = -75, kHeaderButton = 88, kHomeRight = 62 + kHeaderBut
 constexpr const char* kScreenParts[] = {"BackgroundFill", "Background", "ArtColumn"};
 
 struct Sheet {
-  popups::PopupKit kit = popups::PopupKit::Load("ui/characters");
+  popups::PopupKit kit = popups::PopupKit::Load(std::string(kCharacterKit));
   engine::SpritePtr Get(std::string_view name) const { return kit.empty() ? nullptr : kit.Find(name); }
 };
 
@@ -393,6 +397,8 @@ void InstallCharacterScreens(engine::SceneManager& scenes, engine::Templates& te
   RegisterCharacterPanelCell(templates);
   RegisterStageCell(templates);
   scenes.Extend(std::string(scenes::SCENE_MODE_SELECT), [](engine::Scene& scene) { DressModeSelectCharacters(scene); });
+  engine::PrefetchForScene(scenes, std::string(scenes::SCENE_MODE_SELECT),
+                           [] { return std::vector<std::string>{std::string(kCharacterKit) + ".png"}; });
 }
 
 }  // namespace game

@@ -55,8 +55,12 @@ bool SceneManager::ReloadScene() { return LoadScene(activeSceneName()); }
 const std::string& SceneManager::activeSceneName() const { return world_.activeScene().name(); }
 
 void SceneManager::Prepare(const std::string& name, std::function<bool()> ready) {
-  if (ready) preparations_[name] = std::move(ready);
-  else preparations_.erase(name);
+  preparations_.erase(name);
+  AddPreparation(name, std::move(ready));
+}
+
+void SceneManager::AddPreparation(const std::string& name, std::function<bool()> ready) {
+  if (ready) preparations_[name].push_back(std::move(ready));
 }
 
 void SceneManager::StepLoads() {
@@ -64,9 +68,19 @@ void SceneManager::StepLoads() {
   // once its preparation (if any) is done.
   for (auto& op : loads_) {
     if (!op->prepared_) {
-      auto it = preparations_.find(op->scene_);
-      bool ready = true;  // a preparation that throws is logged and given up: the scene still loads
-      if (it != preparations_.end()) detail::SafeCall("scene preparation", [&] { ready = it->second(); });
+      bool ready = true;
+      if (auto it = preparations_.find(op->scene_); it != preparations_.end()) {
+        std::vector<bool>& done = op->partsReady_;
+        done.resize(it->second.size(), false);
+        for (std::size_t i = 0; i < done.size(); ++i) {
+          if (done[i]) continue;
+          bool answer = false;
+          // A preparation that throws is logged and given up: the scene still loads.
+          if (!detail::SafeCall("scene preparation", [&] { answer = it->second[i](); })) answer = true;
+          done[i] = answer;
+          ready = ready && done[i];
+        }
+      }
       op->prepared_ = ready;
     }
     op->progress_ = std::min(op->prepared_ ? 0.9f : 0.45f, op->progress_ + 0.45f);

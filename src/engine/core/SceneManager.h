@@ -34,6 +34,7 @@ class SceneLoadOperation {
   float progress_ = 0;
   bool done_ = false;
   bool prepared_ = false;
+  std::vector<bool> partsReady_;  // which of the scene's preparations have answered true
 };
 
 class SceneManager {
@@ -54,9 +55,12 @@ class SceneManager {
   /// What a background load of `name` does before the scene may activate: `ready` is called
   /// once a frame while the load is under way (the first call starts the work, e.g. pictures
   /// decoding on workers) until it answers true; the load's progress stays below 0.9 until
-  /// then. A scene loaded at once (LoadScene) is built without waiting. One per scene; a later
-  /// call replaces it.
+  /// then. A scene loaded at once (LoadScene) is built without waiting. A later call replaces
+  /// every preparation of the scene (null: none is left).
   void Prepare(const std::string& name, std::function<bool()> ready);
+  /// Another preparation of `name`, beside those it has: a background load waits until each of
+  /// them has answered true (each is asked once a frame until it has, never again after).
+  void AddPreparation(const std::string& name, std::function<bool()> ready);
 
   /// Loads at the end of the current frame (at once when no frame is running). Unknown names
   /// are logged and refused.
@@ -95,7 +99,7 @@ class SceneManager {
   Time& time_;
   std::map<std::string, Builder> builders_;
   std::map<std::string, std::vector<Builder>> extensions_;
-  std::map<std::string, std::function<bool()>> preparations_;
+  std::map<std::string, std::vector<std::function<bool()>>> preparations_;
   std::string pending_;
   std::string previous_;
   std::vector<std::shared_ptr<SceneLoadOperation>> loads_;

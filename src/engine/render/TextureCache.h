@@ -89,6 +89,11 @@ class TextureCache {
   /// holds or is decoding already, and those decoded at another scale than ScaleFor gives
   /// their path now, are let go. The ones taken are kept over the next ReleaseUnused.
   void Take(EarlyPictures&& early);
+  /// Keeps `path` (its texture, or its prefetch still on its way) over the next ReleaseUnused
+  /// even when nothing else holds it then, as a taken early picture is: a scene's pictures
+  /// fetched before it is built, for parts it shows in its first frames. Nothing for a path
+  /// not on disk.
+  void KeepOverNextRelease(const std::string& path);
   /// Prefetches queued, still decoding or still uploading.
   std::size_t prefetching() const { return queued_.size() + prefetch_.size() + uploads_.size(); }
   /// Big pictures going up in bands, not served yet.

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/resources/ScenePictures.h"
 #include "frame/devtools/DevScenes.h"
 #include "frame/scenes/SceneNames.h"
 #include "frame/screens/HomeScreen.h"
@@ -16,6 +17,7 @@ namespace game {
 void RegisterFrameScreens(engine::SceneManager& scenes) {
   scenes.Register(std::string(scenes::SCENE_HOME), BuildHomeScene);
   scenes.Register(std::string(scenes::SCENE_MODE_SELECT), BuildModeSelectScene);
+  engine::PrefetchForScene(scenes, std::string(scenes::SCENE_MODE_SELECT), ModeSelectPictures);
   RegisterDevTools(scenes);  // developer runs only
 }
 

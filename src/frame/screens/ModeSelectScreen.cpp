@@ -49,6 +49,8 @@ struct ModeTile {
 
 // The difficulty chooser's centre above the banner area's lift (which holds the banner and a
 // margin), and the mode grid's lower edge above it.
+constexpr std::string_view kModeSelectBackdrop = "ui/menu_background.png";
+
 constexpr float kDifficultyFromBottom = 57;
 constexpr float kGridFromBottom = kDifficultyFromBottom + 63;
 
@@ -148,6 +150,11 @@ void PlaceModeTileParts(GameObject& tile, float scale) {
     if (Text* text = screens::LabelOf(*button)) text->rectTransform().Place({0.5f, 0}, {260, 44 * scale}, {0, 34 * scale});
 }
 
+std::vector<std::string> ModeSelectPictures() {
+  // The backdrop and the tiles' badges (a big sheet drawn small: its scaling is slow work).
+  return {std::string(kModeSelectBackdrop), std::string(screens::ScreenArt::kModesSheet) + ".png"};
+}
+
 void BuildModeSelectScene(engine::Scene& scene) { BuildModeSelectSceneAs<ModeSelectController>(scene); }
 
 void DressModeSelect(scenes::SceneBase& base) {
@@ -158,7 +165,7 @@ void DressModeSelect(scenes::SceneBase& base) {
   auto& controller = static_cast<ModeSelectController&>(base.controller);
   engine::Handle<ModeSelectController> c(&controller);
 
-  screens::Backdrop(canvas, "ui/menu_background.png", engine::ui::theme::kBackground, 1.0f);
+  screens::Backdrop(canvas, std::string(kModeSelectBackdrop), engine::ui::theme::kBackground, 1.0f);
   // The screen's content keeps to the portrait column of its art on a wide window.
   GameObject& column = screens::ArtColumn(canvas).gameObject();
 

@@ -2,7 +2,9 @@
 // (each behind its remote switch), the difficulty chooser and the exit popup (the menus add
 // the story week panel). Main thread only.
 #pragma once
+#include <string>
 #include <string_view>
+#include <vector>
 #include "frame/scenes/SceneBuilder.h"
 #include "frame/screens/ModeSelectController.h"
 
@@ -19,6 +21,8 @@ namespace game {
 inline constexpr std::string_view kModeTilePrefix = "Mode ";
 
 void BuildModeSelectScene(engine::Scene& scene);
+/// The pictures mode select's own parts show from its first frame, fetched while it loads.
+std::vector<std::string> ModeSelectPictures();
 
 /// One tile of the mode grid ("Modes"), named kModeTilePrefix + `name`: the kit frame
 /// `frame`, the badge `badgeArt` of "ui/modes" and the label. The caller gives it its action.

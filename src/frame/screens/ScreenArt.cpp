@@ -48,7 +48,7 @@ engine::SpritePtr ScreenArt::Icon(std::string_view name) const {
 engine::SpritePtr ScreenArt::Mode(std::string_view name) const {
   if (!modesRead_ && engine::RenderSystem::Exists()) {
     modesRead_ = true;
-    modes_ = Sheet(engine::RenderSystem::Get().textures(), "ui/modes");
+    modes_ = Sheet(engine::RenderSystem::Get().textures(), std::string(kModesSheet));
   }
   return From(modes_, name);
 }

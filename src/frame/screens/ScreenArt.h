@@ -29,6 +29,9 @@ namespace game::screens {
 
 class ScreenArt {
  public:
+  /// The sheet Mode cuts the mode badges from (".png" and ".xml").
+  static constexpr std::string_view kModesSheet = "ui/modes";
+
   static ScreenArt Load();
 
   engine::SpritePtr Kit(std::string_view name) const;

@@ -19,6 +19,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
@@ -117,5 +118,7 @@ struct FreePlayScreenSetup {
 void BuildFreePlayScene(engine::Scene& scene, const FreePlayScreenSetup& setup = {});
 /// Registers the free-play screen as "LevelSelect2".
 void RegisterFreePlayScene(engine::SceneManager& scenes);
+/// The pictures the free-play screen shows from its first frame, fetched while it loads.
+std::vector<std::string> FreePlayPictures();
 
 }  // namespace game::freeplay

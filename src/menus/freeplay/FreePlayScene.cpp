@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/resources/ScenePictures.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/Image.h"
@@ -141,9 +142,15 @@ void BuildFreePlayScene(engine::Scene& scene, const FreePlayScreenSetup& setup) 
                    [&art, &makeCell](engine::GameObject& content) -> SongUI& { return makeCell(content, art); });
 }
 
+std::vector<std::string> FreePlayPictures() {
+  // The header's and cells' pieces, the song discs and the boost row's cards.
+  return {"freeplay/pieces.png", "freeplay/discs.png", "modes/lucky.png"};
+}
+
 void RegisterFreePlayScene(engine::SceneManager& scenes) {
   scenes::RegisterScene(scenes, std::string(scenes::SCENE_LEVEL_SELECT),
                         [](engine::Scene& scene) { BuildFreePlayScene(scene); });
+  engine::PrefetchForScene(scenes, std::string(scenes::SCENE_LEVEL_SELECT), FreePlayPictures);
 }
 
 }  // namespace game::freeplay

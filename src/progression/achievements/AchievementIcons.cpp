@@ -13,6 +13,13 @@ namespace game {
 
 namespace {
 
+// The sheet a name's frame is cut from ("progression/badges" of "progression/badges/badge_song");
+// empty for a name without a folder.
+std::string SheetOf(const std::string& name) {
+  const std::size_t slash = name.rfind('/');
+  return slash == std::string::npos ? std::string() : name.substr(0, slash);
+}
+
 engine::SpritePtr Resolve(engine::TextureCache& textures, const std::string& name) {
   if (!textures.Resolve(name + ".png").empty()) {
     engine::TexturePtr texture = textures.Find(name + ".png");
@@ -20,12 +27,10 @@ engine::SpritePtr Resolve(engine::TextureCache& textures, const std::string& nam
     return engine::Sprite::Create(texture, {0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())},
                                   {0.5f, 0.5f}, 100, name);
   }
-  const std::size_t slash = name.rfind('/');
-  if (slash == std::string::npos) return nullptr;
-  const std::string sheet = name.substr(0, slash);
-  if (textures.Resolve(sheet + ".xml").empty()) return nullptr;
+  const std::string sheet = SheetOf(name);
+  if (sheet.empty() || textures.Resolve(sheet + ".xml").empty()) return nullptr;
   auto loaded = engine::SpriteSheet::Load(textures, sheet + ".png", sheet + ".xml");
-  return loaded ? loaded->Find(name.substr(slash + 1)) : nullptr;
+  return loaded ? loaded->Find(name.substr(sheet.size() + 1)) : nullptr;
 }
 
 }  // namespace
@@ -47,6 +52,16 @@ engine::SpritePtr AchievementIcons::Load(std::string_view name) {
   }
   loaded[key] = sprite;
   return sprite;
+}
+
+std::string AchievementIcons::PictureOf(std::string_view name) {
+  if (name.empty() || !engine::RenderSystem::Exists()) return {};
+  const engine::TextureCache& textures = engine::RenderSystem::Get().textures();
+  const std::string key(name);
+  if (!textures.Resolve(key + ".png").empty()) return key + ".png";
+  const std::string sheet = SheetOf(key);
+  if (sheet.empty() || textures.Resolve(sheet + ".xml").empty()) return {};
+  return sheet + ".png";
 }
 
 }  // namespace game

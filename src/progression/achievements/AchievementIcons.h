@@ -6,6 +6,7 @@
 // them. Main thread only.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/render/Sprite.h"
@@ -14,6 +15,9 @@ namespace game {
 
 struct AchievementIcons {
   static engine::SpritePtr Load(std::string_view name);
+  /// The picture file Load reads for `name` (the picture, or its sheet's picture), to fetch it
+  /// ahead; empty without a renderer or when the name resolves to nothing.
+  static std::string PictureOf(std::string_view name);
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "progression/login/LoginBonusView.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -16,6 +17,8 @@
 #include "frame/ui/popups/RatePopup.h"
 #include "frame/ui/layout/ScreenCanvasLayout.h"
 #include "frame/ui/popups/PopupKit.h"
+#include "frame/config/GameConfig.h"
+#include "frame/progress/ProgressPrefs.h"
 #include "frame/widgets/ButtonController.h"
 #include "progression/achievements/AchievementIcons.h"
 #include "progression/content/ProgressionContent.h"
@@ -28,6 +31,10 @@
 namespace game {
 
 namespace {
+
+// The calendar's day tile and the mark of a collected day.
+constexpr std::string_view kDayPiece = "progression/pieces/login_day";
+constexpr std::string_view kCollectedMark = "progression/pieces/mark_collected";
 
 namespace ui = engine::ui;
 using engine::GameObject;
@@ -151,7 +158,7 @@ LoginBonusItem& MakeLoginBonusItem(GameObject& parent) {
   auto& item = go.AddComponent<LoginBonusItem>();
   go.AddComponent<ButtonController>();
   ui::Image& tile = *go.GetComponent<ui::Image>();
-  if (engine::SpritePtr piece = AchievementIcons::Load("progression/pieces/login_day")) {
+  if (engine::SpritePtr piece = AchievementIcons::Load(kDayPiece)) {
     tile.sprite = std::move(piece);
     tile.type = ui::ImageType::Simple;
   }
@@ -173,7 +180,7 @@ LoginBonusItem& MakeLoginBonusItem(GameObject& parent) {
   Span(picture.rectTransform(), {0.2f, 0.15f}, {0.8f, 0.64f});
   ui::Image& tick = ui::CreatePanel(go, "Claimed", kTickFallback, 18);
   tick.raycastTarget = false;
-  if (engine::SpritePtr mark = AchievementIcons::Load("progression/pieces/mark_collected")) {
+  if (engine::SpritePtr mark = AchievementIcons::Load(kCollectedMark)) {
     tick.sprite = std::move(mark);
     tick.preserveAspect = true;
     tick.SetColor(engine::Color::white());
@@ -189,6 +196,23 @@ LoginBonusItem& MakeLoginBonusItem(GameObject& parent) {
     if (LoginBonusItem* i = handle.get()) i->ClaimReward();
   });
   return item;
+}
+
+std::vector<std::string> LoginBonusPictures() {
+  std::vector<std::string> pictures;
+  if (GameConfig::loginBonusEnabled < 1 || ProgressPrefs::loginBonusPopupShown) return pictures;
+  const LoginBonusCollection collection = LoginBonusCollection::FromContent(ProgressionContent::Shared());
+  const auto current = collection.GetCurrentLoginBonusMaster();
+  if (current.empty()) return pictures;
+  auto add = [&pictures](std::string_view name) {
+    std::string picture = AchievementIcons::PictureOf(name);
+    if (!picture.empty() && std::find(pictures.begin(), pictures.end(), picture) == pictures.end())
+      pictures.push_back(std::move(picture));
+  };
+  add(kDayPiece);
+  add(kCollectedMark);
+  for (const LoginBonusDayMaster& day : current.front()->days) add(day.iconReward);
+  return pictures;
 }
 
 LoginBonusController& AddLoginBonus(GameObject& column, const screens::ScreenArt& art,

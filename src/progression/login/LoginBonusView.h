@@ -14,6 +14,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace engine {
 class GameObject;
@@ -38,6 +40,11 @@ inline constexpr int kLoginBonusSortingOrder = 9000;
 /// is a tile of mode select's grid; a screen without one gets the popup and no button (logged).
 LoginBonusController& AddLoginBonus(engine::GameObject& column, const screens::ScreenArt& art,
                                     std::shared_ptr<const LoginBonusCollection> collection = nullptr);
+
+/// The pictures the calendar shows when it opens by itself on the screen's first frames (none
+/// once it has opened in this run, or without a current calendar), to fetch while the screen
+/// loads.
+std::vector<std::string> LoginBonusPictures();
 
 /// One day's tile under `parent` (the popup's item template).
 LoginBonusItem& MakeLoginBonusItem(engine::GameObject& parent);

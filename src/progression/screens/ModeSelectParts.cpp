@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/resources/ScenePictures.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/Image.h"
@@ -83,6 +84,7 @@ void DressProgressionModeSelect(engine::Scene& scene) {
 
 void RegisterProgressionModeSelect(engine::SceneManager& scenes) {
   scenes.Extend(std::string(scenes::SCENE_MODE_SELECT), DressProgressionModeSelect);
+  engine::PrefetchForScene(scenes, std::string(scenes::SCENE_MODE_SELECT), LoginBonusPictures);
 }
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 #include "support/EngineFixture.h"
 
@@ -64,6 +66,59 @@ TEST_F(SceneTest, BackgroundLoadWaitsForThePreparation) {
   Step(3);
   EXPECT_TRUE(again->isDone());
   EXPECT_EQ(eng().scenes().activeSceneName(), "A");
+}
+
+TEST_F(SceneTest, ABackgroundLoadWaitsForEveryPreparationOfItsScene) {
+  // Each preparation answers true from its own frame on (-1: it throws, and is given up);
+  // the scene activates once the last one has, and none is asked again after its true.
+  // `replaced`: a Prepare after them leaves only its own (ready at once). A load takes at
+  // least two frames of progress.
+  struct Case {
+    const char* name;
+    std::vector<int> readyFrom;
+    bool replaced;
+  };
+  const Case cases[] = {
+      {"one", {3}, false},
+      {"two, the later one decides", {2, 5}, false},
+      {"two, the earlier one added last", {5, 1}, false},
+      {"one throws and is given up", {-1, 3}, false},
+      {"replaced by a later Prepare", {4, 6}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<int> asked(c.readyFrom.size() + 1, 0);
+    int frame = 0;
+    eng().scenes().Prepare("B", nullptr);
+    for (std::size_t i = 0; i < c.readyFrom.size(); ++i)
+      eng().scenes().AddPreparation("B", [&asked, &frame, i, from = c.readyFrom[i]]() -> bool {
+        ++asked[i];
+        if (from < 0) throw std::runtime_error("broken");
+        return frame >= from;
+      });
+    if (c.replaced)
+      eng().scenes().Prepare("B", [&asked, n = c.readyFrom.size()] {
+        ++asked[n];
+        return true;
+      });
+    ASSERT_TRUE(eng().scenes().LoadScene("A"));
+    auto op = eng().scenes().LoadSceneAsync("B");
+    int activeAfter = 0;
+    for (frame = 1; frame <= 10 && activeAfter == 0; ++frame) {
+      Step();
+      if (eng().scenes().activeSceneName() == "B") activeAfter = frame;
+    }
+    int lastReady = 2;
+    if (!c.replaced)
+      for (int from : c.readyFrom) lastReady = std::max(lastReady, from);
+    EXPECT_EQ(activeAfter, lastReady);
+    EXPECT_TRUE(op->isDone());
+    for (std::size_t i = 0; i < c.readyFrom.size(); ++i) {
+      const int expected = c.replaced ? 0 : c.readyFrom[i] < 0 ? 1 : c.readyFrom[i];
+      EXPECT_EQ(asked[i], expected) << "preparation " << i;
+    }
+    EXPECT_EQ(asked.back(), c.replaced ? 1 : 0);
+  }
 }
 
 TEST_F(SceneTest, SurvivorsKeptOthersDestroyed) {
