@@ -78,8 +78,9 @@ TEST(BlockCacheTest, ReservedBlocksAreTakenWithoutAnotherRun) {
       for (std::size_t k = 0; k < n.count; ++k) taken.emplace_back(engine::blockcache::Take(n.size), n.size);
     for (std::size_t i = 0; i < cs.needs.size(); ++i) {
       EXPECT_EQ(engine::blockcache::HeldBlocks(cs.needs[i].size), held[i]) << "need " << i;
-      if (cs.needs[i].size <= engine::blockcache::kMaxBlock)
+      if (cs.needs[i].size <= engine::blockcache::kMaxBlock) {
         EXPECT_GE(held[i], cs.needs[i].count) << "need " << i;
+      }
     }
     std::sort(taken.begin(), taken.end());
     EXPECT_EQ(std::adjacent_find(taken.begin(), taken.end(),
