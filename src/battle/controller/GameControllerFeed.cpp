@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "battle/controller/GameController.h"
-#include "battle/input/BattleTouch.h"
 #include "battle/effects/TextScoreBonusEffect.h"
+#include "battle/input/BattleTouch.h"
 #include "battle/music/MusicController.h"
 #include "battle/notes/BoxBase.h"
 #include "battle/notes/NotePoolSizes.h"
