@@ -196,6 +196,10 @@ struct LaneWindow {
   float saved;
 };
 
+/// One frame of the measured part, apart so that a profiler can count only these
+/// (scripts/frame-instructions: callgrind --toggle-collect=benchsupport::MeasuredFrame*).
+[[gnu::noinline]] inline void MeasuredFrame(BattleBench& battle) { battle.Frame(); }
+
 inline void RunBattleFrameCase(benchmark::State& state, const BattleFrameCase& cs, int fingers) {
   engine::SetLogLevel(spdlog::level::err);  // a line per judged note would swamp the figures
   const LaneWindow window(cs.notesPerSecond > 200 ? 0.004f : game::GameConfig::simultaneousNoteWindow);
@@ -203,21 +207,21 @@ inline void RunBattleFrameCase(benchmark::State& state, const BattleFrameCase& c
     BattleBench battle(BattleBench::Player::Touch, fingers - 1);
     std::vector<game::BoxBaseData> chart = SyntheticChart(cs.notesPerSecond, cs.longPercent);
     const std::vector<game::BoxBaseData> reference = chart;
+    game::GameController& gc = *battle.gc;
+    if (cs.eventSpeed) {  // installed with the song, before its start, as the song's loading does
+      auto& stage = gc.gameObject().scene().Create("Stage").AddComponent<game::MapData>();
+      const std::string events = SpeedEventsText(kWarmUpMusicSeconds + 0.5, kSongSeconds);
+      GiveStageItems(stage, events);
+      game::ChartEventDriver::Install(gc, stage, "", events, "bench");
+    }
     battle.Start(std::move(chart), kSongSeconds);
-    // Warm-up: count-in, lead-in and the first seconds of music (pools grow to their size).
+    // Warm-up: count-in, lead-in and the first seconds of music.
     int guard = 0;
     while ((!battle.MusicPlaying() || battle.player->time < kWarmUpMusicSeconds) && guard++ < 60 * 30)
       battle.Frame();
     if (!battle.MusicPlaying()) {
       state.SkipWithError("the music never started");
       return;
-    }
-    game::GameController& gc = *battle.gc;
-    if (cs.eventSpeed) {
-      auto& stage = gc.gameObject().scene().Create("Stage").AddComponent<game::MapData>();
-      const std::string events = SpeedEventsText(kWarmUpMusicSeconds + 0.5, kSongSeconds);
-      GiveStageItems(stage, events);
-      game::ChartEventDriver::Install(gc, stage, "", events, "bench");
     }
     if (cs.tweenedSpeed) {
       const float base = gc.GetBoxSpeed();
@@ -234,7 +238,7 @@ inline void RunBattleFrameCase(benchmark::State& state, const BattleFrameCase& c
       const bool steady = battle.player->time < steadyUntil;
       const long a0 = AllocationCount();
       const double t0 = ThreadCpuMs();
-      battle.Frame();
+      MeasuredFrame(battle);
       const double t1 = ThreadCpuMs();
       const long a1 = AllocationCount();
       if (steady) {

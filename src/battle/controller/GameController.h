@@ -850,7 +850,9 @@ class GameController : public SceneController, public HealthBattle, public NoteH
     fn(boxSquareLongPool);
   }
   /// Fills the plain note pools and the rating-text pool with as many idle objects as the
-  /// chart keeps in play at once (PeakNotesInPlay), so that play does not grow them.
+  /// chart keeps in play at once (PeakNotesInPlay), and reserves for as many the routines the
+  /// notes and splashes start, the touch lists and the feed's buffers, so that play does not
+  /// grow them.
   void PresizePools();
 
  private:

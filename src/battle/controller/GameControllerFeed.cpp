@@ -5,11 +5,13 @@
 
 #include "battle/controller/GameController.h"
 #include "battle/effects/TextScoreBonusEffect.h"
+#include "battle/input/BattleTouch.h"
 #include "battle/music/MusicController.h"
 #include "battle/notes/BoxBase.h"
 #include "battle/notes/NotePoolSizes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/RoutineRunner.h"
 #include "engine/core/Templates.h"
 #include "frame/config/GameConfig.h"
 #include "frame/settings/SettingOptions.h"
@@ -357,7 +359,26 @@ void GameController::PresizePools() {
   }
   for (ObjectPool* pool : {&boxSquarePool, &boxSquareLongPool, &textTouchEffPool, splashes})
     if (pool) pool->Reserve(std::min(pool->freeCount() + pool->inUseCount(), kMostPresized));
-  notesInPlay.Reserve(std::min(sizes.shortNotes + sizes.longNotes, kMostPresized));
+  const std::size_t notes = std::min(sizes.shortNotes + sizes.longNotes, kMostPresized);
+  notesInPlay.Reserve(notes);
+  BattleTouch::For(*this).Reserve(notes);
+  // The routines of play: each note entering play clears its touch after the physics step (at
+  // most one per note in play), each splash goes back to its pool after its time (one per
+  // splash showing).
+  const engine::Routine splashReturn = ReturnToPoolRoutine(nullptr, {}, 0);
+  const engine::RoutineRunner::Room rooms[] = {
+      {BoxBase::TouchResetRoutineBytes(), notes},
+      {splashReturn.frameBytes(), splashes ? std::min(sizes.ratingTexts, kMostPresized) : 0}};
+  engine::Engine::Get().routines().Reserve(rooms);
+  // The feed's buffers for the longest tag, and the record it sends the chart events with its
+  // keys, so that the first notes fed (or a longer tag) fill nothing during play.
+  std::size_t longestTag = 0;
+  for (const BoxBaseData& n : chart->boxes) longestTag = std::max(longestTag, n.note_tag.size());
+  quoteFreeTag_.reserve(longestTag);
+  generateNoteRecord_["note_id"] = 0;
+  generateNoteRecord_["note_tag"] = std::string();
+  generateNoteRecord_["note_tag"].get_ref<std::string&>().reserve(longestTag);
+  generateNoteRecord_["mustHitSection"] = false;
 }
 
 // Notes in play ---------------------------------------------------------------------------------

@@ -84,6 +84,14 @@ void BattleTouch::InstallLaneKeys() {
       }));
 }
 
+void BattleTouch::Reserve(std::size_t notes) {
+  step_.Reserve(notes);
+  injected_.Reserve(notes);
+  for (LaneNotes& lane : lanes_) lane.notes.reserve(notes);
+  foundOrder_.reserve(notes);
+  if (GameController* c = controller()) c->touchedBoxObjects.reserve(notes);
+}
+
 void BattleTouch::MirrorTouchedObjects() {
   GameController* c = controller();
   if (!c) return;

@@ -94,6 +94,9 @@ class BattleTouch : public engine::Component, public TouchStepHost {
   double TouchTimingOffset(const BoxBase& box) const;
 
   const TouchStep& step() const { return step_; }
+  /// Room in every list of the touch handling for `notes` notes in play at once (the chart's
+  /// most, known at load), so that a denser chord later in the song grows nothing.
+  void Reserve(std::size_t notes);
   GameController* controller() const;
 
   // TouchStepHost ---------------------------------------------------------------------------------

@@ -37,6 +37,11 @@ void TouchStep::Clear() {
   mouse_.clear();
 }
 
+void TouchStep::Reserve(std::size_t notes) {
+  for (std::vector<NoteRef>* list : {&carried_, &frame_, &mouse_, &walk_}) list->reserve(notes);
+  for (std::vector<BoxBase*>* list : {&found_, &live_, &lifted_}) list->reserve(notes);
+}
+
 void TouchStep::Release(TouchStepHost& host, BoxBase& note, int index) {
   host.ReleaseBox(note, index);
   Forget(note);

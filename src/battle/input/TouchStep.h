@@ -79,6 +79,9 @@ class TouchStep {
   /// Drops the note from both lists (a release).
   void Forget(const BoxBase& note);
   void Clear();
+  /// Room for `notes` notes in every list (the most a chart has in play at once: no press,
+  /// hold or chord can list more), so that play never grows them.
+  void Reserve(std::size_t notes);
 
  private:
   void Press(TouchStepHost& host, const StepTouch& t, engine::Vec2 point);

@@ -50,7 +50,7 @@ void BoxBase::initBox(int boxID_, float midiLengthNote_, engine::Vec3 localPosit
   scoreText = nullptr;
 
   if (resetRoutine_.running()) StopRoutine(resetRoutine_);
-  if (gameObject().activeInHierarchy()) resetRoutine_ = StartRoutine(ResetTouchAfterPhysicsStep());
+  if (gameObject().activeInHierarchy()) resetRoutine_ = StartRoutine(ResetTouchAfterPhysicsStep(this));
 
   SetLaneSprites(lane);
   if (NoteHost* h = host(); h && h->isTwoJamberMode()) ApplyTwoPlayerMasks();
@@ -59,13 +59,16 @@ void BoxBase::initBox(int boxID_, float midiLengthNote_, engine::Vec3 localPosit
   onInit.Invoke();
 }
 
-engine::Routine BoxBase::ResetTouchAfterPhysicsStep() {
+// The note is the routine's host: the routine ends with the note's play, never outliving it.
+engine::Routine BoxBase::ResetTouchAfterPhysicsStep(BoxBase* note) {
   co_await engine::FixedStep{};
-  isTouched = false;
-  isTouchEnded = false;
-  canTouchLong = false;
-  SetHeadShown(isShowNote);
+  note->isTouched = false;
+  note->isTouchEnded = false;
+  note->canTouchLong = false;
+  note->SetHeadShown(note->isShowNote);
 }
+
+std::size_t BoxBase::TouchResetRoutineBytes() { return ResetTouchAfterPhysicsStep(nullptr).frameBytes(); }
 
 void BoxBase::reset() {
   ClearPlayState();

@@ -205,6 +205,8 @@ class BoxBase : public engine::Component {
   /// The touch state is still to be cleared after the spawn's physics step: a press before
   /// then does not last.
   bool touchResetPending() const { return resetRoutine_.running(); }
+  /// Frame bytes of that reset's routine, one per note in play at most (room reserved at load).
+  static std::size_t TouchResetRoutineBytes();
   BonusState GetBoxState() const { return boxState; }
   /// Long: ceil(holdLength / DBSIZE); short: 1.
   int TotalTouchedNotes() const;
@@ -220,7 +222,7 @@ class BoxBase : public engine::Component {
  private:
   /// Touch, line and hold state back to a fresh note's (the link to a paired note too).
   void ClearPlayState();
-  engine::Routine ResetTouchAfterPhysicsStep();
+  static engine::Routine ResetTouchAfterPhysicsStep(BoxBase* note);
   void ShowHitText();
   void PressLongNote();
   void PressShortNote();

@@ -92,9 +92,15 @@ class Routine {
     Handle_t child{};
     std::any value;
     bool finished = false;
+    // The promise is made right after its frame, on the same thread.
+    std::size_t frameBytes = LastFrameBytes();
 
     // Frames come from the block cache: starting a routine each note or hit costs no heap call.
-    static void* operator new(std::size_t size) { return blockcache::Take(size); }
+    static void* operator new(std::size_t size) {
+      void* frame = blockcache::Take(size);
+      LastFrameBytes() = size;
+      return frame;
+    }
     static void operator delete(void* frame, std::size_t size) noexcept { blockcache::Give(frame, size); }
 
     Routine get_return_object() { return Routine(Handle_t::from_promise(*this)); }
@@ -132,6 +138,10 @@ class Routine {
     ChildAwaiter await_transform(Routine&& child);
 
    private:
+    static std::size_t& LastFrameBytes() noexcept {
+      thread_local std::size_t bytes = 0;
+      return bytes;
+    }
     static WaitAwaiter FrameWait() { return {{RoutineWait::Kind::Frame, 0, RoutineFrame(), {}}}; }
   };
 
@@ -152,6 +162,9 @@ class Routine {
   bool valid() const { return static_cast<bool>(handle_); }
   bool done() const { return !handle_ || handle_.promise().finished; }
   Handle_t handle() const { return handle_; }
+  /// Bytes of the routine's frame: what starting another like it takes from the block cache
+  /// (see RoutineRunner::Reserve). 0 when empty.
+  std::size_t frameBytes() const { return handle_ ? handle_.promise().frameBytes : 0; }
 
  private:
   void Reset() {

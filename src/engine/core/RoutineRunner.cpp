@@ -117,6 +117,20 @@ RoutineHandle RoutineRunner::Start(Component& host, Routine r) {
   return RoutineHandle(Handle<RoutineState>(&s));
 }
 
+void RoutineRunner::Reserve(std::span<const Room> rooms) {
+  std::vector<blockcache::Blocks> blocks;
+  blocks.reserve(rooms.size() + 1);
+  std::size_t total = 0;
+  for (const Room& r : rooms) {
+    blocks.push_back({r.frameBytes, r.count});
+    total += r.count;
+  }
+  blocks.push_back({sizeof(RoutineState), total});
+  blockcache::Reserve(blocks);
+  routines_.reserve(routines_.size() + total);
+  dead_.reserve(routines_.capacity());
+}
+
 void RoutineRunner::Resume(RoutineState& s) {
   ++stepping_;
   Leaf(s.routine.handle()).resume();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/core/BlockCache.h"
@@ -41,6 +42,16 @@ class RoutineRunner {
 
   /// Resumes every routine whose wait is over in this phase.
   void Step(Phase phase);
+
+  /// `count` routines like one whose frame takes `frameBytes` (Routine::frameBytes()).
+  struct Room {
+    std::size_t frameBytes = 0;
+    std::size_t count = 0;
+  };
+  /// Makes room for the routines of `rooms` to run at once besides those running now: their
+  /// frames and records in the block cache, their places in the lists. Starting them then takes
+  /// nothing from the heap (a song reserves what its chart can have running, at load).
+  void Reserve(std::span<const Room> rooms);
 
   std::size_t count() const;
 

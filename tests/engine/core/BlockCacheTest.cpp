@@ -1,12 +1,14 @@
 // The block cache hands out blocks in runs taken from the heap at once: however many are in
 // use together, across the first run and the runs after it, no two overlap, each is aligned
-// for any object, and blocks given back are the ones taken next.
+// for any object, and blocks given back are the ones taken next. Blocks reserved ahead are
+// taken without another run from the heap, needs of one size class adding up.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "engine/core/BlockCache.h"
@@ -46,6 +48,46 @@ TEST(BlockCacheTest, BlocksInUseTogetherNeverOverlapAndGivenOnesComeBackFirst) {
       EXPECT_EQ(sorted, blocks);
       for (void* b : again) engine::blockcache::Give(b, cs.size);
     }
+  }
+}
+
+TEST(BlockCacheTest, ReservedBlocksAreTakenWithoutAnotherRun) {
+  using engine::blockcache::Blocks;
+  struct Case {
+    const char* name;
+    std::vector<Blocks> needs;
+  };
+  const Case cases[] = {
+      {"one size", {{300, 50}}},
+      {"two sizes of one class add up", {{330, 30}, {380, 25}}},
+      {"two classes", {{500, 12}, {1000, 40}}},
+      {"a size too large to cache beside a cached one", {{engine::blockcache::kMaxBlock + 8, 5}, {700, 9}}},
+      {"more than the class has taken so far", {{100, 3000}}},
+  };
+  for (const Case& cs : cases) {
+    SCOPED_TRACE(cs.name);
+    engine::blockcache::Reserve(cs.needs);
+    std::vector<std::size_t> held;
+    for (const Blocks& n : cs.needs) held.push_back(engine::blockcache::HeldBlocks(n.size));
+    // Reserving again while the blocks are still free takes nothing more.
+    engine::blockcache::Reserve(cs.needs);
+    for (std::size_t i = 0; i < cs.needs.size(); ++i)
+      EXPECT_EQ(engine::blockcache::HeldBlocks(cs.needs[i].size), held[i]) << "need " << i;
+    std::vector<std::pair<void*, std::size_t>> taken;
+    for (const Blocks& n : cs.needs)
+      for (std::size_t k = 0; k < n.count; ++k) taken.emplace_back(engine::blockcache::Take(n.size), n.size);
+    for (std::size_t i = 0; i < cs.needs.size(); ++i) {
+      EXPECT_EQ(engine::blockcache::HeldBlocks(cs.needs[i].size), held[i]) << "need " << i;
+      if (cs.needs[i].size <= engine::blockcache::kMaxBlock) {
+        EXPECT_GE(held[i], cs.needs[i].count) << "need " << i;
+      }
+    }
+    std::sort(taken.begin(), taken.end());
+    EXPECT_EQ(std::adjacent_find(taken.begin(), taken.end(),
+                                 [](const auto& a, const auto& b) { return a.first == b.first; }),
+              taken.end())
+        << "a block handed out twice";
+    for (const auto& [block, size] : taken) engine::blockcache::Give(block, size);
   }
 }
 

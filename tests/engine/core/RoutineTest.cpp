@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <vector>
 
+#include "engine/core/BlockCache.h"
+#include "engine/core/Engine.h"
+#include "engine/core/RoutineRunner.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -227,6 +232,50 @@ TEST_F(RoutineTest, ExceptionEndsOnlyThatRoutine) {
   Step(3);
   EXPECT_FALSE(bad.running());
   EXPECT_EQ(n, 4);
+}
+
+Routine EndAfterAWhile(int& ended) {
+  co_await engine::Seconds(0.05);
+  ++ended;
+}
+
+Routine EndAfterAWhileHoldingBytes(int& ended) {
+  std::array<unsigned char, 600> bytes{};  // lives across the wait: part of the frame
+  bytes[ended % 600] = 1;
+  co_await engine::Seconds(0.05);
+  ended += std::count(bytes.begin(), bytes.end(), 1);
+}
+
+TEST_F(RoutineTest, ReservedRoutinesStartWithoutNewBlocks) {
+  struct Case {
+    const char* name;
+    std::size_t small, large;  // routines of each kind started after the reserve
+  };
+  const Case cases[] = {{"one kind", 40, 0}, {"two kinds", 25, 25}, {"more than any run so far", 400, 30}};
+  int probe = 0;
+  const std::size_t smallBytes = EndAfterAWhile(probe).frameBytes();
+  const std::size_t largeBytes = EndAfterAWhileHoldingBytes(probe).frameBytes();
+  ASSERT_GT(smallBytes, 0u);
+  ASSERT_GT(largeBytes, smallBytes + 500) << "the held bytes are in the frame";
+  const std::size_t recordBytes = sizeof(engine::RoutineState);
+  for (const Case& cs : cases) {
+    SCOPED_TRACE(cs.name);
+    const engine::RoutineRunner::Room rooms[] = {{smallBytes, cs.small}, {largeBytes, cs.large}};
+    eng().routines().Reserve(rooms);
+    const std::size_t held[] = {engine::blockcache::HeldBlocks(smallBytes), engine::blockcache::HeldBlocks(largeBytes),
+                                engine::blockcache::HeldBlocks(recordBytes)};
+    int ended = 0;
+    auto& host = Host();
+    for (std::size_t i = 0; i < cs.small; ++i) host.StartRoutine(EndAfterAWhile(ended));
+    for (std::size_t i = 0; i < cs.large; ++i) host.StartRoutine(EndAfterAWhileHoldingBytes(ended));
+    EXPECT_EQ(eng().routines().count(), cs.small + cs.large);
+    EXPECT_EQ(engine::blockcache::HeldBlocks(smallBytes), held[0]);
+    EXPECT_EQ(engine::blockcache::HeldBlocks(largeBytes), held[1]);
+    EXPECT_EQ(engine::blockcache::HeldBlocks(recordBytes), held[2]);
+    for (int frame = 0; frame < 10 && eng().routines().count() > 0; ++frame) Step();
+    EXPECT_EQ(eng().routines().count(), 0u);
+    EXPECT_EQ(ended, static_cast<int>(cs.small + cs.large));
+  }
 }
 
 }  // namespace

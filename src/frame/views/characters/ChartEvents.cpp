@@ -133,6 +133,11 @@ void EventHandler::HandleEvent(const NoteEventItem& item) {
 
 void EventHandler::AppendNoteEventListener(const std::vector<NoteEventItem>& items) {
   noteEvents.insert(noteEvents.end(), items.begin(), items.end());
+  // The copy the first depth fires from gets room for the largest item now, at load: copying
+  // into it later reuses its texts' and lists' storage. (Not while it is firing.)
+  if (firingDepth_ > 0) return;
+  if (firing_.empty()) firing_.push_back(std::make_unique<NoteEventItem>());
+  for (const NoteEventItem& item : items) *firing_.front() = item;
 }
 
 void EventHandler::AppendEventListener(const std::vector<EventItem>& items) {
@@ -173,14 +178,23 @@ void DataEventHandler::TimeIndex::Build(const std::vector<NoteEventData>& list) 
   next = 0;
 }
 
+namespace {
+// Room in the query sent for each entry for the list's longest tag, so that sending never grows it.
+void RoomForTags(std::string& tag, const std::vector<NoteEventData>& list) {
+  for (const NoteEventData& e : list) tag.reserve(e.noteTag.size());
+}
+}  // namespace
+
 void DataEventHandler::SetNoteEvents(std::vector<NoteEventData> events) {
   listNoteEventsData = std::move(events);
   indexData_.Build(listNoteEventsData);
+  RoomForTags(query_.noteTag, listNoteEventsData);
 }
 
 void DataEventHandler::SetNoteEventsV2(std::vector<NoteEventData> events) {
   listNoteEventsDataV2 = std::move(events);
   indexDataV2_.Build(listNoteEventsDataV2);
+  RoomForTags(query_.noteTag, listNoteEventsDataV2);
 }
 
 void DataEventHandler::TriggerEvent(float songTime) {
