@@ -1,6 +1,6 @@
 // Image::Decode and Image::DecodeRows read PNG files with libpng straight into the picture: every
 // colour type and bit depth, interlaced or not, with a transparent colour or not, gives the
-// pixels SDL2_image's surface gives; rows handed over one by one are the same picture; a
+// pixels its samples stand for (those SDL2_image's surface gave); rows handed over one by one are the same picture; a
 // picture decoded smaller as its rows come equals the whole one resized; broken bytes are
 // refused.
 #include <gtest/gtest.h>
@@ -44,7 +44,52 @@ unsigned Sample(int x, int y, int i, int depth) {
   return static_cast<unsigned>(x * 7 + y * 13 + i * 29 + x * y) % (max + 1);
 }
 
-/// A PNG of the case, its samples from Sample (palette indices too, over a palette of
+/// Palette entry `i` and its alpha (with a tRNS chunk).
+png_color PaletteColour(unsigned i) {
+  return {static_cast<png_byte>(i * 37), static_cast<png_byte>(255 - i * 11), static_cast<png_byte>(i * 5)};
+}
+png_byte PaletteAlpha(unsigned i) { return static_cast<png_byte>(i * 97); }
+
+/// Sample `i` of the pixel written at (x, y): every fifth pixel repeats the first one's, so
+/// the transparent colour shows more than once.
+unsigned Written(int x, int y, int i, int depth) { return x % 5 == 4 ? Sample(0, 0, i, depth) : Sample(x, y, i, depth); }
+
+/// The RGBA pixel a case's (x, y) stands for, worked out from its samples.
+Rgba8 Expected(const PngCase& c, int x, int y) {
+  auto eight = [&](unsigned v) {  // a sample widened or narrowed to 8 bits
+    if (c.bitDepth == 16) return static_cast<uint8_t>(v >> 8);
+    return static_cast<uint8_t>(v * 255 / ((1u << c.bitDepth) - 1));
+  };
+  auto keyed = [&](bool grey) {  // the transparent colour
+    if (!c.transparentColour) return false;
+    for (int i = 0; i < (grey ? 1 : 3); ++i)
+      if (Written(x, y, i, c.bitDepth) != Sample(0, 0, i, c.bitDepth)) return false;
+    return true;
+  };
+  switch (c.colourType) {
+    case PNG_COLOR_TYPE_GRAY: {
+      const uint8_t v = eight(Written(x, y, 0, c.bitDepth));
+      return {v, v, v, static_cast<uint8_t>(keyed(true) ? 0 : 255)};
+    }
+    case PNG_COLOR_TYPE_GRAY_ALPHA: {
+      const uint8_t v = eight(Written(x, y, 0, c.bitDepth));
+      return {v, v, v, eight(Written(x, y, 1, c.bitDepth))};
+    }
+    case PNG_COLOR_TYPE_RGB:
+      return {eight(Written(x, y, 0, c.bitDepth)), eight(Written(x, y, 1, c.bitDepth)), eight(Written(x, y, 2, c.bitDepth)),
+              static_cast<uint8_t>(keyed(false) ? 0 : 255)};
+    case PNG_COLOR_TYPE_RGB_ALPHA:
+      return {eight(Written(x, y, 0, c.bitDepth)), eight(Written(x, y, 1, c.bitDepth)), eight(Written(x, y, 2, c.bitDepth)),
+              eight(Written(x, y, 3, c.bitDepth))};
+    default: {
+      const unsigned i = Written(x, y, 0, c.bitDepth);
+      const png_color colour = PaletteColour(i);
+      return {colour.red, colour.green, colour.blue, c.transparentColour ? PaletteAlpha(i) : uint8_t{255}};
+    }
+  }
+}
+
+/// A PNG of the case, its samples from Written (palette indices too, over a palette of
 /// 2^depth entries at most 256).
 std::vector<uint8_t> WritePng(const PngCase& c) {
   std::vector<uint8_t> out;
@@ -62,8 +107,8 @@ std::vector<uint8_t> WritePng(const PngCase& c) {
     std::vector<png_color> palette(1u << c.bitDepth);
     std::vector<png_byte> alphas(palette.size());
     for (std::size_t i = 0; i < palette.size(); ++i) {
-      palette[i] = {static_cast<png_byte>(i * 37), static_cast<png_byte>(255 - i * 11), static_cast<png_byte>(i * 5)};
-      alphas[i] = static_cast<png_byte>(i * 97);
+      palette[i] = PaletteColour(static_cast<unsigned>(i));
+      alphas[i] = PaletteAlpha(static_cast<unsigned>(i));
     }
     png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
     if (c.transparentColour) png_set_tRNS(png, info, alphas.data(), static_cast<int>(alphas.size()), nullptr);
@@ -83,8 +128,7 @@ std::vector<uint8_t> WritePng(const PngCase& c) {
     int bit = 0;
     for (int x = 0; x < c.width; ++x)
       for (int i = 0; i < channels; ++i) {
-        // The first pixel's colour comes back in the row so the transparent colour shows twice.
-        const unsigned v = Sample(x % 5 == 4 ? 0 : x, x % 5 == 4 ? 0 : y, i, c.bitDepth);
+        const unsigned v = Written(x, y, i, c.bitDepth);
         if (c.bitDepth == 16) {
           row[bit / 8] = static_cast<png_byte>(v >> 8);
           row[bit / 8 + 1] = static_cast<png_byte>(v);
@@ -110,6 +154,14 @@ std::optional<Image> ThroughSurface(const std::vector<uint8_t>& bytes) {
   std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(IMG_Load_RW(rw, 1), SDL_FreeSurface);
   if (!surface) return std::nullopt;
   return Image::FromSurface(surface.get());
+}
+
+/// The picture a case stands for.
+Image ExpectedPicture(const PngCase& c) {
+  Image image(c.width, c.height);
+  for (int y = 0; y < c.height; ++y)
+    for (int x = 0; x < c.width; ++x) image.set(x, y, Expected(c, x, y));
+  return image;
 }
 
 /// Pixels that differ between two pictures of one size (every pixel when the sizes differ).
@@ -147,18 +199,24 @@ const std::vector<PngCase>& Cases() {
   return cases;
 }
 
-TEST(ImageDecode, EveryPngColourTypeGivesTheSurfacesPixels) {
+TEST(ImageDecode, EveryPngColourTypeGivesThePixelsItsSamplesStandFor) {
   for (const PngCase& c : Cases()) {
     SCOPED_TRACE(c.name);
     const std::vector<uint8_t> bytes = WritePng(c);
     ASSERT_FALSE(bytes.empty());
-    const std::optional<Image> reference = ThroughSurface(bytes);
-    ASSERT_TRUE(reference);
+    const Image reference = ExpectedPicture(c);
     const std::optional<Image> decoded = Image::Decode(bytes, c.name);
     ASSERT_TRUE(decoded);
     EXPECT_EQ(decoded->width(), c.width);
     EXPECT_EQ(decoded->height(), c.height);
-    EXPECT_EQ(Differing(*decoded, *reference), 0);
+    EXPECT_EQ(Differing(*decoded, reference), 0);
+    // SDL2_image's surface, which decoded them before, gives the same pixels (but a grey picture
+    // with a transparent level, which it makes a 16-bit colour one of: ours keeps every level).
+    const std::optional<Image> surface = ThroughSurface(bytes);
+    ASSERT_TRUE(surface);
+    if (!(c.colourType == PNG_COLOR_TYPE_GRAY && c.transparentColour)) {
+      EXPECT_EQ(Differing(*surface, reference), 0);
+    }
 
     // Row by row: one size first, then every row from the top, the same pixels.
     Image rows;
@@ -176,7 +234,7 @@ TEST(ImageDecode, EveryPngColourTypeGivesTheSurfacesPixels) {
     EXPECT_TRUE(ok);
     EXPECT_EQ(begun, 1);
     EXPECT_EQ(next, c.height);
-    EXPECT_EQ(Differing(rows, *reference), 0);
+    EXPECT_EQ(Differing(rows, reference), 0);
   }
 }
 

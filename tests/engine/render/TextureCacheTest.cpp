@@ -365,7 +365,9 @@ TEST_F(TextureCacheTest, APictureLoadsAtTheScaleOfTheUseItIsNamedFor) {
       EXPECT_EQ(t->pixelWidth(), static_cast<int>(400 * c.scale));
       EXPECT_EQ(t->pixelHeight(), static_cast<int>(200 * c.scale));
     }
-    if (prefetched) EXPECT_EQ(cache.decodeCount(), decodes);  // each Get took its prefetch
+    if (prefetched) {
+      EXPECT_EQ(cache.decodeCount(), decodes);  // each Get took its prefetch
+    }
     EXPECT_NE(cache.Get(dancer), cache.Get("chars/sheet.png"));
     EXPECT_EQ(cache.Get(cases[2].name), cache.Get("chars/sheet.png"));
     EXPECT_EQ(cache.liveTextures(), 3u);
