@@ -23,9 +23,9 @@ struct ArtFolder {
 // (the camera's beat pulses included) and a walk through the menus: 0.84 for the two singers'
 // character sheets, 0.72 for the partner's (always "pippa", beside the stage), 0.39 for the
 // background dancers' (the dressing draws them at 0.42 of a unit where the singers stand at
-// 0.9), 0.94 for a stage layer at the top of a pulse and 0.9 the rest of the time. The sheets load at their share (a
-// texel a pixel at the largest); the stage layers at their resting share, the pulses magnifying
-// them by 4 % at most for a moment. The full-screen pictures of the interface are painted for a
+// 0.9), 0.94 for a stage layer at the top of a pulse and 0.9 the rest of the time. The sheets
+// load at their share (a texel a pixel at the largest); the stage layers at their resting
+// share, the pulses magnifying them by 4 % at most for a moment. The full-screen pictures of the interface are painted for a
 // screen twice the reference's and always cover it: half. The mode tiles' sheet is drawn at
 // 0.17 at most: a quarter. The interface kit is not here (some of its pieces are drawn at twice
 // their size), nor is anything drawn near its size.
