@@ -30,6 +30,7 @@
 #include "frame/views/characters/CharacterArt.h"
 #include "frame/views/characters/StageTools.h"
 #include "frame/views/characters/Triggers.h"
+#include "songdata/maps/ArtDrawScale.h"
 
 namespace game {
 
@@ -198,7 +199,8 @@ std::shared_ptr<const CharacterArt> ArtOf(Build& b, const std::string& name) {
   const auto slash = name.rfind('/');
   const std::string folder = slash == std::string::npos ? "" : name.substr(0, slash);
   const std::string id = slash == std::string::npos ? name : name.substr(slash + 1);
-  auto art = std::make_shared<const CharacterArt>(LoadCharacterArt(engine::RenderSystem::Get().textures(), id, folder));
+  auto art = std::make_shared<const CharacterArt>(
+      LoadCharacterArt(engine::RenderSystem::Get().textures(), id, folder, kDressingArtUse));
   b.arts[name] = art;
   return art;
 }

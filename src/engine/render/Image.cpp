@@ -90,20 +90,6 @@ Image Image::FromSurface(SDL_Surface* surface) {
   return img;  // moved, not copied as a conditional expression would
 }
 
-std::optional<Image> Image::Decode(std::span<const uint8_t> bytes, std::string_view name) {
-  if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT32_MAX)) {
-    Log().warn("image {}: {} bytes is no picture", name, bytes.size());
-    return std::nullopt;
-  }
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  SurfacePtr surface(rw ? IMG_Load_RW(rw, 1) : nullptr);
-  if (!surface) {
-    Log().warn("image {}: cannot decode ({})", name, IMG_GetError());
-    return std::nullopt;
-  }
-  return FromSurface(surface.get());
-}
-
 std::optional<Image> Image::Load(const std::filesystem::path& path) {
   const std::vector<uint8_t> bytes = ReadFileBytes(path);
   if (bytes.empty()) {

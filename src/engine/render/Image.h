@@ -1,11 +1,12 @@
 // Image: RGBA pixels in memory, 8 bits a channel, rows from the top. Used to make textures at
 // run time, to read back what was rendered (screenshots, tests) and to encode PNG files.
-// Decoding goes through SDL2_image (PNG and JPEG). Main thread or any thread: an Image is a
-// plain value and touches no renderer.
+// PNG files are decoded by libpng straight into the picture (ImageDecode.cpp), JPEG through
+// SDL2_image. Main thread or any thread: an Image is a plain value and touches no renderer.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -56,6 +57,12 @@ class Image {
   /// PNG or JPEG bytes decoded; nullopt (and a log line naming `name`) when they are not an
   /// image SDL2_image reads.
   static std::optional<Image> Decode(std::span<const uint8_t> bytes, std::string_view name = "bytes");
+  /// PNG or JPEG bytes decoded a row at a time: `begin(width, height)` once, then `row(y,
+  /// rgba)` for each row from the top (the row's bytes are good during the call only); false
+  /// (logged) when they are not a picture, possibly after some rows. A PNG never exists
+  /// whole (an interlaced one aside), so a caller that keeps less than every row holds less.
+  static bool DecodeRows(std::span<const uint8_t> bytes, std::string_view name, const std::function<void(int, int)>& begin,
+                         const std::function<void(int, const uint8_t*)>& row);
   /// Reads a PNG or JPEG file; nullopt (logged) when missing or unreadable.
   static std::optional<Image> Load(const std::filesystem::path& path);
   /// Copies any SDL surface (converted to RGBA); an empty image for null.

@@ -1,21 +1,22 @@
-// Image::Resized: an area-average resize. Each axis is cut into spans of the source that one
-// new pixel covers; a span's pixels count by the part of them inside it. Each source row is
-// filtered across once (colours weighted by alpha, fully transparent pixels skipped: big
-// sheets are mostly empty), and each new row sums the filtered rows it covers; neighbouring
-// new rows share at most their boundary row, so the last filtered row is kept.
+// Image::Resized and RowResizer: an area-average resize. Each axis is cut into spans of the
+// source that one new pixel covers; a span's pixels count by the part of them inside it. Each
+// source row is filtered across once (colours weighted by alpha, fully transparent pixels
+// skipped: big sheets are mostly empty) and added, by its weight, to the sums of the new rows
+// it falls in (at most two when shrinking); a new row is written once its last source row is
+// in. Each sum adds its rows from the top, so a picture resized whole or fed a row at a time
+// comes out the same to the bit.
 #include <algorithm>
 #include <cstddef>
 #include <utility>
 #include <vector>
 
-#include "engine/render/Image.h"
+#include "engine/render/ImageRows.h"
 
 namespace engine {
-namespace {
 
 /// For each of `to` new pixels, the source pixels of `from` it covers (first, count) and their
 /// weights (the part of each inside its span, summing to 1), in one array.
-struct Spans {
+struct RowResizer::Spans {
   std::vector<int> first, count, offset;
   std::vector<float> weight;
 
@@ -34,9 +35,13 @@ struct Spans {
       }
     }
   }
+  int last(int i) const { return first[static_cast<std::size_t>(i)] + count[static_cast<std::size_t>(i)] - 1; }
 };
 
-/// Row `src` (width pixels) filtered across into `out` (premultiplied sums, 4 per new pixel).
+namespace {
+
+/// Row `src` filtered across into `out` (premultiplied sums, 4 per new pixel).
+template <typename Spans>
 void FilterRow(const uint8_t* src, const Spans& across, std::vector<float>& out) {
   const std::size_t columns = across.first.size();
   for (std::size_t x = 0; x < columns; ++x) {
@@ -61,39 +66,69 @@ void FilterRow(const uint8_t* src, const Spans& across, std::vector<float>& out)
 
 }  // namespace
 
+RowResizer::RowResizer(int fromWidth, int fromHeight, int toWidth, int toHeight) {
+  if (fromWidth <= 0 || fromHeight <= 0 || toWidth <= 0 || toHeight <= 0) return;
+  out_ = Image(toWidth, toHeight);
+  fromHeight_ = fromHeight;
+  spans_.emplace_back(fromWidth, toWidth);
+  spans_.emplace_back(fromHeight, toHeight);
+  filtered_.resize(static_cast<std::size_t>(toWidth) * 4);
+}
+
+RowResizer::~RowResizer() = default;
+RowResizer::RowResizer(RowResizer&&) noexcept = default;
+RowResizer& RowResizer::operator=(RowResizer&&) noexcept = default;
+
+void RowResizer::Add(const uint8_t* row) {
+  if (out_.empty() || rowsIn_ >= fromHeight_) return;
+  const int r = rowsIn_++;
+  const Spans& down = spans_[1];
+  FilterRow(row, spans_[0], filtered_);
+  // Opens the sums of the new rows starting at this one.
+  while (nextOut_ + static_cast<int>(open_.size()) < out_.height() &&
+         down.first[static_cast<std::size_t>(nextOut_ + static_cast<int>(open_.size()))] <= r) {
+    std::vector<float> sum;
+    if (!spare_.empty()) {
+      sum = std::move(spare_.back());
+      spare_.pop_back();
+    }
+    sum.assign(filtered_.size(), 0.0f);
+    open_.push_back(std::move(sum));
+  }
+  for (std::size_t j = 0; j < open_.size(); ++j) {
+    const auto y = static_cast<std::size_t>(nextOut_) + j;
+    const int k = r - down.first[y];
+    if (k < 0 || k >= down.count[y]) continue;
+    const float w = down.weight[static_cast<std::size_t>(down.offset[y] + k)];
+    std::vector<float>& sum = open_[j];
+    for (std::size_t i = 0; i < sum.size(); ++i) sum[i] += w * filtered_[i];
+  }
+  while (!open_.empty() && down.last(nextOut_) <= r) {
+    Emit(nextOut_++, open_.front());
+    spare_.push_back(std::move(open_.front()));
+    open_.pop_front();
+  }
+}
+
+void RowResizer::Emit(int y, const std::vector<float>& sum) {
+  uint8_t* dst = out_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(out_.width()) * 4;
+  auto channel = [](float v) { return static_cast<uint8_t>(std::clamp(v + 0.5f, 0.0f, 255.0f)); };
+  for (std::size_t x = 0; x < sum.size(); x += 4, dst += 4) {
+    const float a = sum[x + 3];
+    if (a <= 0) continue;  // stays transparent black
+    dst[0] = channel(sum[x] / a);
+    dst[1] = channel(sum[x + 1] / a);
+    dst[2] = channel(sum[x + 2] / a);
+    dst[3] = channel(a);
+  }
+}
+
 Image Image::Resized(int width, int height) const {
   if (width <= 0 || height <= 0 || empty()) return {};
-  Image out(width, height);
-  const Spans across(width_, width), down(height_, height);
-  const std::size_t n = static_cast<std::size_t>(width) * 4;
-  std::vector<float> sum(n), filtered(n), spare(n);
-  int filteredRow = -1;
+  RowResizer resizer(width_, height_, width, height);
   const std::size_t pitch = static_cast<std::size_t>(width_) * 4;
-  for (int y = 0; y < height; ++y) {
-    const auto at = static_cast<std::size_t>(y);
-    std::fill(sum.begin(), sum.end(), 0.0f);
-    for (int k = 0; k < down.count[at]; ++k) {
-      const int row = down.first[at] + k;
-      if (row != filteredRow) {
-        FilterRow(data() + static_cast<std::size_t>(row) * pitch, across, spare);
-        std::swap(spare, filtered);
-        filteredRow = row;
-      }
-      const float w = down.weight[static_cast<std::size_t>(down.offset[at] + k)];
-      for (std::size_t i = 0; i < n; ++i) sum[i] += w * filtered[i];
-    }
-    uint8_t* dst = out.data() + at * static_cast<std::size_t>(width) * 4;
-    auto channel = [](float v) { return static_cast<uint8_t>(std::clamp(v + 0.5f, 0.0f, 255.0f)); };
-    for (std::size_t x = 0; x < n; x += 4, dst += 4) {
-      const float a = sum[x + 3];
-      if (a <= 0) continue;  // stays transparent black
-      dst[0] = channel(sum[x] / a);
-      dst[1] = channel(sum[x + 1] / a);
-      dst[2] = channel(sum[x + 2] / a);
-      dst[3] = channel(a);
-    }
-  }
-  return out;
+  for (int y = 0; y < height_; ++y) resizer.Add(data() + static_cast<std::size_t>(y) * pitch);
+  return resizer.Take();
 }
 
 }  // namespace engine

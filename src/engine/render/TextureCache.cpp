@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <functional>
 #include <string_view>
@@ -12,6 +14,7 @@
 #include "engine/core/FileBytes.h"
 #include "engine/core/Log.h"
 #include "engine/core/WorkerResults.h"
+#include "engine/render/ImageRows.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/core/BuildPaths.h"
 
@@ -37,6 +40,25 @@ std::filesystem::path TextureCache::ResolveIn(const std::vector<std::filesystem:
   return {};
 }
 
+std::string TextureCache::FileKey(const std::filesystem::path& file, float scale) {
+  std::string key = file.lexically_normal().string();
+  if (scale < 1) {  // one file loaded at two scales is two pictures
+    char mark[16];
+    std::snprintf(mark, sizeof mark, "@%.4f", static_cast<double>(scale));
+    key += mark;
+  }
+  return key;
+}
+
+std::filesystem::path TextureCache::FileOfKey(const std::string& key) {
+  const std::size_t mark = key.rfind('@');
+  return mark == std::string::npos || key.find('/', mark) != std::string::npos ? key : key.substr(0, mark);
+}
+
+std::filesystem::path TextureCache::Resolve(const std::string& name) const {
+  return ResolveIn(roots_, std::string(SplitUse(name).path));
+}
+
 TextureCache::ContentKey TextureCache::KeyOf(std::span<const uint8_t> bytes, float scale) {
   const std::string_view view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   ContentKey key{bytes.size(), std::hash<std::string_view>{}(view)};
@@ -46,8 +68,7 @@ TextureCache::ContentKey TextureCache::KeyOf(std::span<const uint8_t> bytes, flo
 }
 
 bool TextureCache::IsQueued(const std::string& key) const {
-  return std::any_of(queued_.begin(), queued_.end(),
-                     [&key](const QueuedFile& q) { return q.file.lexically_normal().string() == key; });
+  return std::any_of(queued_.begin(), queued_.end(), [&key](const QueuedFile& q) { return FileKey(q.file, q.scale) == key; });
 }
 
 bool TextureCache::Uploading(const std::string& file) const {
@@ -58,10 +79,11 @@ void TextureCache::Prefetch(const std::string& path) {
   if (entries_.count(path)) return;
   const auto file = Resolve(path);
   if (file.empty()) return;
-  const std::string key = file.lexically_normal().string();
+  const float scale = ScaleFor(path);
+  const std::string key = FileKey(file, scale);
   if (prefetch_.count(key) || IsQueued(key) || Uploading(key)) return;
   if (auto it = byFile_.find(key); it != byFile_.end() && !it->second.expired()) return;
-  queued_.push_back({file, ScaleFor(path)});
+  queued_.push_back({file, scale});
   StartQueued();
 }
 
@@ -73,16 +95,41 @@ TextureCache::Decoded TextureCache::Decode(std::span<const uint8_t> bytes, const
   Decoded d;
   if (bytes.empty()) return d;
   d.key = KeyOf(bytes, scale);
-  d.image = Image::Decode(bytes, name);
-  if (!d.image) return d;
-  d.coverage = TextureCoverage(*d.image);
-  d.width = d.image->width();
-  d.height = d.image->height();
-  if (scale < 1) {
-    const int w = std::max(1, static_cast<int>(std::lround(d.width * scale)));
-    const int h = std::max(1, static_cast<int>(std::lround(d.height * scale)));
-    if (w < d.width || h < d.height) d.image = d.image->Resized(w, h);
+  if (scale >= 1) {
+    d.image = Image::Decode(bytes, name);
+    if (!d.image) return d;
+    d.coverage = TextureCoverage(*d.image);
+    d.width = d.image->width();
+    d.height = d.image->height();
+    return d;
   }
+  // Scaled down as the rows come: the whole picture never sits in memory, only the smaller one
+  // (the coverage is of the whole picture, scanned on the way).
+  // A picture too small to lose a pixel is kept as it is.
+  std::optional<RowResizer> resizer;
+  Image whole;
+  const bool decoded = Image::DecodeRows(
+      bytes, name,
+      [&](int width, int height) {
+        d.width = width;
+        d.height = height;
+        d.coverage = TextureCoverage(width, height);
+        const int w = std::max(1, static_cast<int>(std::lround(width * scale)));
+        const int h = std::max(1, static_cast<int>(std::lround(height * scale)));
+        if (w < width || h < height) resizer.emplace(width, height, std::min(w, width), std::min(h, height));
+        else whole = Image(width, height);
+      },
+      [&](int y, const uint8_t* row) {
+        d.coverage.ScanRow(y, row);
+        if (resizer) resizer->Add(row);
+        else std::memcpy(whole.data() + static_cast<std::size_t>(y) * d.width * 4, row, static_cast<std::size_t>(d.width) * 4);
+      });
+  if (!decoded) {  // no picture, whatever rows came
+    Decoded failed;
+    failed.key = d.key;
+    return failed;
+  }
+  d.image = resizer ? resizer->Take() : std::move(whole);
   return d;
 }
 
@@ -99,7 +146,7 @@ void TextureCache::StartQueued() {
   while (prefetch_.size() < kPrefetchWorkers && !queued_.empty()) {
     const QueuedFile next = queued_.front();
     queued_.erase(queued_.begin());
-    prefetch_.emplace(next.file.lexically_normal().string(), DecodeLater(next.file, next.scale));
+    prefetch_.emplace(FileKey(next.file, next.scale), DecodeLater(next.file, next.scale));
   }
 }
 
@@ -110,7 +157,7 @@ void TextureCache::Take(EarlyPictures&& early) {
     auto held = byFile_.find(key);
     if (Uploading(key) || prefetch_.count(key) || (held != byFile_.end() && !held->second.expired())) continue;
     if (started.scale != ScaleFor(started.path)) continue;  // the window turned out another size
-    std::erase_if(queued_, [&key](const QueuedFile& q) { return q.file.lexically_normal().string() == key; });
+    std::erase_if(queued_, [&key](const QueuedFile& q) { return FileKey(q.file, q.scale) == key; });
     prefetch_.emplace(key, std::move(started.decoded));
     early_.insert(key);
   }
@@ -121,10 +168,10 @@ EarlyPictures::EarlyPictures(const std::vector<std::string>& paths, std::vector<
                              const FolderScales& scales) {
   if (roots.empty()) roots = TextureCache::DefaultAssetRoots();
   for (const std::string& path : paths) {
-    const std::filesystem::path file = TextureCache::ResolveIn(roots, path);
+    const std::filesystem::path file = TextureCache::ResolveIn(roots, std::string(SplitUse(path).path));
     if (file.empty()) continue;
-    const std::string key = file.lexically_normal().string();
     const float scale = scales.For(path);
+    const std::string key = TextureCache::FileKey(file, scale);
     if (!started_.count(key)) started_.emplace(key, Started{path, scale, TextureCache::DecodeLater(file, scale)});
   }
 }
@@ -262,12 +309,13 @@ TexturePtr TextureCache::Find(const std::string& path) {
     return it->second && !it->second->placeholder() ? it->second : nullptr;
   const auto file = Resolve(path);
   if (file.empty()) return nullptr;
-  const std::string key = file.lexically_normal().string();
+  const float scale = ScaleFor(path);
+  const std::string key = FileKey(file, scale);
   if (broken_.count(key)) return nullptr;
   TexturePtr t;
   if (auto it = byFile_.find(key); it != byFile_.end()) t = it->second.lock();
   if (!t) t = FinishUpload(key);
-  if (!t) std::erase_if(queued_, [&key](const QueuedFile& q) { return q.file.lexically_normal().string() == key; });
+  if (!t) std::erase_if(queued_, [&key](const QueuedFile& q) { return FileKey(q.file, q.scale) == key; });
   if (auto it = prefetch_.find(key); !t && it != prefetch_.end()) {
     Decoded decoded = it->second.get();  // at once when the worker has ended
     prefetch_.erase(it);
@@ -280,7 +328,7 @@ TexturePtr TextureCache::Find(const std::string& path) {
     StartQueued();
     return t;
   }
-  if (!t) t = Shared(ReadFileBytes(file), path, key, ScaleFor(path));
+  if (!t) t = Shared(ReadFileBytes(file), path, key, scale);
   if (t) entries_[path] = t;
   else broken_.insert(key);
   return t;
@@ -297,7 +345,7 @@ TexturePtr TextureCache::FromBytes(std::span<const uint8_t> bytes, const std::st
 void TextureCache::AdoptPrefetchesOfSize(std::size_t size) {
   for (auto it = prefetch_.begin(); it != prefetch_.end();) {
     std::error_code ec;
-    if (std::filesystem::file_size(it->first, ec) != size || ec) {
+    if (std::filesystem::file_size(FileOfKey(it->first), ec) != size || ec) {
       ++it;
       continue;
     }

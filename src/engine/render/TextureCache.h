@@ -25,7 +25,9 @@
 // decoding worker where they are prefetched, and their textures stand for the full picture (see
 // Texture), so sheets and sprites measure them as before with fewer pixels to upload, hold and
 // blend. Bytes from a bundle take the scale of the asset's own path (FromBytes' `scale`), so a
-// bundle's copy of a loose file shares its texture.
+// bundle's copy of a loose file shares its texture. A name may carry the use it is drawn in
+// ("chars/mossy.png#dressing", see FolderScales): a use with a scale of its own loads the file
+// at that scale, as a texture apart from the file's at another scale.
 //
 // Main thread only (the decoding workers aside).
 #pragma once
@@ -102,13 +104,18 @@ class TextureCache {
   /// `scale` of their size (clamped to 0.05..1; 1 loads them whole). Applies to what is loaded
   /// from then on.
   void DrawAtScale(const std::string& folder, float scale) { scales_.Set(folder, scale); }
-  /// The scale `path` loads at (the longest folder named that holds it; 1 when none).
-  float ScaleFor(const std::string& path) const { return scales_.For(path); }
+  /// Pictures under `folder` named for `use` ("chars/mossy.png#dressing", see UseName) load at
+  /// `scale`; names of other uses and without one keep the folder's own.
+  void DrawAtScale(const std::string& folder, float scale, const std::string& use) { scales_.Set(folder, scale, use); }
+  /// The scale the picture named `name` loads at (its use's, else the longest folder named that
+  /// holds it; 1 when none).
+  float ScaleFor(const std::string& name) const { return scales_.For(name); }
   /// Puts a texture made at run time under a name, replacing what was there.
   void Put(const std::string& name, TexturePtr texture);
   bool Contains(const std::string& path) const { return entries_.count(path) != 0; }
-  /// Where `path` resolves to on disk; empty when nowhere.
-  std::filesystem::path Resolve(const std::string& path) const { return ResolveIn(roots_, path); }
+  /// Where the picture named `name` (a path, with a use or not) resolves to on disk; empty
+  /// when nowhere.
+  std::filesystem::path Resolve(const std::string& name) const;
   /// The same under the given roots: an absolute path as it is, a relative one under the first
   /// root that has it.
   static std::filesystem::path ResolveIn(const std::vector<std::filesystem::path>& roots, const std::string& path);
@@ -141,6 +148,11 @@ class TextureCache {
   static std::future<Decoded> DecodeLater(const std::filesystem::path& file, float scale = 1);
 
  private:
+  /// The key of `file` loaded at `scale` (its path, marked with the scale when below 1), and
+  /// the file of a key.
+  static std::string FileKey(const std::filesystem::path& file, float scale);
+  static std::filesystem::path FileOfKey(const std::string& key);
+  friend class EarlyPictures;
   /// Of `bytes` loaded at `scale`.
   static ContentKey KeyOf(std::span<const uint8_t> bytes, float scale = 1);
   TexturePtr Shared(std::span<const uint8_t> bytes, const std::string& name, const std::string& file,

@@ -9,52 +9,57 @@
 
 namespace engine {
 
-TextureCoverage::TextureCoverage(const Image& image) : width_(image.width()), height_(image.height()) {
-  if (image.empty()) return;
-  const bool grid = width_ >= kMinSide && height_ >= kMinSide;
-  if (grid) {
+TextureCoverage::TextureCoverage(const Image& image) : TextureCoverage(image.width(), image.height()) {
+  const std::size_t pitch = static_cast<std::size_t>(width_) * 4;
+  for (int y = 0; y < height_; ++y) ScanRow(y, image.data() + static_cast<std::size_t>(y) * pitch);
+}
+
+TextureCoverage::TextureCoverage(int width, int height) {
+  if (width <= 0 || height <= 0) return;
+  width_ = width;
+  height_ = height;
+  opaque_ = true;  // until a row says otherwise
+  if (width_ >= kMinSide && height_ >= kMinSide) {
     cols_ = (width_ + kCell - 1) / kCell;
     rows_ = (height_ + kCell - 1) / kCell;
     visible_.assign(static_cast<std::size_t>(cols_ * rows_), 0);
   }
-  const uint8_t* px = image.data();
-  // An opaque picture (most backdrops) covers every cell: a plain pass over its pixels tells,
-  // row by row, until a row with a pixel not wholly opaque.
-  bool allOpaque = true;
-  for (int y = 0; y < height_ && allOpaque; ++y) {
-    const uint8_t* row = px + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) * 4;
-    uint32_t all = ~0u;
-    for (int x = 0; x < width_; ++x) {
-      uint32_t pixel;
-      std::memcpy(&pixel, row + static_cast<std::size_t>(x) * 4, 4);
-      all &= pixel;
-    }
-    allOpaque = reinterpret_cast<const uint8_t*>(&all)[3] == 255;
-  }
-  if (allOpaque) {
-    std::fill(visible_.begin(), visible_.end(), uint8_t{1});
-    opaque_ = true;
-    return;
-  }
-  bool opaque = true;
+}
+
+void TextureCoverage::ScanRow(int y, const uint8_t* row) {
+  if (y < 0 || y >= height_) return;
   // A visible pixel on a cell's edge also marks the cells beside it: smooth scaling spreads it
   // half a pixel over the edge.
-  auto markAround = [&](int x, int y) {
+  auto markAround = [&](int x) {
     for (int ny = std::max(0, y - 1) / kCell; ny <= std::min(height_ - 1, y + 1) / kCell; ++ny)
       for (int nx = std::max(0, x - 1) / kCell; nx <= std::min(width_ - 1, x + 1) / kCell; ++nx)
         visible_[static_cast<std::size_t>(ny * cols_ + nx)] = 1;
   };
-  for (int y = 0; y < height_; ++y) {
-    const uint8_t* row = px + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) * 4;
-    const bool yEdge = y % kCell == 0 || y % kCell == kCell - 1;
-    uint8_t* cells = grid ? &visible_[static_cast<std::size_t>((y / kCell) * cols_)] : nullptr;
-    for (int x = 0; x < width_; ++x) {
-      const uint8_t a = row[x * 4 + 3];
-      if (a != 255) opaque = false;
-      if (!cells || a == 0) continue;
-      if (yEdge || x % kCell == 0 || x % kCell == kCell - 1) markAround(x, y);
-      else cells[x / kCell] = 1;
-    }
+  const bool yEdge = y % kCell == 0 || y % kCell == kCell - 1;
+  // A wholly opaque row (every row of most backdrops) marks its whole band of cells, and the
+  // bands beside it from a cell's edge: one plain pass over the row tells.
+  uint32_t all = ~0u;
+  for (int x = 0; x < width_; ++x) {
+    uint32_t pixel;
+    std::memcpy(&pixel, row + static_cast<std::size_t>(x) * 4, 4);
+    all &= pixel;
+  }
+  if (reinterpret_cast<const uint8_t*>(&all)[3] == 255) {
+    if (!hasGrid()) return;
+    const int first = yEdge ? std::max(0, y - 1) / kCell : y / kCell;
+    const int last = yEdge ? std::min(height_ - 1, y + 1) / kCell : y / kCell;
+    std::fill(visible_.begin() + static_cast<std::ptrdiff_t>(first * cols_),
+              visible_.begin() + static_cast<std::ptrdiff_t>((last + 1) * cols_), uint8_t{1});
+    return;
+  }
+  uint8_t* cells = hasGrid() ? &visible_[static_cast<std::size_t>((y / kCell) * cols_)] : nullptr;
+  bool opaque = opaque_;
+  for (int x = 0; x < width_; ++x) {
+    const uint8_t a = row[x * 4 + 3];
+    if (a != 255) opaque = false;
+    if (!cells || a == 0) continue;
+    if (yEdge || x % kCell == 0 || x % kCell == kCell - 1) markAround(x);
+    else cells[x / kCell] = 1;
   }
   opaque_ = opaque;
 }

@@ -23,6 +23,11 @@ class TextureCoverage {
   TextureCoverage() = default;
   /// Scans the alpha of `image`.
   explicit TextureCoverage(const Image& image);
+  /// Starts a scan of a `width` x `height` picture whose rows come one by one (ScanRow each,
+  /// in any order); until then it reads as opaque and empty.
+  TextureCoverage(int width, int height);
+  /// Scans row `y` (RGBA, `width` pixels) of the picture.
+  void ScanRow(int y, const uint8_t* row);
 
   /// Every pixel has full alpha.
   bool opaque() const { return opaque_; }

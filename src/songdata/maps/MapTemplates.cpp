@@ -21,6 +21,7 @@
 #include "platform/files/Files.h"
 #include "frame/views/characters/ChartEvents.h"
 #include "songdata/chart/TextResources.h"
+#include "songdata/maps/ArtDrawScale.h"
 #include "songdata/maps/MapData.h"
 #include "songdata/maps/MultiMapLoader.h"
 
@@ -34,7 +35,8 @@ void AddPicture(std::vector<std::string>& pictures, std::string picture) {
 }
 
 /// The sheets of the dressing templates ("Dressing/<name>", from "dressing/<name>.json") that the
-/// map file names anywhere: every "art" of a description and of its children, as "<art>.png".
+/// map file names anywhere: every "art" of a description and of its children, as "<art>.png"
+/// named for the dressing's use.
 void AddDressingPictures(std::string_view mapText, const fs::path& assetsFolder, std::vector<std::string>& pictures) {
   constexpr std::string_view kDressing = "Dressing/";
   std::function<void(const nlohmann::json&, const std::function<void(const std::string&, const nlohmann::json&)>&)> walk =
@@ -59,7 +61,7 @@ void AddDressingPictures(std::string_view mapText, const fs::path& assetsFolder,
     if (!in) return;  // the template's own build names what is missing
     const nlohmann::json dressing = nlohmann::json::parse(in, nullptr, false);
     walk(dressing, [&](const std::string& key, const nlohmann::json& art) {
-      if (key == "art") AddPicture(pictures, art.get<std::string>() + ".png");
+      if (key == "art") AddPicture(pictures, engine::UseName(art.get<std::string>() + ".png", kDressingArtUse));
     });
   });
 }

@@ -2,7 +2,10 @@
 // what a bad description does.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "characters/animation/ImageScaleTick.h"
 #include "characters/animation/ShowAnimationTranform.h"
@@ -14,12 +17,19 @@
 #include "characters/triggers/PlaySoundTrigger.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/BuildPaths.h"
 #include "engine/core/Templates.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
+#include "frame/views/characters/CharacterArt.h"
 #include "frame/views/characters/Triggers.h"
 #include "platform/files/TempFolder.h"
 #include "support/EngineFixture.h"
+#include "songdata/maps/ArtDrawScale.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -116,3 +126,44 @@ TEST_F(DressingTest, AFileThatIsNotAnObjectRegistersNothing) {
 }
 
 }  // namespace
+
+// A character drawn in the crowd is a sheet far smaller than the same character singing: the
+// dressing's sprite loads at the dressing's scale, the singer's art at the singers', and both
+// stand for the whole sheet (generated content).
+TEST_F(DressingTest, ABackgroundDancersSheetLoadsAtTheDressingsScale) {
+  const std::filesystem::path generated = engine::GeneratedAssetsDir();
+  if (!std::filesystem::exists(generated / "chars" / "mossy.png")) GTEST_SKIP() << "generated content not built";
+  engine::SurfaceCanvas canvas(36, 64);
+  engine::RenderSystem rs(canvas.device(), {generated});
+  game::ScaleArtToWindow(rs.textures(), 960);
+  ASSERT_TRUE(game::RegisterDressingTemplate(eng().templates(), "test/dancers",
+                                             R"({"children": [{"name": "Dancer", "art": "chars/mossy", "animated": true}]})"));
+  engine::GameObject* root = eng().templates().Instantiate("Dressing/test/dancers", &scene().Create("Map"));
+  ASSERT_NE(root, nullptr);
+  const engine::GameObject* dancer = root->GetChild(0);
+  ASSERT_NE(dancer, nullptr);
+  const auto* renderer = dancer->GetComponent<engine::SpriteRenderer>();
+  ASSERT_TRUE(renderer && renderer->sprite);
+  const game::CharacterArt singer = game::LoadCharacterArt(rs.textures(), "mossy");
+  ASSERT_TRUE(singer.sheet);
+  struct Case {
+    std::string use;
+    engine::TexturePtr texture;
+    std::string name;
+  };
+  const std::vector<Case> cases = {
+      {"dancer", renderer->sprite->texture, engine::UseName("chars/mossy.png", game::kDressingArtUse)},
+      {"singer", singer.sheet->texture(), "chars/mossy.png"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.use);
+    ASSERT_TRUE(c.texture && !c.texture->placeholder());
+    const float scale = rs.textures().ScaleFor(c.name);
+    EXPECT_NEAR(static_cast<float>(c.texture->pixelHeight()) / c.texture->height(), scale, 1.0f / c.texture->height());
+    EXPECT_NEAR(static_cast<float>(c.texture->pixelWidth()) / c.texture->width(), scale, 1.0f / c.texture->width());
+  }
+  EXPECT_EQ(cases[0].texture->width(), cases[1].texture->width());
+  EXPECT_LT(cases[0].texture->pixelWidth(), cases[1].texture->pixelWidth() / 2);
+  engine::Destroy(root);
+  Step();
+}

@@ -330,6 +330,54 @@ TEST_F(TextureCacheTest, PicturesOfAScaledFolderLoadSmallerAndDrawTheSame) {
   }
 }
 
+// One sheet drawn in two uses (a singer, and a background dancer far smaller) loads at the
+// scale of each: a name carrying a use with a scale of its own is a texture apart, at that
+// scale; a use without one, or outside the folders it names, shares the plain picture. Either
+// way it stands for the whole picture, prefetched or loaded at once.
+TEST_F(TextureCacheTest, APictureLoadsAtTheScaleOfTheUseItIsNamedFor) {
+  Save("chars/sheet.png", Image(400, 200, {30, 60, 90, 255}));
+  Save("ui/sheet.png", Image(400, 200, {90, 60, 30, 255}));
+  const std::string dancer = engine::UseName("chars/sheet.png", "dressing");
+  for (const bool prefetched : {false, true}) {
+    SCOPED_TRACE(prefetched ? "prefetched" : "at once");
+    engine::TextureCache cache(device(), {dir()});
+    cache.DrawAtScale("chars/", 0.5f);
+    cache.DrawAtScale("chars/", 0.25f, "dressing");
+    struct Case {
+      std::string name;
+      float scale;
+    };
+    const std::vector<Case> cases = {
+        {"chars/sheet.png", 0.5f},
+        {dancer, 0.25f},
+        {engine::UseName("chars/sheet.png", "menu"), 0.5f},  // a use of no scale of its own
+        {engine::UseName("ui/sheet.png", "dressing"), 1.0f},  // outside the use's folders
+    };
+    if (prefetched) {
+      for (const Case& c : cases) cache.Prefetch(c.name);
+      AdoptAll(cache);
+    }
+    const std::size_t decodes = cache.decodeCount();
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name);
+      EXPECT_EQ(cache.ScaleFor(c.name), c.scale);
+      const auto t = cache.Get(c.name);
+      ASSERT_TRUE(t && !t->placeholder());
+      EXPECT_EQ(t->width(), 400);
+      EXPECT_EQ(t->height(), 200);
+      EXPECT_EQ(t->pixelWidth(), static_cast<int>(400 * c.scale));
+      EXPECT_EQ(t->pixelHeight(), static_cast<int>(200 * c.scale));
+    }
+    if (prefetched) {
+      EXPECT_EQ(cache.decodeCount(), decodes);  // each Get took its prefetch
+    }
+    EXPECT_NE(cache.Get(dancer), cache.Get("chars/sheet.png"));
+    EXPECT_EQ(cache.Get(cases[2].name), cache.Get("chars/sheet.png"));
+    EXPECT_EQ(cache.liveTextures(), 3u);
+    EXPECT_EQ(cache.Resolve(dancer), cache.Resolve("chars/sheet.png"));
+  }
+}
+
 // Decodes started before the cache exists (the first screen's art while the window opens) are
 // its prefetches once taken: bytes of the same picture that arrive later (a bundle's copy)
 // share the texture without a decode of their own, a Get by name finds it, and a file the

@@ -35,6 +35,13 @@ TEST(ArtDrawScaleTest, ArtLoadsScaledToTheWindowsHeight) {
   // A sheet drawn smaller than the others of its folder has a scale of its own.
   EXPECT_LT(textures.ScaleFor("chars/pippa.png"), textures.ScaleFor("chars/rico.png"));
   EXPECT_GE(textures.ScaleFor("chars/rico.png"), 0.84f);  // the singers' largest drawn share
+  // A sheet drawn as a background dancer loads at the dressing's share, the same sheet singing
+  // at the singers'.
+  const std::string dancer = engine::UseName("chars/rico.png", game::kDressingArtUse);
+  EXPECT_LT(textures.ScaleFor(dancer), textures.ScaleFor("chars/pippa.png"));
+  EXPECT_GE(textures.ScaleFor(dancer), 0.39f);  // the dancers' largest drawn share
+  EXPECT_EQ(game::ArtScalesForWindow(960).For(dancer), textures.ScaleFor(dancer));
+  EXPECT_EQ(textures.ScaleFor(engine::UseName("ui/kit.png", game::kDressingArtUse)), 1.0f);
   // The scales of the first screen's decodes, made before the window opens, are the same.
   EXPECT_EQ(game::ArtScalesForWindow(960).For("chars/any.png"), textures.ScaleFor("chars/any.png"));
   EXPECT_TRUE(game::ArtScalesForWindow(0).empty());

@@ -175,7 +175,10 @@ TEST_F(MapTemplatesTest, APicturesListHoldsWhatTheBuildDraws) {
                                               "listStartAnimation": ["Sequences/Portrait/vela/happy"]})",
                                           folder.path());
   ASSERT_NE(registered, nullptr);
-  const std::vector<std::string> expected = {"chars/hero.png", "props/stage-props.png", "chars/mossy.png",
+  // The dressing's sheets are named for its use: a singer's sheet drawn in the crowd too is
+  // listed in both uses.
+  const std::vector<std::string> expected = {"chars/hero.png", "props/stage-props.png#dressing",
+                                             "chars/mossy.png#dressing", "chars/hero.png#dressing",
                                              "portraits/vela.png"};
   EXPECT_EQ(registered->pictures, expected);
 }

@@ -87,7 +87,8 @@ void MarkMissing(CharacterArt& art, const std::string& why) {
 
 }  // namespace
 
-CharacterArt LoadCharacterArt(engine::TextureCache& textures, const std::string& id, const std::string& folder) {
+CharacterArt LoadCharacterArt(engine::TextureCache& textures, const std::string& id, const std::string& folder,
+                              const std::string& use) {
   CharacterArt art;
   art.id = id;
   const std::string base = folder + "/" + id;
@@ -96,7 +97,7 @@ CharacterArt LoadCharacterArt(engine::TextureCache& textures, const std::string&
     MarkMissing(art, "missing " + base + ".png, .xml or .json");
     return art;
   }
-  auto sheet = engine::SpriteSheet::Load(textures, base + ".png", base + ".xml", PlacementOf(*json));
+  auto sheet = engine::SpriteSheet::Load(textures, engine::UseName(base + ".png", use), base + ".xml", PlacementOf(*json));
   if (!sheet) {
     MarkMissing(art, base + ".xml: " + sheet.error);
     return art;

@@ -37,9 +37,11 @@ struct CharacterArt {
   bool missing = false;
 };
 
-/// Reads "<folder>/<id>.*" through `textures` (its asset roots). Never fails: see the top.
+/// Reads "<folder>/<id>.*" through `textures` (its asset roots), the sheet's picture named for
+/// `use` when there is one (engine::UseName: a background dancer's sheet loads at the scale of
+/// its use). Never fails: see the top.
 CharacterArt LoadCharacterArt(engine::TextureCache& textures, const std::string& id,
-                              const std::string& folder = "chars");
+                              const std::string& folder = "chars", const std::string& use = {});
 
 /// The clips whose lengths set the character's speeds: "idle", and "sing<Lane>Hold" for each
 /// pose index (Left, Down, Up, Right for 0-3 and again for 4-7).

@@ -1,0 +1,45 @@
+// ImageRows: pictures taken in a row at a time, from the top, so a big picture loaded smaller
+// never has to exist whole. Image::DecodeRows hands a decoded file's rows to a callback (a PNG
+// straight from its decoder, one row buffer); RowResizer builds Image::Resized's area average
+// of them as they come, holding only the new picture and a few rows of sums. Plain values; any
+// thread.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+#include "engine/render/Image.h"
+
+namespace engine {
+
+class RowResizer {
+ public:
+  /// Resizes a `fromWidth` x `fromHeight` picture to `toWidth` x `toHeight` (no picture when
+  /// a side is not positive).
+  RowResizer(int fromWidth, int fromHeight, int toWidth, int toHeight);
+  ~RowResizer();
+  RowResizer(RowResizer&&) noexcept;
+  RowResizer& operator=(RowResizer&&) noexcept;
+
+  /// The next source row, RGBA (fromWidth pixels); rows past the last are ignored.
+  void Add(const uint8_t* row);
+  /// The new picture: every row once each source row has come (rows not reached stay
+  /// transparent).
+  Image Take() { return std::move(out_); }
+
+ private:
+  struct Spans;
+  /// Writes the finished sums of new row `y`.
+  void Emit(int y, const std::vector<float>& sum);
+
+  Image out_;
+  int fromHeight_ = 0;
+  int rowsIn_ = 0, nextOut_ = 0;
+  std::vector<Spans> spans_;  // across, down
+  std::vector<float> filtered_;
+  std::deque<std::vector<float>> open_;  // sums of new rows nextOut_ on, still taking rows
+  std::vector<std::vector<float>> spare_;
+};
+
+}  // namespace engine
