@@ -4,7 +4,6 @@
 #include <string>
 
 #include "battle/result/GameResultSceneController.h"
-#include "battle/result/ZorbGameResult.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -64,15 +63,17 @@ bool IsRewardScene(std::string_view scene) {
   return false;
 }
 
-void HoldCardsWhileTheResultIsWritten(RewardSystem& system) {
-  system.holdPopups = [] {
-    const GameResultSceneController* controller = GameResultSceneController::ins.get();
-    const engine::GameObject* screen = controller ? controller->gGameResult.get() : nullptr;
-    if (!screen || !screen->activeInHierarchy()) return false;
-    const ZorbGameResult* panel = screen->GetComponentInChildren<ZorbGameResult>();
-    return panel && !panel->isResultShown;
-  };
+bool SongResultBeingWritten() {
+  const GameResultSceneController* controller = GameResultSceneController::ins.get();
+  return controller && controller->IsResultBeingWritten();
 }
+
+bool IsSongResultScene(std::string_view scene) {
+  using namespace scenes;
+  return scene == SCENE_GAME_RESULT || scene == SCENE_FOOD_GAME_RESULT || scene == SCENE_TWO_JAMBER_GAME_RESULT;
+}
+
+void HoldCardsWhileTheResultIsWritten(RewardSystem& system) { system.holdPopups = SongResultBeingWritten; }
 
 void BuildRewardPopupTest(engine::Scene&) {
   engine::GameObject& canvas = engine::ui::CreateCanvas("Canvas", 0).gameObject();
@@ -93,7 +94,7 @@ RewardsHook::RewardsHook(engine::Engine& engine) {
   loaded_ = engine.scenes().sceneLoaded.Subscribe([](const std::string& scene) {
     if (!IsRewardScene(scene)) return;
     RewardSystem& system = CreateRewardSystem();
-    if (scene == scenes::SCENE_GAME_RESULT) HoldCardsWhileTheResultIsWritten(system);
+    if (IsSongResultScene(scene)) HoldCardsWhileTheResultIsWritten(system);
   });
 }
 
