@@ -16,6 +16,7 @@
 #include "progression/rewards/RewardPopupView.h"
 #include "progression/rewards/RewardReceivedPopup.h"
 #include "progression/rewards/RewardSystem.h"
+#include "progression/screens/achievements/AchievementNotificationController.h"
 
 namespace game {
 
@@ -73,7 +74,15 @@ bool IsSongResultScene(std::string_view scene) {
   return scene == SCENE_GAME_RESULT || scene == SCENE_FOOD_GAME_RESULT || scene == SCENE_TWO_JAMBER_GAME_RESULT;
 }
 
-void HoldCardsWhileTheResultIsWritten(RewardSystem& system) { system.holdPopups = SongResultBeingWritten; }
+void HoldCardsWhileTheResultIsWritten(RewardSystem& system) {
+  system.holdPopups = [] {
+    if (SongResultBeingWritten()) return true;
+    // The achievement rows come with the last line too and would cover the card's top.
+    if (!engine::Engine::Exists()) return false;
+    const auto* rows = engine::Engine::Get().world().FindObjectOfType<AchievementNotificationController>();
+    return rows && rows->RowsInView();
+  };
+}
 
 void BuildRewardPopupTest(engine::Scene&) {
   engine::GameObject& canvas = engine::ui::CreateCanvas("Canvas", 0).gameObject();

@@ -34,8 +34,8 @@ bool IsSongResultScene(std::string_view scene);
 bool SongResultBeingWritten();
 
 /// The song results' rule: while the result panel is shown and still writing
-/// its lines, the cards wait (and the achievements' pending rewards with them); they come in
-/// the first frame after the last line. A hidden panel holds nothing.
+/// its lines, and then while the achievement rows that come after it are in view, the cards
+/// wait (and the achievements' pending rewards with them). A hidden panel holds nothing.
 void HoldCardsWhileTheResultIsWritten(RewardSystem& system);
 
 /// The developer scene described above.

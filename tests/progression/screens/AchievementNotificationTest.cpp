@@ -13,6 +13,8 @@
 #include "engine/ui/Text.h"
 #include "progression/achievements/AchievementEventHandler.h"
 #include "progression/achievements/AchievementsInstall.h"
+#include "progression/rewards/RewardReceivedPopup.h"
+#include "progression/rewards/RewardSystem.h"
 #include "progression/rewards/RewardsInstall.h"
 #include "progression/screens/AchievementScreensFixture.h"
 #include "progression/screens/achievements/AchievementNotificationController.h"
@@ -129,7 +131,7 @@ TEST_F(ResultScreenNotificationTest, TheTutorialWeekShowsTheFiveUnlocksUntilThey
 }
 
 // The rows cover the outcome and the portraits: on a song's result they come after the panel's
-// last line (and then stay their full time); elsewhere at once.
+// last line (and then stay their full time, the reward cards after them); elsewhere at once.
 TEST_F(ResultScreenNotificationTest, OnASongsResultTheRowsWaitForThePanelsLastLine) {
   for (const std::string_view screen : {scenes::SCENE_GAME_RESULT, scenes::SCENE_MODE_SELECT}) {
     SCOPED_TRACE(screen);
@@ -159,6 +161,15 @@ TEST_F(ResultScreenNotificationTest, OnASongsResultTheRowsWaitForThePanelsLastLi
     EXPECT_EQ(Ids(*panel), (std::vector<std::string>{"one"}));
     Step(5 * 60);
     EXPECT_FLOAT_EQ(ScaleOf(Rows(*panel).at(0)), 1) << "the row's full time counts from when it shows";
+    // A card waits while the rows cover its top, and comes once they have shrunk away.
+    game::RewardSystem* system = game::RewardSystem::ins.get();
+    ASSERT_TRUE(system && system->rewardReceivedPopup);
+    const game::RewardItem card{"MAP-", "alpha", {game::RewardType::UNLOCK_BACKGROUND, nullptr, "Alpha's stage"}};
+    system->ShowGrantedRewards(std::vector<game::RewardItem>{card});
+    Step(1);
+    EXPECT_FALSE(system->rewardReceivedPopup->isOpen());
+    Step(2 * 60);
+    EXPECT_TRUE(system->rewardReceivedPopup->isOpen());
   }
 }
 

@@ -67,6 +67,16 @@ AchievementNotificationItemController* AchievementNotificationController::BindTo
   return &row;
 }
 
+bool AchievementNotificationController::RowsInView() const {
+  const engine::GameObject* container = collectedAchievementContainer.get();
+  if (!container || !container->activeInHierarchy()) return false;
+  for (const engine::GameObject* child : container->children())
+    if (child->activeSelf() && child->GetComponent<AchievementNotificationItemController>() &&
+        child->transform().localScale().x > 0)
+      return true;
+  return false;
+}
+
 void AchievementNotificationController::Hide() { gameObject().SetActive(false); }
 
 }  // namespace game

@@ -56,6 +56,8 @@ class AchievementNotificationController : public engine::Component, public IAchi
 
   void Show(const AchievementList& achievements) override;
   void Update() override;
+  /// Some row is in view (not yet shrunk to nothing, nor hidden or waiting).
+  bool RowsInView() const;
   /// Achievements shown while held, not yet in rows.
   const AchievementList& waiting() const { return waiting_; }
   /// A row for `achievement` under the container; null without a template or container.
