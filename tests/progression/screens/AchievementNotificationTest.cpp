@@ -149,9 +149,14 @@ TEST_F(ResultScreenNotificationTest, OnASongsResultTheRowsWaitForThePanelsLastLi
     }
     const game::ZorbGameResult& result = *results.front();
     ASSERT_FALSE(result.isResultShown);
+    game::RewardSystem* system = game::RewardSystem::ins.get();
+    ASSERT_TRUE(system && system->rewardReceivedPopup);
+    const game::RewardItem card{"MAP-", "alpha", {game::RewardType::UNLOCK_BACKGROUND, nullptr, "Alpha's stage"}};
+    system->ShowGrantedRewards(std::vector<game::RewardItem>{card});
     bool shownEarly = false;
     for (int frame = 0; frame < 60 * 10 && !result.isResultShown; ++frame) {
-      shownEarly |= panel->collectedAchievementContainer->activeInHierarchy() && !Rows(*panel).empty();
+      shownEarly |= (panel->collectedAchievementContainer->activeInHierarchy() && !Rows(*panel).empty()) ||
+                    system->rewardReceivedPopup->isOpen();
       Step(1);
     }
     ASSERT_TRUE(result.isResultShown);
@@ -161,12 +166,8 @@ TEST_F(ResultScreenNotificationTest, OnASongsResultTheRowsWaitForThePanelsLastLi
     EXPECT_EQ(Ids(*panel), (std::vector<std::string>{"one"}));
     Step(5 * 60);
     EXPECT_FLOAT_EQ(ScaleOf(Rows(*panel).at(0)), 1) << "the row's full time counts from when it shows";
-    // A card waits while the rows cover its top, and comes once they have shrunk away.
-    game::RewardSystem* system = game::RewardSystem::ins.get();
-    ASSERT_TRUE(system && system->rewardReceivedPopup);
-    const game::RewardItem card{"MAP-", "alpha", {game::RewardType::UNLOCK_BACKGROUND, nullptr, "Alpha's stage"}};
-    system->ShowGrantedRewards(std::vector<game::RewardItem>{card});
-    Step(1);
+    // The card granted meanwhile waits while the rows cover its top, and comes once they have
+    // shrunk away.
     EXPECT_FALSE(system->rewardReceivedPopup->isOpen());
     Step(2 * 60);
     EXPECT_TRUE(system->rewardReceivedPopup->isOpen());

@@ -68,6 +68,7 @@ AchievementNotificationItemController* AchievementNotificationController::BindTo
 }
 
 bool AchievementNotificationController::RowsInView() const {
+  if (!waiting_.empty()) return gameObject().activeInHierarchy();  // they come at the next Update
   const engine::GameObject* container = collectedAchievementContainer.get();
   if (!container || !container->activeInHierarchy()) return false;
   for (const engine::GameObject* child : container->children())

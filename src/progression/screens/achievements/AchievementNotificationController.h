@@ -56,7 +56,7 @@ class AchievementNotificationController : public engine::Component, public IAchi
 
   void Show(const AchievementList& achievements) override;
   void Update() override;
-  /// Some row is in view (not yet shrunk to nothing, nor hidden or waiting).
+  /// Some row is in view (not yet shrunk to nothing, nor hidden) or waits to come.
   bool RowsInView() const;
   /// Achievements shown while held, not yet in rows.
   const AchievementList& waiting() const { return waiting_; }
