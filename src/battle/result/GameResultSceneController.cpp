@@ -5,6 +5,7 @@
 
 #include "battle/lose/GameOverController.h"
 #include "battle/result/ResultRules.h"
+#include "battle/result/ZorbGameResult.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -53,6 +54,13 @@ void GameResultSceneController::ShowResultAndPushActivity() {
     bus->PushActivity(std::make_shared<SongClearedActivity>(hand->matchRecorder));
   else
     bus->PushActivity(std::make_shared<SongFailedActivity>(hand->matchRecorder));
+}
+
+bool GameResultSceneController::IsResultBeingWritten() const {
+  const engine::GameObject* screen = gGameResult.get();
+  if (!screen || !screen->activeInHierarchy()) return false;
+  const ZorbGameResult* panel = screen->GetComponentInChildren<ZorbGameResult>();
+  return panel && !panel->isResultShown;
 }
 
 void GameResultSceneController::ShowResultScreen() {

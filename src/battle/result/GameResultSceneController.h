@@ -45,6 +45,8 @@ class GameResultSceneController : public SceneController {
   /// Shows the result panel and pushes the activity of the handed-over record (none without
   /// a hand-over: logged).
   virtual void ShowResultAndPushActivity();
+  /// The result panel shows and is still writing its lines (what comes over it waits).
+  virtual bool IsResultBeingWritten() const;
   void ShowResultScreen();
   void ShowWeekClearScreen();
   /// Shows the game-over panel; a given animator becomes the panel's animator (the one that

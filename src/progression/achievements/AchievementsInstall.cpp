@@ -8,13 +8,19 @@
 #include "progression/screens/achievements/AchievementNotificationScreen.h"
 #include "progression/achievements/AchievementPendingRewards.h"
 #include "progression/rewards/RewardSystem.h"
+#include "progression/rewards/RewardsInstall.h"
+#include "progression/screens/achievements/AchievementNotificationController.h"
 
 namespace game {
 
 AchievementsHook::AchievementsHook(engine::Engine& engine) {
-  loaded_ = engine.scenes().sceneLoaded.Subscribe([](const std::string&) {
+  loaded_ = engine.scenes().sceneLoaded.Subscribe([](const std::string& scene) {
     auto& handler = engine::CreateObject("AchievementEventHandler").AddComponent<AchievementEventHandler>();
     handler.achievementNotificationController = CreateAchievementNotificationPanel();
+    // A song result's outcome and portraits are under the rows: they come once it is read.
+    if (IsSongResultScene(scene))
+      if (auto* panel = dynamic_cast<AchievementNotificationController*>(handler.achievementNotificationController.get()))
+        panel->holdRows = SongResultBeingWritten;
   });
   rewardSystemStarted_ = RewardSystem::Started().Subscribe([](RewardSystem& system) {
     // Only what was waiting already: rewards collected on this screen keep their own 4 s.

@@ -1,6 +1,7 @@
 // Achievements in the running game: every scene that loads gets an AchievementEventHandler and
 // a notification panel (menus and result screens, and battles too, for animation events and
-// challenge plays), so an activity is taken in the scene that pushed it. And a reward system
+// challenge plays), so an activity is taken in the scene that pushed it; on the song result the
+// rows wait for the result panel's lines. And a reward system
 // that starts while achievement rewards are pending from an earlier scene or run grants them a
 // second later (once its screen shows). Main thread only.
 #pragma once

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "battle/result/GameResultSceneController.h"
-#include "battle/result/ZorbGameResult.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -17,6 +16,7 @@
 #include "progression/rewards/RewardPopupView.h"
 #include "progression/rewards/RewardReceivedPopup.h"
 #include "progression/rewards/RewardSystem.h"
+#include "progression/screens/achievements/AchievementNotificationController.h"
 
 namespace game {
 
@@ -64,13 +64,23 @@ bool IsRewardScene(std::string_view scene) {
   return false;
 }
 
+bool SongResultBeingWritten() {
+  const GameResultSceneController* controller = GameResultSceneController::ins.get();
+  return controller && controller->IsResultBeingWritten();
+}
+
+bool IsSongResultScene(std::string_view scene) {
+  using namespace scenes;
+  return scene == SCENE_GAME_RESULT || scene == SCENE_FOOD_GAME_RESULT || scene == SCENE_TWO_JAMBER_GAME_RESULT;
+}
+
 void HoldCardsWhileTheResultIsWritten(RewardSystem& system) {
   system.holdPopups = [] {
-    const GameResultSceneController* controller = GameResultSceneController::ins.get();
-    const engine::GameObject* screen = controller ? controller->gGameResult.get() : nullptr;
-    if (!screen || !screen->activeInHierarchy()) return false;
-    const ZorbGameResult* panel = screen->GetComponentInChildren<ZorbGameResult>();
-    return panel && !panel->isResultShown;
+    if (SongResultBeingWritten()) return true;
+    // The achievement rows come with the last line too and would cover the card's top.
+    if (!engine::Engine::Exists()) return false;
+    const auto* rows = engine::Engine::Get().world().FindObjectOfType<AchievementNotificationController>();
+    return rows && rows->RowsInView();
   };
 }
 
@@ -93,7 +103,7 @@ RewardsHook::RewardsHook(engine::Engine& engine) {
   loaded_ = engine.scenes().sceneLoaded.Subscribe([](const std::string& scene) {
     if (!IsRewardScene(scene)) return;
     RewardSystem& system = CreateRewardSystem();
-    if (scene == scenes::SCENE_GAME_RESULT) HoldCardsWhileTheResultIsWritten(system);
+    if (IsSongResultScene(scene)) HoldCardsWhileTheResultIsWritten(system);
   });
 }
 

@@ -1,16 +1,20 @@
 // The notification stack: rows for the collected achievements, replaced by the next non-empty
 // Show and left alone by an empty one; each row shrinks to nothing from 6 s on the game clock;
 // a tap on a row hides the stack. And the stack every screen gets, here on the result screen
-// of the tutorial's story week (the five mode unlocks).
+// of the tutorial's story week (the five mode unlocks), and on a song's result, where the rows
+// wait for the panel's last line.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "battle/result/ZorbGameResult.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "progression/achievements/AchievementEventHandler.h"
 #include "progression/achievements/AchievementsInstall.h"
+#include "progression/rewards/RewardReceivedPopup.h"
+#include "progression/rewards/RewardSystem.h"
 #include "progression/rewards/RewardsInstall.h"
 #include "progression/screens/AchievementScreensFixture.h"
 #include "progression/screens/achievements/AchievementNotificationController.h"
@@ -98,6 +102,13 @@ class ResultScreenNotificationTest : public AchievementNotificationTest {
  protected:
   game::RewardsHook rewards{eng()};
   game::AchievementsHook achievements{eng()};
+
+  AchievementNotificationController* ScenesPanel() {
+    for (auto* h : world().FindObjectsOfType<game::AchievementEventHandler>())
+      if (&h->gameObject().scene() == &scene())
+        return dynamic_cast<AchievementNotificationController*>(h->achievementNotificationController.get());
+    return nullptr;
+  }
 };
 
 TEST_F(ResultScreenNotificationTest, TheTutorialWeekShowsTheFiveUnlocksUntilTheyShrink) {
@@ -106,18 +117,61 @@ TEST_F(ResultScreenNotificationTest, TheTutorialWeekShowsTheFiveUnlocksUntilThey
   play->clearWeek = true;
   Open(scenes::SCENE_GAME_RESULT, play);
   Step(2);
-  AchievementNotificationController* panel = nullptr;
-  for (auto* h : world().FindObjectsOfType<game::AchievementEventHandler>())
-    if (&h->gameObject().scene() == &scene())
-      panel = dynamic_cast<AchievementNotificationController*>(h->achievementNotificationController.get());
+  AchievementNotificationController* panel = ScenesPanel();
   ASSERT_NE(panel, nullptr) << "the screen's handler shows the stack";
   EXPECT_TRUE(panel->gameObject().activeSelf());
+  EXPECT_EQ(panel->waiting().size(), 5u) << "until the result's last line";
+  for (int frame = 0; frame < 60 * 10 && !panel->waiting().empty(); ++frame) Step(1);
   EXPECT_EQ(Ids(*panel), (std::vector<std::string>{"TwoJamberModeAchievement", "ShottingModeAchievement",
                                                    "GlimberModeAchievement", "ChallengeAchievement",
                                                    "NodeUpModeAchievement"}));
   const std::vector<AchievementNotificationItemController*> rows = Rows(*panel);
   Step(6 * 60 + 40);
   for (AchievementNotificationItemController* row : rows) EXPECT_FLOAT_EQ(ScaleOf(row), 0) << "gone from view";
+}
+
+// The rows cover the outcome and the portraits: on a song's result they come after the panel's
+// last line (and then stay their full time, the reward cards after them); elsewhere at once.
+TEST_F(ResultScreenNotificationTest, OnASongsResultTheRowsWaitForThePanelsLastLine) {
+  for (const std::string_view screen : {scenes::SCENE_GAME_RESULT, scenes::SCENE_MODE_SELECT}) {
+    SCOPED_TRACE(screen);
+    Open(screen);
+    AchievementNotificationController* panel = ScenesPanel();
+    ASSERT_NE(panel, nullptr);
+    const std::vector<game::ZorbGameResult*> results = world().FindObjectsOfType<game::ZorbGameResult>();
+    const bool songResult = screen == scenes::SCENE_GAME_RESULT;
+    ASSERT_EQ(results.size(), songResult ? 1u : 0u);
+    panel->Show({Achievement("one")});
+    Step(1);
+    if (!songResult) {
+      EXPECT_EQ(Ids(*panel), (std::vector<std::string>{"one"}));
+      continue;
+    }
+    const game::ZorbGameResult& result = *results.front();
+    ASSERT_FALSE(result.isResultShown);
+    game::RewardSystem* system = game::RewardSystem::ins.get();
+    ASSERT_TRUE(system && system->rewardReceivedPopup);
+    const game::RewardItem card{"MAP-", "alpha", {game::RewardType::UNLOCK_BACKGROUND, nullptr, "Alpha's stage"}};
+    system->ShowGrantedRewards(std::vector<game::RewardItem>{card});
+    bool shownEarly = false;
+    for (int frame = 0; frame < 60 * 10 && !result.isResultShown; ++frame) {
+      shownEarly |= (panel->collectedAchievementContainer->activeInHierarchy() && !Rows(*panel).empty()) ||
+                    system->rewardReceivedPopup->isOpen();
+      Step(1);
+    }
+    ASSERT_TRUE(result.isResultShown);
+    EXPECT_FALSE(shownEarly) << "no row over the lines being written";
+    Step(1);
+    EXPECT_TRUE(panel->collectedAchievementContainer->activeInHierarchy());
+    EXPECT_EQ(Ids(*panel), (std::vector<std::string>{"one"}));
+    Step(5 * 60);
+    EXPECT_FLOAT_EQ(ScaleOf(Rows(*panel).at(0)), 1) << "the row's full time counts from when it shows";
+    // The card granted meanwhile waits while the rows cover its top, and comes once they have
+    // shrunk away.
+    EXPECT_FALSE(system->rewardReceivedPopup->isOpen());
+    Step(2 * 60);
+    EXPECT_TRUE(system->rewardReceivedPopup->isOpen());
+  }
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ class DialogTap final : public engine::Component, public ui::IPointerClickHandle
 
 /// One speaker's portrait. Its sheet is read the first time it shows (so a box decodes only
 /// the sheets its script uses); its animator plays on a hidden sprite renderer whose frame the
-/// portrait's UI image shows. Showing it also names the speaker and sets the box's blip.
+/// portrait's UI image shows. Showing it also sets the box's blip.
 class SpeakerPortrait final : public engine::Component {
  public:
   std::string sheetId;
@@ -62,13 +62,11 @@ class SpeakerPortrait final : public engine::Component {
   bool isHero = false;
   fs::path assets;
   engine::Handle<Dialog> dialog;
-  engine::Handle<ui::Text> nameText;
   engine::Handle<ui::Image> image;
   engine::Handle<engine::SpriteRenderer> frames;
 
   void OnEnable() override {
     if (!loaded_) Load();
-    if (auto* name = nameText.get()) name->SetText(displayName);
     if (Dialog* d = dialog.get()) (isHero ? d->myPlayerSound : d->opPlayerSound) = blip_;
   }
   void LateUpdate() override {
@@ -117,7 +115,28 @@ std::string Capitalized(std::string id) {
   return id;
 }
 
-engine::GameObject& BuildPortrait(ui::Image& box, Dialog& dialog, ui::Text& name, const fs::path& assets,
+/// The speaker's name over the text: the shown portrait's name, or for a speaker without a
+/// portrait the speaker's own (so a row never carries the previous speaker's name).
+class SpeakerName final : public engine::Component {
+ public:
+  engine::Handle<Dialog> dialog;
+
+  void LateUpdate() override {
+    const Dialog* d = dialog.get();
+    auto* text = gameObject().GetComponent<ui::Text>();
+    if (!d || !text) return;
+    std::string name = Capitalized(d->speaker);
+    for (const auto& handle : d->listCustomPlayer) {
+      const engine::GameObject* o = handle.get();
+      if (!o || !o->activeSelf()) continue;
+      if (const auto* portrait = o->GetComponent<SpeakerPortrait>()) name = portrait->displayName;
+      break;
+    }
+    if (text->text() != name) text->SetText(name);
+  }
+};
+
+engine::GameObject& BuildPortrait(ui::Image& box, Dialog& dialog, const fs::path& assets,
                                   const std::string& speaker, const std::string& sheetId, bool isHero) {
   ui::Image& face = ui::CreatePanel(box.gameObject(), speaker, engine::Color::white(), 0);
   face.preserveAspect = true;
@@ -138,7 +157,6 @@ engine::GameObject& BuildPortrait(ui::Image& box, Dialog& dialog, ui::Text& name
   portrait.isHero = isHero;
   portrait.assets = assets;
   portrait.dialog = &dialog;
-  portrait.nameText = &name;
   portrait.image = &face;
   portrait.frames = &renderer;
   o.SetActive(false);
@@ -165,6 +183,7 @@ void BuildDialogueBox(engine::GameObject& root, const fs::path& assets) {
   name.fontStyle = ui::FontStyle::Bold;
   name.raycastTarget = false;
   name.rectTransform().Place({0, 1}, {400, 36}, {224, -56});
+  name.gameObject().AddComponent<SpeakerName>().dialog = &dialog;
   ui::Text& text = ui::CreateText(box.gameObject(), "Text", "", 28, ui::TextAnchor::UpperLeft);
   text.horizontalOverflow = ui::HorizontalWrapMode::Wrap;
   text.raycastTarget = false;
@@ -191,13 +210,13 @@ void BuildDialogueBox(engine::GameObject& root, const fs::path& assets) {
       heroSheet = h->id;
       break;
     }
-  auto& hero = BuildPortrait(box, dialog, name, assets, Dialog::kPlayerSpeaker, heroSheet, true);
+  auto& hero = BuildPortrait(box, dialog, assets, Dialog::kPlayerSpeaker, heroSheet, true);
   dialog.myPlayer = &hero;
   dialog.listCustomPlayer.push_back(&hero);
   for (const auto& entry : fs::directory_iterator(assets / "portraits", ec)) {
     if (entry.path().extension() != ".xml") continue;
     const std::string id = entry.path().stem().string();
-    dialog.listCustomPlayer.push_back(&BuildPortrait(box, dialog, name, assets, id, id, false));
+    dialog.listCustomPlayer.push_back(&BuildPortrait(box, dialog, assets, id, id, false));
   }
   // Not skippable by the HUD's skip button: the box has its own.
   root.AddComponent<InGameAnimationControl>().canIgnore = false;

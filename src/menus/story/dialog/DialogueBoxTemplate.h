@@ -2,7 +2,7 @@
 // the maps that open with a dialogue. Its parts:
 //   Box           the panel; a tap released on it is the box's OnMouseUp
 //   Box/Text      the typing text; Box/Before the previous row's text, faint above it
-//   Box/Name      the speaker's name
+//   Box/Name      the speaker's name: the shown portrait's, else the speaker's own
 //   Skip          the skip button (ends the dialogue at once)
 //   Portraits/<speaker>  one portrait a speaker, named after it: "hero" (the player's
 //       character, left) and every character with a sheet "portraits/<id>" (right); each reads

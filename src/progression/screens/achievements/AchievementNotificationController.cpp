@@ -31,7 +31,26 @@ void AchievementNotificationController::Show(const AchievementList& achievements
     if (a) shown.push_back(a);
   if (shown.empty()) return;
   for (const AchievementPtr& a : shown) engine::Log().info("Achievement collected: {} ({})", a->Title(), a->Id());
-  RemoveRows<AchievementNotificationItemController>(collectedAchievementContainer.get());
+  if (holdRows && holdRows()) {
+    waiting_ = std::move(shown);
+    if (engine::GameObject* container = collectedAchievementContainer.get()) container->SetActive(false);
+    gameObject().SetActive(true);  // so Update sees the hold lift
+    return;
+  }
+  Fill(shown);
+}
+
+void AchievementNotificationController::Update() {
+  if (waiting_.empty() || (holdRows && holdRows())) return;
+  const AchievementList shown = std::move(waiting_);
+  waiting_.clear();
+  Fill(shown);
+}
+
+void AchievementNotificationController::Fill(const AchievementList& shown) {
+  engine::GameObject* container = collectedAchievementContainer.get();
+  RemoveRows<AchievementNotificationItemController>(container);
+  if (container) container->SetActive(true);
   for (const AchievementPtr& a : shown) BindToUI(a);
   gameObject().SetActive(true);
 }
@@ -46,6 +65,17 @@ AchievementNotificationItemController* AchievementNotificationController::BindTo
   CommonExtensions::SetParentUnitScale(row.gameObject(), *container);
   row.Show(achievement);
   return &row;
+}
+
+bool AchievementNotificationController::RowsInView() const {
+  if (!waiting_.empty()) return gameObject().activeInHierarchy();  // they come at the next Update
+  const engine::GameObject* container = collectedAchievementContainer.get();
+  if (!container || !container->activeInHierarchy()) return false;
+  for (const engine::GameObject* child : container->children())
+    if (child->activeSelf() && child->GetComponent<AchievementNotificationItemController>() &&
+        child->transform().localScale().x > 0)
+      return true;
+  return false;
 }
 
 void AchievementNotificationController::Hide() { gameObject().SetActive(false); }

@@ -4,6 +4,9 @@
 //
 // AchievementNotificationController::Show logs each title, then replaces the rows with the new
 // ones and shows the panel; an empty Show changes nothing. Hide (its close button) hides it.
+// A screen whose own panel must be read first sets `holdRows` (the song result, while its
+// lines are written): meanwhile the newest shown achievements wait, the panel active but its
+// rows hidden, and they come in the first frame after the hold lifts, with their full time.
 // AchievementNotificationItemController::Show fills a row and shrinks it to nothing over
 // kShrinkSeconds after kShowSeconds; the shrunk row stays until the next non-empty Show.
 // Main thread only.
@@ -48,11 +51,23 @@ class AchievementNotificationController : public engine::Component, public IAchi
   engine::Handle<engine::GameObject> collectedAchievementContainer;
   /// Makes one row under the given parent (BindToUI gives it the container).
   std::function<AchievementNotificationItemController&(engine::GameObject&)> rowTemplate;
+  /// True while the rows must wait (see above); unset holds nothing.
+  std::function<bool()> holdRows;
 
   void Show(const AchievementList& achievements) override;
+  void Update() override;
+  /// Some row is in view (not yet shrunk to nothing, nor hidden) or waits to come.
+  bool RowsInView() const;
+  /// Achievements shown while held, not yet in rows.
+  const AchievementList& waiting() const { return waiting_; }
   /// A row for `achievement` under the container; null without a template or container.
   AchievementNotificationItemController* BindToUI(const AchievementPtr& achievement);
   void Hide();
+
+ private:
+  void Fill(const AchievementList& shown);
+
+  AchievementList waiting_;
 };
 
 }  // namespace game

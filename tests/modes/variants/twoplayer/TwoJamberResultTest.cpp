@@ -149,6 +149,7 @@ TEST_F(TwoJamberResultTest, EachCountStandsInItsSlotOfTheBlock) {
 }
 
 TEST_F(TwoJamberResultTest, TheRevealShowsOneStepEveryHalfSecondAndOnlyThenTheButtonsAct) {
+  EXPECT_FALSE(controller->IsResultBeingWritten()) << "a hidden panel holds nothing";
   panel->Show(Match(30, 10));
   struct Stage {
     int frames;  // after Show
@@ -172,6 +173,7 @@ TEST_F(TwoJamberResultTest, TheRevealShowsOneStepEveryHalfSecondAndOnlyThenTheBu
     EXPECT_EQ(On(panel->secondPlayerContainer), s.second);
     EXPECT_EQ(On(panel->buttonContainer), s.buttons);
     EXPECT_EQ(Clicks(), s.clicks);
+    EXPECT_EQ(controller->IsResultBeingWritten(), !s.buttons) << "cards and rows wait for the whole reveal";
     if (!s.buttons) {
       panel->OnClickBtnReplay();
       panel->OnClickBtnUnlockAndReplay();

@@ -93,6 +93,11 @@ void TwoJamberGameResultController::ShowResultAndPushActivity() {
   panel->Show(std::move(match));
 }
 
+bool TwoJamberGameResultController::IsResultBeingWritten() const {
+  const TwoJamberGameResult* panel = twoJamberGameResult.get();
+  return panel && panel->gameObject().activeInHierarchy() && !panel->isRevealed();
+}
+
 void TwoJamberGameResult::Sound(const std::string& name) {
   if (TwoJamberGameResultController* c = controller.get()) c->PlaySound(name);
 }

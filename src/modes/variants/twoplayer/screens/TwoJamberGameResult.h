@@ -54,6 +54,8 @@ class TwoJamberGameResultController : public GameResultSceneController {
 
   /// The handed-over match (or an empty one) on the panel; no activity.
   void ShowResultAndPushActivity() override;
+  /// The two players' blocks are still being revealed.
+  bool IsResultBeingWritten() const override;
 };
 
 class TwoJamberGameResult : public engine::Component {
