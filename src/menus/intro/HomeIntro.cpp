@@ -94,9 +94,10 @@ GameIntroController* BuildHomeIntro(engine::Scene& scene, const HomeIntroDef& de
   YoutubeVideoPlayer& player = def.makePlayer ? def.makePlayer(view) : MakeStreamingPlayer(view);
   view.AddComponent<IntroVideoView>();
 
-  // The clips keep their bottom strip free for it.
+  // The clips keep their bottom strip free for it; it sits in that strip's upper part, clear of
+  // the ad banner over the bottom of the window (about 85 units high with its margin).
   engine::ui::Button& skip = screens::FrameButton(view, "Skip", "Skip", art, "button_steel", 30);
-  RectOf(skip.gameObject()).Place({1, 0}, {190, 80}, {-125, 85});
+  RectOf(skip.gameObject()).Place({1, 0}, {190, 80}, {-125, 130});
   engine::Handle<GameIntroController> handle(&controller);
   skip.onClick.AddListener([handle] {
     if (GameIntroController* intro = handle.get()) intro->SkipGameIntro();
