@@ -127,6 +127,7 @@ void Dialog::ShowRow() {
     if (auto* op = opPlayer.get()) op->SetActive(!isPlayerSpeaking);
     if (auto* my = myPlayer.get()) my->SetActive(isPlayerSpeaking);
   }
+  if (onRowShown) onRowShown();
 
   engine::TypedText typed(currentText);
   const float seconds = static_cast<float>(typed.visibleLength()) * kSecondsPerCharacter;

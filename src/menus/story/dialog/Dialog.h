@@ -67,6 +67,10 @@ class Dialog : public DialogView {
   /// Plays one blip; set by tests, else the audio manager's effects channel.
   std::function<void(const engine::AudioClipPtr&)> playBlip;
 
+  /// Called once a row's speaker and portrait are shown, before its text types (the box sets
+  /// the name over the text from it).
+  std::function<void()> onRowShown;
+
   /// Goes on by itself kAutoRunPause after a row has finished typing.
   bool autoRun = false;
 

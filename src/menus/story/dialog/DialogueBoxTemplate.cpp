@@ -117,24 +117,15 @@ std::string Capitalized(std::string id) {
 
 /// The speaker's name over the text: the shown portrait's name, or for a speaker without a
 /// portrait the speaker's own (so a row never carries the previous speaker's name).
-class SpeakerName final : public engine::Component {
- public:
-  engine::Handle<Dialog> dialog;
-
-  void LateUpdate() override {
-    const Dialog* d = dialog.get();
-    auto* text = gameObject().GetComponent<ui::Text>();
-    if (!d || !text) return;
-    std::string name = Capitalized(d->speaker);
-    for (const auto& handle : d->listCustomPlayer) {
-      const engine::GameObject* o = handle.get();
-      if (!o || !o->activeSelf()) continue;
-      if (const auto* portrait = o->GetComponent<SpeakerPortrait>()) name = portrait->displayName;
-      break;
-    }
-    if (text->text() != name) text->SetText(name);
+std::string SpeakerName(const Dialog& d) {
+  for (const auto& handle : d.listCustomPlayer) {
+    const engine::GameObject* o = handle.get();
+    if (!o || !o->activeSelf()) continue;
+    if (const auto* portrait = o->GetComponent<SpeakerPortrait>()) return portrait->displayName;
+    break;
   }
-};
+  return Capitalized(d.speaker);
+}
 
 engine::GameObject& BuildPortrait(ui::Image& box, Dialog& dialog, const fs::path& assets,
                                   const std::string& speaker, const std::string& sheetId, bool isHero) {
@@ -183,7 +174,9 @@ void BuildDialogueBox(engine::GameObject& root, const fs::path& assets) {
   name.fontStyle = ui::FontStyle::Bold;
   name.raycastTarget = false;
   name.rectTransform().Place({0, 1}, {400, 36}, {224, -56});
-  name.gameObject().AddComponent<SpeakerName>().dialog = &dialog;
+  dialog.onRowShown = [d = engine::Handle<Dialog>(&dialog), shown = engine::Handle<ui::Text>(&name)] {
+    if (d.get() && shown.get()) shown->SetText(SpeakerName(*d));
+  };
   ui::Text& text = ui::CreateText(box.gameObject(), "Text", "", 28, ui::TextAnchor::UpperLeft);
   text.horizontalOverflow = ui::HorizontalWrapMode::Wrap;
   text.raycastTarget = false;
