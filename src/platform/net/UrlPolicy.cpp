@@ -1,54 +1,19 @@
 #include "platform/net/UrlPolicy.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cctype>
-#include <memory>
+
+#include "platform/net/UrlParts.h"
 
 namespace platform {
 namespace {
 
-struct UrlParts {
-  std::string scheme, host, path;
-  bool ok = false;
-};
-
-struct CurlUrlDeleter {
-  void operator()(CURLU* u) const { curl_url_cleanup(u); }
-};
-
-std::string Part(CURLU* u, CURLUPart part) {
-  char* out = nullptr;
-  if (curl_url_get(u, part, &out, 0) != CURLUE_OK || !out) return {};
-  std::string s(out);
-  curl_free(out);
-  return s;
-}
-
-UrlParts Parse(const std::string& url) {
-  std::unique_ptr<CURLU, CurlUrlDeleter> u(curl_url());
-  UrlParts p;
-  if (!u || curl_url_set(u.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return p;
-  p.scheme = Part(u.get(), CURLUPART_SCHEME);
-  p.host = Part(u.get(), CURLUPART_HOST);
-  p.path = Part(u.get(), CURLUPART_PATH);
-  std::transform(p.scheme.begin(), p.scheme.end(), p.scheme.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  std::transform(p.host.begin(), p.host.end(), p.host.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  const std::string port = Part(u.get(), CURLUPART_PORT);
-  if (!port.empty()) p.host += ":" + port;
-  p.ok = !p.scheme.empty() && !p.host.empty();
-  return p;
-}
-
-std::string HostWithoutPort(const std::string& hostPort) {
-  if (!hostPort.empty() && hostPort.front() == '[') {
-    const auto close = hostPort.find(']');
-    return close == std::string::npos ? hostPort : hostPort.substr(0, close + 1);
-  }
-  return hostPort.substr(0, hostPort.find(':'));
+// The parts the rules judge: a URL naming a user or password is refused outright (the rules
+// compare hosts, and a name before "@" only serves to make one host look like another).
+std::optional<UrlParts> Parse(const std::string& url) {
+  auto parts = ParseUrl(url);
+  if (parts && parts->userInfo) return std::nullopt;
+  return parts;
 }
 
 }  // namespace
@@ -106,8 +71,8 @@ std::string PercentDecode(std::string_view text) {
 
 UrlTarget SplitTarget(const std::string& url) {
   UrlTarget t;
-  const UrlParts p = Parse(url);
-  t.path = p.path.empty() ? "/" : p.path;
+  const auto p = ParseUrl(url);
+  t.path = p ? p->path : "/";
   std::string_view rest(url);
   rest = rest.substr(0, rest.find('#'));
   const auto mark = rest.find('?');
@@ -128,15 +93,15 @@ UrlTarget SplitTarget(const std::string& url) {
 }
 
 std::string LoggableUrl(const std::string& url) {
-  const UrlParts p = Parse(url);
-  if (!p.ok) return "(unparsable url)";
-  return p.scheme + "://" + p.host + p.path;
+  const auto p = ParseUrl(url);
+  if (!p) return "(unparsable url)";
+  return p->scheme + "://" + p->hostPort() + p->path;
 }
 
 std::string LoggableHost(const std::string& url) {
-  const UrlParts p = Parse(url);
-  if (!p.ok) return "(unparsable url)";
-  return p.scheme + "://" + p.host + "/...";
+  const auto p = ParseUrl(url);
+  if (!p) return "(unparsable url)";
+  return p->scheme + "://" + p->hostPort() + "/...";
 }
 
 bool IsLoopbackHost(std::string_view host) {
@@ -147,26 +112,28 @@ bool IsLoopbackHost(std::string_view host) {
 }
 
 std::string CheckTarget(const std::string& url) {
-  const UrlParts p = Parse(url);
-  if (!p.ok) return "not a valid URL";
-  if (p.scheme == "https") return {};
-  if (p.scheme == "http") {
-    if (IsLoopbackHost(HostWithoutPort(p.host))) return {};
-    return "plain http is allowed only to loopback (" + p.host + ")";
+  const auto parsed = ParseUrl(url);
+  if (!parsed) return "not a valid URL";
+  if (parsed->userInfo) return "a URL with a user name or password is not allowed";
+  if (parsed->scheme == "https") return {};
+  if (parsed->scheme == "http") {
+    if (IsLoopbackHost(parsed->host)) return {};
+    return "plain http is allowed only to loopback (" + parsed->hostPort() + ")";
   }
-  return "scheme '" + p.scheme + "' is not allowed";
+  return "scheme '" + parsed->scheme + "' is not allowed";
 }
 
 bool SameOrigin(const std::string& a, const std::string& b) {
-  const UrlParts pa = Parse(a), pb = Parse(b);
-  return pa.ok && pb.ok && pa.scheme == pb.scheme && pa.host == pb.host;
+  const auto pa = Parse(a), pb = Parse(b);
+  return pa && pb && pa->scheme == pb->scheme && pa->host == pb->host && pa->port == pb->port;
 }
 
 std::string CheckRedirect(const std::string& from, const std::string& to) {
   if (auto refused = CheckTarget(to); !refused.empty()) return refused;
-  const UrlParts target = Parse(to);
-  if (target.scheme == "http" && Parse(from).scheme != "http")
-    return "an https request may not be redirected to plain http (" + target.host + ")";
+  const auto target = Parse(to);
+  const auto source = Parse(from);
+  if (target->scheme == "http" && (!source || source->scheme != "http"))
+    return "an https request may not be redirected to plain http (" + target->hostPort() + ")";
   return {};
 }
 

@@ -45,12 +45,19 @@ TEST(UrlPolicy, HttpsAnywhereHttpOnlyToLoopback) {
       {"http://127.1.2.3/", true},
       {"http://localhost:9/", true},
       {"http://[::1]:80/", true},
+      {"http://[0:0::1]/", true},
       {"http://example.com/", false},
       {"http://127.0.0.1.evil.com/", false},
       {"http://10.0.0.1/", false},
       {"ftp://example.com/f", false},
       {"file:///etc/passwd", false},
       {"not a url", false},
+      {"http://127.1/", false},
+      {"http://2130706433/", false},
+      {"http://[::ffff:127.0.0.1]/", false},
+      {"https://user:pw@a.example/", false},
+      {"http://localhost@evil.example/", false},
+      {"https://a.example/%zz", false},
       {"", false},
   };
   for (const auto& r : rows) EXPECT_EQ(CheckTarget(r.url).empty(), r.allowed) << r.url;
@@ -74,12 +81,18 @@ TEST(UrlPolicy, SameOriginComparesSchemeHostAndPort) {
   EXPECT_FALSE(platform::SameOrigin("https://a.example/", "http://a.example/"));
   EXPECT_FALSE(platform::SameOrigin("https://a.example/", "https://a.example:8443/"));
   EXPECT_FALSE(platform::SameOrigin("https://a.example/", "https://b.example/"));
+  EXPECT_TRUE(platform::SameOrigin("https://a.example:443/x", "https://a.example/y"));
+  EXPECT_TRUE(platform::SameOrigin("http://[::1]:9/", "http://[0::1]:9/z"));
+  EXPECT_FALSE(platform::SameOrigin("http://127.0.0.1:9/", "http://localhost:9/"));
+  EXPECT_FALSE(platform::SameOrigin("https://u@a.example/", "https://a.example/"));
   EXPECT_FALSE(platform::SameOrigin("garbage", "garbage"));
 }
 
 TEST(UrlPolicy, LoggableUrlDropsQueryAndCredentials) {
   const std::string logged = platform::LoggableUrl("https://user:secret@h.example/p/q?token=abc#frag");
   EXPECT_EQ(logged, "https://h.example/p/q");
+  EXPECT_EQ(platform::LoggableHost("https://user:secret@h.example:8443/p?token=abc"), "https://h.example:8443/...");
+  EXPECT_EQ(platform::LoggableUrl("https://h.example/p?x=%zz"), "(unparsable url)");
 }
 
 }  // namespace
