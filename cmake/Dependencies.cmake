@@ -44,3 +44,4 @@ endfunction()
 runtime_library(RuntimeAubio AUBIO aubio)
 # The video libraries' sonames follow from their headers' versions (engine/video/LibAv.cpp).
 runtime_library(RuntimeLibAv LIBAV avformat)
+runtime_library(RuntimeCurl CURL curl)

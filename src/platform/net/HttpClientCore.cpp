@@ -1,31 +1,18 @@
 #include "platform/net/HttpClientCore.h"
 
-#include <cassert>
 #include <exception>
-#include <mutex>
 
 #include "engine/core/Log.h"
+#include "platform/net/LibCurl.h"
 #include "platform/net/UrlPolicy.h"
 
 namespace platform {
-namespace {
 
-void GlobalInit() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
-}  // namespace
-
-HttpClientCore::HttpClientCore(HttpClientConfig config) : config_(std::move(config)) {
-  GlobalInit();
-  multi_ = curl_multi_init();
-  assert(multi_ && "curl_multi_init failed");
-}
+HttpClientCore::HttpClientCore(HttpClientConfig config) : config_(std::move(config)) {}
 
 HttpClientCore::~HttpClientCore() {
   for (auto& [id, t] : transfers_) {
-    if (t->easy()) curl_multi_remove_handle(multi_, t->easy());
+    if (t->easy()) curl::Fn().curl_multi_remove_handle(multi_, t->easy());
     if (auto op = t->op.lock()) {
       op->result_.error = HttpError::Cancelled;
       op->result_.reason = "the client was shut down";
@@ -35,7 +22,14 @@ HttpClientCore::~HttpClientCore() {
   }
   transfers_.clear();
   ready_.clear();
-  curl_multi_cleanup(multi_);
+  if (multi_) curl::Fn().curl_multi_cleanup(multi_);
+}
+
+Refusal HttpClientCore::OpenMulti() {
+  if (multi_) return {};
+  multi_ = curl::Fn().curl_multi_init();
+  if (!multi_) return {HttpError::Connection, "cannot create the transfer set"};
+  return {};
 }
 
 HttpCall HttpClientCore::Start(HttpRequest request, HttpOperation::Callback done, bool clientOwned) {
@@ -45,7 +39,8 @@ HttpCall HttpClientCore::Start(HttpRequest request, HttpOperation::Callback done
   t->op = op;
   if (clientOwned) t->keepAlive = op;
   const LocalHandler* local = FindLocalRoute(t->request().url);
-  const Refusal refusal = local ? t->PrepareLocal() : t->Prepare();
+  Refusal refusal = local ? t->PrepareLocal() : t->Prepare();
+  if (!local && !refusal) refusal = OpenMulti();
   HttpTransfer& ref = *t;
   transfers_.emplace(id, std::move(t));
   if (local && !refusal) {
@@ -59,21 +54,23 @@ HttpCall HttpClientCore::Start(HttpRequest request, HttpOperation::Callback done
     r.reason = refusal.reason;
     Complete(id, std::move(r));
   } else {
-    curl_multi_add_handle(multi_, ref.easy());
+    curl::Fn().curl_multi_add_handle(multi_, ref.easy());
     engine::Debug().debug("{} started", ref.describe());
   }
   return op;
 }
 
 void HttpClientCore::Poll() {
-  int running = 0;
-  curl_multi_perform(multi_, &running);
-  int left = 0;
-  while (CURLMsg* msg = curl_multi_info_read(multi_, &left)) {
-    if (msg->msg != CURLMSG_DONE) continue;
-    HttpTransfer* t = nullptr;
-    curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
-    if (t) HopEnded(*t, msg->data.result);
+  if (multi_) {
+    int running = 0;
+    curl::Fn().curl_multi_perform(multi_, &running);
+    int left = 0;
+    while (CURLMsg* msg = curl::Fn().curl_multi_info_read(multi_, &left)) {
+      if (msg->msg != CURLMSG_DONE) continue;
+      HttpTransfer* t = nullptr;
+      curl::Fn().curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
+      if (t) HopEnded(*t, msg->data.result);
+    }
   }
   ServeLocal();
   RunCallbacks();
@@ -83,10 +80,10 @@ void HttpClientCore::HopEnded(HttpTransfer& t, CURLcode code) {
   if (code == CURLE_OK) {
     const std::string target = t.RedirectTarget();
     if (!target.empty()) {
-      curl_multi_remove_handle(multi_, t.easy());
+      curl::Fn().curl_multi_remove_handle(multi_, t.easy());
       const Refusal refusal = t.Redirect(target, t.status());
       if (!refusal) {
-        curl_multi_add_handle(multi_, t.easy());
+        curl::Fn().curl_multi_add_handle(multi_, t.easy());
         return;
       }
       HttpResult r;
@@ -106,7 +103,7 @@ void HttpClientCore::Complete(uint64_t id, HttpResult result) {
   std::unique_ptr<HttpTransfer> t = std::move(it->second);
   transfers_.erase(it);
   locals_.erase(id);
-  if (t->easy()) curl_multi_remove_handle(multi_, t->easy());
+  if (t->easy()) curl::Fn().curl_multi_remove_handle(multi_, t->easy());
   if (!result.ok() && result.error != HttpError::Cancelled)
     engine::Log().warn("{} failed: {} ({})", t->describe(), ToString(result.error), result.reason);
   else if (result.ok())
@@ -128,7 +125,7 @@ void HttpClientCore::Cancel(uint64_t id) {
 void HttpClientCore::Drop(uint64_t id) {
   auto it = transfers_.find(id);
   if (it == transfers_.end()) return;
-  if (it->second->easy()) curl_multi_remove_handle(multi_, it->second->easy());
+  if (it->second->easy()) curl::Fn().curl_multi_remove_handle(multi_, it->second->easy());
   engine::Debug().debug("{} dropped by its owner", it->second->describe());
   transfers_.erase(it);
   locals_.erase(id);

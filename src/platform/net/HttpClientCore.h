@@ -37,6 +37,8 @@ class HttpClientCore : public std::enable_shared_from_this<HttpClientCore> {
     std::weak_ptr<HttpOperation> op;
     std::shared_ptr<HttpOperation> keep;
   };
+  /// The multi handle, made at the first request over the network (libcurl is open by then).
+  Refusal OpenMulti();
   void HopEnded(HttpTransfer& t, CURLcode code);
   void Complete(uint64_t id, HttpResult result);
   void RunCallbacks();
@@ -52,7 +54,7 @@ class HttpClientCore : public std::enable_shared_from_this<HttpClientCore> {
   };
 
   HttpClientConfig config_;
-  CURLM* multi_ = nullptr;
+  CURLM* multi_ = nullptr;  ///< null until a request goes over the network
   std::map<uint64_t, std::unique_ptr<HttpTransfer>> transfers_;
   std::vector<Ready> ready_;
   std::vector<std::pair<std::string, LocalHandler>> routes_;

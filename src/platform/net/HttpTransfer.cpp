@@ -8,6 +8,7 @@
 
 #include "platform/json/JsonParse.h"
 #include "platform/net/ContentSniff.h"
+#include "platform/net/LibCurl.h"
 #include "platform/net/UrlPolicy.h"
 
 namespace platform {
@@ -41,7 +42,8 @@ double ParseRetryAfter(const std::string& value) {
   long seconds = 0;
   const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), seconds);
   if (ec == std::errc() && end == value.data() + value.size()) return static_cast<double>(std::max(0L, seconds));
-  const time_t when = curl_getdate(value.c_str(), nullptr);
+  if (!curl::Available()) return -1;
+  const time_t when = curl::Fn().curl_getdate(value.c_str(), nullptr);
   if (when < 0) return -1;
   return std::max(0.0, std::difftime(when, std::time(nullptr)));
 }
@@ -58,8 +60,8 @@ HttpTransfer::HttpTransfer(uint64_t id, HttpRequest request, std::string userAge
     : id_(id), request_(std::move(request)), userAgent_(std::move(userAgent)) {}
 
 HttpTransfer::~HttpTransfer() {
-  if (easy_) curl_easy_cleanup(easy_);
-  if (headerList_) curl_slist_free_all(headerList_);
+  if (easy_) curl::Fn().curl_easy_cleanup(easy_);
+  if (headerList_) curl::Fn().curl_slist_free_all(headerList_);
 }
 
 std::string HttpTransfer::describe() const {
@@ -116,34 +118,35 @@ HttpResult HttpTransfer::LocalTimeout() {
 
 Refusal HttpTransfer::Prepare() {
   if (Refusal refused = PrepareTarget()) return refused;
-  easy_ = curl_easy_init();
+  if (std::string why; !curl::Available(&why)) return {HttpError::Connection, why};
+  easy_ = curl::Fn().curl_easy_init();
   if (!easy_) return {HttpError::Connection, "cannot create a transfer"};
   const HttpLimits& l = request_.limits;
-  curl_easy_setopt(easy_, CURLOPT_URL, url_.c_str());
-  curl_easy_setopt(easy_, CURLOPT_PRIVATE, this);
-  curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-  curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 0L);  // followed here, target by target
-  curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYHOST, 2L);
-  curl_easy_setopt(easy_, CURLOPT_USERAGENT, userAgent_.c_str());
-  curl_easy_setopt(easy_, CURLOPT_ACCEPT_ENCODING, "");
-  curl_easy_setopt(easy_, CURLOPT_ERRORBUFFER, errorText_);
-  curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &HttpTransfer::OnBody);
-  curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
-  curl_easy_setopt(easy_, CURLOPT_HEADERFUNCTION, &HttpTransfer::OnHeader);
-  curl_easy_setopt(easy_, CURLOPT_HEADERDATA, this);
-  curl_easy_setopt(easy_, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(l.connectTimeoutSeconds * 1000));
+  curl::Fn().curl_easy_setopt(easy_, CURLOPT_URL, url_.c_str());
+  curl::Fn().curl_easy_setopt(easy_, CURLOPT_PRIVATE, this);
+  curl::Fn().curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
+  curl::Fn().curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl::Fn().curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+  curl::Fn().curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 0L);  // followed here, target by target
+  curl::Fn().curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl::Fn().curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYHOST, 2L);
+  curl::Fn().curl_easy_setopt(easy_, CURLOPT_USERAGENT, userAgent_.c_str());
+  curl::Fn().curl_easy_setopt(easy_, CURLOPT_ACCEPT_ENCODING, "");
+  curl::Fn().curl_easy_setopt(easy_, CURLOPT_ERRORBUFFER, errorText_);
+  curl::Fn().curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &HttpTransfer::OnBody);
+  curl::Fn().curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
+  curl::Fn().curl_easy_setopt(easy_, CURLOPT_HEADERFUNCTION, &HttpTransfer::OnHeader);
+  curl::Fn().curl_easy_setopt(easy_, CURLOPT_HEADERDATA, this);
+  curl::Fn().curl_easy_setopt(easy_, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(l.connectTimeoutSeconds * 1000));
   if (l.lowSpeedBytesPerSecond > 0) {
-    curl_easy_setopt(easy_, CURLOPT_LOW_SPEED_LIMIT, l.lowSpeedBytesPerSecond);
-    curl_easy_setopt(easy_, CURLOPT_LOW_SPEED_TIME, std::max(1L, l.lowSpeedSeconds));
+    curl::Fn().curl_easy_setopt(easy_, CURLOPT_LOW_SPEED_LIMIT, l.lowSpeedBytesPerSecond);
+    curl::Fn().curl_easy_setopt(easy_, CURLOPT_LOW_SPEED_TIME, std::max(1L, l.lowSpeedSeconds));
   }
   if (request_.method != HttpMethod::Get) {
-    if (request_.method == HttpMethod::Put) curl_easy_setopt(easy_, CURLOPT_CUSTOMREQUEST, "PUT");
-    curl_easy_setopt(easy_, CURLOPT_POST, 1L);
-    curl_easy_setopt(easy_, CURLOPT_POSTFIELDS, request_.body.data());
-    curl_easy_setopt(easy_, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request_.body.size()));
+    if (request_.method == HttpMethod::Put) curl::Fn().curl_easy_setopt(easy_, CURLOPT_CUSTOMREQUEST, "PUT");
+    curl::Fn().curl_easy_setopt(easy_, CURLOPT_POST, 1L);
+    curl::Fn().curl_easy_setopt(easy_, CURLOPT_POSTFIELDS, request_.body.data());
+    curl::Fn().curl_easy_setopt(easy_, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request_.body.size()));
   }
   SetHeaders(true);
   BeginHop();
@@ -154,12 +157,12 @@ Refusal HttpTransfer::Prepare() {
 void HttpTransfer::SetHeaders(bool callerHeaders) {
   curl_slist* list = nullptr;
   if (callerHeaders)
-    for (const auto& [name, value] : request_.headers) list = curl_slist_append(list, (name + ": " + value).c_str());
+    for (const auto& [name, value] : request_.headers) list = curl::Fn().curl_slist_append(list, (name + ": " + value).c_str());
   if (request_.method != HttpMethod::Get)
-    list = curl_slist_append(list, ("Content-Type: " + request_.contentType).c_str());
-  list = curl_slist_append(list, "Expect:");  // no 100-continue round trip
-  curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, list);
-  if (headerList_) curl_slist_free_all(headerList_);
+    list = curl::Fn().curl_slist_append(list, ("Content-Type: " + request_.contentType).c_str());
+  list = curl::Fn().curl_slist_append(list, "Expect:");  // no 100-continue round trip
+  curl::Fn().curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, list);
+  if (headerList_) curl::Fn().curl_slist_free_all(headerList_);
   headerList_ = list;
 }
 
@@ -167,7 +170,7 @@ bool HttpTransfer::ApplyTimeouts() {
   const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
   const double left = request_.limits.totalTimeoutSeconds - elapsed;
   if (left <= 0) return false;
-  curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(left * 1000)));
+  curl::Fn().curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(left * 1000)));
   return true;
 }
 
@@ -182,7 +185,7 @@ void HttpTransfer::BeginHop() {
 std::string HttpTransfer::RedirectTarget() const {
   if (status_ != 301 && status_ != 302 && status_ != 303 && status_ != 307 && status_ != 308) return {};
   char* target = nullptr;
-  if (curl_easy_getinfo(easy_, CURLINFO_REDIRECT_URL, &target) != CURLE_OK || !target) return {};
+  if (curl::Fn().curl_easy_getinfo(easy_, CURLINFO_REDIRECT_URL, &target) != CURLE_OK || !target) return {};
   return target;
 }
 
@@ -193,12 +196,12 @@ Refusal HttpTransfer::Redirect(const std::string& target, long status) {
     return {HttpError::Redirect, "redirect refused: " + refused};
   const bool sameOrigin = SameOrigin(url_, target);
   url_ = target;
-  curl_easy_setopt(easy_, CURLOPT_URL, url_.c_str());
+  curl::Fn().curl_easy_setopt(easy_, CURLOPT_URL, url_.c_str());
   const bool toGet = status == 303 || ((status == 301 || status == 302) && request_.method == HttpMethod::Post);
   if (toGet && request_.method != HttpMethod::Get) {
     request_.method = HttpMethod::Get;
-    curl_easy_setopt(easy_, CURLOPT_CUSTOMREQUEST, nullptr);
-    curl_easy_setopt(easy_, CURLOPT_HTTPGET, 1L);
+    curl::Fn().curl_easy_setopt(easy_, CURLOPT_CUSTOMREQUEST, nullptr);
+    curl::Fn().curl_easy_setopt(easy_, CURLOPT_HTTPGET, 1L);
   }
   if (!sameOrigin) SetHeaders(false);
   BeginHop();
@@ -279,7 +282,7 @@ HttpResult HttpTransfer::Finish(CURLcode code) {
   if (tooLarge_) return Fail(HttpError::TooLarge, "body larger than " + std::to_string(request_.limits.maxBodyBytes) + " bytes");
   if (writeFailed_) return Fail(HttpError::File, sink_ ? sink_->error() : "write failed");
   if (code != CURLE_OK) {
-    const std::string text = errorText_[0] ? errorText_ : curl_easy_strerror(code);
+    const std::string text = errorText_[0] ? errorText_ : curl::Fn().curl_easy_strerror(code);
     switch (code) {
       case CURLE_OPERATION_TIMEDOUT: return Fail(HttpError::Timeout, text);
       case CURLE_UNSUPPORTED_PROTOCOL:
@@ -289,7 +292,7 @@ HttpResult HttpTransfer::Finish(CURLcode code) {
     }
   }
   long code2 = 0;
-  curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &code2);
+  curl::Fn().curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &code2);
   if (code2 > 0) status_ = code2;
   return Complete();
 }
