@@ -7,9 +7,11 @@
 #include <dirent.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <thread>
 
 #include "NetTestSupport.h"
+#include "support/LoopbackServer.h"
 
 namespace {
 
@@ -32,6 +34,15 @@ int OpenSockets() {
   }
   closedir(dir);
   return n;
+}
+
+/// Whether libcurl is mapped into this process.
+bool NetworkLibraryMapped() {
+  std::ifstream maps("/proc/self/maps");
+  std::string line;
+  while (std::getline(maps, line))
+    if (line.find("/libcurl") != std::string::npos) return true;
+  return false;
 }
 
 class LocalRouteTest : public ::testing::Test {
@@ -135,6 +146,42 @@ TEST_F(LocalRouteTest, ADroppedRequestIsNeverAnswered) {
   EXPECT_TRUE(client.HasLocalRoute(kOrigin));
   client.RemoveLocalRoute(kOrigin);
   EXPECT_FALSE(client.HasLocalRoute(kOrigin));
+}
+
+}  // namespace
+
+namespace {
+
+// The network library opens at the first request that goes over the network: a run whose
+// requests all go to local routes (a start, the stand-in services) never maps it. Each case runs
+// in a fresh process (no library opened by an earlier test), which exits with 1 for a request
+// answered plus 2 when libcurl is mapped by then.
+TEST(LocalRouteLibrary, TheNetworkLibraryOpensOnlyForARequestOverTheNetwork) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const struct { const char* name; bool overNetwork; int exitCode; } rows[] = {
+      {"local routes only", false, 1},
+      {"a loopback server", true, 3},
+  };
+  for (const auto& r : rows) {
+    EXPECT_EXIT(
+        {
+          testsupport::LoopbackServer server;
+          server.Route("/a", testsupport::LoopbackReply{.body = "{}"});
+          platform::HttpClient client;
+          client.AddLocalRoute(kOrigin, [](const LocalRequest&) { return LocalReply{.body = "{}"}; });
+          auto local = client.GetJson(std::string(kOrigin) + "/a");
+          nettest::PollUntilDone(client, {local});
+          bool answered = local->result().ok();
+          if (r.overNetwork) {
+            auto remote = client.GetJson(server.url("/a"));
+            nettest::PollUntilDone(client, {remote});
+            answered = answered && remote->result().ok();
+          }
+          std::exit((answered ? 1 : 0) + (NetworkLibraryMapped() ? 2 : 0));
+        },
+        ::testing::ExitedWithCode(r.exitCode), "")
+        << r.name;
+  }
 }
 
 }  // namespace
