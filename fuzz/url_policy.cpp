@@ -1,7 +1,8 @@
 // Fuzz target: any bytes as a pair of URLs (split at the first newline) through the HTTP
 // client's URL rules and the device's link check. Encoded text holds only unreserved bytes
 // and %XX; a logged URL never shows a query; whatever may be opened or followed is also a
-// target a request may go to.
+// target a request may go to; the parts the URL parser reads, written out again, read back the
+// same.
 #include <cctype>
 #include <cstddef>
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "platform/device/Device.h"
+#include "platform/net/UrlParts.h"
 #include "platform/net/UrlPolicy.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -35,6 +37,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   const std::string logged = platform::LoggableUrl(from);
   if (logged.find('?') != std::string::npos || logged.find('#') != std::string::npos) std::abort();
+
+  if (const auto parts = platform::ParseUrl(from)) {
+    const auto again = platform::ParseUrl(parts->scheme + "://" + parts->hostPort() + parts->path);
+    if (!again || again->userInfo || again->scheme != parts->scheme || again->host != parts->host ||
+        again->port != parts->port || again->path != parts->path)
+      std::abort();
+  }
 
   if (platform::CheckRedirect(from, to).empty() && !platform::CheckTarget(to).empty()) std::abort();
   if (platform::IsOpenableUrl(from) && !platform::CheckTarget(from).empty()) std::abort();
