@@ -76,19 +76,38 @@ void StretchPart(const uint32_t* src, int srcPitch, int srcW, int srcH, int dstW
                  bool swapRedBlue, uint32_t* out, int outPitch) {
   if (srcW <= 0 || srcH <= 0 || dstW <= 0 || dstH <= 0 || part.w <= 0 || part.h <= 0) return;
   const bool acrossFlipped = (flip & SDL_FLIP_HORIZONTAL) != 0, downFlipped = (flip & SDL_FLIP_VERTICAL) != 0;
+  const auto* base = reinterpret_cast<const uint8_t*>(src);
+  auto outLine = [&](int y) {
+    return reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(out) + static_cast<std::ptrdiff_t>(y) * outPitch);
+  };
+  auto swapped = [&](uint32_t p) {
+    return swapRedBlue ? (p & 0xff00ff00u) | ((p & 0xffu) << 16) | ((p >> 16) & 0xffu) : p;
+  };
+  if (srcW == dstW && srcH == dstH) {  // stretched to its own size, a picture is itself
+    for (int y = 0; y < part.h; ++y) {
+      const int oy = part.y + y;
+      const auto* from = reinterpret_cast<const uint32_t*>(
+          base + static_cast<std::ptrdiff_t>(downFlipped ? dstH - 1 - oy : oy) * srcPitch);
+      uint32_t* line = outLine(y);
+      for (int x = 0; x < part.w; ++x) {
+        const int ox = part.x + x;
+        line[x] = swapped(from[acrossFlipped ? dstW - 1 - ox : ox]);
+      }
+    }
+    return;
+  }
   thread_local std::vector<Sample> columns;
   columns.resize(static_cast<std::size_t>(part.w));
   for (int x = 0; x < part.w; ++x) {
     const int ox = part.x + x;
     columns[static_cast<std::size_t>(x)] = SampleAt(srcW, dstW, acrossFlipped ? dstW - 1 - ox : ox);
   }
-  const auto* base = reinterpret_cast<const uint8_t*>(src);
   for (int y = 0; y < part.h; ++y) {
     const int oy = part.y + y;
     const Sample row = SampleAt(srcH, dstH, downFlipped ? dstH - 1 - oy : oy);
     const auto* top = reinterpret_cast<const uint32_t*>(base + static_cast<std::ptrdiff_t>(row.a) * srcPitch);
     const auto* bottom = reinterpret_cast<const uint32_t*>(base + static_cast<std::ptrdiff_t>(row.b) * srcPitch);
-    auto* line = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(out) + static_cast<std::ptrdiff_t>(y) * outPitch);
+    uint32_t* line = outLine(y);
     for (int x = 0; x < part.w; ++x) {
       const Sample& c = columns[static_cast<std::size_t>(x)];
       uint32_t p = 0;
@@ -99,8 +118,7 @@ void StretchPart(const uint32_t* src, int srcPitch, int srcW, int srcH, int dstW
         p = Channel(a0, a0, a1, a1, 0, row.weight, 0) | Channel(a0, a0, a1, a1, 0, row.weight, 8) |
             Channel(a0, a0, a1, a1, 0, row.weight, 16) | Channel(a0, a0, a1, a1, 0, row.weight, 24);
       }
-      if (swapRedBlue) p = (p & 0xff00ff00u) | ((p & 0xffu) << 16) | ((p >> 16) & 0xffu);
-      line[x] = p;
+      line[x] = swapped(p);
     }
   }
 }
