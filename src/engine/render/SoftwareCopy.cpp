@@ -43,6 +43,11 @@ inline uint32_t Channel(uint32_t a0, uint32_t b0, uint32_t a1, uint32_t b1, int 
   return v << shift;
 }
 
+inline uint32_t Bilinear(uint32_t a0, uint32_t b0, uint32_t a1, uint32_t b1, int across, int down) {
+  return Channel(a0, b0, a1, b1, across, down, 0) | Channel(a0, b0, a1, b1, across, down, 8) |
+         Channel(a0, b0, a1, b1, across, down, 16) | Channel(a0, b0, a1, b1, across, down, 24);
+}
+
 // One output pixel between two neighbouring source pixels (`top` and `bottom` rows, columns
 // a and a + 1), all four channels at once.
 inline uint32_t Between(const uint32_t* top, const uint32_t* bottom, int a, int across, int down) {
@@ -60,9 +65,7 @@ inline uint32_t Between(const uint32_t* top, const uint32_t* bottom, int a, int 
   v = _mm_packs_epi32(v, v);
   return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(v, v)));
 #else
-  const uint32_t a0 = top[a], b0 = top[a + 1], a1 = bottom[a], b1 = bottom[a + 1];
-  return Channel(a0, b0, a1, b1, across, down, 0) | Channel(a0, b0, a1, b1, across, down, 8) |
-         Channel(a0, b0, a1, b1, across, down, 16) | Channel(a0, b0, a1, b1, across, down, 24);
+  return Bilinear(top[a], top[a + 1], bottom[a], bottom[a + 1], across, down);
 #endif
 }
 
@@ -110,14 +113,9 @@ void StretchPart(const uint32_t* src, int srcPitch, int srcW, int srcH, int dstW
     uint32_t* line = outLine(y);
     for (int x = 0; x < part.w; ++x) {
       const Sample& c = columns[static_cast<std::size_t>(x)];
-      uint32_t p = 0;
-      if (c.b != c.a) {
-        p = Between(top, bottom, c.a, c.weight, row.weight);
-      } else {  // clamped to an edge column: its neighbour may lie outside the picture
-        const uint32_t a0 = top[c.a], a1 = bottom[c.a];
-        p = Channel(a0, a0, a1, a1, 0, row.weight, 0) | Channel(a0, a0, a1, a1, 0, row.weight, 8) |
-            Channel(a0, a0, a1, a1, 0, row.weight, 16) | Channel(a0, a0, a1, a1, 0, row.weight, 24);
-      }
+      // A column clamped to an edge has no neighbour to read (it may lie outside the picture).
+      const uint32_t p = c.b != c.a ? Between(top, bottom, c.a, c.weight, row.weight)
+                                    : Bilinear(top[c.a], top[c.a], bottom[c.a], bottom[c.a], 0, row.weight);
       line[x] = swapped(p);
     }
   }
