@@ -191,7 +191,8 @@ void DrawList::DrawRegion(SDL_Renderer* renderer, SDL_Texture* texture, const SD
     const SDL_Color c = batchVertices_[part.firstVertex].color;
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
-    SDL_RenderCopyExF(renderer, texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    if (!savings_ || !copier_.Copy(renderer, texture, src, dst, flip))
+      SDL_RenderCopyExF(renderer, texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
     ++stats.drawCalls;
   }
   geometry(runStart, runCount);
@@ -261,6 +262,7 @@ DrawList::Stats DrawList::Flush(SDL_Renderer* renderer, SDL_Rect viewport, std::
     DrawBatch(renderer, open->texture, open->mask, open->clip, viewport, stats);
   }
   SDL_RenderSetClipRect(renderer, nullptr);
+  copier_.Release();
   Clear();
   return stats;
 }

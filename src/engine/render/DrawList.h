@@ -10,7 +10,8 @@
 //
 // On SDL's software renderer an upright, evenly tinted textured quad is drawn as a rectangle
 // copy instead of two rasterised triangles (same pixels, several times faster), so headless
-// runs stay quick. A batch of a texture without transparent pixels (`opaque`) whose colours
+// runs stay quick; copies SDL would stretch whole go through SoftwareCopier, which stretches
+// only what shows (same pixels). A batch of a texture without transparent pixels (`opaque`) whose colours
 // all have full alpha is copied without blending (same pixels, cheaper on every renderer).
 // Main thread only.
 #pragma once
@@ -21,6 +22,8 @@
 #include <optional>
 #include <span>
 #include <vector>
+
+#include "engine/render/SoftwareCopy.h"
 
 namespace engine {
 
@@ -96,6 +99,7 @@ class DrawList {
   bool software_ = false;
   bool batchOpaque_ = false;  // the open batch may be copied without blending
   std::vector<SDL_Rect> inside_, outside_;
+  SoftwareCopier copier_;  // scratch kept for one Flush
 };
 
 }  // namespace engine

@@ -40,7 +40,10 @@ TexturePtr Texture::FromImage(RenderDevice& device, const Image& image, std::str
 TexturePtr Texture::CreateStatic(RenderDevice& device, int width, int height, std::string name,
                                  TextureCoverage coverage) {
   if (!device.ok() || width <= 0 || height <= 0) return nullptr;
-  SDL_Texture* t = SDL_CreateTexture(device.sdl(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+  // On the software renderer a streaming texture is the same memory as a static one, and its
+  // pixels can be read back for the copies that stretch only what shows (SoftwareCopy).
+  const int access = device.software() ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+  SDL_Texture* t = SDL_CreateTexture(device.sdl(), SDL_PIXELFORMAT_RGBA32, access, width, height);
   if (!t) {
     Log().error("texture {}: cannot create ({})", name, SDL_GetError());
     return nullptr;

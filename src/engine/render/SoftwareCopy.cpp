@@ -1,0 +1,235 @@
+#include "engine/render/SoftwareCopy.h"
+
+#include <algorithm>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace engine {
+namespace {
+
+// The stretcher's fixed point: 16 fraction bits for positions, 7 for the blend weights.
+constexpr int kWeightBits = 7;
+constexpr int kWeightOne = 1 << kWeightBits;
+
+// Where one output pixel samples along an axis: between source pixels `a` and `b`, `weight`
+// (0..kWeightOne) of the way. Outside the source's pixel centres both are the edge pixel.
+struct Sample {
+  int a, b, weight;
+};
+
+// The stretcher's walk along one axis: the first output pixel's centre mapped into the source
+// (rounded to nearest in fixed point), then one step per pixel; samples before the first
+// source centre or past the last but one clamp to the edge.
+Sample SampleAt(int srcN, int dstN, int i) {
+  const int step = static_cast<int>((static_cast<uint32_t>(srcN) << 16) / static_cast<uint32_t>(dstN));
+  const int64_t start = ((static_cast<int64_t>(step) * 0x8000 + 0x8000) >> 16) - 0x8000;
+  const int64_t pos = start + static_cast<int64_t>(step) * i;
+  if (pos < 0) return {0, 0, 0};
+  const int index = static_cast<int>(static_cast<uint64_t>(pos) >> 16);
+  if (index > srcN - 2) return {srcN - 1, srcN - 1, 0};
+  return {index, index + 1, static_cast<int>((static_cast<uint64_t>(pos) >> (16 - kWeightBits)) & (kWeightOne - 1))};
+}
+
+// One channel (at bit `shift`) of the bilinear blend: down first, kept at full precision,
+// then across, as the SIMD path does.
+inline uint32_t Channel(uint32_t a0, uint32_t b0, uint32_t a1, uint32_t b1, int across, int down, int shift) {
+  const uint32_t up = static_cast<uint32_t>(kWeightOne - down);
+  const uint32_t left = ((a0 >> shift) & 0xff) * up + ((a1 >> shift) & 0xff) * static_cast<uint32_t>(down);
+  const uint32_t right = ((b0 >> shift) & 0xff) * up + ((b1 >> shift) & 0xff) * static_cast<uint32_t>(down);
+  const uint32_t v =
+      (left * static_cast<uint32_t>(kWeightOne - across) + right * static_cast<uint32_t>(across)) >> (2 * kWeightBits);
+  return v << shift;
+}
+
+inline uint32_t Bilinear(uint32_t a0, uint32_t b0, uint32_t a1, uint32_t b1, int across, int down) {
+  return Channel(a0, b0, a1, b1, across, down, 0) | Channel(a0, b0, a1, b1, across, down, 8) |
+         Channel(a0, b0, a1, b1, across, down, 16) | Channel(a0, b0, a1, b1, across, down, 24);
+}
+
+// One output pixel between two neighbouring source pixels (`top` and `bottom` rows, columns
+// a and a + 1), all four channels at once.
+inline uint32_t Between(const uint32_t* top, const uint32_t* bottom, int a, int across, int down) {
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i up = _mm_set1_epi16(static_cast<short>(kWeightOne - down));
+  const __m128i dn = _mm_set1_epi16(static_cast<short>(down));
+  const __m128i t = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top + a)), zero);
+  const __m128i b = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(bottom + a)), zero);
+  const __m128i column = _mm_add_epi16(_mm_mullo_epi16(t, up), _mm_mullo_epi16(b, dn));  // both columns, 4 channels
+  const __m128i pairs = _mm_unpacklo_epi16(column, _mm_unpackhi_epi64(column, column));  // (left, right) per channel
+  const short l = static_cast<short>(kWeightOne - across), r = static_cast<short>(across);
+  __m128i v = _mm_madd_epi16(pairs, _mm_set_epi16(r, l, r, l, r, l, r, l));
+  v = _mm_srli_epi32(v, 2 * kWeightBits);
+  v = _mm_packs_epi32(v, v);
+  return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(v, v)));
+#else
+  return Bilinear(top[a], top[a + 1], bottom[a], bottom[a + 1], across, down);
+#endif
+}
+
+bool IsRgba8888(uint32_t format) {
+  return format == SDL_PIXELFORMAT_ABGR8888 || format == SDL_PIXELFORMAT_ARGB8888;
+}
+
+}  // namespace
+
+void StretchPart(const uint32_t* src, int srcPitch, int srcW, int srcH, int dstW, int dstH, SDL_Rect part, int flip,
+                 bool swapRedBlue, uint32_t* out, int outPitch) {
+  if (srcW <= 0 || srcH <= 0 || dstW <= 0 || dstH <= 0 || part.w <= 0 || part.h <= 0) return;
+  const bool acrossFlipped = (flip & SDL_FLIP_HORIZONTAL) != 0, downFlipped = (flip & SDL_FLIP_VERTICAL) != 0;
+  const auto* base = reinterpret_cast<const uint8_t*>(src);
+  auto outLine = [&](int y) {
+    return reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(out) + static_cast<std::ptrdiff_t>(y) * outPitch);
+  };
+  auto swapped = [&](uint32_t p) {
+    return swapRedBlue ? (p & 0xff00ff00u) | ((p & 0xffu) << 16) | ((p >> 16) & 0xffu) : p;
+  };
+  if (srcW == dstW && srcH == dstH) {  // stretched to its own size, a picture is itself
+    for (int y = 0; y < part.h; ++y) {
+      const int oy = part.y + y;
+      const auto* from = reinterpret_cast<const uint32_t*>(
+          base + static_cast<std::ptrdiff_t>(downFlipped ? dstH - 1 - oy : oy) * srcPitch);
+      uint32_t* line = outLine(y);
+      for (int x = 0; x < part.w; ++x) {
+        const int ox = part.x + x;
+        line[x] = swapped(from[acrossFlipped ? dstW - 1 - ox : ox]);
+      }
+    }
+    return;
+  }
+  thread_local std::vector<Sample> columns;
+  columns.resize(static_cast<std::size_t>(part.w));
+  for (int x = 0; x < part.w; ++x) {
+    const int ox = part.x + x;
+    columns[static_cast<std::size_t>(x)] = SampleAt(srcW, dstW, acrossFlipped ? dstW - 1 - ox : ox);
+  }
+  for (int y = 0; y < part.h; ++y) {
+    const int oy = part.y + y;
+    const Sample row = SampleAt(srcH, dstH, downFlipped ? dstH - 1 - oy : oy);
+    const auto* top = reinterpret_cast<const uint32_t*>(base + static_cast<std::ptrdiff_t>(row.a) * srcPitch);
+    const auto* bottom = reinterpret_cast<const uint32_t*>(base + static_cast<std::ptrdiff_t>(row.b) * srcPitch);
+    uint32_t* line = outLine(y);
+    for (int x = 0; x < part.w; ++x) {
+      const Sample& c = columns[static_cast<std::size_t>(x)];
+      // A column clamped to an edge has no neighbour to read (it may lie outside the picture).
+      const uint32_t p = c.b != c.a ? Between(top, bottom, c.a, c.weight, row.weight)
+                                    : Bilinear(top[c.a], top[c.a], bottom[c.a], bottom[c.a], 0, row.weight);
+      line[x] = swapped(p);
+    }
+  }
+}
+
+SoftwareCopier::~SoftwareCopier() { Release(); }
+
+void SoftwareCopier::Release() {
+  for (Scratch& s : scratch_)
+    if (s.texture) SDL_DestroyTexture(s.texture);
+  scratch_.clear();
+  renderer_ = nullptr;
+}
+
+SDL_Texture* SoftwareCopier::ScratchFor(SDL_Renderer* renderer, uint32_t format, int w, int h) {
+  if (renderer != renderer_) {
+    Release();
+    renderer_ = renderer;
+  }
+  auto it = std::find_if(scratch_.begin(), scratch_.end(), [&](const Scratch& s) { return s.format == format; });
+  if (it != scratch_.end() && it->w >= w && it->h >= h) return it->texture;
+  if (it == scratch_.end()) it = scratch_.insert(scratch_.end(), Scratch{nullptr, format, 0, 0});
+  if (it->texture) SDL_DestroyTexture(it->texture);
+  it->w = std::max(w, it->w);
+  it->h = std::max(h, it->h);
+  it->texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, it->w, it->h);
+  if (!it->texture) {
+    scratch_.erase(it);
+    return nullptr;
+  }
+  return it->texture;
+}
+
+bool SoftwareCopier::Copy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dstf,
+                          int flip) {
+  if (!renderer || !texture) return false;
+  // The renderer keeps whole pixels by cutting the fractions off, as here.
+  const SDL_Rect dst{static_cast<int>(dstf.x), static_cast<int>(dstf.y), static_cast<int>(dstf.w),
+                     static_cast<int>(dstf.h)};
+  if (dst.w <= 0 || dst.h <= 0 || src.w <= 0 || src.h <= 0) return false;
+  const bool scaled = src.w != dst.w || src.h != dst.h;
+  if (!scaled && flip == SDL_FLIP_NONE) return false;  // a plain blit already touches only what shows
+
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) == 0) return false;
+  float scaleX = 1, scaleY = 1;
+  SDL_RenderGetScale(renderer, &scaleX, &scaleY);
+  if (scaleX != 1.0f || scaleY != 1.0f) return false;
+  uint32_t format = 0;
+  int access = 0, tw = 0, th = 0;
+  SDL_ScaleMode sampling = SDL_ScaleModeNearest;
+  SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+  if (SDL_QueryTexture(texture, &format, &access, &tw, &th) != 0 || access != SDL_TEXTUREACCESS_STREAMING ||
+      !IsRgba8888(format) || SDL_GetTextureScaleMode(texture, &sampling) != 0 || SDL_GetTextureBlendMode(texture, &blend) != 0)
+    return false;
+  if (sampling == SDL_ScaleModeNearest && scaled) return false;
+  if (src.x < 0 || src.y < 0 || src.x + src.w > tw || src.y + src.h > th) return false;
+  // A flipped copy without blending takes a masked path of its own: left to SDL.
+  if (flip != SDL_FLIP_NONE && blend == SDL_BLENDMODE_NONE) return false;
+
+  SDL_Rect viewport{};
+  SDL_RenderGetViewport(renderer, &viewport);
+  int outW = 0, outH = 0;
+  if (SDL_GetRendererOutputSize(renderer, &outW, &outH) != 0) return false;
+  const SDL_Rect placed{dst.x + viewport.x, dst.y + viewport.y, dst.w, dst.h};
+  const bool inside = placed.x >= 0 && placed.y >= 0 && placed.x + placed.w <= outW && placed.y + placed.h <= outH;
+  // An unflipped scaled copy inside the target is clipped by SDL before it stretches.
+  if (flip == SDL_FLIP_NONE && inside) return false;
+
+  SDL_Rect shown{0, 0, outW, outH};
+  SDL_IntersectRect(&shown, &viewport, &shown);
+  if (SDL_RenderIsClipEnabled(renderer)) {
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(renderer, &clip);
+    clip.x += viewport.x;
+    clip.y += viewport.y;
+    if (!SDL_IntersectRect(&shown, &clip, &shown)) return true;
+  }
+  SDL_Rect visible{};
+  if (!SDL_IntersectRect(&shown, &placed, &visible)) return true;  // SDL would stretch it all and show nothing
+
+  // SDL blends a flipped copy from a stretched surface of its own in ARGB order, an unflipped
+  // one from a surface in the texture's order; the scratch takes the same order so that the
+  // same blitter runs.
+  const uint32_t scratchFormat = flip != SDL_FLIP_NONE ? static_cast<uint32_t>(SDL_PIXELFORMAT_ARGB8888) : format;
+  SDL_Texture* scratch = ScratchFor(renderer, scratchFormat, outW, outH);
+  if (!scratch) return false;
+  void* srcPixels = nullptr;
+  int srcPitch = 0;
+  if (SDL_LockTexture(texture, nullptr, &srcPixels, &srcPitch) != 0) return false;
+  const SDL_Rect area{0, 0, visible.w, visible.h};
+  void* outPixels = nullptr;
+  int outPitch = 0;
+  if (SDL_LockTexture(scratch, &area, &outPixels, &outPitch) != 0) {
+    SDL_UnlockTexture(texture);
+    return false;
+  }
+  const auto* from = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(srcPixels) +
+                                                       static_cast<std::ptrdiff_t>(src.y) * srcPitch) +
+                     src.x;
+  StretchPart(from, srcPitch, src.w, src.h, dst.w, dst.h, {visible.x - placed.x, visible.y - placed.y, visible.w, visible.h},
+              flip, scratchFormat != format, static_cast<uint32_t*>(outPixels), outPitch);
+  SDL_UnlockTexture(scratch);
+  SDL_UnlockTexture(texture);
+
+  Uint8 r = 255, g = 255, b = 255, a = 255;
+  SDL_GetTextureColorMod(texture, &r, &g, &b);
+  SDL_GetTextureAlphaMod(texture, &a);
+  SDL_SetTextureColorMod(scratch, r, g, b);
+  SDL_SetTextureAlphaMod(scratch, a);
+  SDL_SetTextureBlendMode(scratch, blend);
+  const SDL_Rect to{visible.x - viewport.x, visible.y - viewport.y, visible.w, visible.h};
+  SDL_RenderCopy(renderer, scratch, &area, &to);
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+// SoftwareCopy: scaled and flipped rectangle copies on SDL's software renderer without the
+// full-size temporary surface SDL makes for them.
+//
+// SDL stretches the whole destination rectangle of a flipped copy, or of an unflipped scaled
+// copy reaching past the target's edges, into a zero-filled temporary surface (and a flipped
+// one into a second), then blends only the part inside the clip rectangle. A stage layer of
+// which an eighth shows paid for all of it. `StretchPart` computes single pixels of SDL's
+// bilinear stretch: each depends on the whole rectangles' sizes and its own place in them, so
+// the part that shows can be computed alone and matches the whole stretch to the bit.
+// `SoftwareCopier` stretches that part into a scratch texture and lets SDL blend it unscaled,
+// with the texture's blend mode and tint, through the same blitter as before: the same pixels
+// for the work of what shows. Copies it cannot take (other renderers, a render scale, nearest
+// sampling, textures it cannot read) it declines, and the caller draws them through SDL.
+// Main thread only.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+/// Pixels of the bilinear stretch of a 32-bit `srcW` x `srcH` picture to `dstW` x `dstH`, as
+/// SDL's software stretcher (its SIMD path) computes them, mirrored by `flip` (SDL_FLIP_*
+/// bits) after stretching. Writes the rectangle `part` of the result (in the result's own
+/// coordinates, inside 0..dstW x 0..dstH) to `out`, row by row. `swapRedBlue` exchanges the
+/// first and third byte of each pixel (between RGBA and BGRA byte orders). Pitches in bytes.
+void StretchPart(const uint32_t* src, int srcPitch, int srcW, int srcH, int dstW, int dstH, SDL_Rect part, int flip,
+                 bool swapRedBlue, uint32_t* out, int outPitch);
+
+class SoftwareCopier {
+ public:
+  SoftwareCopier() = default;
+  ~SoftwareCopier();
+  SoftwareCopier(const SoftwareCopier&) = delete;
+  SoftwareCopier& operator=(const SoftwareCopier&) = delete;
+
+  /// Draws what SDL_RenderCopyExF(renderer, texture, &src, &dst, 0, nullptr, flip) would,
+  /// with the renderer's current viewport and clip rectangle and the texture's blend mode and
+  /// tint, when it is one of the copies SDL stretches whole; false (nothing drawn) otherwise.
+  /// `dst` in whole pixels.
+  bool Copy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, int flip);
+  /// Frees the scratch textures (before their renderer goes; Copy makes them again).
+  void Release();
+
+ private:
+  struct Scratch {
+    SDL_Texture* texture = nullptr;
+    uint32_t format = 0;
+    int w = 0, h = 0;
+  };
+  SDL_Texture* ScratchFor(SDL_Renderer* renderer, uint32_t format, int w, int h);
+
+  SDL_Renderer* renderer_ = nullptr;
+  std::vector<Scratch> scratch_;
+};
+
+}  // namespace engine
