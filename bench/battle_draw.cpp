@@ -2,7 +2,9 @@
 // autoplay in the real "Game" scene at 540x960 (stage, characters, notes, HUD, hit effects),
 // each frame drawn, finished and presented. After warm-up (the song's intro and
 // its first seconds) it reports the process CPU time of a frame (every thread: Mesa's
-// rasteriser threads count) as a share of the 16.7 ms budget, and the drawing's part of it.
+// rasteriser threads count) as a share of the 16.7 ms budget, and the drawing's part of it;
+// on the accelerated renderer also how many measured frames built the still stage's layer
+// cache (cache_builds) and how many copied it (cache_copies).
 //   Accelerated   the renderer the game picks (OpenGL or OpenGL ES 2; Mesa's on the CPU when
 //                 headless); skipped with a note where none opens.
 //   Software      SDL's software renderer, as the game draws when forced or without one.
@@ -42,6 +44,7 @@ void Run(benchmark::State& state, bool software, bool savings) {
     } else {
       double frameMs = 0;
       long frames = 0;
+      const engine::LayerCache::Counters before = rig.layerCache();
       for (auto _ : state) {
         if (!rig.Playing()) {
           state.SkipWithError("the song ended before the measured frames did");
@@ -56,6 +59,9 @@ void Run(benchmark::State& state, bool software, bool savings) {
       state.counters["of_budget"] = frameMs / n / kBudgetMs;
       state.counters["draw_cpu_ms"] = drawMs / n;
       state.counters["draw_calls"] = rig.stats().drawCalls;
+      const engine::LayerCache::Counters after = rig.layerCache();
+      state.counters["cache_builds"] = static_cast<double>(after.builds - before.builds);
+      state.counters["cache_copies"] = static_cast<double>(after.copies - before.copies);
       state.SetLabel(rig.rendererName());
     }
   }

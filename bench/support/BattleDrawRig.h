@@ -196,6 +196,8 @@ class BattleDrawRig {
     return ms;
   }
   const engine::DrawList::Stats& stats() const { return renderer_->lastStats(); }
+  /// The cameras' layer caches so far (frames looked at, targets built, frames copied).
+  engine::LayerCache::Counters layerCache() const { return renderer_->layerCacheCounters(); }
   bool Playing() {
     const game::GameController* c = Controller();
     return c && c->isPlaying();

@@ -215,7 +215,8 @@ void DrawList::DrawBatch(SDL_Renderer* renderer, SDL_Texture* texture, MaskInter
   }
 }
 
-DrawList::Stats DrawList::Flush(SDL_Renderer* renderer, SDL_Rect viewport, std::span<const SDL_Rect> masks) {
+DrawList::Stats DrawList::Flush(SDL_Renderer* renderer, SDL_Rect viewport, std::span<const SDL_Rect> masks,
+                                LayerCache* cache) {
   Stats stats;
   stats.items = static_cast<int>(items_.size());
   if (!renderer || items_.empty()) {
@@ -235,12 +236,52 @@ DrawList::Stats DrawList::Flush(SDL_Renderer* renderer, SDL_Rect viewport, std::
     if (a.key.depth != b.key.depth) return a.key.depth > b.key.depth;
     return a.seq < b.seq;
   });
+  const std::size_t kept = cache ? DrawKept(renderer, viewport, *cache, stats) : 0;
+  DrawSorted(renderer, viewport, kept, order_.size(), stats);
+  SDL_RenderSetClipRect(renderer, nullptr);
+  copier_.Release();
+  Clear();
+  return stats;
+}
+
+std::size_t DrawList::DrawKept(SDL_Renderer* renderer, SDL_Rect viewport, LayerCache& cache, Stats& stats) {
+  kept_.clear();
+  for (uint32_t idx : order_) {
+    if (kept_.size() == LayerCache::kMaxItems) break;
+    const Item& it = items_[idx];
+    kept_.push_back({it.texture,
+                     {vertices_.data() + it.firstVertex, it.vertexCount},
+                     {indices_.data() + it.firstIndex, it.indexCount},
+                     it.mask == MaskInteraction::None && it.clip < 0,
+                     it.opaque});
+  }
+  const LayerCache::Plan plan = cache.Look(viewport, kept_);
+  if (plan.step == LayerCache::Step::Direct) return 0;
+  if (plan.step == LayerCache::Step::Build) {
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+    if (SDL_SetRenderTarget(renderer, cache.target()) != 0) {
+      cache.Drop();
+      return 0;
+    }
+    DrawSorted(renderer, viewport, 0, plan.items, stats);
+    SDL_SetRenderTarget(renderer, previous);
+  }
+  SDL_RenderSetClipRect(renderer, &viewport);
+  SDL_RenderCopy(renderer, cache.target(), nullptr, &viewport);
+  ++stats.batches;
+  ++stats.drawCalls;
+  stats.cachedItems += static_cast<int>(plan.items);
+  return plan.items;
+}
+
+void DrawList::DrawSorted(SDL_Renderer* renderer, SDL_Rect viewport, std::size_t begin, std::size_t end,
+                          Stats& stats) {
   batchVertices_.clear();
   batchIndices_.clear();
   batchParts_.clear();
   const Item* open = nullptr;
-  for (uint32_t idx : order_) {
-    const Item& it = items_[idx];
+  for (std::size_t k = begin; k < end; ++k) {
+    const Item& it = items_[order_[k]];
     if (open && (it.texture != open->texture || it.mask != open->mask || it.clip != open->clip ||
                  it.opaque != open->opaque)) {
       batchOpaque_ = open->opaque;
@@ -261,10 +302,6 @@ DrawList::Stats DrawList::Flush(SDL_Renderer* renderer, SDL_Rect viewport, std::
     batchOpaque_ = open->opaque;
     DrawBatch(renderer, open->texture, open->mask, open->clip, viewport, stats);
   }
-  SDL_RenderSetClipRect(renderer, nullptr);
-  copier_.Release();
-  Clear();
-  return stats;
 }
 
 }  // namespace engine

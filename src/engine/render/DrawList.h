@@ -13,6 +13,8 @@
 // runs stay quick; copies SDL would stretch whole go through SoftwareCopier, which stretches
 // only what shows (same pixels). A batch of a texture without transparent pixels (`opaque`) whose colours
 // all have full alpha is copied without blending (same pixels, cheaper on every renderer).
+// Given a LayerCache, Flush lets it keep the frame's unchanged bottom items (a still stage)
+// in a render target and draws them as one copy (see LayerCache.h).
 // Main thread only.
 #pragma once
 
@@ -23,6 +25,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/render/LayerCache.h"
 #include "engine/render/SoftwareCopy.h"
 
 namespace engine {
@@ -42,6 +45,7 @@ class DrawList {
     int items = 0;
     int batches = 0;    // runs of items sharing texture, mask and clip (times mask regions)
     int drawCalls = 0;  // SDL draw calls those took
+    int cachedItems = 0;  // items shown by copying a LayerCache's target
   };
 
   /// One quad; corners in screen pixels, going round (either direction).
@@ -53,8 +57,10 @@ class DrawList {
   /// Clip rectangle (screen pixels) for the items added from now on; nullopt: none.
   void SetClip(std::optional<SDL_Rect> clip);
 
-  /// Sorts and draws everything within `viewport`, then empties the list.
-  Stats Flush(SDL_Renderer* renderer, SDL_Rect viewport, std::span<const SDL_Rect> masks = {});
+  /// Sorts and draws everything within `viewport`, then empties the list. With `cache`, the
+  /// leading items it keeps are drawn from its target.
+  Stats Flush(SDL_Renderer* renderer, SDL_Rect viewport, std::span<const SDL_Rect> masks = {},
+              LayerCache* cache = nullptr);
   void Clear();
   std::size_t size() const { return items_.size(); }
 
@@ -83,6 +89,10 @@ class DrawList {
   void DrawBatch(SDL_Renderer* renderer, SDL_Texture* texture, MaskInteraction mask, int clip, SDL_Rect viewport,
                  Stats& stats);
   void DrawRegion(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& region, Stats& stats);
+  /// Draws the sorted items order_[begin, end).
+  void DrawSorted(SDL_Renderer* renderer, SDL_Rect viewport, std::size_t begin, std::size_t end, Stats& stats);
+  /// What `cache` keeps of the sorted items, drawn; returns how many leading items that was.
+  std::size_t DrawKept(SDL_Renderer* renderer, SDL_Rect viewport, LayerCache& cache, Stats& stats);
 
   static inline bool savings_ = true;
 
@@ -100,6 +110,7 @@ class DrawList {
   bool batchOpaque_ = false;  // the open batch may be copied without blending
   std::vector<SDL_Rect> inside_, outside_;
   SoftwareCopier copier_;  // scratch kept for one Flush
+  std::vector<LayerCache::Item> kept_;
 };
 
 }  // namespace engine

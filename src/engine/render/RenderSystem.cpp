@@ -29,6 +29,23 @@ RenderSystem::RenderSystem(RenderDevice& device, std::vector<std::filesystem::pa
     : device_(device), textures_(device, std::move(textureRoots)), overlays_(std::make_shared<OverlayList>()) {
   assert(!g_current && "one RenderSystem at a time");
   g_current = this;
+  layerCaching_ = device_.ok() && !device_.software();
+}
+
+void RenderSystem::SetLayerCaching(bool on) {
+  layerCaching_ = on;
+  if (!on) caches_.clear();
+}
+
+LayerCache::Counters RenderSystem::layerCacheCounters() const {
+  LayerCache::Counters sum;
+  for (const auto& [camera, entry] : caches_) {
+    const LayerCache::Counters& c = entry.cache->counters();
+    sum.frames += c.frames;
+    sum.builds += c.builds;
+    sum.copies += c.copies;
+  }
+  return sum;
 }
 
 RenderSystem::~RenderSystem() {
@@ -61,7 +78,10 @@ void RenderSystem::DrawWorld() {
     if (ta != tb) return ta;
     return a->depth < b->depth;
   });
+  ++pass_;
   for (Camera* cam : cameras) DrawCamera(*cam);
+  // A camera gone (or not drawn) lets its target go.
+  std::erase_if(caches_, [this](const auto& entry) { return entry.second.pass != pass_; });
 }
 
 void RenderSystem::DrawCamera(Camera& cam) {
@@ -79,7 +99,12 @@ void RenderSystem::DrawCamera(Camera& cam) {
     SDL_RenderSetClipRect(r, nullptr);
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, bg.a);
-    SDL_RenderFillRect(r, &viewport);
+    // A viewport over the whole output is cleared: the same pixels, and a renderer that fills on
+    // the CPU clears for a fraction of what filling a rectangle costs.
+    if (viewport.x == 0 && viewport.y == 0 && viewport.w == device_.width() && viewport.h == device_.height())
+      SDL_RenderClear(r);
+    else
+      SDL_RenderFillRect(r, &viewport);
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
   }
   World& world = Engine::Get().world();
@@ -93,10 +118,18 @@ void RenderSystem::DrawCamera(Camera& cam) {
   std::vector<SDL_Rect> masks;
   for (SpriteMask* m : world.FindObjectsOfType<SpriteMask>())
     if (Sees(cam, m->gameObject())) masks.push_back(m->ScreenRect(cam));
-  const DrawList::Stats s = list_.Flush(r, viewport, masks);
+  LayerCache* cache = nullptr;
+  if (layerCaching_ && DrawList::savings()) {
+    CameraCache& entry = caches_[&cam];
+    if (!entry.cache) entry.cache = std::make_unique<LayerCache>(device_);
+    entry.pass = pass_;
+    cache = entry.cache.get();
+  }
+  const DrawList::Stats s = list_.Flush(r, viewport, masks, cache);
   stats_.items += s.items;
   stats_.batches += s.batches;
   stats_.drawCalls += s.drawCalls;
+  stats_.cachedItems += s.cachedItems;
   if (cam.targetTexture) SDL_SetRenderTarget(r, previous);
 }
 

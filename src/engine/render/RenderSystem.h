@@ -4,7 +4,9 @@
 // A frame (RenderFrame): the output is cleared, then every active Camera draws in order
 // (cameras with a target texture first, then by depth, then creation): it clears its
 // viewport, asks every active Renderer whose object layer it sees to add its geometry, and
-// draws the sorted draw list clipped by the sprite masks it sees. Then the overlays draw in
+// draws the sorted draw list clipped by the sprite masks it sees. On an accelerated renderer
+// each camera has a LayerCache: the unchanged bottom of its frame (a still stage) is drawn
+// once into a target and copied while it stays so. Then the overlays draw in
 // ascending order: this is where the UI canvases plug in (AddOverlay with kUiOrder), after
 // the world and before debug text. The app calls RenderFrame from its Phase::Render hook,
 // then saves a screenshot when asked and presents.
@@ -15,6 +17,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -68,6 +71,13 @@ class RenderSystem {
   /// Totals of the last RenderFrame / DrawWorld over all cameras.
   const DrawList::Stats& lastStats() const { return stats_; }
 
+  /// Whether cameras keep their still bottom layers in a target (on by default on an
+  /// accelerated renderer, off on the software one).
+  bool layerCaching() const { return layerCaching_; }
+  void SetLayerCaching(bool on);
+  /// The layer caches' counts, summed over the cameras drawn last.
+  LayerCache::Counters layerCacheCounters() const;
+
  private:
   struct OverlayEntry {
     int order;
@@ -84,6 +94,13 @@ class RenderSystem {
   DrawList list_;
   DrawList::Stats stats_;
   std::shared_ptr<OverlayList> overlays_;
+  struct CameraCache {
+    std::unique_ptr<LayerCache> cache;
+    uint64_t pass = 0;  // the DrawWorld pass that last drew its camera
+  };
+  bool layerCaching_ = false;
+  uint64_t pass_ = 0;
+  std::unordered_map<const Camera*, CameraCache> caches_;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/core/Log.h"
+#include "engine/render/LayerCache.h"
 #include "engine/render/RenderDevice.h"
 
 namespace engine {
@@ -61,6 +62,7 @@ bool Texture::UpdateRows(const Image& image, int firstRow, int rows) {
   const int first = std::clamp(firstRow, 0, pixelHeight_);
   const int last = std::clamp(firstRow + rows, first, pixelHeight_);
   if (last == first) return true;
+  LayerCache::NoteTextureWrite();
   const SDL_Rect band{0, first, pixelWidth_, last - first};
   const uint8_t* pixels = image.data() + static_cast<std::size_t>(first) * static_cast<std::size_t>(pixelWidth_) * 4;
   return SDL_UpdateTexture(texture_, &band, pixels, pixelWidth_ * 4) == 0;
@@ -91,6 +93,7 @@ TexturePtr Texture::CreateTarget(RenderDevice& device, int width, int height, st
 bool Texture::Update(const Image& image) {
   if (!texture_ || deviceLife_.expired() || image.width() != pixelWidth_ || image.height() != pixelHeight_)
     return false;
+  LayerCache::NoteTextureWrite();
   if (SDL_UpdateTexture(texture_, nullptr, image.data(), image.width() * 4) != 0) return false;
   coverage_ = {};  // unknown from now on (video frames change every frame: not worth a scan)
   return true;

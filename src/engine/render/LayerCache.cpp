@@ -1,0 +1,112 @@
+#include "engine/render/LayerCache.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/render/RenderDevice.h"
+
+namespace engine {
+namespace {
+
+bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+
+// Four corners of an upright rectangle holding the whole viewport.
+bool CoversUpright(std::span<const SDL_Vertex> v, SDL_Rect viewport) {
+  if (v.size() != 4) return false;
+  float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+  for (const SDL_Vertex& p : v) {
+    x0 = std::min(x0, p.position.x);
+    x1 = std::max(x1, p.position.x);
+    y0 = std::min(y0, p.position.y);
+    y1 = std::max(y1, p.position.y);
+  }
+  for (const SDL_Vertex& p : v)
+    if ((p.position.x != x0 && p.position.x != x1) || (p.position.y != y0 && p.position.y != y1)) return false;
+  return x0 <= static_cast<float>(viewport.x) && y0 <= static_cast<float>(viewport.y) &&
+         x1 >= static_cast<float>(viewport.x + viewport.w) && y1 >= static_cast<float>(viewport.y + viewport.h);
+}
+
+bool IsTarget(SDL_Texture* texture) {
+  int access = SDL_TEXTUREACCESS_STATIC;
+  return texture && SDL_QueryTexture(texture, nullptr, &access, nullptr, nullptr) == 0 &&
+         access == SDL_TEXTUREACCESS_TARGET;
+}
+
+}  // namespace
+
+std::size_t LayerCache::Eligible(SDL_Rect viewport, std::span<const Item> sorted) const {
+  // The target is drawn with the frame's own screen coordinates: a viewport at the origin.
+  if (sorted.empty() || viewport.x != 0 || viewport.y != 0 || viewport.w <= 0 || viewport.h <= 0) return 0;
+  const Item& first = sorted.front();
+  if (!first.plain || !first.opaque || !first.texture || IsTarget(first.texture) ||
+      !CoversUpright(first.vertices, viewport))
+    return 0;
+  std::size_t n = 1;
+  const std::size_t limit = std::min(sorted.size(), kMaxItems);
+  while (n < limit && sorted[n].plain && !IsTarget(sorted[n].texture)) ++n;
+  return n;
+}
+
+std::size_t LayerCache::SameAsLast(std::span<const Item> sorted, std::size_t n) const {
+  std::size_t same = 0;
+  for (; same < n && same < last_.size(); ++same) {
+    const Item& it = sorted[same];
+    const Kept& k = last_[same];
+    if (it.texture != k.texture || it.vertices.size() != k.vertexCount || it.indices.size() != k.indexCount) break;
+    if (std::memcmp(it.vertices.data(), lastVertices_.data() + k.firstVertex, it.vertices.size_bytes()) != 0) break;
+    if (!std::equal(it.indices.begin(), it.indices.end(), lastIndices_.begin() + k.firstIndex)) break;
+  }
+  return same;
+}
+
+void LayerCache::Remember(std::span<const Item> sorted, std::size_t n) {
+  last_.clear();
+  lastVertices_.clear();
+  lastIndices_.clear();
+  for (std::size_t i = 0; i < n; ++i) {
+    const Item& it = sorted[i];
+    last_.push_back({it.texture, static_cast<uint32_t>(lastVertices_.size()), static_cast<uint32_t>(it.vertices.size()),
+                     static_cast<uint32_t>(lastIndices_.size()), static_cast<uint32_t>(it.indices.size())});
+    lastVertices_.insert(lastVertices_.end(), it.vertices.begin(), it.vertices.end());
+    lastIndices_.insert(lastIndices_.end(), it.indices.begin(), it.indices.end());
+  }
+}
+
+bool LayerCache::EnsureTarget(SDL_Rect viewport) {
+  if (target_ && target_->sdl() && target_->width() == viewport.w && target_->height() == viewport.h) return true;
+  target_ = Texture::CreateTarget(device_, viewport.w, viewport.h, "layer-cache");
+  if (!target_) return false;
+  // Copied pixel for pixel over what it replaces.
+  SDL_SetTextureBlendMode(target_->sdl(), SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(target_->sdl(), SDL_ScaleModeNearest);
+  return true;
+}
+
+LayerCache::Plan LayerCache::Look(SDL_Rect viewport, std::span<const Item> sorted) {
+  ++counters_.frames;
+  const std::size_t n = Eligible(viewport, sorted);
+  const std::size_t same = SameAsLast(sorted, n);
+  Remember(sorted, n);
+  if (held_ > 0 && (same < held_ || writes_ != heldWrites_ || !SameRect(viewport, targetRect_))) held_ = 0;
+  // A run of one item is the cover alone: copying the target would cost what drawing it does.
+  if (same >= 2 && same == stillItems_) {
+    ++stillFrames_;
+  } else {
+    stillItems_ = same;
+    stillFrames_ = same >= 2 ? 2 : 0;  // this frame and the last drew it
+  }
+  if (held_ > 0) {
+    ++counters_.copies;
+    return {Step::Copy, held_};
+  }
+  if (stillFrames_ < kStillFrames || !EnsureTarget(viewport)) return {};
+  held_ = stillItems_;
+  heldWrites_ = writes_;
+  targetRect_ = viewport;
+  ++counters_.builds;
+  return {Step::Build, held_};
+}
+
+void LayerCache::Drop() { held_ = 0; }
+
+}  // namespace engine

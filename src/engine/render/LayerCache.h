@@ -1,0 +1,102 @@
+// LayerCache: the bottom of one camera's frame kept in a render target while it stands still.
+// A battle's stage layers (an opaque sky, then half-transparent layers over it) are the
+// same quads frame after frame whenever the camera and the stage do not move; on a renderer
+// that fills pixels on the CPU (Mesa's llvmpipe) each of them costs a frame's worth of pixel
+// work. The cache compares the leading items of each sorted frame with the last frame's
+// (texture, every vertex, indices): once the same run has been drawn kStillFrames frames in
+// a row, it is drawn once into a target of the viewport's size, and while the run stays the
+// same the frame starts with one unblended copy of that target instead.
+//
+// Only a run that begins with an opaque upright quad covering the whole viewport is kept (so
+// the target holds exactly what the frame would: nothing under it shows), made of items
+// without mask or clip, on textures that are not render targets. Anything that changes ends
+// the run there: a moved camera or layer, a new tint, another texture; a texture's pixels
+// written since the build (video frames, band uploads: Texture counts them through
+// NoteTextureWrite) drop the cache. DrawList asks it (Plan) and draws what it says.
+// Main thread only.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+class RenderDevice;
+
+class LayerCache {
+ public:
+  /// Frames in a row the same run must be drawn before it is kept (a camera pausing for a
+  /// frame or two between moves would only pay for building it).
+  static constexpr int kStillFrames = 3;
+  /// Longest run compared (a stage has a handful of layers; each may be split in parts).
+  static constexpr std::size_t kMaxItems = 64;
+
+  /// One sorted item as the draw list holds it.
+  struct Item {
+    SDL_Texture* texture;
+    std::span<const SDL_Vertex> vertices;
+    std::span<const int> indices;
+    bool plain;   // no mask interaction, no clip
+    bool opaque;  // drawn unblended, no transparent pixel
+  };
+
+  enum class Step { Direct, Build, Copy };
+  struct Plan {
+    Step step = Step::Direct;
+    std::size_t items = 0;  // leading items the target holds (Build, Copy)
+  };
+
+  explicit LayerCache(RenderDevice& device) : device_(device) {}
+  LayerCache(const LayerCache&) = delete;
+  LayerCache& operator=(const LayerCache&) = delete;
+
+  /// Looks at this frame's sorted items for `viewport` and says how to draw them: Direct
+  /// (everything as usual), Build (draw the first `items` into target() and copy it), or
+  /// Copy (copy target() in place of the first `items`).
+  Plan Look(SDL_Rect viewport, std::span<const Item> sorted);
+  /// The target to draw into (Build) or copy (Copy); null when it cannot be created.
+  SDL_Texture* target() const { return target_ ? target_->sdl() : nullptr; }
+  /// After a Build whose drawing failed: forget the target.
+  void Drop();
+
+  /// Counts a write into some texture's pixels (any texture): a kept target may show old ones.
+  static void NoteTextureWrite() { ++writes_; }
+
+  struct Counters {
+    long frames = 0, builds = 0, copies = 0;
+  };
+  const Counters& counters() const { return counters_; }
+
+ private:
+  struct Kept {
+    SDL_Texture* texture;
+    uint32_t firstVertex, vertexCount, firstIndex, indexCount;
+  };
+  std::size_t Eligible(SDL_Rect viewport, std::span<const Item> sorted) const;
+  std::size_t SameAsLast(std::span<const Item> sorted, std::size_t n) const;
+  void Remember(std::span<const Item> sorted, std::size_t n);
+  bool EnsureTarget(SDL_Rect viewport);
+
+  static inline uint64_t writes_ = 0;
+
+  // The last frame's run.
+  std::vector<Kept> last_;
+  std::vector<SDL_Vertex> lastVertices_;
+  std::vector<int> lastIndices_;
+  int stillFrames_ = 0;       // frames the run of `stillItems_` has stayed the same
+  std::size_t stillItems_ = 0;
+  // The target and what it holds.
+  RenderDevice& device_;
+  TexturePtr target_;
+  SDL_Rect targetRect_{};
+  std::size_t held_ = 0;  // items drawn into it; 0: it holds nothing
+  uint64_t heldWrites_ = 0;
+  Counters counters_;
+};
+
+}  // namespace engine

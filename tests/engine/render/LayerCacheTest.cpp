@@ -1,0 +1,187 @@
+// The layer cache: a still bottom of the frame (an opaque backdrop and the layers over it) is
+// kept in a render target and copied; what shows must be what drawing the layers shows, and
+// a change under the cache (camera, layer, tint, texture pixels) must draw afresh. These run
+// on the software canvas with caching turned on (the game turns it on for accelerated
+// renderers only), where a copy of the target is pixel for pixel the direct draw.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "RenderFixture.h"
+#include "engine/render/LayerCache.h"
+#include "engine/render/Texture.h"
+
+namespace rendertest {
+namespace {
+
+using engine::Image;
+using engine::LayerCache;
+using engine::Rgba8;
+using engine::Vec3;
+
+constexpr Rgba8 kHalfGreen{0, 255, 0, 128};
+constexpr Rgba8 kHalfBlue{0, 0, 255, 100};
+constexpr Rgba8 kHalfWhite{255, 255, 255, 90};
+
+// Pixels whose colour differs between two captures of the same size.
+int Differences(const Image& a, const Image& b) {
+  EXPECT_EQ(a.width(), b.width());
+  EXPECT_EQ(a.height(), b.height());
+  int n = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) {
+      const Rgba8 p = a.at(x, y), q = b.at(x, y);
+      n += p.r != q.r || p.g != q.g || p.b != q.b;
+    }
+  return n;
+}
+
+// A stage: an opaque backdrop larger than the view, two half-transparent layers over it, and
+// a singer above them that moves every frame (it is never part of what is kept).
+struct Stage {
+  engine::GameObject* camera;
+  engine::SpriteRenderer *backdrop, *far, *near, *singer;
+  engine::TexturePtr farTexture;
+  bool farRewritten = false;
+};
+
+// What one frame of a case sets, from the frame's number alone, so a second pass draws the
+// same frames.
+using Script = std::function<void(Stage&, int frame)>;
+
+class LayerCacheTest : public RenderTest {
+ protected:
+  Stage BuildStage() {
+    Stage s{};
+    s.camera = &MakeCamera().gameObject();
+    s.backdrop = &Place(Solid(kRed, 300, 300), {0, 0, 0}, 0, -100);
+    s.farTexture = engine::Texture::FromImage(device(), Image(120, 80, kHalfGreen), "far");
+    s.far = &Place(engine::Sprite::WholeTexture(s.farTexture), {-0.3f, 0.2f, 0}, 0, -90);
+    s.near = &Place(Solid(kHalfBlue, 90, 140), {0.4f, -0.1f, 0}, 0, -80);
+    s.singer = &Place(Solid(kBlue, 30, 30), {0, 0, 0}, 0, 0);
+    return s;
+  }
+  static void Hide(Stage& s) {
+    for (engine::GameObject* o : {s.camera, &s.backdrop->gameObject(), &s.far->gameObject(), &s.near->gameObject(),
+                                  &s.singer->gameObject()})
+      o->SetActive(false);
+  }
+  // Draws frames 0..last twice, kept and direct; returns the kept pass's captures, cached
+  // item counts and cache counters, and checks every frame against the direct pass.
+  struct Pass {
+    std::vector<int> cachedItems;
+    LayerCache::Counters counters;
+  };
+  Pass DrawBoth(Stage& s, const Script& script, int last) {
+    Pass kept;
+    std::vector<Image> shots;
+    rs().SetLayerCaching(true);
+    for (int f = 0; f <= last; ++f) {
+      Frame(s, script, f);
+      shots.push_back(Render());
+      kept.cachedItems.push_back(rs().lastStats().cachedItems);
+    }
+    kept.counters = rs().layerCacheCounters();
+    rs().SetLayerCaching(false);
+    for (int f = 0; f <= last; ++f) {
+      Frame(s, script, f);
+      SCOPED_TRACE(f);
+      EXPECT_EQ(Differences(shots[static_cast<std::size_t>(f)], Render()), 0);
+      EXPECT_EQ(rs().lastStats().cachedItems, 0);
+    }
+    return kept;
+  }
+
+ private:
+  void Frame(Stage& s, const Script& script, int f) {
+    s.singer->transform().SetLocalPosition({0.05f * static_cast<float>(f % 5) - 0.1f, 0, 0});
+    script(s, f);
+  }
+};
+
+TEST_F(LayerCacheTest, AStillStageIsKeptAfterItsStillFramesAndLooksAsDrawn) {
+  Stage s = BuildStage();
+  const Pass kept = DrawBoth(s, [](Stage&, int) {}, 6);
+  // Built on the third frame drawn the same, copied from then on; the backdrop and both
+  // layers come from the target.
+  const std::vector<int> expected{0, 0, 3, 3, 3, 3, 3};
+  EXPECT_EQ(kept.cachedItems, expected);
+  EXPECT_EQ(kept.counters.builds, 1);
+  EXPECT_EQ(kept.counters.copies, 4);
+}
+
+TEST_F(LayerCacheTest, AChangeUnderTheKeptLayersDrawsAfresh) {
+  constexpr int kChange = 4;  // the cache is copied at frames 3 and 4 unless this changes it
+  struct Case {
+    const char* name;
+    Script script;
+    int cachedAtChange;  // items from the target at the change's frame
+    long builds;         // over frames 0..kChange
+  };
+  const Case cases[] = {
+      {"nothing under it changes", [](Stage&, int) {}, 3, 1},
+      {"the camera moves",
+       [](Stage& st, int f) { st.camera->transform().SetLocalPosition({f >= kChange ? 0.02f : 0.f, 0, -10}); }, 0, 1},
+      {"the camera zooms",
+       [](Stage& st, int f) { st.camera->GetComponent<engine::Camera>()->orthographicSize = f >= kChange ? 0.9f : 1; },
+       0, 1},
+      {"the top layer moves (parallax)",
+       [](Stage& st, int f) { st.near->transform().SetLocalPosition({f >= kChange ? 0.45f : 0.4f, -0.1f, 0}); }, 0, 1},
+      {"a layer is tinted",
+       [](Stage& st, int f) { st.far->color = f >= kChange ? engine::Color{1, 0.5f, 0.5f, 1} : engine::Color::white(); },
+       0, 1},
+      {"a layer is hidden", [](Stage& st, int f) { st.near->SetEnabled(f < kChange); }, 0, 1},
+      // Same quads, new pixels: built again at once (the run itself has been still long enough).
+      {"a layer's texture is rewritten",
+       [](Stage& st, int f) {
+         const bool rewrite = f >= kChange;
+         if (rewrite == st.farRewritten) return;
+         st.farTexture->Update(Image(120, 80, rewrite ? kHalfWhite : kHalfGreen));
+         st.farRewritten = rewrite;
+       },
+       3, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Stage s = BuildStage();
+    const Pass kept = DrawBoth(s, c.script, kChange);
+    EXPECT_EQ(kept.cachedItems[kChange - 1], 3);  // kept before the change
+    EXPECT_EQ(kept.cachedItems[kChange], c.cachedAtChange);
+    EXPECT_EQ(kept.counters.builds, c.builds);
+    Hide(s);
+  }
+}
+
+TEST_F(LayerCacheTest, OnlyARunOverAnOpaqueBackdropCoveringTheViewIsKept) {
+  struct Case {
+    const char* name;
+    std::function<void(Stage&)> setUp;
+    int cached;  // items from the target once still
+  };
+  const Case cases[] = {
+      {"backdrop covers the view", [](Stage&) {}, 3},
+      {"backdrop smaller than the view",
+       [](Stage& st) { st.backdrop->transform().SetLocalScale({0.5f, 0.5f, 1}); }, 0},
+      {"backdrop half transparent", [](Stage& st) { st.backdrop->color = {1, 1, 1, 0.5f}; }, 0},
+      // The run ends at the first clipped item: the backdrop and the far layer are kept.
+      {"the top layer clipped", [](Stage& st) { st.near->clipRect = SDL_Rect{0, 0, 120, 200}; }, 2},
+      {"nothing over the backdrop but the singer",
+       [](Stage& st) {
+         st.far->SetEnabled(false);
+         st.near->SetEnabled(false);
+       },
+       0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Stage s = BuildStage();
+    c.setUp(s);
+    const Pass kept = DrawBoth(s, [](Stage&, int) {}, 4);
+    EXPECT_EQ(kept.cachedItems.back(), c.cached);
+    Hide(s);
+  }
+}
+
+}  // namespace
+}  // namespace rendertest
