@@ -19,6 +19,10 @@
 #include "progression/screens/AchievementScreensFixture.h"
 #include "progression/screens/achievements/AchievementNotificationController.h"
 #include "progression/screens/achievements/AchievementNotificationScreen.h"
+#include "progression/screens/achievements/ResultRowsPlacement.h"
+#include "battle/result/ResultLayout.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/DefaultControls.h"
 #include "support/LogCapture.h"
 
 namespace screenstest {
@@ -171,6 +175,60 @@ TEST_F(ResultScreenNotificationTest, OnASongsResultTheRowsWaitForThePanelsLastLi
     EXPECT_FALSE(system->rewardReceivedPopup->isOpen());
     Step(2 * 60);
     EXPECT_TRUE(system->rewardReceivedPopup->isOpen());
+  }
+}
+
+}  // namespace
+}  // namespace screenstest
+
+namespace screenstest {
+namespace {
+
+// Where a song result's rows stand for the window's shape: in a tall result below the outcome
+// word (the word's plate stays uncovered), in a wide one in the room right of the panel,
+// shrunk to fit between the panel's side and the window edge, never over the middle.
+TEST_F(AchievementNotificationTest, ASongResultsRowsStandWhereTheResultLeavesRoom) {
+  using game::result::ResultLayout;
+  struct Case {
+    const char* name;
+    engine::Vec2 area;  // canvas units
+    bool beside;        // in the right-hand room
+  };
+  const Case cases[] = {
+      {"phone 540x960", {640, 1137.78f}, false},
+      {"taller phone", {640, 1400}, false},
+      {"square-ish", {1100, 1137.78f}, false},
+      {"16:10 window", {1820, 1137.78f}, true},
+      {"16:9 window", {2022, 1137.78f}, true},
+      {"very wide", {3000, 1137.78f}, true},
+  };
+  auto& canvas = engine::ui::CreateRect(scene().Create("Canvas"), "Column");
+  auto& stack = engine::ui::CreateRect(canvas.gameObject(), "Collected");
+  stack.SetAnchors({0.5f, 1}, {0.5f, 1});
+  stack.SetPivot({0.5f, 1});
+  auto& place = canvas.gameObject().AddComponent<game::ResultRowsPlacement>();
+  place.stack = &stack;
+  place.rowWidth = game::kAchievementRowWidth;
+  place.top = 10;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    place.Place(c.area);
+    const float scale = stack.transform().localScale().x;
+    const engine::Vec2 at = stack.anchoredPosition();
+    const float top = c.area.y / 2 + at.y;  // from the canvas centre, as the result's pieces
+    const float left = at.x - scale * game::kAchievementRowWidth / 2;
+    const float right = at.x + scale * game::kAchievementRowWidth / 2;
+    if (!c.beside) {
+      EXPECT_FLOAT_EQ(scale, 1);
+      EXPECT_FLOAT_EQ(at.x, 0);
+      EXPECT_LT(top, ResultLayout::kHeaderBottomTall) << "below the outcome word";
+      EXPECT_GT(top, ResultLayout::kHeaderBottomTall - 20) << "right below it";
+    } else {
+      EXPECT_GE(left, ResultLayout::kMiddleHalfWidth) << "clear of the panel and the outcome word";
+      EXPECT_LE(right, c.area.x / 2) << "inside the window";
+      EXPECT_LE(scale, 1);
+      EXPECT_LT(top, c.area.y / 2) << "at the top";
+    }
   }
 }
 
