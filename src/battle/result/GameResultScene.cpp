@@ -191,7 +191,7 @@ void ArrangeResult(engine::GameObject& root, const ResultPieces& p) {
       {p.opponent, Place{{-150, 275}, {250, 285}}, Place{{0, 115}, {400, 456}}, -1},
       {p.hero, Place{{150, 275}, {250, 285}}, Place{{0, 115}, {400, 456}}, 1},
       {p.versus, Place{{0, 292}, {120, 90}}, Place{{0, 0}, {0, 0}, false}},
-      {p.panel, Place{{0, -105}, {600, 430}}, Place{{0, 115}, {700, 470}}},
+      {p.panel, Place{{0, -105}, {600, 430}}, Place{{0, ResultLayout::kPanelBottomWide + 470 / 2}, {700, 470}}},
       {p.buttons, row, row},
       {p.promotion, Place{{0, kPromotionAboveBanner}, kPromotionSize, true, {0.5f, 0}},
        Place{{0, kPromotionAboveBanner}, kPromotionSize, true, {0.5f, 0}}},

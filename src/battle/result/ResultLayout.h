@@ -28,6 +28,10 @@ class ResultLayout final : public engine::Component {
   /// wide arrangement (see ArrangeResult).
   static constexpr float kHeaderBottomTall = 482 - 110 / 2;
   static constexpr float kHeaderBottomWide = 480 - 120 / 2;
+  /// Where the panel's lines begin at most (six lines centred in the tall panel), and where
+  /// the wide panel ends, up from the canvas centre.
+  static constexpr float kLinesTopTall = 30;
+  static constexpr float kPanelBottomWide = 115 - 470 / 2;
 
   struct Place {
     engine::Vec2 position;

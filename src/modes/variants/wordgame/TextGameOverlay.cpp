@@ -20,6 +20,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "frame/ui/effects/OnTapSprite.h"
+#include "frame/ui/layout/ScreenCanvasLayout.h"
 #include "frame/views/characters/Triggers.h"
 #include "modes/variants/wordgame/ScreenTapBox.h"
 #include "modes/variants/wordgame/TextGameAutoSolver.h"
@@ -42,9 +43,9 @@ constexpr float kPanelBottom = -12;
 constexpr float kPanelArtPixelsPerUnit = 1.5f;
 constexpr engine::SpriteBorder kPanelArtBorder{60, 171, 60, 100};
 constexpr float kTitleFromTop = 40;   // the title strip's centre
-constexpr float kSlotsFromTop = 91;   // between the title strip and the key strip
+constexpr float kSlotsFromTop = 93;   // between the title strip and the key strip
 constexpr float kKeysFromBottom = 66;  // the key strip's centre
-constexpr engine::Vec2 kSlotSize{48, 56};
+constexpr engine::Vec2 kSlotSize{46, 52};
 constexpr engine::Vec2 kKeySize{60, 68};
 // Draws over the battle's screen canvas and its popups' dimmer.
 constexpr int kSortingOrder = 40;
@@ -189,6 +190,7 @@ TextGameController& BuildTextGameOverlay(engine::GameObject& root, const Json& d
                                          bool autoSolve) {
   const Art art = LoadArt();
   ui::MakeCanvas(root, kSortingOrder);
+  layout::FitScreenCanvas(root);  // the HUD's scale: in a wide window the lanes' column's
   auto& c = root.AddComponent<TextGameController>();
   root.AddComponent<AnimationTool>();  // the target of the events' written calls
   BuildPanel(c, root, art);
