@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       if (!std::isfinite(item.delayTime) || item.delayTime < 0) std::abort();
       for (float t : item.startTimes)
         if (!std::isfinite(t)) std::abort();
-      for (const auto& call : item.onTrigger.calls) {
+      for (const auto& call : item.onTrigger.calls()) {
         if (call.message.empty()) std::abort();
         if (const auto* asset = std::get_if<engine::AssetName>(&call.argument)) CheckName(asset->name);
       }

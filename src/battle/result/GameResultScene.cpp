@@ -186,11 +186,12 @@ void ArrangeResult(engine::GameObject& root, const ResultPieces& p) {
   // The button row keeps above the banner area's lift, below the result panel.
   const Place row{{0, kButtonsAboveBanner}, {rowWidth, kButtonSize.y}, true, {0.5f, 0}};
   layout.pieces = {
-      {p.header, Place{{0, 482}, {540, 110}}, Place{{0, 480}, {600, 120}}},
+      {p.header, Place{{0, ResultLayout::kHeaderBottomTall + 110 / 2}, {540, 110}},
+       Place{{0, ResultLayout::kHeaderBottomWide + 120 / 2}, {600, 120}}},
       {p.opponent, Place{{-150, 275}, {250, 285}}, Place{{0, 115}, {400, 456}}, -1},
       {p.hero, Place{{150, 275}, {250, 285}}, Place{{0, 115}, {400, 456}}, 1},
       {p.versus, Place{{0, 292}, {120, 90}}, Place{{0, 0}, {0, 0}, false}},
-      {p.panel, Place{{0, -105}, {600, 430}}, Place{{0, 115}, {700, 470}}},
+      {p.panel, Place{{0, -105}, {600, 430}}, Place{{0, ResultLayout::kPanelBottomWide + 470 / 2}, {700, 470}}},
       {p.buttons, row, row},
       {p.promotion, Place{{0, kPromotionAboveBanner}, kPromotionSize, true, {0.5f, 0}},
        Place{{0, kPromotionAboveBanner}, kPromotionSize, true, {0.5f, 0}}},

@@ -18,11 +18,20 @@ namespace game::result {
 
 class ResultLayout final : public engine::Component {
  public:
+  static constexpr float kMiddleHalfWidth = 350;
   /// Half the width of what stays in the middle in a wide window (canvas units).
-  float middleHalfWidth = 350;
+  float middleHalfWidth = kMiddleHalfWidth;
   /// The narrowest room beside the middle that still takes a flanking piece.
   static constexpr float kMinFlankRoom = 300;
   static constexpr float kFlankMargin = 24;
+  /// Where the outcome word's plate ends, down from the canvas centre: the tall and the
+  /// wide arrangement (see ArrangeResult).
+  static constexpr float kHeaderBottomTall = 482 - 110 / 2;
+  static constexpr float kHeaderBottomWide = 480 - 120 / 2;
+  /// Where the panel's lines begin at most (six lines centred in the tall panel), and where
+  /// the wide panel ends, up from the canvas centre.
+  static constexpr float kLinesTopTall = 30;
+  static constexpr float kPanelBottomWide = 115 - 470 / 2;
 
   struct Place {
     engine::Vec2 position;

@@ -155,6 +155,9 @@ engine::Routine ZorbGameResult::ShowResultTextRoutine() {
   const std::vector<std::string> lines = result::ResultLines(ReadNumbers());
   SetLabel(gameResultText, result::OutcomeWord(IsWin()));
   SetLabel(txtResult, "");
+  // The interstitial after the song is still up when the result loads under it: the lines
+  // (and what waits for them: achievement rows, reward cards) start once it has gone.
+  while (AdsManager::IsFullScreenAdShowing()) co_await engine::NextFrame{};
   for (const std::string& line : lines) {
     engine::Seconds wait{1.0};
     co_await wait;

@@ -8,9 +8,12 @@
 //
 // Every target is looked up when its call runs, so a callback that destroys a later target
 // makes that call skip (an object being destroyed takes no message). A target that is not
-// there is logged once per entry and skipped. Main thread only.
+// there is logged once per entry (shared by copies of one list) and skipped. Copies share
+// their entries until one of them changes, so copying a list and invoking it cost no
+// allocation. Main thread only.
 #pragma once
 
+#include <any>
 #include <functional>
 #include <memory>
 #include <string>
@@ -49,26 +52,35 @@ class CallbackList {
  public:
   /// The object that target paths start from; written calls do nothing while it is gone.
   Handle<GameObject> root;
-  std::vector<PersistentCall> calls;
 
-  void Add(PersistentCall call) { calls.push_back(std::move(call)); }
-  void Add(std::function<void()> fn) { functions_.push_back(std::move(fn)); }
+  void Add(PersistentCall call);
+  void Add(std::function<void()> fn);
   /// Adds a code callback (the form lists of plain callbacks used).
   void push_back(std::function<void()> fn) { Add(std::move(fn)); }
-  bool empty() const { return calls.empty() && functions_.empty(); }
-  std::size_t size() const { return calls.size() + functions_.size(); }
+  bool empty() const { return !entries_ || (entries_->calls.empty() && entries_->functions.empty()); }
+  std::size_t size() const { return entries_ ? entries_->calls.size() + entries_->functions.size() : 0; }
+  /// The written calls, in order.
+  const std::vector<PersistentCall>& calls() const;
 
-  /// Runs the written calls in order, then the code callbacks. Safe when a callback changes
-  /// or destroys the list's owner: it runs from a copy.
+  /// Runs the written calls in order, then the code callbacks, as the list was when the call
+  /// began: what a callback adds runs from the next call on, what it drops still runs in this
+  /// one, and a callback may change or destroy the list or its owner. Allocates nothing.
   void Invoke() const;
 
   /// Equal written calls and root (code callbacks cannot be compared).
-  bool SameCalls(const CallbackList& o) const { return calls == o.calls && root == o.root; }
+  bool SameCalls(const CallbackList& o) const { return calls() == o.calls() && root == o.root; }
 
  private:
-  std::vector<std::function<void()>> functions_;
-  // Entries whose missing target was logged already (shared by copies of one list).
-  std::shared_ptr<std::vector<bool>> warned_ = std::make_shared<std::vector<bool>>();
+  // What the list holds, shared by its copies and by a running Invoke until one of them
+  // changes: a change to a shared one works on a copy of its own.
+  struct Entries {
+    std::vector<PersistentCall> calls;
+    std::vector<std::any> arguments;  // each call's argument as sent (objects resolve per call)
+    std::vector<char> warned;         // the call's missing target was logged already
+    std::vector<std::function<void()>> functions;
+  };
+  Entries& Writable();
+  std::shared_ptr<Entries> entries_;
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "frame/views/Boosts.h"
@@ -52,10 +53,16 @@ BoostItemUI& BuildBoostItemRow(engine::GameObject& parent, engine::Vec2 anchor, 
   const float cell = width / 5.0f;
   const float height = cell * 280.0f / 240.0f + 34;
   row.Place(anchor, {width, height}, position);
-  for (int i = 0; i < 5; ++i) {
-    const Card& c = kCards[i];
+  // The cards a mode offers stand side by side, centred: a card hidden (a boost the mode or
+  // the player's items do not offer) leaves no gap.
+  auto& layout = row.gameObject().AddComponent<engine::ui::HorizontalLayoutGroup>();
+  layout.spacing = 8;
+  layout.childAlignment = engine::ui::TextAnchor::UpperCenter;
+  layout.childControlWidth = layout.childControlHeight = false;
+  layout.childForceExpandWidth = layout.childForceExpandHeight = false;
+  for (const Card& c : kCards) {
     engine::ui::Image& card = CardImage(row.gameObject(), "Boost", std::string("boost_") + c.frame);
-    card.rectTransform().Place({0, 1}, {cell - 8, height - 34}, {cell * (static_cast<float>(i) + 0.5f), -(height - 34) / 2});
+    card.rectTransform().Place({0, 1}, {cell - 8, height - 34}, {});
     auto& button = card.gameObject().AddComponent<engine::ui::Button>();
     button.targetGraphic = &card;
     engine::ui::Image& inUse = CardImage(card.gameObject(), "InUse", std::string("boost_") + c.frame + "_in_use");

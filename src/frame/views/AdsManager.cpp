@@ -331,6 +331,11 @@ bool AdsManager::IsRewardedInterstitialAdReady() {
   return m && m->RewardedInterstitialReady();
 }
 
+bool AdsManager::IsFullScreenAdShowing() {
+  const AdsManager* m = ins.get();
+  return m && m->showOpen();
+}
+
 void AdsManager::DropHeldAds() {
   AdsManager* m = ins.get();
   platform::IAdNetwork* primary = Primary();

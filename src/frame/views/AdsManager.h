@@ -74,6 +74,8 @@ class AdsManager final : public engine::Component {
   static void ShowRewardedInterstitialAd(Action onSuccess, Action onFail, Action onSkip = nullptr);
   /// A fresh rewarded interstitial is held; otherwise one is requested and false returned.
   static bool IsRewardedInterstitialAdReady();
+  /// A full-screen ad (interstitial or rewarded) is on screen now.
+  static bool IsFullScreenAdShowing();
   /// Makes the banner wanted and shows it, creating it when there is none. With checkConfig,
   /// in the current mode's game scene, it does nothing unless banners in play are on
   /// ("ISBINGAME" ≥ 1) and enough songs were played ("NUMLVSBING"). The shown banner's

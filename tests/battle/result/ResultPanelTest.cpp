@@ -17,6 +17,7 @@
 #include "frame/config/GameConfig.h"
 #include "frame/core/DataTransaction.h"
 #include "frame/progress/ProgressPrefs.h"
+#include "frame/views/AdsManager.h"
 #include "frame/views/LevelController.h"
 #include "frame/views/OnlineViews.h"
 #include "engine/core/Engine.h"
@@ -24,6 +25,7 @@
 #include "platform/device/DeviceAccess.h"
 #include "platform/prefs/CachedPreferences.h"
 #include "platform/prefs/Prefs.h"
+#include "support/AdsFixture.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -53,10 +55,13 @@ game::SongPtr MakeSong(const std::string& id, bool unlock) {
   return s;
 }
 
-class ResultPanelTest : public testsupport::EngineTest {
+/// The panel's level state and controller over `Base`: a plain engine, or one with ad networks.
+template <typename Base>
+class ResultFixture : public Base {
  protected:
-  ResultPanelTest() {
-    level = &scene().Create("Level").AddComponent<game::InTreeLevelController>();
+  engine::Scene& Here() { return this->scene(); }
+  ResultFixture() {
+    level = &Here().Create("Level").template AddComponent<game::InTreeLevelController>();
     game::SongData data;
     data.listSong = {MakeSong("first", true), MakeSong("second", false)};
     level->SetCatalogue(std::move(data));
@@ -74,19 +79,19 @@ class ResultPanelTest : public testsupport::EngineTest {
     hand.missCount = 1;
     hand.gameAccuracy = 80.5f;
     hand.topPercent = 30;
-    controller = &scene().Create("Controller").AddComponent<RecordingController>();
+    controller = &Here().Create("Controller").template AddComponent<RecordingController>();
   }
-  ~ResultPanelTest() override {
+  ~ResultFixture() override {
     game::GameConfig::adsToUnlockSong = 0;
     game::DataTransaction::Instance()->matchRecorder = nullptr;
   }
 
   engine::ui::Text& AddText(engine::GameObject& parent, const char* name) {
-    return scene().Create(name, &parent).AddComponent<engine::ui::Text>();
+    return Here().Create(name, &parent).template AddComponent<engine::ui::Text>();
   }
 
   game::ZorbGameResult& MakePanel() {
-    engine::GameObject& go = scene().Create("Panel");
+    engine::GameObject& go = Here().Create("Panel");
     auto& panel = go.AddComponent<game::ZorbGameResult>();
     panel.controller = controller;
     panel.txtResult = &AddText(go, "Result");
@@ -95,7 +100,7 @@ class ResultPanelTest : public testsupport::EngineTest {
     panel.txtNumAdsRemainNextSong = &AddText(go, "AdsNext");
     for (auto* b : {&panel.btnHome, &panel.btnNext, &panel.btnUnlockAndNext, &panel.btnReplay,
                     &panel.btnUnlockAndReplay})
-      *b = &scene().Create("Button", &go);
+      *b = &Here().Create("Button", &go);
     return panel;
   }
 
@@ -106,6 +111,9 @@ class ResultPanelTest : public testsupport::EngineTest {
   game::InTreeLevelController* level;
   RecordingController* controller;
 };
+
+using ResultPanelTest = ResultFixture<testsupport::EngineTest>;
+using ResultUnderAdTest = ResultFixture<testsupport::AdsTest>;
 
 TEST_F(ResultPanelTest, WritesOneLinePerSecondWithTheMenuSound) {
   game::ZorbGameResult& panel = MakePanel();
@@ -134,6 +142,46 @@ TEST_F(ResultPanelTest, WritesOneLinePerSecondWithTheMenuSound) {
   Step(61);
   EXPECT_TRUE(panel.isResultShown);
   EXPECT_EQ(controller->sounds, std::vector<std::string>(4, "confirmMenu"));
+}
+
+// The interstitial after a song is still up when the result opens under it: the outcome word
+// is there at once, the lines (and the end of the writing, which the achievement rows and the
+// reward cards wait for) start a second after the ad has gone.
+TEST_F(ResultUnderAdTest, TheLinesStartOnceTheAdBeforeTheResultHasGone) {
+  struct Case {
+    const char* name;
+    int adFrames;  // 0: no ad
+  };
+  for (const Case c : {Case{"no ad", 0}, Case{"an ad of 90 frames", 90}, Case{"an ad of 400 frames", 400}}) {
+    SCOPED_TRACE(c.name);
+    if (c.adFrames > 0) primary_.Script(platform::AdKind::Interstitial, platform::AdScript{.showFrames = c.adFrames});
+    game::GameConfig::playsBeforeInterstitial = c.adFrames > 0 ? 0 : 1;  // none played: no ad
+    Fresh();
+    std::vector<bool> shown;
+    game::AdsManager::ShowAdsAndLoading(true, [&](bool s) { shown.push_back(s); }, nullptr);
+    ASSERT_EQ(shown, std::vector<bool>{c.adFrames > 0});
+    controller->sounds.clear();
+    game::ZorbGameResult& panel = MakePanel();
+    Step(2);
+    EXPECT_EQ(panel.gameResultText->text(), game::result::OutcomeWord(true));
+    int frames = 2;
+    while (game::AdsManager::IsFullScreenAdShowing() && frames < c.adFrames + 10) {
+      Step(1);
+      ++frames;
+      EXPECT_EQ(panel.txtResult->text(), "") << "frame " << frames;
+    }
+    ASSERT_FALSE(game::AdsManager::IsFullScreenAdShowing());
+    EXPECT_GE(frames, c.adFrames);
+    EXPECT_TRUE(controller->sounds.empty());
+    Step(61);
+    EXPECT_NE(panel.txtResult->text(), "");
+    EXPECT_EQ(controller->sounds.size(), 1u);
+    Step(4 * 60);
+    EXPECT_TRUE(panel.isResultShown);
+    engine::Destroy(&panel.gameObject());
+    Step(1);
+  }
+  game::GameConfig::playsBeforeInterstitial = 0;
 }
 
 TEST_F(ResultPanelTest, LostStorySongShowsLoseWithHomeAndReplayOnly) {

@@ -86,7 +86,7 @@ TEST_F(ScriptContentTest, TheScriptedSongCallsTheToolOnItsBeats) {
     EXPECT_NEAR(beats, std::round(beats), 0.01) << "on a beat";
     EXPECT_GT(timer->timeTrigger, last) << "in song order";
     last = timer->timeTrigger;
-    for (const engine::PersistentCall& call : calls->OnFired.calls) {
+    for (const engine::PersistentCall& call : calls->OnFired.calls()) {
       SCOPED_TRACE(call.message);
       EXPECT_EQ(call.target, "");
       EXPECT_TRUE(tool->OnMessage(call.message, AsAny(call.argument))) << "an operation of the tool";

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,12 +32,14 @@ class Receiver : public engine::Component {
     else if (const auto* a = std::any_cast<engine::AssetName>(&arg)) text += "asset " + a->name;
     else if (auto* const* o = std::any_cast<engine::GameObject*>(&arg)) text += "object " + (*o ? (*o)->name() : "none");
     log->push_back(gameObject().name() + " " + text);
+    if (message == "Act" && act) act();
     if (message == "Destroy")
       if (const std::string* s = std::any_cast<std::string>(&arg))
         if (engine::GameObject* victim = gameObject().scene().Find(*s)) engine::Destroy(victim);
     return true;
   }
   std::vector<std::string>* log = nullptr;
+  std::function<void()> act;  // run on "Act"
 };
 
 class CallbackListTest : public testsupport::EngineTest {
@@ -99,6 +103,64 @@ TEST_F(CallbackListTest, ACallThatDestroysALaterTargetSkipsIt) {
   Step();
   list.Invoke();
   EXPECT_EQ(log, (std::vector<std::string>{"code"}));
+}
+
+// A list changed by one of its own calls (the written "Act", the first time it runs): the call
+// that is running goes on with the list as it was when it began (nothing added runs, nothing
+// dropped is skipped), the next call sees the change, and a copy taken before keeps what it
+// had. The list lives on the heap so that a row can destroy it while it runs.
+TEST_F(CallbackListTest, AChangeMadeWhileTheListRunsCountsFromTheNextCall) {
+  using Holder = std::unique_ptr<CallbackList>;
+  using Log = std::vector<std::string>;
+  struct Case {
+    const char* name;
+    std::function<void(Holder&, Log&)> change;
+    Log first;   // the call during which the change is made
+    Log second;  // the next call
+  };
+  const Log whole{"Stage Act:none", "Stage Jump:int 1", "code"};
+  const std::vector<Case> cases = {
+      {"a code callback added", [](Holder& l, Log& log) { l->push_back([&log] { log.push_back("added"); }); },
+       whole, {"Stage Act:none", "Stage Jump:int 1", "code", "added"}},
+      {"a written call added", [](Holder& l, Log&) { l->Add(PersistentCall{"", "Wave", 2}); },
+       whole, {"Stage Act:none", "Stage Jump:int 1", "Stage Wave:int 2", "code"}},
+      {"every entry dropped", [](Holder& l, Log&) { *l = CallbackList{}; }, whole, {}},
+      {"replaced by another list",
+       [](Holder& l, Log& log) {
+         CallbackList other;
+         other.push_back([&log] { log.push_back("other"); });
+         *l = other;
+       },
+       whole, {"other"}},
+      {"the list destroyed", [](Holder& l, Log&) { l.reset(); }, whole, {}},
+      {"called again inside itself", [](Holder& l, Log&) { l->Invoke(); },
+       {"Stage Act:none", "Stage Act:none", "Stage Jump:int 1", "code", "Stage Jump:int 1", "code"}, whole},
+  };
+  auto& root = Make("Stage", nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Holder list = std::make_unique<CallbackList>();
+    list->root = &root;
+    list->Add(PersistentCall{"", "Act", {}});
+    list->Add(PersistentCall{"", "Jump", 1});
+    list->push_back([this] { log.push_back("code"); });
+    const CallbackList before = *list;
+    bool changed = false;
+    root.GetComponent<Receiver>()->act = [&] {
+      if (changed) return;
+      changed = true;
+      c.change(list, log);
+    };
+    log.clear();
+    list->Invoke();
+    EXPECT_EQ(log, c.first);
+    log.clear();
+    if (list) list->Invoke();
+    EXPECT_EQ(log, c.second);
+    log.clear();
+    before.Invoke();
+    EXPECT_EQ(log, whole) << "the copy taken before";
+  }
 }
 
 }  // namespace

@@ -3,8 +3,15 @@
 // hidden where the mode has no such item, and the row hidden in the character-test modes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/DefaultControls.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+#include "frame/screens/BoostItemRow.h"
 #include "engine/ui/Text.h"
 #include "frame/views/AdsManager.h"
 #include "frame/views/Boosts.h"
@@ -122,6 +129,52 @@ TEST_F(BoostItemTest, FactorTextsAndWhereOffersShow) {
     row.AddComponent<game::BoostItemUI>();
     Step();
     EXPECT_EQ(row.activeSelf(), shown) << game::ToString(mode);
+  }
+}
+
+// The row of offers: whichever boosts a mode leaves out, the cards shown stand side by side
+// with equal gaps, centred in the row.
+TEST_F(BoostItemTest, TheOffersShownStandTogetherCentredInTheRow) {
+  using game::BoostType;
+  struct Case {
+    const char* name;
+    std::vector<BoostType> hidden;
+  };
+  const Case cases[] = {
+      {"all five", {}},
+      {"no ghost tap", {BoostType::GhostTap}},
+      {"no ghost tap, no lucky star", {BoostType::GhostTap, BoostType::LuckyStar}},
+      {"only the speed boosts", {BoostType::Health, BoostType::GhostTap, BoostType::LuckyStar}},
+  };
+  engine::ui::UiSystem ui(eng(), nullptr, nullptr, nullptr);  // lays the canvas out on a 540x960 screen
+  ui.SetScreenSizeOverride(engine::Vec2{540, 960});
+  engine::GameObject& canvas = engine::ui::CreateCanvas("Canvas", 0).gameObject();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    game::BoostItem::availability = [&c](BoostType t) {
+      return std::find(c.hidden.begin(), c.hidden.end(), t) == c.hidden.end();
+    };
+    game::BoostItemUI& row = game::screens::BuildBoostItemRow(canvas, {0.5f, 0.5f}, {0, 0}, 500);
+    Step(2);
+    ui.Layout();
+    game::BoostItem::availability = nullptr;
+    std::vector<engine::ui::RectTransform*> shown;
+    for (engine::GameObject* card : row.gameObject().children())
+      if (card->activeSelf()) shown.push_back(card->GetComponent<engine::ui::RectTransform>());
+    ASSERT_EQ(shown.size(), 5 - c.hidden.size());
+    const engine::Rect first = shown.front()->screenRect(), last = shown.back()->screenRect();
+    const engine::Rect whole = row.gameObject().GetComponent<engine::ui::RectTransform>()->screenRect();
+    ASSERT_GT(whole.width, 0);
+    EXPECT_NEAR(first.x - whole.x, whole.x + whole.width - (last.x + last.width), 0.5f) << "centred";
+    for (std::size_t i = 1; i < shown.size(); ++i) {
+      const engine::Rect a = shown[i - 1]->screenRect(), b = shown[i]->screenRect();
+      const float gap = b.x - (a.x + a.width);
+      EXPECT_GT(gap, 0) << "card " << i;
+      EXPECT_LT(gap, a.width / 4) << "card " << i << ": no empty place between";
+      EXPECT_NEAR(b.y, a.y, 0.5f);
+    }
+    engine::Destroy(&row.gameObject());
+    Step(1);
   }
 }
 

@@ -19,6 +19,10 @@
 #include "progression/screens/AchievementScreensFixture.h"
 #include "progression/screens/achievements/AchievementNotificationController.h"
 #include "progression/screens/achievements/AchievementNotificationScreen.h"
+#include "progression/screens/achievements/ResultRowsPlacement.h"
+#include "battle/result/ResultLayout.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/DefaultControls.h"
 #include "support/LogCapture.h"
 
 namespace screenstest {
@@ -171,6 +175,69 @@ TEST_F(ResultScreenNotificationTest, OnASongsResultTheRowsWaitForThePanelsLastLi
     EXPECT_FALSE(system->rewardReceivedPopup->isOpen());
     Step(2 * 60);
     EXPECT_TRUE(system->rewardReceivedPopup->isOpen());
+  }
+}
+
+}  // namespace
+}  // namespace screenstest
+
+namespace screenstest {
+namespace {
+
+// Where a song result's rows stand for the window's shape and their number: in a tall result
+// below the outcome word and above the panel's lines (shrunk to that band when many come), in
+// a wide one in the room right of the panel, shrunk to fit between the panel's side and the
+// window edge and to end above the panel's bottom.
+TEST_F(AchievementNotificationTest, ASongResultsRowsStandWhereTheResultLeavesRoom) {
+  using game::result::ResultLayout;
+  constexpr float kRowsOf1 = 116, kRowsOf4 = 4 * 116 + 3 * 8;
+  struct Case {
+    const char* name;
+    engine::Vec2 area;  // canvas units
+    float height;       // of the stack, unscaled
+    bool beside;        // in the right-hand room
+  };
+  const Case cases[] = {
+      {"phone, one row", {640, 1137.78f}, kRowsOf1, false},
+      {"phone, four rows", {640, 1137.78f}, kRowsOf4, false},
+      {"taller phone, four rows", {640, 1400}, kRowsOf4, false},
+      {"square-ish, one row", {1100, 1137.78f}, kRowsOf1, false},
+      {"16:10 window, four rows", {1820, 1137.78f}, kRowsOf4, true},
+      {"16:9 window, one row", {2022, 1137.78f}, kRowsOf1, true},
+      {"very wide, four rows", {3000, 1137.78f}, kRowsOf4, true},
+  };
+  auto& canvas = engine::ui::CreateRect(scene().Create("Canvas"), "Column");
+  auto& stack = engine::ui::CreateRect(canvas.gameObject(), "Collected");
+  stack.SetAnchors({0.5f, 1}, {0.5f, 1});
+  stack.SetPivot({0.5f, 1});
+  auto& place = canvas.gameObject().AddComponent<game::ResultRowsPlacement>();
+  place.stack = &stack;
+  place.rowWidth = game::kAchievementRowWidth;
+  place.top = 10;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    place.Place(c.area, c.height);
+    const float scale = stack.transform().localScale().x;
+    const engine::Vec2 at = stack.anchoredPosition();
+    // From the canvas centre, as the result's pieces are placed.
+    const float top = c.area.y / 2 + at.y;
+    const float bottom = top - scale * c.height;
+    const float left = at.x - scale * game::kAchievementRowWidth / 2;
+    const float right = at.x + scale * game::kAchievementRowWidth / 2;
+    EXPECT_GT(scale, 0.5f) << "readable";
+    EXPECT_LE(scale, 1);
+    if (!c.beside) {
+      EXPECT_FLOAT_EQ(at.x, 0);
+      EXPECT_LT(top, ResultLayout::kHeaderBottomTall) << "below the outcome word";
+      EXPECT_GT(top, ResultLayout::kHeaderBottomTall - 20) << "right below it";
+      EXPECT_GE(bottom, ResultLayout::kLinesTopTall - 0.01f) << "above the lines";
+      if (c.height == kRowsOf1) EXPECT_FLOAT_EQ(scale, 1);
+    } else {
+      EXPECT_GE(left, ResultLayout::kMiddleHalfWidth) << "clear of the panel and the outcome word";
+      EXPECT_LE(right, c.area.x / 2) << "inside the window";
+      EXPECT_LT(top, c.area.y / 2) << "at the top";
+      EXPECT_GE(bottom, ResultLayout::kPanelBottomWide - 0.01f);
+    }
   }
 }
 

@@ -201,7 +201,7 @@ TEST(MapFile, HandlerSectionReadsEveryItemFieldAndItsCalls) {
   EXPECT_EQ(item.startTimes, (std::vector<float>{1, 2}));
   const std::vector<engine::PersistentCall> calls{{"Caption/Text", "Play", std::string("hi")},
                                                   {"", "SampleEvent", engine::ObjectPath{"stage"}}};
-  EXPECT_EQ(item.onTrigger.calls, calls);
+  EXPECT_EQ(item.onTrigger.calls(), calls);
   const game::Zorb::NoteEventItem& plain = h.listNoteEvents[1];
   EXPECT_EQ(plain.eventType, game::NoteEventType::MISS_NOTE);
   EXPECT_EQ(plain.noteTag, "ghost");
@@ -245,7 +245,7 @@ TEST(MapFile, HandlerSectionDropsWhatItCannotRead) {
     const auto& items = def.value().dataEventHandler->listNoteEvents;
     ASSERT_EQ(items.size(), c.itemsKept);
     if (!items.empty()) {
-      EXPECT_EQ(items[0].onTrigger.calls.size(), c.callsKept);
+      EXPECT_EQ(items[0].onTrigger.calls().size(), c.callsKept);
     }
   }
 }

@@ -11,6 +11,7 @@
 #include "frame/screens/ScreenArt.h"
 #include "frame/ui/layout/ScreenCanvasLayout.h"
 #include "progression/screens/achievements/AchievementNotificationController.h"
+#include "progression/screens/achievements/ResultRowsPlacement.h"
 
 namespace game {
 
@@ -22,8 +23,9 @@ using ui::RectOf;
 using ui::Text;
 using ui::TextAnchor;
 
-constexpr engine::Vec2 kRow{590, 116};
+constexpr engine::Vec2 kRow{kAchievementRowWidth, 116};
 constexpr float kStackTop = 18;
+constexpr float kGapBelowResultWord = 10;
 constexpr float kRowSpacing = 8;
 constexpr float kPad = 14;
 constexpr float kBadge = 88;
@@ -92,6 +94,16 @@ engine::Handle<engine::Component> CreateAchievementNotificationPanel() {
   };
   canvas.SetActive(false);
   return engine::Handle<engine::Component>(&panel);
+}
+
+void PlaceRowsForSongResult(AchievementNotificationController& panel) {
+  GameObject* stack = panel.collectedAchievementContainer.get();
+  auto* rows = stack ? stack->GetComponent<ui::RectTransform>() : nullptr;
+  if (!rows) return;
+  auto& place = panel.gameObject().AddComponent<ResultRowsPlacement>();
+  place.stack = rows;
+  place.rowWidth = kRow.x;
+  place.top = kGapBelowResultWord;
 }
 
 }  // namespace game
