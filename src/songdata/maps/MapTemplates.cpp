@@ -19,6 +19,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureCache.h"
 #include "platform/files/Files.h"
+#include "frame/views/characters/CharacterArtOnShow.h"
 #include "frame/views/characters/ChartEvents.h"
 #include "songdata/chart/TextResources.h"
 #include "songdata/maps/ArtDrawScale.h"
@@ -95,7 +96,14 @@ MapData::CharacterHandle PlaceCharacter(Build& b, const MapCharacterDef& def) {
     engine::Log().warn("Map {}: no character \"{}\"; its place stays empty", b.root.name(), def.character);
     return {};
   }
-  engine::GameObject* object = b.templates.Instantiate(name, &b.root);
+  engine::GameObject* object = nullptr;
+  if (def.active) {
+    object = b.templates.Instantiate(name, &b.root);
+  } else {
+    const DeferCharacterArt hidden;  // its sheet is read when it first shows
+    object = b.templates.Instantiate(name, &b.root);
+    if (object) object->SetActive(false);
+  }
   Character* c = object ? object->GetComponent<Character>() : nullptr;
   if (!c) {
     engine::Log().warn("Map {}: \"{}\" is not a character; its place stays empty", b.root.name(), name);
@@ -276,7 +284,10 @@ RegisteredMapPtr MakeMapTemplate(engine::Templates& templates, const std::string
   registered->def = *def;
   if (*stage)
     for (const auto& layer : (*stage)->layers) registered->pictures.push_back("stages/" + (*stage)->id + "/" + layer.file);
-  auto addCharacter = [&](const MapCharacterDef& c) { registered->pictures.push_back("chars/" + c.character + ".png"); };
+  // A character placed hidden reads its sheet when it first shows, not ahead of the build.
+  auto addCharacter = [&](const MapCharacterDef& c) {
+    if (c.active) registered->pictures.push_back("chars/" + c.character + ".png");
+  };
   for (const auto* c : {&def->myPlayer, &def->opPlayer, &def->partnerPlayer})
     if (*c) addCharacter(**c);
   for (const auto* list : {&def->myPlayers, &def->opPlayers, &def->partnerPlayers})

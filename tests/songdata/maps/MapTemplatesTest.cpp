@@ -20,6 +20,8 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextureCache.h"
+#include "engine/anim/Animator.h"
 #include "frame/views/Song.h"
 #include "frame/views/characters/Character.h"
 #include "frame/views/characters/CharacterArt.h"
@@ -336,6 +338,55 @@ TEST_F(GeneratedMapsTest, TouringSongListsSubMapsOnDifferentStagesAtRisingTimes)
     EXPECT_EQ(stages.count(""), 0u);
   }
   EXPECT_GE(touring, 1) << "a generated song tours stages";
+}
+
+// A stand-in singer placed hidden (brought on later by a "Change Character" event) costs no
+// picture until it shows: its sheet is neither listed for the load's decoding nor read by the
+// build; the frame it is shown in draws it with its sheet, and a second showing reads nothing.
+TEST_F(GeneratedMapsTest, AHiddenSingerReadsItsSheetWhenItFirstShows) {
+  struct Case {
+    const char* song;
+    const char* hidden;
+  };
+  // Each character once: a character's art, once read, is kept for its next placements.
+  const Case cases[] = {{"boss-rush-lullaby", "duke"}, {"glass-skyline", "kestrel"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.song) + " " + c.hidden);
+    ASSERT_TRUE(maps_.count(c.song));
+    const std::string sheet = std::string("chars/") + c.hidden + ".png";
+    const auto& pictures = maps_.at(c.song)->pictures;
+    EXPECT_EQ(std::find(pictures.begin(), pictures.end(), sheet), pictures.end());
+    engine::TextureCache& textures = rs_.textures();
+    textures.ReleaseUnused();
+    ASSERT_FALSE(textures.Contains(sheet));
+    MapData* map = Instantiate(c.song);
+    ASSERT_NE(map, nullptr);
+    Character* hidden = nullptr;
+    for (const auto& h : map->opPlayers)
+      if (h && Character::GetCharacterName(h->gameObject().name()) == c.hidden) hidden = h.get();
+    ASSERT_NE(hidden, nullptr);
+    ASSERT_FALSE(hidden->gameObject().activeSelf());
+    auto* sprite = hidden->gameObject().GetComponent<engine::SpriteRenderer>();
+    ASSERT_NE(sprite, nullptr);
+    Step();
+    EXPECT_FALSE(textures.Contains(sheet)) << "read before it showed";
+    EXPECT_EQ(sprite->sprite, nullptr);
+    EXPECT_FALSE(hidden->icon);
+
+    hidden->gameObject().SetActive(true);
+    EXPECT_TRUE(textures.Contains(sheet));
+    ASSERT_NE(sprite->sprite, nullptr);
+    ASSERT_TRUE(sprite->sprite->texture);
+    EXPECT_FALSE(sprite->sprite->texture->placeholder());
+    EXPECT_TRUE(hidden->icon);
+    EXPECT_TRUE(hidden->animator && hidden->animator->controller());
+    const std::size_t decodes = textures.decodeCount();
+    hidden->gameObject().SetActive(false);
+    hidden->gameObject().SetActive(true);
+    EXPECT_EQ(textures.decodeCount(), decodes);
+    engine::Destroy(&map->gameObject());
+    Step();
+  }
 }
 
 // The developer scene's content: a song's map under the stage root, drawn headless
