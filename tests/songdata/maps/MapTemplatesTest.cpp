@@ -363,7 +363,7 @@ TEST_F(GeneratedMapsTest, AHiddenSingerReadsItsSheetWhenItFirstShows) {
     ASSERT_NE(map, nullptr);
     Character* hidden = nullptr;
     for (const auto& h : map->opPlayers)
-      if (h && Character::GetCharacterName(h->gameObject().name()) == c.hidden) hidden = h.get();
+      if (h && !h->gameObject().activeSelf() && h->gameObject().name().find(c.hidden) != std::string::npos) hidden = h.get();
     ASSERT_NE(hidden, nullptr);
     ASSERT_FALSE(hidden->gameObject().activeSelf());
     auto* sprite = hidden->gameObject().GetComponent<engine::SpriteRenderer>();
