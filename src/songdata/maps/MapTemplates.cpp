@@ -25,6 +25,7 @@
 #include "songdata/maps/ArtDrawScale.h"
 #include "songdata/maps/MapData.h"
 #include "songdata/maps/MultiMapLoader.h"
+#include "songdata/maps/StageCrop.h"
 
 namespace game {
 namespace {
@@ -129,7 +130,25 @@ std::vector<MapData::CharacterHandle> PlaceCharacters(Build& b, const std::vecto
   return out;
 }
 
-void BuildStage(engine::GameObject& root, const StageLayout& stage) {
+/// The texture name a layer loads under: cropped to what the battle camera can reach of the
+/// map (see StageCrop), or whole outside a battle; `crop` tells which part.
+std::string LayerPicture(const StageLayout& stage, const StageLayout::Layer& layer, const MapFileDef& def,
+                         std::optional<engine::PictureCrop>* crop = nullptr, engine::Vec2* size = nullptr) {
+  const std::string path = "stages/" + stage.id + "/" + layer.file;
+  const std::optional<StageView> view = BattleStageView::Get();
+  if (!view || !engine::RenderSystem::Exists()) return path;
+  engine::TextureCache& textures = engine::RenderSystem::Get().textures();
+  const std::optional<engine::Vec2> pixels = PngSize(textures.Resolve(path));
+  if (!pixels) return path;
+  const int w = static_cast<int>(pixels->x), h = static_cast<int>(pixels->y);
+  const auto cut = LayerCrop(w, h, stage.pixelsPerUnit, ReachedArea(*view, MapCameraReach(def)), textures.ScaleFor(path));
+  if (!cut) return path;
+  if (crop) *crop = cut;
+  if (size) *size = *pixels;
+  return engine::UseName(path, engine::CropUse(*cut));
+}
+
+void BuildStage(engine::GameObject& root, const StageLayout& stage, const MapFileDef& def) {
   engine::GameObject& holder = root.scene().Create("stage", &root);
   const bool canDraw = engine::RenderSystem::Exists();
   for (const auto& layer : stage.layers) {
@@ -138,8 +157,21 @@ void BuildStage(engine::GameObject& root, const StageLayout& stage) {
     sprite.sortingOrder = layer.order;
     if (!canDraw) continue;
     const std::string path = "stages/" + stage.id + "/" + layer.file;
-    if (auto texture = engine::RenderSystem::Get().textures().Find(path)) {
-      sprite.sprite = engine::Sprite::WholeTexture(texture, {0.5f, 0.5f}, stage.pixelsPerUnit);
+    std::optional<engine::PictureCrop> crop;
+    engine::Vec2 size;
+    const std::string name = LayerPicture(stage, layer, def, &crop, &size);
+    if (auto texture = engine::RenderSystem::Get().textures().Find(name)) {
+      const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
+      sprite.sprite = engine::Sprite::WholeTexture(texture, crop ? CroppedPivot(w, h, *crop) : engine::Vec2{0.5f, 0.5f},
+                                                   stage.pixelsPerUnit);
+      if (crop) {
+        auto& guard = object.AddComponent<CroppedLayer>();
+        guard.wholePath = path;
+        guard.pixelsPerUnit = stage.pixelsPerUnit;
+        guard.crop = *crop;
+        guard.pictureWidth = w;
+        guard.pictureHeight = h;
+      }
     } else {
       engine::Log().warn("Stage {}: no picture {}", stage.id, path);
     }
@@ -230,7 +262,7 @@ void BuildMap(engine::GameObject& root, const MapFileDef& def, const std::option
   FillFields(map, def, chartTexts);
   if (def.dataEventHandler) AddEventHandler(root, *def.dataEventHandler, eventTexts);
   if (def.allModLoader) root.AddComponent<AllModLoaderComponent>().Configure(*def.allModLoader);
-  if (stage) BuildStage(root, *stage);
+  if (stage) BuildStage(root, *stage, def);
   Build b{root, def, templates};
   if (def.myPlayer) map.myPlayer = PlaceCharacter(b, *def.myPlayer);
   if (def.opPlayer) map.opPlayer = PlaceCharacter(b, *def.opPlayer);
@@ -304,10 +336,21 @@ RegisteredMapPtr MakeMapTemplate(engine::Templates& templates, const std::string
       if (!id.empty() && std::find(registered->pictures.begin(), registered->pictures.end(), picture) == registered->pictures.end())
         registered->pictures.push_back(picture);
     }
+  registered->stage = *stage;
   registered->builder = [def, stage, charts, eventTexts, &templates](engine::GameObject& root) {
     BuildMap(root, *def, *stage, *charts, templates, *eventTexts);
   };
   return registered;
+}
+
+std::vector<std::string> PicturesToLoad(const RegisteredMap& map) {
+  std::vector<std::string> pictures = map.pictures;
+  if (!map.stage) return pictures;
+  for (const auto& layer : map.stage->layers) {
+    const std::string whole = "stages/" + map.stage->id + "/" + layer.file;
+    std::replace(pictures.begin(), pictures.end(), whole, LayerPicture(*map.stage, layer, map.def));
+  }
+  return pictures;
 }
 
 std::map<std::string, RegisteredMapPtr> RegisterMapTemplates(engine::Templates& templates, const fs::path& assetsFolder) {

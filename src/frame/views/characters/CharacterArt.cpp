@@ -175,11 +175,17 @@ void RegisterCharacterTemplates(engine::Templates& templates, const ResourceMana
     templates.Register(r->TemplateName(), [cached, id](engine::GameObject& object) {
       if (!cached->has_value() && DeferCharacterArt::active() && engine::RenderSystem::Exists()) {
         // Placed hidden: the art is read when the character first shows.
-        BuildCharacter(object, CharacterArt{.id = id});
+        CharacterArt none;
+        none.id = id;
+        BuildCharacter(object, none);
         object.AddComponent<CharacterArtOnShow>().load = [cached, id]() -> const CharacterArt& {
           if (!cached->has_value() && engine::RenderSystem::Exists())
             *cached = LoadCharacterArt(engine::RenderSystem::Get().textures(), id);
-          if (!cached->has_value()) *cached = CharacterArt{.id = id};
+          if (!cached->has_value()) {
+            CharacterArt none;
+            none.id = id;
+            *cached = std::move(none);
+          }
           return **cached;
         };
         return;
