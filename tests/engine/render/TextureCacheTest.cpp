@@ -454,7 +454,9 @@ TEST_F(TextureCacheTest, ACroppedPictureHoldsAndDrawsTheWholePicturesPixelsThere
       EXPECT_EQ(full->width(), 360);
       engine::PictureCrop other = *crop;
       other.x = 0;
-      if (other != *crop) EXPECT_NE(cache.Get(engine::UseName("stages/layer.png", engine::CropUse(other))), t);
+      if (other != *crop) {
+        EXPECT_NE(cache.Get(engine::UseName("stages/layer.png", engine::CropUse(other))), t);
+      }
     }
   }
 
