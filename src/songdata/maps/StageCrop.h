@@ -46,9 +46,10 @@ struct CameraReach {
   float margin = 0.5f;
 };
 
-/// How far either side of a character's feet the camera may centre on it: its sprite's centre
-/// sits within a character's half width of the feet, and a focus frames it a unit aside.
-inline constexpr float kCharacterFocusReach = 3.5f;
+/// How far either side of a character's feet the camera may centre on it: a focus frames its
+/// sprite's centre (above the feet on the generated sheets) a unit aside, and a rig's parts or
+/// a move may put the centre a little off the feet.
+inline constexpr float kCharacterFocusReach = 2.0f;
 /// The reach of a map: the stage at rest and each placed character's focus points.
 CameraReach MapCameraReach(const MapFileDef& def);
 
