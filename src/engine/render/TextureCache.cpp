@@ -334,6 +334,19 @@ TexturePtr TextureCache::Find(const std::string& path) {
   const std::optional<PictureCrop> crop = CropOf(path);
   const std::string key = FileKey(file, scale, crop);
   if (broken_.count(key)) return nullptr;
+  // A use drawn smaller than the picture's own takes the picture's own texture when that one is
+  // held or on its way (a singer's sheet drawn in the crowd too): no second copy.
+  if (const NamedUse named = SplitUse(path); !named.use.empty() && !crop && ScaleFor(std::string(named.path)) > scale) {
+    const std::string own(named.path);
+    const std::string ownKey = FileKey(file, ScaleFor(own));
+    auto held = byFile_.find(ownKey);
+    if ((held != byFile_.end() && !held->second.expired()) || prefetch_.count(ownKey) || IsQueued(ownKey) ||
+        Uploading(ownKey))
+      if (TexturePtr t = Find(own)) {
+        entries_[path] = t;
+        return t;
+      }
+  }
   TexturePtr t;
   if (auto it = byFile_.find(key); it != byFile_.end()) t = it->second.lock();
   if (!t) t = FinishUpload(key);

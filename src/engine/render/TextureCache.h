@@ -27,7 +27,8 @@
 // blend. Bytes from a bundle take the scale of the asset's own path (FromBytes' `scale`), so a
 // bundle's copy of a loose file shares its texture. A name may carry the use it is drawn in
 // ("chars/mossy.png#dressing", see FolderScales): a use with a scale of its own loads the file
-// at that scale, as a texture apart from the file's at another scale. A use may name a crop
+// at that scale, as a texture apart from the file's at another scale, unless the file's own
+// (larger) texture is held or on its way already: that one serves the use too. A use may name a crop
 // ("stages/hall/floor.png#view:x,y,w,h", see PictureCrop): only that part of the picture loads.
 //
 // Main thread only (the decoding workers aside).

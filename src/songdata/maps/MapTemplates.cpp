@@ -63,7 +63,11 @@ void AddDressingPictures(std::string_view mapText, const fs::path& assetsFolder,
     if (!in) return;  // the template's own build names what is missing
     const nlohmann::json dressing = nlohmann::json::parse(in, nullptr, false);
     walk(dressing, [&](const std::string& key, const nlohmann::json& art) {
-      if (key == "art") AddPicture(pictures, engine::UseName(art.get<std::string>() + ".png", kDressingArtUse));
+      if (key != "art") return;
+      // A sheet the map's singers load already serves the crowd too (see TextureCache).
+      const std::string sheet = art.get<std::string>() + ".png";
+      if (std::find(pictures.begin(), pictures.end(), sheet) == pictures.end())
+        AddPicture(pictures, engine::UseName(sheet, kDressingArtUse));
     });
   });
 }

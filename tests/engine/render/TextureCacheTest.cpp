@@ -333,8 +333,10 @@ TEST_F(TextureCacheTest, PicturesOfAScaledFolderLoadSmallerAndDrawTheSame) {
 
 // One sheet drawn in two uses (a singer, and a background dancer far smaller) loads at the
 // scale of each: a name carrying a use with a scale of its own is a texture apart, at that
-// scale; a use without one, or outside the folders it names, shares the plain picture. Either
-// way it stands for the whole picture, prefetched or loaded at once.
+// scale, while the picture's own is not held; a use without one, or outside the folders it
+// names, shares the plain picture. Either way it stands for the whole picture, prefetched or
+// loaded at once. Once the singer's larger texture is held or on its way, the dancer's name
+// takes it instead of a second copy.
 TEST_F(TextureCacheTest, APictureLoadsAtTheScaleOfTheUseItIsNamedFor) {
   Save("chars/sheet.png", Image(400, 200, {30, 60, 90, 255}));
   Save("ui/sheet.png", Image(400, 200, {90, 60, 30, 255}));
@@ -349,16 +351,19 @@ TEST_F(TextureCacheTest, APictureLoadsAtTheScaleOfTheUseItIsNamedFor) {
       float scale;
     };
     const std::vector<Case> cases = {
-        {"chars/sheet.png", 0.5f},
         {dancer, 0.25f},
+        {"chars/sheet.png", 0.5f},
         {engine::UseName("chars/sheet.png", "menu"), 0.5f},  // a use of no scale of its own
         {engine::UseName("ui/sheet.png", "dressing"), 1.0f},  // outside the use's folders
     };
+    // The singer's picture is not held or on its way before the dancer's is asked for (it
+    // would serve the dancer: below).
     if (prefetched) {
-      for (const Case& c : cases) cache.Prefetch(c.name);
+      for (const Case& c : cases)
+        if (engine::SplitUse(c.name).path != "chars/sheet.png" || c.name == dancer) cache.Prefetch(c.name);
       AdoptAll(cache);
     }
-    const std::size_t decodes = cache.decodeCount();
+    const std::size_t decodes = cache.decodeCount() + 1;  // the singer's, at its Get
     for (const Case& c : cases) {
       SCOPED_TRACE(c.name);
       EXPECT_EQ(cache.ScaleFor(c.name), c.scale);
@@ -376,6 +381,21 @@ TEST_F(TextureCacheTest, APictureLoadsAtTheScaleOfTheUseItIsNamedFor) {
     EXPECT_EQ(cache.Get(cases[2].name), cache.Get("chars/sheet.png"));
     EXPECT_EQ(cache.liveTextures(), 3u);
     EXPECT_EQ(cache.Resolve(dancer), cache.Resolve("chars/sheet.png"));
+  }
+  // The singer's picture held, or only on its way: the dancer shares it, with no decode of its own.
+  for (const bool held : {true, false}) {
+    SCOPED_TRACE(held ? "held" : "on its way");
+    engine::TextureCache cache(device(), {dir()});
+    cache.DrawAtScale("chars/", 0.5f);
+    cache.DrawAtScale("chars/", 0.25f, "dressing");
+    engine::TexturePtr singer;
+    if (held) singer = cache.Get("chars/sheet.png");
+    else cache.Prefetch("chars/sheet.png");
+    const auto shared = cache.Get(dancer);
+    ASSERT_TRUE(shared && !shared->placeholder());
+    EXPECT_EQ(shared->pixelWidth(), 200);
+    EXPECT_EQ(shared, cache.Get("chars/sheet.png"));
+    EXPECT_EQ(cache.decodeCount(), 1u);
   }
 }
 

@@ -180,10 +180,9 @@ TEST_F(MapTemplatesTest, APicturesListHoldsWhatTheBuildDraws) {
                                           folder.path());
   ASSERT_NE(registered, nullptr);
   // The dressing's sheets are named for its use: a singer's sheet drawn in the crowd too is
-  // listed in both uses.
+  // listed once, as the singer's (its texture serves both).
   const std::vector<std::string> expected = {"chars/hero.png", "props/stage-props.png#dressing",
-                                             "chars/mossy.png#dressing", "chars/hero.png#dressing",
-                                             "portraits/vela.png"};
+                                             "chars/mossy.png#dressing", "portraits/vela.png"};
   EXPECT_EQ(registered->pictures, expected);
 }
 
