@@ -1,5 +1,7 @@
 #include "battle/controller/GameController.h"
 
+#include "songdata/maps/StageCrop.h"
+
 #include "battle/controller/GameHud.h"
 #include "battle/health/HealthBar.h"
 #include "battle/music/MusicController.h"
@@ -42,6 +44,7 @@ void GameController::OnDestroy() {
   if (MusicController* music = musicController.get()) music->Dispose();
   DiscardNextLevelLoad();
   if (THIS.get() == this) THIS = nullptr;
+  BattleStageView::Set(std::nullopt);  // maps built from now on are not this battle's
   SceneController::OnDestroy();
 }
 

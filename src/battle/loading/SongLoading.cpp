@@ -33,6 +33,7 @@
 #include "platform/prefs/Prefs.h"
 #include "songdata/devtools/TestMap.h"
 #include "songdata/maps/MapData.h"
+#include "songdata/maps/StageCrop.h"
 #include "songdata/level/MapPreload.h"
 
 namespace game {
@@ -136,6 +137,12 @@ void GameController::initGame(SongPtr song, const std::string& /*text*/, bool /*
 
 engine::Routine GameController::LoadSongRoutine(SongPtr song) {
   inUseMapCharacter = platform::Prefs().GetString(kMapInUseKey, kDefaultMap);
+  // The stage layers load cropped to what this camera can show of them (FitCamera keeps the
+  // stage's share of the view whatever the window's shape).
+  if (const engine::Camera* camera = mainCamera.get(); camera && camera->aspect() > 0) {
+    const float base = CameraSizeFor(GameConfig::minCameraAspect);
+    BattleStageView::Set(StageView{base * camera->aspect(), base});
+  }
   // The song's own map, set aside (hidden) while a chosen stage takes its place.
   engine::Handle<MapData> songMap;
   // The map's pictures (stage layers, characters) decode on worker threads first, while the

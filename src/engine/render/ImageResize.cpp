@@ -66,9 +66,16 @@ void FilterRow(const uint8_t* src, const Spans& across, std::vector<float>& out)
 
 }  // namespace
 
-RowResizer::RowResizer(int fromWidth, int fromHeight, int toWidth, int toHeight) {
+RowResizer::RowResizer(int fromWidth, int fromHeight, int toWidth, int toHeight)
+    : RowResizer(fromWidth, fromHeight, toWidth, toHeight, PictureCrop{0, 0, toWidth, toHeight}) {}
+
+RowResizer::RowResizer(int fromWidth, int fromHeight, int toWidth, int toHeight, const PictureCrop& window) {
   if (fromWidth <= 0 || fromHeight <= 0 || toWidth <= 0 || toHeight <= 0) return;
-  out_ = Image(toWidth, toHeight);
+  const int x0 = std::clamp(window.x, 0, toWidth), y0 = std::clamp(window.y, 0, toHeight);
+  const int x1 = std::clamp(window.x + window.width, x0, toWidth), y1 = std::clamp(window.y + window.height, y0, toHeight);
+  if (x1 <= x0 || y1 <= y0) return;
+  window_ = {x0, y0, x1 - x0, y1 - y0};
+  out_ = Image(window_.width, window_.height);
   fromHeight_ = fromHeight;
   spans_.emplace_back(fromWidth, toWidth);
   spans_.emplace_back(fromHeight, toHeight);
@@ -83,9 +90,13 @@ void RowResizer::Add(const uint8_t* row) {
   if (out_.empty() || rowsIn_ >= fromHeight_) return;
   const int r = rowsIn_++;
   const Spans& down = spans_[1];
+  // Rows above and below the window's new rows are not needed.
+  if (nextOut_ == 0 && open_.empty()) nextOut_ = window_.y;
+  if (nextOut_ >= window_.y + window_.height) return;
+  if (open_.empty() && down.first[static_cast<std::size_t>(nextOut_)] > r) return;
   FilterRow(row, spans_[0], filtered_);
   // Opens the sums of the new rows starting at this one.
-  while (nextOut_ + static_cast<int>(open_.size()) < out_.height() &&
+  while (nextOut_ + static_cast<int>(open_.size()) < window_.y + window_.height &&
          down.first[static_cast<std::size_t>(nextOut_ + static_cast<int>(open_.size()))] <= r) {
     std::vector<float> sum;
     if (!spare_.empty()) {
@@ -111,9 +122,11 @@ void RowResizer::Add(const uint8_t* row) {
 }
 
 void RowResizer::Emit(int y, const std::vector<float>& sum) {
-  uint8_t* dst = out_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(out_.width()) * 4;
+  if (y < window_.y || y >= window_.y + window_.height) return;
+  uint8_t* dst = out_.data() + static_cast<std::size_t>(y - window_.y) * static_cast<std::size_t>(out_.width()) * 4;
   auto channel = [](float v) { return static_cast<uint8_t>(std::clamp(v + 0.5f, 0.0f, 255.0f)); };
-  for (std::size_t x = 0; x < sum.size(); x += 4, dst += 4) {
+  const std::size_t end = static_cast<std::size_t>(window_.x + window_.width) * 4;
+  for (std::size_t x = static_cast<std::size_t>(window_.x) * 4; x < end; x += 4, dst += 4) {
     const float a = sum[x + 3];
     if (a <= 0) continue;  // stays transparent black
     dst[0] = channel(sum[x] / a);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/render/Image.h"
+#include "engine/render/PictureCrop.h"
 
 namespace engine {
 
@@ -18,6 +19,9 @@ class RowResizer {
   /// Resizes a `fromWidth` x `fromHeight` picture to `toWidth` x `toHeight` (no picture when
   /// a side is not positive).
   RowResizer(int fromWidth, int fromHeight, int toWidth, int toHeight);
+  /// The same, keeping only the new pixels of `window` (a rectangle of the new picture, clamped
+  /// to it): each exactly as the whole resize gives it.
+  RowResizer(int fromWidth, int fromHeight, int toWidth, int toHeight, const PictureCrop& window);
   ~RowResizer();
   RowResizer(RowResizer&&) noexcept;
   RowResizer& operator=(RowResizer&&) noexcept;
@@ -34,6 +38,7 @@ class RowResizer {
   void Emit(int y, const std::vector<float>& sum);
 
   Image out_;
+  PictureCrop window_;  // of the new picture; out_ holds it
   int fromHeight_ = 0;
   int rowsIn_ = 0, nextOut_ = 0;
   std::vector<Spans> spans_;  // across, down

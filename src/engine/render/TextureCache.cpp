@@ -40,35 +40,40 @@ std::filesystem::path TextureCache::ResolveIn(const std::vector<std::filesystem:
   return {};
 }
 
-std::string TextureCache::FileKey(const std::filesystem::path& file, float scale) {
+std::string TextureCache::FileKey(const std::filesystem::path& file, float scale, const std::optional<PictureCrop>& crop) {
   std::string key = file.lexically_normal().string();
   if (scale < 1) {  // one file loaded at two scales is two pictures
     char mark[16];
     std::snprintf(mark, sizeof mark, "@%.4f", static_cast<double>(scale));
     key += mark;
   }
+  if (crop) key += "#" + CropUse(*crop);  // and two crops of it too
   return key;
 }
 
 std::filesystem::path TextureCache::FileOfKey(const std::string& key) {
-  const std::size_t mark = key.rfind('@');
-  return mark == std::string::npos || key.find('/', mark) != std::string::npos ? key : key.substr(0, mark);
+  const std::size_t slash = key.rfind('/');
+  const std::size_t mark = key.find_first_of("@#", slash == std::string::npos ? 0 : slash);
+  return mark == std::string::npos ? key : key.substr(0, mark);
 }
 
 std::filesystem::path TextureCache::Resolve(const std::string& name) const {
   return ResolveIn(roots_, std::string(SplitUse(name).path));
 }
 
-TextureCache::ContentKey TextureCache::KeyOf(std::span<const uint8_t> bytes, float scale) {
+TextureCache::ContentKey TextureCache::KeyOf(std::span<const uint8_t> bytes, float scale,
+                                             const std::optional<PictureCrop>& crop) {
   const std::string_view view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   ContentKey key{bytes.size(), std::hash<std::string_view>{}(view)};
-  // The same bytes loaded scaled are another texture than loaded whole.
+  // The same bytes loaded scaled, or cropped, are another texture than loaded whole.
   if (scale < 1) key.second ^= std::hash<float>{}(scale) * 0x9e3779b97f4a7c15ull;
+  if (crop) key.second ^= std::hash<std::string>{}(CropUse(*crop)) * 0xbf58476d1ce4e5b9ull;
   return key;
 }
 
 bool TextureCache::IsQueued(const std::string& key) const {
-  return std::any_of(queued_.begin(), queued_.end(), [&key](const QueuedFile& q) { return FileKey(q.file, q.scale) == key; });
+  return std::any_of(queued_.begin(), queued_.end(),
+                     [&key](const QueuedFile& q) { return FileKey(q.file, q.scale, q.crop) == key; });
 }
 
 bool TextureCache::Uploading(const std::string& file) const {
@@ -80,10 +85,11 @@ void TextureCache::Prefetch(const std::string& path) {
   const auto file = Resolve(path);
   if (file.empty()) return;
   const float scale = ScaleFor(path);
-  const std::string key = FileKey(file, scale);
+  const std::optional<PictureCrop> crop = CropOf(path);
+  const std::string key = FileKey(file, scale, crop);
   if (prefetch_.count(key) || IsQueued(key) || Uploading(key)) return;
   if (auto it = byFile_.find(key); it != byFile_.end() && !it->second.expired()) return;
-  queued_.push_back({file, scale});
+  queued_.push_back({file, scale, crop});
   StartQueued();
 }
 
@@ -91,11 +97,12 @@ void TextureCache::KeepOverNextRelease(const std::string& path) {
   if (const auto file = Resolve(path); !file.empty()) early_.insert(file.lexically_normal().string());
 }
 
-TextureCache::Decoded TextureCache::Decode(std::span<const uint8_t> bytes, const std::string& name, float scale) {
+TextureCache::Decoded TextureCache::Decode(std::span<const uint8_t> bytes, const std::string& name, float scale,
+                                           const std::optional<PictureCrop>& crop) {
   Decoded d;
   if (bytes.empty()) return d;
-  d.key = KeyOf(bytes, scale);
-  if (scale >= 1) {
+  d.key = KeyOf(bytes, scale, crop);
+  if (scale >= 1 && !crop) {
     d.image = Image::Decode(bytes, name);
     if (!d.image) return d;
     d.coverage = TextureCoverage(*d.image);
@@ -104,25 +111,37 @@ TextureCache::Decoded TextureCache::Decode(std::span<const uint8_t> bytes, const
     return d;
   }
   // Scaled down as the rows come: the whole picture never sits in memory, only the smaller one
-  // (the coverage is of the whole picture, scanned on the way).
+  // (the coverage is of the whole picture, scanned on the way), or only its crop.
   // A picture too small to lose a pixel is kept as it is.
   std::optional<RowResizer> resizer;
   Image whole;
+  PictureCrop kept;  // of the whole picture
   const bool decoded = Image::DecodeRows(
       bytes, name,
       [&](int width, int height) {
-        d.width = width;
-        d.height = height;
-        d.coverage = TextureCoverage(width, height);
-        const int w = std::max(1, static_cast<int>(std::lround(width * scale)));
-        const int h = std::max(1, static_cast<int>(std::lround(height * scale)));
-        if (w < width || h < height) resizer.emplace(width, height, std::min(w, width), std::min(h, height));
-        else whole = Image(width, height);
+        kept = {0, 0, width, height};
+        if (crop) {
+          kept.x = std::clamp(crop->x, 0, width - 1);
+          kept.y = std::clamp(crop->y, 0, height - 1);
+          kept.width = std::clamp(crop->width, 1, width - kept.x);
+          kept.height = std::clamp(crop->height, 1, height - kept.y);
+        }
+        d.width = kept.width;
+        d.height = kept.height;
+        d.coverage = TextureCoverage(kept.width, kept.height);
+        const int w = ScaledSize(width, scale), h = ScaledSize(height, scale);
+        if (w < width || h < height) resizer.emplace(width, height, w, h, ScaledCrop(kept, width, height, w, h));
+        else whole = Image(kept.width, kept.height);
       },
       [&](int y, const uint8_t* row) {
-        d.coverage.ScanRow(y, row);
+        if (y >= kept.y && y < kept.y + kept.height) {
+          const uint8_t* from = row + static_cast<std::size_t>(kept.x) * 4;
+          d.coverage.ScanRow(y - kept.y, from);
+          if (!resizer)
+            std::memcpy(whole.data() + static_cast<std::size_t>(y - kept.y) * kept.width * 4, from,
+                        static_cast<std::size_t>(kept.width) * 4);
+        }
         if (resizer) resizer->Add(row);
-        else std::memcpy(whole.data() + static_cast<std::size_t>(y) * d.width * 4, row, static_cast<std::size_t>(d.width) * 4);
       });
   if (!decoded) {  // no picture, whatever rows came
     Decoded failed;
@@ -133,10 +152,11 @@ TextureCache::Decoded TextureCache::Decode(std::span<const uint8_t> bytes, const
   return d;
 }
 
-std::future<TextureCache::Decoded> TextureCache::DecodeLater(const std::filesystem::path& file, float scale) {
+std::future<TextureCache::Decoded> TextureCache::DecodeLater(const std::filesystem::path& file, float scale,
+                                                             std::optional<PictureCrop> crop) {
   // The worker gets its own copies and touches nothing of the cache.
-  return std::async(std::launch::async, [file, scale] {
-    Decoded d = Decode(ReadFileBytes(file), file.lexically_normal().string(), scale);
+  return std::async(std::launch::async, [file, scale, crop] {
+    Decoded d = Decode(ReadFileBytes(file), file.lexically_normal().string(), scale, crop);
     SDL_TLSCleanup();  // a failed decode left its error text in this thread's SDL storage
     return d;
   });
@@ -146,7 +166,7 @@ void TextureCache::StartQueued() {
   while (prefetch_.size() < kPrefetchWorkers && !queued_.empty()) {
     const QueuedFile next = queued_.front();
     queued_.erase(queued_.begin());
-    prefetch_.emplace(FileKey(next.file, next.scale), DecodeLater(next.file, next.scale));
+    prefetch_.emplace(FileKey(next.file, next.scale, next.crop), DecodeLater(next.file, next.scale, next.crop));
   }
 }
 
@@ -157,7 +177,7 @@ void TextureCache::Take(EarlyPictures&& early) {
     auto held = byFile_.find(key);
     if (Uploading(key) || prefetch_.count(key) || (held != byFile_.end() && !held->second.expired())) continue;
     if (started.scale != ScaleFor(started.path)) continue;  // the window turned out another size
-    std::erase_if(queued_, [&key](const QueuedFile& q) { return FileKey(q.file, q.scale) == key; });
+    std::erase_if(queued_, [&key](const QueuedFile& q) { return FileKey(q.file, q.scale, q.crop) == key; });
     prefetch_.emplace(key, std::move(started.decoded));
     early_.insert(key);
   }
@@ -171,8 +191,9 @@ EarlyPictures::EarlyPictures(const std::vector<std::string>& paths, std::vector<
     const std::filesystem::path file = TextureCache::ResolveIn(roots, std::string(SplitUse(path).path));
     if (file.empty()) continue;
     const float scale = scales.For(path);
-    const std::string key = TextureCache::FileKey(file, scale);
-    if (!started_.count(key)) started_.emplace(key, Started{path, scale, TextureCache::DecodeLater(file, scale)});
+    const std::optional<PictureCrop> crop = CropOf(path);
+    const std::string key = TextureCache::FileKey(file, scale, crop);
+    if (!started_.count(key)) started_.emplace(key, Started{path, scale, TextureCache::DecodeLater(file, scale, crop)});
   }
 }
 
@@ -287,15 +308,15 @@ TexturePtr TextureCache::Adopt(Decoded decoded, const std::string& file) {
 }
 
 TexturePtr TextureCache::Shared(std::span<const uint8_t> bytes, const std::string& name, const std::string& file,
-                                float scale) {
+                                float scale, const std::optional<PictureCrop>& crop) {
   if (bytes.empty()) return nullptr;
-  const ContentKey key = KeyOf(bytes, scale);
+  const ContentKey key = KeyOf(bytes, scale, crop);
   TexturePtr t;
   if (auto it = byContent_.find(key); it != byContent_.end()) t = it->second.lock();
   if (!t) t = FinishUpload(key);
   if (!t) {
     ++decodes_;
-    Decoded decoded = Decode(bytes, file.empty() ? name : file, scale);
+    Decoded decoded = Decode(bytes, file.empty() ? name : file, scale, crop);
     t = MakeTexture(decoded, file.empty() ? name : file);
     if (!t) return nullptr;
     byContent_[key] = t;
@@ -310,12 +331,26 @@ TexturePtr TextureCache::Find(const std::string& path) {
   const auto file = Resolve(path);
   if (file.empty()) return nullptr;
   const float scale = ScaleFor(path);
-  const std::string key = FileKey(file, scale);
+  const std::optional<PictureCrop> crop = CropOf(path);
+  const std::string key = FileKey(file, scale, crop);
   if (broken_.count(key)) return nullptr;
+  // A use drawn smaller than the picture's own takes the picture's own texture when that one is
+  // held or on its way (a singer's sheet drawn in the crowd too): no second copy.
+  if (const NamedUse named = SplitUse(path); !named.use.empty() && !crop && ScaleFor(std::string(named.path)) > scale) {
+    const std::string own(named.path);
+    const std::string ownKey = FileKey(file, ScaleFor(own));
+    auto held = byFile_.find(ownKey);
+    if ((held != byFile_.end() && !held->second.expired()) || prefetch_.count(ownKey) || IsQueued(ownKey) ||
+        Uploading(ownKey))
+      if (TexturePtr t = Find(own)) {
+        entries_[path] = t;
+        return t;
+      }
+  }
   TexturePtr t;
   if (auto it = byFile_.find(key); it != byFile_.end()) t = it->second.lock();
   if (!t) t = FinishUpload(key);
-  if (!t) std::erase_if(queued_, [&key](const QueuedFile& q) { return FileKey(q.file, q.scale) == key; });
+  if (!t) std::erase_if(queued_, [&key](const QueuedFile& q) { return FileKey(q.file, q.scale, q.crop) == key; });
   if (auto it = prefetch_.find(key); !t && it != prefetch_.end()) {
     Decoded decoded = it->second.get();  // at once when the worker has ended
     prefetch_.erase(it);
@@ -328,7 +363,7 @@ TexturePtr TextureCache::Find(const std::string& path) {
     StartQueued();
     return t;
   }
-  if (!t) t = Shared(ReadFileBytes(file), path, key, scale);
+  if (!t) t = Shared(ReadFileBytes(file), path, key, scale, crop);
   if (t) entries_[path] = t;
   else broken_.insert(key);
   return t;

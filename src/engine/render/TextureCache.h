@@ -27,7 +27,9 @@
 // blend. Bytes from a bundle take the scale of the asset's own path (FromBytes' `scale`), so a
 // bundle's copy of a loose file shares its texture. A name may carry the use it is drawn in
 // ("chars/mossy.png#dressing", see FolderScales): a use with a scale of its own loads the file
-// at that scale, as a texture apart from the file's at another scale.
+// at that scale, as a texture apart from the file's at another scale, unless the file's own
+// (larger) texture is held or on its way already: that one serves the use too. A use may name a crop
+// ("stages/hall/floor.png#view:x,y,w,h", see PictureCrop): only that part of the picture loads.
 //
 // Main thread only (the decoding workers aside).
 #pragma once
@@ -46,6 +48,7 @@
 
 #include "engine/render/FolderScales.h"
 #include "engine/render/Image.h"
+#include "engine/render/PictureCrop.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -141,22 +144,28 @@ class TextureCache {
     TextureCoverage coverage;  // of the whole picture, scanned on the worker too
     int width = 0, height = 0;  // of the whole picture (`image` is smaller when scaled)
   };
-  /// Decodes `bytes` (named `name` in a failure's log line) scaled by `scale` (at most 1).
-  static Decoded Decode(std::span<const uint8_t> bytes, const std::string& name, float scale);
-  /// Reads and decodes `file` on a worker thread of its own, scaled by `scale`; the worker
-  /// touches no cache.
-  static std::future<Decoded> DecodeLater(const std::filesystem::path& file, float scale = 1);
+  /// Decodes `bytes` (named `name` in a failure's log line) scaled by `scale` (at most 1),
+  /// keeping only `crop` of it when there is one (clamped to the picture; the texture stands
+  /// for the crop's size, see PictureCrop).
+  static Decoded Decode(std::span<const uint8_t> bytes, const std::string& name, float scale,
+                        const std::optional<PictureCrop>& crop = std::nullopt);
+  /// Reads and decodes `file` on a worker thread of its own, scaled by `scale` (and cropped);
+  /// the worker touches no cache.
+  static std::future<Decoded> DecodeLater(const std::filesystem::path& file, float scale = 1,
+                                          std::optional<PictureCrop> crop = std::nullopt);
 
  private:
   /// The key of `file` loaded at `scale` (its path, marked with the scale when below 1), and
   /// the file of a key.
-  static std::string FileKey(const std::filesystem::path& file, float scale);
+  static std::string FileKey(const std::filesystem::path& file, float scale,
+                             const std::optional<PictureCrop>& crop = std::nullopt);
   static std::filesystem::path FileOfKey(const std::string& key);
   friend class EarlyPictures;
   /// Of `bytes` loaded at `scale`.
-  static ContentKey KeyOf(std::span<const uint8_t> bytes, float scale = 1);
+  static ContentKey KeyOf(std::span<const uint8_t> bytes, float scale = 1,
+                          const std::optional<PictureCrop>& crop = std::nullopt);
   TexturePtr Shared(std::span<const uint8_t> bytes, const std::string& name, const std::string& file,
-                    float scale = 1);
+                    float scale = 1, const std::optional<PictureCrop>& crop = std::nullopt);
   /// A texture of a decoded picture standing for its whole size (null when there is no
   /// picture or the device refuses).
   TexturePtr MakeTexture(Decoded& decoded, const std::string& name);
@@ -199,6 +208,7 @@ class TextureCache {
   struct QueuedFile {
     std::filesystem::path file;
     float scale = 1;
+    std::optional<PictureCrop> crop;
   };
   std::vector<QueuedFile> queued_;                                // prefetches not started yet
   bool IsQueued(const std::string& key) const;                 // by resolved file

@@ -19,11 +19,13 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureCache.h"
 #include "platform/files/Files.h"
+#include "frame/views/characters/CharacterArtOnShow.h"
 #include "frame/views/characters/ChartEvents.h"
 #include "songdata/chart/TextResources.h"
 #include "songdata/maps/ArtDrawScale.h"
 #include "songdata/maps/MapData.h"
 #include "songdata/maps/MultiMapLoader.h"
+#include "songdata/maps/StageCrop.h"
 
 namespace game {
 namespace {
@@ -61,7 +63,11 @@ void AddDressingPictures(std::string_view mapText, const fs::path& assetsFolder,
     if (!in) return;  // the template's own build names what is missing
     const nlohmann::json dressing = nlohmann::json::parse(in, nullptr, false);
     walk(dressing, [&](const std::string& key, const nlohmann::json& art) {
-      if (key == "art") AddPicture(pictures, engine::UseName(art.get<std::string>() + ".png", kDressingArtUse));
+      if (key != "art") return;
+      // A sheet the map's singers load already serves the crowd too (see TextureCache).
+      const std::string sheet = art.get<std::string>() + ".png";
+      if (std::find(pictures.begin(), pictures.end(), sheet) == pictures.end())
+        AddPicture(pictures, engine::UseName(sheet, kDressingArtUse));
     });
   });
 }
@@ -95,7 +101,14 @@ MapData::CharacterHandle PlaceCharacter(Build& b, const MapCharacterDef& def) {
     engine::Log().warn("Map {}: no character \"{}\"; its place stays empty", b.root.name(), def.character);
     return {};
   }
-  engine::GameObject* object = b.templates.Instantiate(name, &b.root);
+  engine::GameObject* object = nullptr;
+  if (def.active) {
+    object = b.templates.Instantiate(name, &b.root);
+  } else {
+    const DeferCharacterArt hidden;  // its sheet is read when it first shows
+    object = b.templates.Instantiate(name, &b.root);
+    if (object) object->SetActive(false);
+  }
   Character* c = object ? object->GetComponent<Character>() : nullptr;
   if (!c) {
     engine::Log().warn("Map {}: \"{}\" is not a character; its place stays empty", b.root.name(), name);
@@ -121,7 +134,25 @@ std::vector<MapData::CharacterHandle> PlaceCharacters(Build& b, const std::vecto
   return out;
 }
 
-void BuildStage(engine::GameObject& root, const StageLayout& stage) {
+/// The texture name a layer loads under: cropped to what the battle camera can reach of the
+/// map (see StageCrop), or whole outside a battle; `crop` tells which part.
+std::string LayerPicture(const StageLayout& stage, const StageLayout::Layer& layer, const MapFileDef& def,
+                         std::optional<engine::PictureCrop>* crop = nullptr, engine::Vec2* size = nullptr) {
+  const std::string path = "stages/" + stage.id + "/" + layer.file;
+  const std::optional<StageView> view = BattleStageView::Get();
+  if (!view || !engine::RenderSystem::Exists()) return path;
+  engine::TextureCache& textures = engine::RenderSystem::Get().textures();
+  const std::optional<engine::Vec2> pixels = PngSize(textures.Resolve(path));
+  if (!pixels) return path;
+  const int w = static_cast<int>(pixels->x), h = static_cast<int>(pixels->y);
+  const auto cut = LayerCrop(w, h, stage.pixelsPerUnit, ReachedArea(*view, MapCameraReach(def)), textures.ScaleFor(path));
+  if (!cut) return path;
+  if (crop) *crop = cut;
+  if (size) *size = *pixels;
+  return engine::UseName(path, engine::CropUse(*cut));
+}
+
+void BuildStage(engine::GameObject& root, const StageLayout& stage, const MapFileDef& def) {
   engine::GameObject& holder = root.scene().Create("stage", &root);
   const bool canDraw = engine::RenderSystem::Exists();
   for (const auto& layer : stage.layers) {
@@ -130,8 +161,21 @@ void BuildStage(engine::GameObject& root, const StageLayout& stage) {
     sprite.sortingOrder = layer.order;
     if (!canDraw) continue;
     const std::string path = "stages/" + stage.id + "/" + layer.file;
-    if (auto texture = engine::RenderSystem::Get().textures().Find(path)) {
-      sprite.sprite = engine::Sprite::WholeTexture(texture, {0.5f, 0.5f}, stage.pixelsPerUnit);
+    std::optional<engine::PictureCrop> crop;
+    engine::Vec2 size;
+    const std::string name = LayerPicture(stage, layer, def, &crop, &size);
+    if (auto texture = engine::RenderSystem::Get().textures().Find(name)) {
+      const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
+      sprite.sprite = engine::Sprite::WholeTexture(texture, crop ? CroppedPivot(w, h, *crop) : engine::Vec2{0.5f, 0.5f},
+                                                   stage.pixelsPerUnit);
+      if (crop) {
+        auto& guard = object.AddComponent<CroppedLayer>();
+        guard.wholePath = path;
+        guard.pixelsPerUnit = stage.pixelsPerUnit;
+        guard.crop = *crop;
+        guard.pictureWidth = w;
+        guard.pictureHeight = h;
+      }
     } else {
       engine::Log().warn("Stage {}: no picture {}", stage.id, path);
     }
@@ -222,7 +266,7 @@ void BuildMap(engine::GameObject& root, const MapFileDef& def, const std::option
   FillFields(map, def, chartTexts);
   if (def.dataEventHandler) AddEventHandler(root, *def.dataEventHandler, eventTexts);
   if (def.allModLoader) root.AddComponent<AllModLoaderComponent>().Configure(*def.allModLoader);
-  if (stage) BuildStage(root, *stage);
+  if (stage) BuildStage(root, *stage, def);
   Build b{root, def, templates};
   if (def.myPlayer) map.myPlayer = PlaceCharacter(b, *def.myPlayer);
   if (def.opPlayer) map.opPlayer = PlaceCharacter(b, *def.opPlayer);
@@ -276,7 +320,10 @@ RegisteredMapPtr MakeMapTemplate(engine::Templates& templates, const std::string
   registered->def = *def;
   if (*stage)
     for (const auto& layer : (*stage)->layers) registered->pictures.push_back("stages/" + (*stage)->id + "/" + layer.file);
-  auto addCharacter = [&](const MapCharacterDef& c) { registered->pictures.push_back("chars/" + c.character + ".png"); };
+  // A character placed hidden reads its sheet when it first shows, not ahead of the build.
+  auto addCharacter = [&](const MapCharacterDef& c) {
+    if (c.active) registered->pictures.push_back("chars/" + c.character + ".png");
+  };
   for (const auto* c : {&def->myPlayer, &def->opPlayer, &def->partnerPlayer})
     if (*c) addCharacter(**c);
   for (const auto* list : {&def->myPlayers, &def->opPlayers, &def->partnerPlayers})
@@ -293,10 +340,21 @@ RegisteredMapPtr MakeMapTemplate(engine::Templates& templates, const std::string
       if (!id.empty() && std::find(registered->pictures.begin(), registered->pictures.end(), picture) == registered->pictures.end())
         registered->pictures.push_back(picture);
     }
+  registered->stage = *stage;
   registered->builder = [def, stage, charts, eventTexts, &templates](engine::GameObject& root) {
     BuildMap(root, *def, *stage, *charts, templates, *eventTexts);
   };
   return registered;
+}
+
+std::vector<std::string> PicturesToLoad(const RegisteredMap& map) {
+  std::vector<std::string> pictures = map.pictures;
+  if (!map.stage) return pictures;
+  for (const auto& layer : map.stage->layers) {
+    const std::string whole = "stages/" + map.stage->id + "/" + layer.file;
+    std::replace(pictures.begin(), pictures.end(), whole, LayerPicture(*map.stage, layer, map.def));
+  }
+  return pictures;
 }
 
 std::map<std::string, RegisteredMapPtr> RegisterMapTemplates(engine::Templates& templates, const fs::path& assetsFolder) {

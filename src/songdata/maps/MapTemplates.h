@@ -68,6 +68,8 @@ struct RegisteredMap {
   /// The pictures its build draws, as texture paths (stage layers, the characters' sheets),
   /// for decoding ahead of the build.
   std::vector<std::string> pictures{};
+  /// Its stage's layout, when it has one.
+  std::optional<StageLayout> stage{};
 };
 using RegisteredMapPtr = std::shared_ptr<const RegisteredMap>;
 
@@ -82,6 +84,10 @@ RegisteredMapPtr MakeMapTemplate(engine::Templates& templates, const std::string
 /// null (one error line) when it does not parse.
 RegisteredMapPtr RegisterMapTemplate(engine::Templates& templates, const std::string& id, std::string_view text,
                                   const std::filesystem::path& assetsFolder);
+
+/// The pictures a build of `map` now draws: `pictures` with each stage layer named as it loads
+/// in a battle (cropped, see StageCrop) or whole outside one.
+std::vector<std::string> PicturesToLoad(const RegisteredMap& map);
 
 /// Registers every maps/<id>.json of the assets folder; the maps registered, by id.
 std::map<std::string, RegisteredMapPtr> RegisterMapTemplates(engine::Templates& templates,

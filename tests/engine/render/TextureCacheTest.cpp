@@ -12,6 +12,7 @@
 
 #include "engine/core/WorkerResults.h"
 #include "engine/render/RenderFixture.h"
+#include "engine/render/PictureCrop.h"
 #include "engine/render/TextureCache.h"
 #include "support/LogCapture.h"
 
@@ -332,8 +333,10 @@ TEST_F(TextureCacheTest, PicturesOfAScaledFolderLoadSmallerAndDrawTheSame) {
 
 // One sheet drawn in two uses (a singer, and a background dancer far smaller) loads at the
 // scale of each: a name carrying a use with a scale of its own is a texture apart, at that
-// scale; a use without one, or outside the folders it names, shares the plain picture. Either
-// way it stands for the whole picture, prefetched or loaded at once.
+// scale, while the picture's own is not held; a use without one, or outside the folders it
+// names, shares the plain picture. Either way it stands for the whole picture, prefetched or
+// loaded at once. Once the singer's larger texture is held or on its way, the dancer's name
+// takes it instead of a second copy.
 TEST_F(TextureCacheTest, APictureLoadsAtTheScaleOfTheUseItIsNamedFor) {
   Save("chars/sheet.png", Image(400, 200, {30, 60, 90, 255}));
   Save("ui/sheet.png", Image(400, 200, {90, 60, 30, 255}));
@@ -348,16 +351,19 @@ TEST_F(TextureCacheTest, APictureLoadsAtTheScaleOfTheUseItIsNamedFor) {
       float scale;
     };
     const std::vector<Case> cases = {
-        {"chars/sheet.png", 0.5f},
         {dancer, 0.25f},
+        {"chars/sheet.png", 0.5f},
         {engine::UseName("chars/sheet.png", "menu"), 0.5f},  // a use of no scale of its own
         {engine::UseName("ui/sheet.png", "dressing"), 1.0f},  // outside the use's folders
     };
+    // The singer's picture is not held or on its way before the dancer's is asked for (it
+    // would serve the dancer: below).
     if (prefetched) {
-      for (const Case& c : cases) cache.Prefetch(c.name);
+      for (const Case& c : cases)
+        if (engine::SplitUse(c.name).path != "chars/sheet.png" || c.name == dancer) cache.Prefetch(c.name);
       AdoptAll(cache);
     }
-    const std::size_t decodes = cache.decodeCount();
+    const std::size_t decodes = cache.decodeCount() + 1;  // the singer's, at its Get
     for (const Case& c : cases) {
       SCOPED_TRACE(c.name);
       EXPECT_EQ(cache.ScaleFor(c.name), c.scale);
@@ -376,6 +382,129 @@ TEST_F(TextureCacheTest, APictureLoadsAtTheScaleOfTheUseItIsNamedFor) {
     EXPECT_EQ(cache.liveTextures(), 3u);
     EXPECT_EQ(cache.Resolve(dancer), cache.Resolve("chars/sheet.png"));
   }
+  // The singer's picture held, or only on its way: the dancer shares it, with no decode of its own.
+  for (const bool held : {true, false}) {
+    SCOPED_TRACE(held ? "held" : "on its way");
+    engine::TextureCache cache(device(), {dir()});
+    cache.DrawAtScale("chars/", 0.5f);
+    cache.DrawAtScale("chars/", 0.25f, "dressing");
+    engine::TexturePtr singer;
+    if (held) singer = cache.Get("chars/sheet.png");
+    else cache.Prefetch("chars/sheet.png");
+    const auto shared = cache.Get(dancer);
+    ASSERT_TRUE(shared && !shared->placeholder());
+    EXPECT_EQ(shared->pixelWidth(), 200);
+    EXPECT_EQ(shared, cache.Get("chars/sheet.png"));
+    EXPECT_EQ(cache.decodeCount(), 1u);
+  }
+}
+
+// A picture named with a crop loads only that rectangle: its pixels are exactly the whole
+// picture's there (loaded at the folder's scale, or whole), the texture stands for the crop's
+// size, and a sprite of it placed with the crop's pivot draws what the whole picture draws.
+// Two crops of one file are two textures; the plain name is a third.
+TEST_F(TextureCacheTest, ACroppedPictureHoldsAndDrawsTheWholePicturesPixelsThere) {
+  Image layer(360, 240);
+  for (int y = 0; y < 240; y += 6)
+    for (int x = 0; x < 360; x += 6)
+      layer.FillRect(x, y, 6, 6,
+                     {static_cast<uint8_t>(x * 255 / 360), static_cast<uint8_t>(y * 255 / 240),
+                      static_cast<uint8_t>((x + y) % 12 ? 220 : 30), static_cast<uint8_t>((x / 6 + y / 6) % 7 ? 255 : 90)});
+  Save("stages/layer.png", layer);
+  const std::vector<uint8_t> bytes = layer.EncodePng();
+  struct Case {
+    const char* what;
+    float scale;
+    engine::PictureCrop asked;
+  };
+  const Case cases[] = {
+      {"inside, scaled", 0.9f, {50, 31, 200, 150}},
+      {"at the top left, scaled", 0.9f, {0, 0, 121, 77}},
+      {"at the bottom right, scaled", 0.9f, {233, 170, 127, 70}},
+      {"inside, halved", 0.5f, {13, 17, 301, 99}},
+      {"inside, whole", 1.0f, {7, 9, 100, 50}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::optional<engine::PictureCrop> crop = engine::AlignCrop(c.asked, 360, 240, c.scale);
+    ASSERT_TRUE(crop);
+    // Widened onto the grid, never narrowed.
+    EXPECT_LE(crop->x, c.asked.x);
+    EXPECT_LE(crop->y, c.asked.y);
+    EXPECT_GE(crop->x + crop->width, c.asked.x + c.asked.width);
+    EXPECT_GE(crop->y + crop->height, c.asked.y + c.asked.height);
+    const int sw = engine::ScaledSize(360, c.scale), sh = engine::ScaledSize(240, c.scale);
+    const engine::PictureCrop cell = engine::ScaledCrop(*crop, 360, 240, sw, sh);
+    EXPECT_EQ(cell.width * 360, crop->width * sw);  // the scaled rectangle stands for the crop exactly
+    EXPECT_EQ(cell.height * 240, crop->height * sh);
+
+    // The pixels: the whole picture's, in the crop's cells.
+    const auto whole = engine::TextureCache::Decode(bytes, "layer", c.scale);
+    const auto cropped = engine::TextureCache::Decode(bytes, "layer", c.scale, crop);
+    ASSERT_TRUE(whole.image && cropped.image);
+    EXPECT_EQ(cropped.width, crop->width);
+    EXPECT_EQ(cropped.height, crop->height);
+    ASSERT_EQ(cropped.image->width(), cell.width);
+    ASSERT_EQ(cropped.image->height(), cell.height);
+    int unlike = 0;
+    for (int y = 0; y < cell.height; ++y)
+      for (int x = 0; x < cell.width; ++x) unlike += !(cropped.image->at(x, y) == whole.image->at(cell.x + x, cell.y + y));
+    EXPECT_EQ(unlike, 0);
+    EXPECT_NE(cropped.key, whole.key);
+
+    // Through the cache, prefetched and at once.
+    for (const bool prefetched : {false, true}) {
+      SCOPED_TRACE(prefetched ? "prefetched" : "at once");
+      engine::TextureCache cache(device(), {dir()});
+      cache.DrawAtScale("stages/", c.scale);
+      const std::string name = engine::UseName("stages/layer.png", engine::CropUse(*crop));
+      ASSERT_EQ(engine::CropOf(name), crop);
+      if (prefetched) {
+        cache.Prefetch(name);
+        AdoptAll(cache);
+      }
+      const auto t = cache.Get(name);
+      ASSERT_TRUE(t && !t->placeholder());
+      EXPECT_EQ(t->width(), crop->width);
+      EXPECT_EQ(t->height(), crop->height);
+      EXPECT_EQ(t->pixelWidth(), cell.width);
+      EXPECT_EQ(t->pixelHeight(), cell.height);
+      const auto full = cache.Get("stages/layer.png");
+      EXPECT_NE(full, t);
+      EXPECT_EQ(full->width(), 360);
+      engine::PictureCrop other = *crop;
+      other.x = 0;
+      if (other != *crop) {
+        EXPECT_NE(cache.Get(engine::UseName("stages/layer.png", engine::CropUse(other))), t);
+      }
+    }
+  }
+
+  // Drawn: the whole picture at 1:1 on 200 x 200 around the origin (100 pixels a unit), and the
+  // crop's sprite in its place; inside the crop the frames agree.
+  MakeCamera();
+  const engine::PictureCrop crop = *engine::AlignCrop({100, 40, 160, 150}, 360, 240, 1.0f);
+  engine::TextureCache cache(device(), {dir()});
+  auto draw = [&](engine::SpritePtr sprite) {
+    engine::SpriteRenderer& r = Place(std::move(sprite), {0, 0, 0});
+    const Image frame = Render();
+    engine::Destroy(&r.gameObject());
+    Step();
+    return frame;
+  };
+  const Image wholeLook = draw(engine::Sprite::WholeTexture(cache.Get("stages/layer.png"), {0.5f, 0.5f}, 100));
+  const auto part = cache.Get(engine::UseName("stages/layer.png", engine::CropUse(crop)));
+  const engine::Vec2 pivot{(180.0f - crop.x) / crop.width, (crop.y + crop.height - 120.0f) / crop.height};
+  const Image cropLook = draw(engine::Sprite::WholeTexture(part, pivot, 100));
+  // The crop on screen: the picture's (0, 0) is at (-80, -20) from the frame's top left.
+  int unlike = 0, looked = 0;
+  for (int y = std::max(0, crop.y - 20); y < std::min(200, crop.y + crop.height - 20); ++y)
+    for (int x = std::max(0, crop.x - 80); x < std::min(200, crop.x + crop.width - 80); ++x) {
+      ++looked;
+      unlike += !(wholeLook.at(x, y) == cropLook.at(x, y));
+    }
+  EXPECT_GT(looked, 5000);
+  EXPECT_EQ(unlike, 0);
 }
 
 // Decodes started before the cache exists (the first screen's art while the window opens) are

@@ -20,6 +20,8 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextureCache.h"
+#include "engine/anim/Animator.h"
 #include "frame/views/Song.h"
 #include "frame/views/characters/Character.h"
 #include "frame/views/characters/CharacterArt.h"
@@ -30,6 +32,8 @@
 #include "songdata/maps/MapData.h"
 #include "songdata/maps/MapServices.h"
 #include "songdata/maps/MapTemplates.h"
+#include "songdata/maps/StageCrop.h"
+#include "engine/render/PictureCrop.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
 #include "engine/core/BuildPaths.h"
@@ -176,10 +180,9 @@ TEST_F(MapTemplatesTest, APicturesListHoldsWhatTheBuildDraws) {
                                           folder.path());
   ASSERT_NE(registered, nullptr);
   // The dressing's sheets are named for its use: a singer's sheet drawn in the crowd too is
-  // listed in both uses.
+  // listed once, as the singer's (its texture serves both).
   const std::vector<std::string> expected = {"chars/hero.png", "props/stage-props.png#dressing",
-                                             "chars/mossy.png#dressing", "chars/hero.png#dressing",
-                                             "portraits/vela.png"};
+                                             "chars/mossy.png#dressing", "portraits/vela.png"};
   EXPECT_EQ(registered->pictures, expected);
 }
 
@@ -336,6 +339,151 @@ TEST_F(GeneratedMapsTest, TouringSongListsSubMapsOnDifferentStagesAtRisingTimes)
     EXPECT_EQ(stages.count(""), 0u);
   }
   EXPECT_GE(touring, 1) << "a generated song tours stages";
+}
+
+// A stand-in singer placed hidden (brought on later by a "Change Character" event) costs no
+// picture until it shows: its sheet is neither listed for the load's decoding nor read by the
+// build; the frame it is shown in draws it with its sheet, and a second showing reads nothing.
+TEST_F(GeneratedMapsTest, AHiddenSingerReadsItsSheetWhenItFirstShows) {
+  struct Case {
+    const char* song;
+    const char* hidden;
+  };
+  // Each character once: a character's art, once read, is kept for its next placements.
+  const Case cases[] = {{"boss-rush-lullaby", "duke"}, {"glass-skyline", "kestrel"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.song) + " " + c.hidden);
+    ASSERT_TRUE(maps_.count(c.song));
+    const std::string sheet = std::string("chars/") + c.hidden + ".png";
+    const auto& pictures = maps_.at(c.song)->pictures;
+    EXPECT_EQ(std::find(pictures.begin(), pictures.end(), sheet), pictures.end());
+    engine::TextureCache& textures = rs_.textures();
+    textures.ReleaseUnused();
+    ASSERT_FALSE(textures.Contains(sheet));
+    MapData* map = Instantiate(c.song);
+    ASSERT_NE(map, nullptr);
+    Character* hidden = nullptr;
+    for (const auto& h : map->opPlayers)
+      if (h && !h->gameObject().activeSelf() && h->gameObject().name().find(c.hidden) != std::string::npos) hidden = h.get();
+    ASSERT_NE(hidden, nullptr);
+    ASSERT_FALSE(hidden->gameObject().activeSelf());
+    auto* sprite = hidden->gameObject().GetComponent<engine::SpriteRenderer>();
+    ASSERT_NE(sprite, nullptr);
+    Step();
+    EXPECT_FALSE(textures.Contains(sheet)) << "read before it showed";
+    EXPECT_EQ(sprite->sprite, nullptr);
+    EXPECT_FALSE(hidden->icon);
+
+    hidden->gameObject().SetActive(true);
+    EXPECT_TRUE(textures.Contains(sheet));
+    ASSERT_NE(sprite->sprite, nullptr);
+    ASSERT_TRUE(sprite->sprite->texture);
+    EXPECT_FALSE(sprite->sprite->texture->placeholder());
+    EXPECT_TRUE(hidden->icon);
+    EXPECT_TRUE(hidden->animator && hidden->animator->controller());
+    const std::size_t decodes = textures.decodeCount();
+    hidden->gameObject().SetActive(false);
+    hidden->gameObject().SetActive(true);
+    EXPECT_EQ(textures.decodeCount(), decodes);
+    engine::Destroy(&map->gameObject());
+    Step();
+  }
+}
+
+// In a battle a stage layer loads cropped to what the camera can reach from where it may
+// centre (the stage at rest, the characters' focus points), with the view's margin; the load's
+// list names the same crops. The crop widens with the view (a wider window), and a view that
+// reaches past the stage keeps the layer whole. When the camera comes near a crop's edge
+// anyway (a zoom out below the map's size, a far focus), the layer loads whole at once; a zoom
+// pulse (the map magnified) and a singer's focus keep the crop. Outside a battle nothing is cut.
+TEST_F(GeneratedMapsTest, StageLayersLoadCroppedToWhatTheBattleCameraReaches) {
+  const std::string song = "tutorial";
+  ASSERT_TRUE(maps_.count(song));
+  const RegisteredMap& registered = *maps_.at(song);
+  ASSERT_TRUE(registered.stage && !registered.stage->layers.empty());
+  const StageLayout& stage = *registered.stage;
+  const fs::path first = kGenerated / "stages" / stage.id / stage.layers.front().file;
+  const std::optional<engine::Vec2> size = PngSize(first);
+  ASSERT_TRUE(size);
+  const int w = static_cast<int>(size->x), h = static_cast<int>(size->y);
+  constexpr float kBase = 3.2f / 0.6f;
+  const StageView view{kBase * 360.0f / 640.0f, kBase};
+
+  // The arithmetic: the reach holds every focus point's view, and a wider view's crop holds
+  // the narrower one's.
+  const CameraReach reach = MapCameraReach(registered.def);
+  EXPECT_LE(reach.minX, registered.def.opPlayer->position.x - 1);
+  EXPECT_GE(reach.maxX, registered.def.myPlayer->position.x + 1);
+  const auto narrow = LayerCrop(w, h, stage.pixelsPerUnit, ReachedArea(view, reach), 0.9f);
+  const auto wide = LayerCrop(w, h, stage.pixelsPerUnit, ReachedArea({view.halfWidth * 1.5f, view.halfHeight}, reach), 0.9f);
+  ASSERT_TRUE(narrow && wide);
+  EXPECT_LT(narrow->width, w);
+  EXPECT_LT(narrow->height, h);
+  EXPECT_LE(wide->x, narrow->x);
+  EXPECT_GE(wide->x + wide->width, narrow->x + narrow->width);
+  EXPECT_GT(wide->width, narrow->width);
+  EXPECT_FALSE(LayerCrop(w, h, stage.pixelsPerUnit, ReachedArea({view.halfWidth * 4, view.halfHeight * 4}, reach), 0.9f));
+  const engine::Rect area = ReachedArea(view, reach);
+  EXPECT_LE(narrow->x, w / 2.0f + area.x * stage.pixelsPerUnit);
+  EXPECT_GE(narrow->x + narrow->width, w / 2.0f + (area.x + area.width) * stage.pixelsPerUnit);
+
+  // Outside a battle: whole.
+  BattleStageView::Set(std::nullopt);
+  EXPECT_EQ(PicturesToLoad(registered), registered.pictures);
+
+  struct Move {
+    const char* what;
+    float mapScale;
+    engine::Vec3 camera;
+    bool whole;
+  };
+  const Move moves[] = {
+      {"at rest", 1, {0, 0, -10}, false},
+      {"a zoom pulse", 1.04f, {0, 0, -10}, false},
+      {"framing the hero", 1, {registered.def.myPlayer->position.x + 1, 0, -10}, false},
+      {"framing the opponent", 1, {registered.def.opPlayer->position.x - 1, 0, -10}, false},
+      {"zoomed out to half", 0.5f, {0, 0, -10}, true},
+      {"focused far aside", 1, {reach.maxX + 3, 0, -10}, true},
+  };
+  for (const Move& m : moves) {
+    SCOPED_TRACE(m.what);
+    BattleStageView::Set(view);
+    const std::vector<std::string> pictures = PicturesToLoad(registered);
+    MapData* map = Instantiate(song);
+    ASSERT_NE(map, nullptr);
+    auto& cameraObject = scene().Create("Main Camera");
+    auto& camera = cameraObject.AddComponent<engine::Camera>();
+    camera.orthographicSize = kBase;
+    cameraObject.transform().SetLocalPosition(m.camera);
+    engine::GameObject* holder = map->gameObject().Find("stage");
+    ASSERT_NE(holder, nullptr);
+    ASSERT_EQ(holder->children().size(), stage.layers.size());
+    std::vector<CroppedLayer*> guards;
+    for (std::size_t i = 0; i < stage.layers.size(); ++i) {
+      engine::GameObject* layer = holder->children()[i];
+      auto* guard = layer->GetComponent<CroppedLayer>();
+      ASSERT_NE(guard, nullptr) << stage.layers[i].file;
+      const std::string name = "stages/" + stage.id + "/" + stage.layers[i].file;
+      const auto& drawn = layer->GetComponent<engine::SpriteRenderer>()->sprite;
+      ASSERT_TRUE(drawn && drawn->texture);
+      EXPECT_EQ(drawn->texture->width(), guard->crop.width);
+      const std::string cropped = engine::UseName(name, engine::CropUse(guard->crop));
+      EXPECT_NE(std::find(pictures.begin(), pictures.end(), cropped), pictures.end()) << cropped;
+      guards.push_back(guard);
+    }
+    map->transform().SetLocalScale({m.mapScale, m.mapScale, 1});
+    Step();
+    for (CroppedLayer* guard : guards) {
+      EXPECT_EQ(guard->whole(), m.whole);
+      const auto& drawn = guard->gameObject().GetComponent<engine::SpriteRenderer>()->sprite;
+      ASSERT_TRUE(drawn && drawn->texture);
+      EXPECT_EQ(drawn->texture->width(), m.whole ? w : guard->crop.width);
+    }
+    engine::Destroy(&map->gameObject());
+    engine::Destroy(&cameraObject);
+    Step();
+  }
+  BattleStageView::Set(std::nullopt);
 }
 
 // The developer scene's content: a song's map under the stage root, drawn headless

@@ -14,6 +14,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureCache.h"
 #include "frame/views/characters/Character.h"
+#include "frame/views/characters/CharacterArtOnShow.h"
 #include "frame/views/characters/CharacterResource.h"
 #include "engine/core/BuildPaths.h"
 
@@ -136,25 +137,33 @@ void BuildCharacter(engine::GameObject& object, const CharacterArt& art) {
   auto& sprite = object.AddComponent<engine::SpriteRenderer>();
   auto& animator = object.AddComponent<engine::Animator>();
   animator.target = &sprite;
-  auto& character = object.AddComponent<Character>();
-  character.animator = &animator;
+  object.AddComponent<Character>().animator = &animator;
+  ApplyCharacterArt(object, art);
+}
+
+void ApplyCharacterArt(engine::GameObject& object, const CharacterArt& art) {
+  auto* sprite = object.GetComponent<engine::SpriteRenderer>();
+  auto* animator = object.GetComponent<engine::Animator>();
+  auto* found = object.GetComponent<Character>();
+  if (!sprite || !animator || !found) return;
+  Character& character = *found;
   character.icon = art.icon;
   character.iconDie = art.iconDie;
   character.isCustomHealthBarColor = art.hasHealthBarColor;
   character.healthBarColor = art.healthBarColor;
   if (art.controller) {
-    animator.SetController(art.controller);
+    animator->SetController(art.controller);
     const auto& clips = art.controller->clips;
     if (int state = art.controller->FindState("Idle"); state >= 0 && !art.controller->states.empty()) {
       const int clip = art.controller->states[state].clip;
-      if (clip >= 0) sprite.sprite = clips[clip]->frames.empty() ? nullptr : clips[clip]->frames.front();
+      if (clip >= 0) sprite->sprite = clips[clip]->frames.empty() ? nullptr : clips[clip]->frames.front();
     }
     SetCharacterClips(character, *art.controller);
     return;
   }
   if (art.missing && engine::RenderSystem::Exists()) {
     const auto& box = engine::RenderSystem::Get().device().placeholder();
-    if (box) sprite.sprite = engine::Sprite::WholeTexture(box, {0.5f, 0.0f}, static_cast<float>(box->width()) / 2.0f);
+    if (box) sprite->sprite = engine::Sprite::WholeTexture(box, {0.5f, 0.0f}, static_cast<float>(box->width()) / 2.0f);
   }
 }
 
@@ -164,6 +173,23 @@ void RegisterCharacterTemplates(engine::Templates& templates, const ResourceMana
     auto cached = std::make_shared<std::optional<CharacterArt>>();
     const std::string id = r->ArtId();
     templates.Register(r->TemplateName(), [cached, id](engine::GameObject& object) {
+      if (!cached->has_value() && DeferCharacterArt::active() && engine::RenderSystem::Exists()) {
+        // Placed hidden: the art is read when the character first shows.
+        CharacterArt none;
+        none.id = id;
+        BuildCharacter(object, none);
+        object.AddComponent<CharacterArtOnShow>().load = [cached, id]() -> const CharacterArt& {
+          if (!cached->has_value() && engine::RenderSystem::Exists())
+            *cached = LoadCharacterArt(engine::RenderSystem::Get().textures(), id);
+          if (!cached->has_value()) {
+            CharacterArt none;
+            none.id = id;
+            *cached = std::move(none);
+          }
+          return **cached;
+        };
+        return;
+      }
       if (!cached->has_value()) {
         if (engine::RenderSystem::Exists()) *cached = LoadCharacterArt(engine::RenderSystem::Get().textures(), id);
         else {

@@ -49,10 +49,14 @@ void SetCharacterClips(Character& character, const engine::AnimatorController& c
 
 /// Fills `object` with the character's components from `art` (see the top).
 void BuildCharacter(engine::GameObject& object, const CharacterArt& art);
+/// Puts `art` on the components BuildCharacter added to `object` (its sprite, controller,
+/// icons and colour); nothing when they are not there.
+void ApplyCharacterArt(engine::GameObject& object, const CharacterArt& art);
 
 /// Registers "<templateFolder>/<id>" for every resource of `resources`. The art is read when a
-/// template is first instantiated, through the RenderSystem's texture cache; without a render
-/// system the object has no sprite and no controller.
+/// template is first instantiated, through the RenderSystem's texture cache (while a
+/// DeferCharacterArt is alive, when the object first shows: CharacterArtOnShow); without a
+/// render system the object has no sprite and no controller.
 void RegisterCharacterTemplates(engine::Templates& templates, const ResourceManager& resources);
 
 }  // namespace game

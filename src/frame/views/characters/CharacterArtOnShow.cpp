@@ -1,0 +1,22 @@
+#include "frame/views/characters/CharacterArtOnShow.h"
+
+#include "engine/core/GameObject.h"
+#include "frame/views/characters/CharacterArt.h"
+
+namespace game {
+namespace {
+int deferring = 0;
+}  // namespace
+
+DeferCharacterArt::DeferCharacterArt() { ++deferring; }
+DeferCharacterArt::~DeferCharacterArt() { --deferring; }
+bool DeferCharacterArt::active() { return deferring > 0; }
+
+void CharacterArtOnShow::OnEnable() {
+  // The placement enables the new object once before hiding it: that is not a showing.
+  if (loaded_ || DeferCharacterArt::active() || !load) return;
+  loaded_ = true;
+  ApplyCharacterArt(gameObject(), load());
+}
+
+}  // namespace game

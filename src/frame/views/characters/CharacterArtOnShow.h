@@ -1,0 +1,43 @@
+// CharacterArtOnShow: a character placed hidden (a stand-in singer a "Change Character" event
+// brings on later) is built without its art; this component reads the art the first time the
+// object is enabled outside the placement (DeferCharacterArt), so a sheet nobody sees is never
+// decoded, and the character shows with its art on its very first frame. Until then the
+// character has no sprite and no controller.
+//
+// DeferCharacterArt is the scope the map's placement of hidden characters runs in: the
+// character templates built while one is alive take this component instead of their art.
+// Main thread only.
+#pragma once
+
+#include <functional>
+
+#include "engine/core/Component.h"
+
+namespace game {
+
+struct CharacterArt;
+
+class CharacterArtOnShow : public engine::Component {
+ public:
+  /// Gives the art (the template's own cache of it); called once.
+  std::function<const CharacterArt&()> load;
+
+  void OnEnable() override;
+  /// Whether the art is in (the component stays, doing nothing, once it is).
+  bool loaded() const { return loaded_; }
+
+ private:
+  bool loaded_ = false;
+};
+
+/// While one is alive, character templates leave their art to a CharacterArtOnShow.
+class DeferCharacterArt {
+ public:
+  DeferCharacterArt();
+  ~DeferCharacterArt();
+  DeferCharacterArt(const DeferCharacterArt&) = delete;
+  DeferCharacterArt& operator=(const DeferCharacterArt&) = delete;
+  static bool active();
+};
+
+}  // namespace game
