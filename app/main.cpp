@@ -18,6 +18,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/HeapTuning.h"
+#include "engine/core/SdlBigBlocks.h"
 #include "frame/core/FrameServices.h"
 #include "battle/controller/GameScene.h"
 #include "characters/screens/CharacterPanelScreen.h"
@@ -113,6 +114,7 @@ int main(int argc, char** argv) {
   // paths (kept in memory, retried, said once) instead of the signal killing the game.
   std::signal(SIGXFSZ, SIG_IGN);
   engine::KeepBigBuffersApart();  // decoded pictures and songs give their pages back when freed
+  engine::ReuseSdlBigBlocks();  // the software renderer's scratch surfaces
   app::Options opt;
   if (auto code = app::ParseOptions(argc, argv, opt)) return *code;
   if (opt.headless) PrepareHeadless();
@@ -303,6 +305,10 @@ int main(int argc, char** argv) {
   }
   TTF_Quit();
   SDL_Quit();
+  if (const engine::BigBlockCache* blocks = engine::SdlBigBlocks())
+    engine::Debug().debug("SDL big blocks: {} of {} reused", blocks->reused(), blocks->bigRequests());
+  else
+    engine::Debug().debug("SDL big blocks: SDL's own allocator");
   engine::Log().info("bye");
   return status;
 }
