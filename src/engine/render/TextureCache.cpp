@@ -295,7 +295,12 @@ TexturePtr TextureCache::Shared(std::span<const uint8_t> bytes, const std::strin
   if (!t) t = FinishUpload(key);
   if (!t) {
     ++decodes_;
+    const auto start = std::chrono::steady_clock::now();
     Decoded decoded = Decode(bytes, file.empty() ? name : file, scale);
+    // A decode here holds up the frame that asked: the debug log names it, so a scene that
+    // should have fetched the picture ahead can be found.
+    Debug().info("texture '{}' decoded at once in {:.1f} ms", file.empty() ? name : file,
+                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     t = MakeTexture(decoded, file.empty() ? name : file);
     if (!t) return nullptr;
     byContent_[key] = t;
