@@ -88,7 +88,8 @@ void TextureCache::Prefetch(const std::string& path) {
 }
 
 void TextureCache::KeepOverNextRelease(const std::string& path) {
-  if (const auto file = Resolve(path); !file.empty()) early_.insert(file.lexically_normal().string());
+  // Kept under the key its texture is held by (a picture loaded scaled has the scale in it).
+  if (const auto file = Resolve(path); !file.empty()) early_.insert(FileKey(file, ScaleFor(path)));
 }
 
 TextureCache::Decoded TextureCache::Decode(std::span<const uint8_t> bytes, const std::string& name, float scale) {
@@ -393,7 +394,7 @@ std::size_t TextureCache::ReleaseUnused() {
     return !early.count(e.first) && (!e.second || e.second.use_count() <= held[e.second.get()]);
   });
   // Prefetched pictures nobody asked for by now are not kept either.
-  std::erase_if(queued_, [&early](const QueuedFile& q) { return !early.count(q.file.lexically_normal().string()); });
+  std::erase_if(queued_, [&early](const QueuedFile& q) { return !early.count(FileKey(q.file, q.scale)); });
   std::erase_if(uploads_, [&early](const BandedUpload& u) { return !early.count(u.file); });
   std::erase_if(prefetch_, [&early](const auto& e) {
     if (early.count(e.first)) return false;
