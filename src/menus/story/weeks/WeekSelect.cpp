@@ -127,21 +127,7 @@ bool WeekSelect::ShowWeek() {
   if (WeekProgressionUI* strip = WeekProgressionUI::ins.get()) strip->ScrollToWeek(week, 0.5f);
   SetTempo(*songs.front(), week);
   level->PreloadWeekMap();
-  FetchNeighbours(week);
   return true;
-}
-
-void WeekSelect::FetchNeighbours(int week) const {
-  const LevelController* level = LevelController::ins.get();
-  if (!fetchItem || !level) return;
-  const int highest = level->GetMaxWeekLocal();
-  // The nearest week with songs on each side, as paging finds it.
-  for (const int step : {-1, 1})
-    for (int w = week + step; w >= 0 && w <= highest; w += step)
-      if (const auto songs = level->GetWeekSong(w); !songs.empty()) {
-        fetchItem(songs.front()->weekId);
-        break;
-      }
 }
 
 void WeekSelect::SetTempo(const Song& firstSong, int week) {

@@ -75,9 +75,6 @@ class WeekSelect final : public WeekSelectView {
   /// Builds the item of a week id ("Default" for the default item) under the holder; null
   /// when there is no art for it.
   std::function<WeekSelectItem*(engine::GameObject& holder, const std::string& weekId)> makeItem;
-  /// Starts fetching the pictures of a week id's item, so paging to it decodes nothing on the
-  /// main thread; asked for the weeks either side of the one shown. Null: nothing is fetched.
-  std::function<void(const std::string& weekId)> fetchItem;
   /// The tempo of a song (its chart's); 0 or less when unknown. The ticker counts the shown
   /// week's beats at its first song's tempo, kDefaultBpm when unknown.
   std::function<int(const Song& song)> songBpm;
@@ -109,7 +106,6 @@ class WeekSelect final : public WeekSelectView {
   bool ShowBannerWeek(int week, int maxLocal);
   void SetTempo(const Song& firstSong, int week);
   void Page(int step);
-  void FetchNeighbours(int week) const;
   std::string shownItemId_;
   int tempoWeek_ = -1;  // the week the ticker counts for
   bool missingLogged_ = false;

@@ -9,8 +9,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/TextureCache.h"
 #include "engine/resources/ScenePictures.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/DefaultControls.h"
@@ -96,20 +94,16 @@ BannerAds& BuildBannerSlot(GameObject& box, const screens::ScreenArt& art) {
   return banner;
 }
 
-/// The pictures of the item a week id shows (its own, else the default one).
-std::vector<std::string> WeekItemPictures(const std::string& weekId) {
-  std::optional<WeekItemTemplate> item = WeekItemTemplate::Find(weekId);
-  if (!item) item = WeekItemTemplate::Find("Default");
-  return item ? item->Pictures() : std::vector<std::string>{};
-}
-
 /// What the panel shows first when it opens: the item of the week it opens on (its art and its
 /// character's sheet, a big picture), fetched while mode select loads.
 std::vector<std::string> WeekPanelPictures() {
   const LevelController* level = LevelController::ins.get();
   if (!level) return {};
   const auto songs = level->GetWeekSong(OpeningWeek(*level));
-  return songs.empty() ? std::vector<std::string>{} : WeekItemPictures(songs.front()->weekId);
+  if (songs.empty()) return {};
+  std::optional<WeekItemTemplate> item = WeekItemTemplate::Find(songs.front()->weekId);
+  if (!item) item = WeekItemTemplate::Find("Default");
+  return item ? item->Pictures() : std::vector<std::string>{};
 }
 
 }  // namespace
@@ -158,10 +152,6 @@ WeekSelect* AddWeekSelect(engine::Scene& scene) {
   panel.tWeekItemHolder = &items;
   panel.fallbackTracks = WeekTrackLines(items, ink, kTracks, kWeekItemSize.x, 0);
   panel.makeItem = [ink](GameObject& parent, const std::string& weekId) { return BuildWeekItem(parent, weekId, ink); };
-  panel.fetchItem = [](const std::string& weekId) {
-    if (!engine::RenderSystem::Exists()) return;
-    for (const std::string& picture : WeekItemPictures(weekId)) engine::RenderSystem::Get().textures().Prefetch(picture);
-  };
   // The week item's character bops on the beat of the week's music.
   panel.bPMTick = &root.AddComponent<WeekBeatTick>();
   panel.songBpm = ChartBpm;

@@ -180,22 +180,6 @@ TEST_F(WeekArtTest, ABackgroundLoadOfModeSelectFetchesTheItemTheStoryPanelOpensO
   }
 }
 
-TEST_F(WeekArtTest, TheWeeksEitherSideOfTheShownOneAreFetchedSoPagingDecodesNothing) {
-  WeekSelect& panel = OpenStoryOn(1);
-  // Week 2 has no songs: paging on from week 1 shows week 3, whose sheet was fetched.
-  for (int i = 0; i < 5000 && rs_.textures().prefetching() != 0; ++i) {
-    Step();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  const std::size_t before = rs_.textures().decodeCount();
-  panel.NextWeek();
-  Step(1);
-  ASSERT_NE(panel.currentItem.get(), nullptr);
-  ASSERT_NE(panel.currentItem.get()->character.get(), nullptr);
-  EXPECT_EQ(panel.currentItem.get()->character.get()->name(), "Character duke");
-  EXPECT_EQ(rs_.textures().decodeCount(), before);
-}
-
 TEST_F(WeekArtTest, AWeekWithoutATemplateShowsTheDefaultItemWithoutACharacter) {
   WeekSelect& panel = OpenStoryOn(1);
   panel.SelectWeek(0);
