@@ -11,6 +11,8 @@
 #include "battle/result/ZorbGameResult.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/resources/ScenePictures.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DefaultControls.h"
@@ -33,6 +35,7 @@ namespace {
 namespace ui = engine::ui;
 using result::ResultLayout;
 
+constexpr const char* kResultBackdrop = "ui/menu_background.png";
 constexpr engine::Vec2 kButtonSize{190, 96};
 constexpr float kButtonGap = 14;
 // The button row's centre above the banner area's lift.
@@ -222,15 +225,24 @@ void BuildGameResultScene(engine::Scene& scene, const GameResultSceneParts& part
   auto& controller = static_cast<GameResultSceneController&>(base.controller);
   layout::FitScreenCanvas(base.canvas);
   const hud::HudArt art = hud::HudArt::Load();
-  screens::Backdrop(base.canvas, "ui/menu_background.png", ui::theme::kBackground, 1.0f);
+  screens::Backdrop(base.canvas, kResultBackdrop, ui::theme::kBackground, 1.0f);
   controller.gGameResult = &BuildResultScreen(base.canvas, art, controller, parts);
   controller.gWeekClear = &result::BuildWeekClearPanel(base.canvas, art, controller);
   controller.gGameOver = &result::BuildGameOverPanel(base.canvas, art, controller);
   result::BuildBoostOffers(base.canvas, art, controller);
 }
 
+std::vector<std::string> GameResultPictures() {
+  std::vector<std::string> pictures{kResultBackdrop};
+  const result::ResultCast cast = result::CurrentCast(DataTransaction::Instance()->IsWin());
+  for (const result::CastMember* who : {&cast.opponent, &cast.hero})
+    if (!who->artId.empty()) pictures.push_back(result::PortraitPicture(who->artId));
+  return pictures;
+}
+
 void RegisterGameResultScene(engine::SceneManager& scenes) {
   scenes::RegisterScene(scenes, std::string(scenes::SCENE_GAME_RESULT), [](engine::Scene& s) { BuildGameResultScene(s); });
+  engine::PrefetchForScene(scenes, std::string(scenes::SCENE_GAME_RESULT), GameResultPictures);
 }
 
 }  // namespace game

@@ -5,7 +5,9 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <type_traits>
+#include <vector>
 
 #include "battle/result/GameResultSceneController.h"
 #include "battle/result/ZorbGameResult.h"
@@ -37,7 +39,11 @@ GameResultSceneParts GameResultScenePartsOf() {
 void BuildGameResultScene(engine::Scene& scene);
 /// The same with a mode's controller and panel.
 void BuildGameResultScene(engine::Scene& scene, const GameResultSceneParts& parts);
-/// Registers the screen as "GameResult" (replacing a placeholder).
+/// The pictures a result screen's first frame draws that the song did not: the backdrop and
+/// the cast's portrait sheets (big pictures), fetched while the screen loads.
+std::vector<std::string> GameResultPictures();
+/// Registers the screen as "GameResult" (replacing a placeholder), with its pictures fetched
+/// ahead.
 void RegisterGameResultScene(engine::SceneManager& scenes);
 
 }  // namespace game

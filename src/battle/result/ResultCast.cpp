@@ -69,9 +69,11 @@ ResultCast CurrentCast(bool win) {
                  level && level->isSwapCharacter);
 }
 
+std::string PortraitPicture(const std::string& artId) { return "portraits/" + artId + ".png"; }
+
 engine::SpritePtr Portrait(const std::string& artId, const std::string& mood) {
   if (artId.empty() || !engine::RenderSystem::Exists()) return nullptr;
-  auto sheet = engine::SpriteSheet::Load(engine::RenderSystem::Get().textures(), "portraits/" + artId + ".png",
+  auto sheet = engine::SpriteSheet::Load(engine::RenderSystem::Get().textures(), PortraitPicture(artId),
                                          "portraits/" + artId + ".xml");
   if (!sheet) return nullptr;  // the loader logged why
   std::vector<engine::SpritePtr> frames = sheet->Animation(mood);

@@ -40,6 +40,9 @@ const CharacterResource* OpponentSinging(const ResourceManager& registry, std::s
 /// level state's swap.
 ResultCast CurrentCast(bool win);
 
+/// The picture of the portrait sheet of `artId`.
+std::string PortraitPicture(const std::string& artId);
+
 /// The first frame of `mood` (else "normal") of the portrait sheet of `artId`; null without
 /// a renderer or the files.
 engine::SpritePtr Portrait(const std::string& artId, const std::string& mood);

@@ -94,7 +94,9 @@ void TextureCache::Prefetch(const std::string& path) {
 }
 
 void TextureCache::KeepOverNextRelease(const std::string& path) {
-  if (const auto file = Resolve(path); !file.empty()) early_.insert(file.lexically_normal().string());
+  // Kept under the key its texture is held by (a picture loaded scaled or cropped has the scale
+  // and the crop in it).
+  if (const auto file = Resolve(path); !file.empty()) early_.insert(FileKey(file, ScaleFor(path), CropOf(path)));
 }
 
 TextureCache::Decoded TextureCache::Decode(std::span<const uint8_t> bytes, const std::string& name, float scale,
@@ -316,7 +318,12 @@ TexturePtr TextureCache::Shared(std::span<const uint8_t> bytes, const std::strin
   if (!t) t = FinishUpload(key);
   if (!t) {
     ++decodes_;
+    const auto start = std::chrono::steady_clock::now();
     Decoded decoded = Decode(bytes, file.empty() ? name : file, scale, crop);
+    // A decode here holds up the frame that asked: the debug log names it, so a scene that
+    // should have fetched the picture ahead can be found.
+    Debug().info("texture '{}' decoded at once in {:.1f} ms", file.empty() ? name : file,
+                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     t = MakeTexture(decoded, file.empty() ? name : file);
     if (!t) return nullptr;
     byContent_[key] = t;
@@ -423,7 +430,7 @@ std::size_t TextureCache::ReleaseUnused() {
     return !early.count(e.first) && (!e.second || e.second.use_count() <= held[e.second.get()]);
   });
   // Prefetched pictures nobody asked for by now are not kept either.
-  std::erase_if(queued_, [&early](const QueuedFile& q) { return !early.count(q.file.lexically_normal().string()); });
+  std::erase_if(queued_, [&early](const QueuedFile& q) { return !early.count(FileKey(q.file, q.scale, q.crop)); });
   std::erase_if(uploads_, [&early](const BandedUpload& u) { return !early.count(u.file); });
   std::erase_if(prefetch_, [&early](const auto& e) {
     if (early.count(e.first)) return false;

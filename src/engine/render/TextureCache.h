@@ -217,7 +217,7 @@ class TextureCache {
   double adoptBudgetMs_ = kAdoptBudgetMs;
   std::set<std::string> missing_;
   std::set<std::string> broken_;  // resolved files whose decode failed: not tried again
-  std::set<std::string> early_;   // resolved files of early pictures taken, kept over one release
+  std::set<std::string> early_;   // file keys of pictures kept over one release (early, prefetched for a scene)
   std::size_t decodes_ = 0;
 };
 

@@ -120,6 +120,12 @@ engine::AudioClipPtr AudioManager2::LoadClipAt(const std::string& path) {
   return clip;
 }
 
+engine::ClipLoadPtr AudioManager2::LoadClipAtAsync(const std::string& path) {
+  if (auto it = clips_.find(path); it != clips_.end()) return engine::ClipLoad::Finished(path, {it->second, {}});
+  if (!engine::AudioSystem::Exists()) return engine::ClipLoad::Finished(path, {nullptr, "no audio"});
+  return engine::Audio().LoadClipAsync(path);
+}
+
 engine::AudioClipPtr AudioManager2::GetBgmClip() const { return musicSource_->source.clip(); }
 
 // Pools ---------------------------------------------------------------------------------------

@@ -18,6 +18,7 @@
 #include <unordered_map>
 
 #include "engine/audio/AudioSourceComponent.h"
+#include "engine/audio/ClipLoad.h"
 #include "frame/audio/IAudioManager.h"
 #include "frame/core/SceneSingleton.h"
 
@@ -87,6 +88,9 @@ class AudioManager2 final : public SceneSingleton<AudioManager2>, public IAudioM
   engine::AudioClipPtr LoadClip(AudioChannel channel, const std::string& name, const std::string& folder);
   /// The clip of a resource path, cached (a failure is remembered too).
   engine::AudioClipPtr LoadClipAt(const std::string& path);
+  /// The same clip decoding on a worker (a whole song is too long for one frame); done at once
+  /// when it is cached or there is no audio (then with no clip).
+  engine::ClipLoadPtr LoadClipAtAsync(const std::string& path);
   static std::string GetChannelFolder(AudioChannel channel);
   engine::AudioClipPtr GetBgmClip() const;
 

@@ -1,5 +1,6 @@
 // The level state's map preload: a routine on the level state that loads the map of the
-// current week's first song ahead of the song, and the week screen's menu music from it.
+// current week's first song ahead of the song, and the week screen's menu music from it (the
+// instrumental decodes on a worker and starts once it is in, if the week screen is still open).
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
@@ -18,11 +19,18 @@ bool WeekScreenActive() {
   return screen && screen->isActiveAndEnabled();
 }
 
-/// True when the instrumental was asked to play.
-bool PlayMapMusic(bool playMusic, const std::string& musicInst) {
-  if (!playMusic || musicInst.empty() || !WeekScreenActive()) return false;
-  AudioManager2::Instance()->PlayBGMusic(musicInst);
-  return true;
+bool WantsMapMusic(bool playMusic, const std::string& musicInst) {
+  return playMusic && !musicInst.empty() && WeekScreenActive();
+}
+
+/// The instrumental as menu music: decoded on a worker, played if the week screen is still
+/// open when it is in.
+engine::Routine PlayMapMusic(std::string musicInst) {
+  engine::ClipLoadPtr load = AudioManager2::Instance()->LoadClipAtAsync(musicInst);
+  if (!load->isDone()) co_await load;
+  if (!WeekScreenActive()) co_return;
+  if (engine::AudioClipPtr clip = load->clip()) AudioManager2::Instance()->PlayBGMusic(clip, true);
+  else engine::Log().warn("Not found BGMusic: {}", musicInst);
 }
 
 // The preload itself. `level` is the host: the routine ends with it, so it never outlives it.
@@ -43,9 +51,10 @@ engine::Routine PreloadMapRoutine(LevelController* level, SongPtr song, bool pla
   level->mapPreload = std::move(map->builder);
   level->mapPreloadId = song->id;
   level->mapPreloadMusicInst = map->musicInst;
-  const bool music = PlayMapMusic(playMusic, level->mapPreloadMusicInst);
+  const bool music = WantsMapMusic(playMusic, level->mapPreloadMusicInst);
   engine::Log().info("map preload: maps/{} ready{}", song->id, music ? "; its instrumental plays as menu music" : "");
   if (callback) callback(true);
+  if (music) co_await PlayMapMusic(level->mapPreloadMusicInst);
 }
 
 }  // namespace
@@ -65,12 +74,12 @@ void LevelController::LoadMapData(bool playMusic, std::function<void(bool)> call
     return;
   }
   const SongPtr song = week.front();
+  StopRoutine(preloadRoutine);
   if (mapPreloadId == song->id && mapPreload) {
-    PlayMapMusic(playMusic, mapPreloadMusicInst);
+    if (WantsMapMusic(playMusic, mapPreloadMusicInst)) preloadRoutine = StartRoutine(PlayMapMusic(mapPreloadMusicInst));
     if (callback) callback(true);
     return;
   }
-  StopRoutine(preloadRoutine);
   mapPreload = nullptr;
   mapPreloadId.clear();
   mapPreloadMusicInst.clear();

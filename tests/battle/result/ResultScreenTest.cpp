@@ -5,10 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <chrono>
+#include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "battle/hud/HudArt.h"
 #include "battle/lose/GameOverController.h"
 #include "battle/result/GameResultScene.h"
 #include "battle/result/GameResultSceneController.h"
@@ -20,6 +24,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/TextureCache.h"
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/RectTransform.h"
 #include "frame/core/DataTransaction.h"
@@ -178,6 +184,48 @@ class ResultScreenTest : public testsupport::PopupTest {
   game::GameResultSceneController* controller = nullptr;
   game::ZorbGameResult* panel = nullptr;
 };
+
+TEST_F(ResultScreenTest, ABackgroundLoadFetchesThePortraitsAndTheBackdropBeforeTheBuild) {
+  engine::TextureCache& textures = rs_.textures();
+  // The song before the result holds the interface sheets, as the battle does.
+  const game::hud::HudArt held = game::hud::HudArt::Load();
+  std::size_t atTeardown = 0, afterBuild = 0;
+  engine::Connection unloading =
+      eng().scenes().sceneUnloading.Subscribe([&](const std::string&) { atTeardown = textures.decodeCount(); });
+  engine::Connection loaded = eng().scenes().sceneLoaded.Subscribe([&](const std::string&) { afterBuild = textures.decodeCount(); });
+  std::map<bool, std::size_t> buildDecodes;  // by background or not
+  for (const bool background : {true, false}) {
+    SCOPED_TRACE(background ? "a background load" : "a load at once");
+    ASSERT_TRUE(eng().scenes().LoadScene("Other"));
+    Step(2);  // the last frame drawn held the old scene's pictures
+    for (int i = 0; i < 2; ++i) textures.ReleaseUnused();  // the first keeps what the last load fetched
+    if (background) {
+      auto op = eng().scenes().LoadSceneAsync(std::string(names::SCENE_GAME_RESULT));
+      for (int i = 0; i < 5000 && !op->isDone(); ++i) {
+        Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+      ASSERT_TRUE(op->isDone());
+    } else {
+      ASSERT_TRUE(eng().scenes().LoadScene(std::string(names::SCENE_GAME_RESULT)));
+    }
+    Step();
+    buildDecodes[background] = afterBuild - atTeardown;
+    // Both portraits show on the first frame.
+    auto* result = game::GameResultSceneController::ins.get()->gGameResult->GetComponent<game::ZorbGameResult>();
+    ASSERT_NE(result, nullptr);
+    for (const auto* face : {&result->heroFace, &result->opponentFace}) {
+      ASSERT_TRUE(face->get());
+      ASSERT_TRUE(face->get()->sprite && face->get()->sprite->texture);
+      EXPECT_FALSE(face->get()->sprite->texture->placeholder());
+    }
+  }
+  // The build after a background load decoded none of the listed pictures (the backdrop and two
+  // portrait sheets), which the build at once did.
+  const std::vector<std::string> listed = game::GameResultPictures();
+  EXPECT_EQ(listed.size(), 3u);
+  EXPECT_EQ(buildDecodes[false] - buildDecodes[true], listed.size());
+}
 
 TEST_F(ResultScreenTest, HomeAndReplayConfirmTheGameOverPanelsOwnAnimator) {
   struct Row {

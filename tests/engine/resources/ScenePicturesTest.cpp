@@ -1,6 +1,6 @@
 // A scene's listed pictures are decoded while its background load is under way, so neither its
-// build nor a part that takes one in its first Update decodes; what it never takes goes at the
-// next scene change; a load at once decodes as before.
+// build nor a part that takes one in its first Update decodes (whole or loaded scaled); what
+// it never takes goes at the next scene change; a load at once decodes as before.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -55,6 +55,7 @@ class ScenePicturesTest : public rendertest::RenderTest {
   ~ScenePicturesTest() override { fs::remove_all(dir_); }
 
   std::string Path(const std::string& name) const { return (dir_ / (name + ".png")).string(); }
+  std::string Folder() const { return dir_.string() + "/"; }
   engine::TextureCache& textures() { return rs().textures(); }
   std::size_t buildDecodes() const { return buildDecodes_; }
 
@@ -68,9 +69,13 @@ TEST_F(ScenePicturesTest, ABackgroundLoadDecodesTheScenesPicturesBeforeItsBuild)
   struct Case {
     const char* name;
     bool background;
+    float scale;  // the pictures' folder loads at this share of their size
   };
-  for (const Case c : {Case{"a background load", true}, Case{"a load at once", false}}) {
+  for (const Case c : {Case{"a background load", true, 1}, Case{"a load at once", false, 1},
+                       Case{"a background load of scaled pictures", true, 0.5f},
+                       Case{"a load at once of scaled pictures", false, 0.5f}}) {
     SCOPED_TRACE(c.name);
+    textures().DrawAtScale(Folder(), c.scale);
     ASSERT_TRUE(eng().scenes().LoadScene("Other"));
     Step();
     ASSERT_EQ(textures().liveTextures(), 0u);
@@ -88,6 +93,7 @@ TEST_F(ScenePicturesTest, ABackgroundLoadDecodesTheScenesPicturesBeforeItsBuild)
     Step();  // the first Update
     const auto* later = world().Find("Later")->GetComponent<TakesInUpdate>();
     ASSERT_TRUE(later->taken && !later->taken->placeholder());
+    EXPECT_EQ(later->taken->pixelWidth(), c.scale < 1 ? 4 : 8);
     // Decoded during the load, all three; taken without a decode.
     EXPECT_EQ(buildDecodes(), c.background ? 0u : 1u);
     EXPECT_EQ(later->decodes, c.background ? 0u : 1u);

@@ -36,6 +36,16 @@ inline void WriteDcWav(const std::filesystem::path& path, int frames, float leve
   for (int i = 0; i < frames; ++i) put(sample, 2);
 }
 
+/// An offline audio system (mixed only when a test renders) over `assets`.
+inline engine::AudioConfig OfflineAudio(const std::filesystem::path& assets) {
+  engine::AudioConfig cfg;
+  cfg.output = engine::AudioOutput::Offline;
+  cfg.sampleRate = kRate;
+  cfg.bufferFrames = 512;
+  cfg.assets = assets;
+  return cfg;
+}
+
 struct ClipFile {
   const char* name;
   double seconds;
@@ -57,14 +67,7 @@ class AudioManagerTest : public testsupport::EngineTest {
             {"blip", 0.005, 0.5f},      {"blop", 0.005, 0.25f}};
   }
 
-  static engine::AudioConfig Config(const std::filesystem::path& assets) {
-    engine::AudioConfig cfg;
-    cfg.output = engine::AudioOutput::Offline;
-    cfg.sampleRate = kRate;
-    cfg.bufferFrames = 512;
-    cfg.assets = assets;
-    return cfg;
-  }
+  static engine::AudioConfig Config(const std::filesystem::path& assets) { return OfflineAudio(assets); }
 
   /// Left channel of the mix `frames` from now, after letting volume ramps settle.
   float Level(int settle = 1024) {

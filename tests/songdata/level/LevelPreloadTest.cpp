@@ -2,7 +2,13 @@
 // music rule and the end of the host.
 #include "LevelFixture.h"
 
+#include <chrono>
+#include <thread>
+
+#include "frame/audio/AudioFixture.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Templates.h"
+#include "frame/audio/AudioManager2.h"
 #include "frame/views/Story.h"
 #include "songdata/level/MapPreload.h"
 #include "support/LogCapture.h"
@@ -180,6 +186,61 @@ TEST_F(LevelPreloadTest, ThePreloadEndsWithItsHost) {
   Step(2 * kFramesPerSecond);
   EXPECT_TRUE(answers.values.empty());
   EXPECT_FALSE(game::LevelController::ins);
+}
+
+// The instrumental against a real (offline) audio system: decoded on a worker, so the frame
+// whose preload finished neither decodes it nor waits for it.
+class LevelPreloadMusicTest : public LevelPreloadTest {
+ protected:
+  LevelPreloadMusicTest() {
+    std::filesystem::create_directories(dir_.path() / "MusicData");
+    audiomgrtest::WriteDcWav(dir_.path() / "MusicData" / "a1_Inst.wav", 20 * audiomgrtest::kRate, 0.5f);
+  }
+  game::AudioManager2& music() { return *game::AudioManager2::Instance(); }
+  /// Frames until the decode has had time to end (the workers run in real time).
+  void StepUntilDecoded() {
+    for (int i = 0; i < 200 && !music().music().clip(); ++i) {
+      Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  }
+  testsupport::TempFolder dir_;
+  engine::AudioSystem audio_{audiomgrtest::OfflineAudio(dir_.path())};
+};
+
+TEST_F(LevelPreloadMusicTest, TheInstrumentalDecodesOnAWorkerAndPlaysOnlyIfTheScreenIsStillOpen) {
+  struct Case {
+    const char* what;
+    const char* musicInst;
+    bool closeWhileDecoding;
+    bool plays;
+    bool warns;
+  };
+  for (const Case& c : {Case{"the screen stays open", "MusicData/a1_Inst", false, true, false},
+                        Case{"the screen closes while it decodes", "MusicData/a1_Inst", true, false, false},
+                        Case{"no such file", "MusicData/none_Inst", false, false, true}}) {
+    SCOPED_TRACE(c.what);
+    game::LevelController& level = MakeWeeks();
+    CountLoads(c.musicInst);
+    game::WeekSelectView& screen = OpenWeekScreen();
+    testsupport::LogCapture log;
+    Answers answers;
+    level.LoadMapData(true, answers.Callback());
+    for (int i = 0; i < 2 * kFramesPerSecond && answers.values.empty(); ++i) Step();
+    // The map is ready and answered in this frame; the music is not in yet.
+    ASSERT_EQ(answers.values, std::vector<bool>{true});
+    EXPECT_FALSE(music().music().clip());
+    if (c.closeWhileDecoding) screen.gameObject().SetActive(false);
+    StepUntilDecoded();
+    Step(kFramesPerSecond);  // the fade in
+    EXPECT_EQ(music().music().isPlaying(), c.plays);
+    EXPECT_EQ(log.Contains("Not found BGMusic: MusicData/none_Inst"), c.warns);
+    music().StopBGM();
+    music().music().SetClip(nullptr);
+    engine::Destroy(&screen.gameObject());
+    engine::Destroy(&level.gameObject());
+    Step();
+  }
 }
 
 }  // namespace

@@ -88,6 +88,10 @@ void MarkMissing(CharacterArt& art, const std::string& why) {
 
 }  // namespace
 
+std::string CharacterSheetPicture(const std::string& id, const std::string& folder, const std::string& use) {
+  return engine::UseName(folder + "/" + id + ".png", use);
+}
+
 CharacterArt LoadCharacterArt(engine::TextureCache& textures, const std::string& id, const std::string& folder,
                               const std::string& use) {
   CharacterArt art;
@@ -98,7 +102,7 @@ CharacterArt LoadCharacterArt(engine::TextureCache& textures, const std::string&
     MarkMissing(art, "missing " + base + ".png, .xml or .json");
     return art;
   }
-  auto sheet = engine::SpriteSheet::Load(textures, engine::UseName(base + ".png", use), base + ".xml", PlacementOf(*json));
+  auto sheet = engine::SpriteSheet::Load(textures, CharacterSheetPicture(id, folder, use), base + ".xml", PlacementOf(*json));
   if (!sheet) {
     MarkMissing(art, base + ".xml: " + sheet.error);
     return art;

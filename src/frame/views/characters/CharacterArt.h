@@ -37,6 +37,11 @@ struct CharacterArt {
   bool missing = false;
 };
 
+/// The picture of the sheet LoadCharacterArt reads ("<folder>/<id>.png", named for `use`), for
+/// fetching it ahead.
+std::string CharacterSheetPicture(const std::string& id, const std::string& folder = "chars",
+                                  const std::string& use = {});
+
 /// Reads "<folder>/<id>.*" through `textures` (its asset roots), the sheet's picture named for
 /// `use` when there is one (engine::UseName: a background dancer's sheet loads at the scale of
 /// its use). Never fails: see the top.

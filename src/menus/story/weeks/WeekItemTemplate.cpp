@@ -86,6 +86,13 @@ std::optional<WeekItemTemplate> WeekItemTemplate::Find(const std::string& weekId
   return Parse(text->value(), name);
 }
 
+std::vector<std::string> WeekItemTemplate::Pictures() const {
+  std::vector<std::string> pictures;
+  if (!art.empty()) pictures.push_back(art);
+  if (!character.empty()) pictures.push_back(CharacterSheetPicture(character));
+  return pictures;
+}
+
 std::vector<engine::Handle<ui::Text>> WeekTrackLines(GameObject& parent, engine::Color ink, int count, float width,
                                                      float x) {
   std::vector<engine::Handle<ui::Text>> tracks;

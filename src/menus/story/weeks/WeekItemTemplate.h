@@ -41,6 +41,9 @@ struct WeekItemTemplate {
   static std::optional<WeekItemTemplate> Parse(std::string_view text, std::string_view where);
   /// The template of `weekId` among the installed assets; none when there is none.
   static std::optional<WeekItemTemplate> Find(const std::string& weekId);
+  /// The pictures an item of this template draws (the art, the character's sheet), for
+  /// fetching ahead.
+  std::vector<std::string> Pictures() const;
 };
 
 /// The item's size inside the panel.

@@ -28,6 +28,10 @@ void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
 
 }  // namespace
 
+int OpeningWeek(const LevelController& level) {
+  return level.currentWeek != 0 ? level.currentWeek : std::clamp(level.GetCurrentWeekUnlock(), 0, level.GetMaxWeek());
+}
+
 void WeekSelect::Awake() { ins = engine::Handle<WeekSelectView>(this); }
 
 void WeekSelect::OnDestroy() {
@@ -37,7 +41,7 @@ void WeekSelect::OnDestroy() {
 void WeekSelect::OnEnable() {
   LevelController* level = LevelController::ins.get();
   if (!level) return;
-  if (level->currentWeek == 0) level->currentWeek = std::clamp(level->GetCurrentWeekUnlock(), 0, level->GetMaxWeek());
+  level->currentWeek = OpeningWeek(*level);
   // A week that cannot be shown (one without songs) gives way to the next one that can.
   if (!ShowWeek()) NextWeek();
 }

@@ -39,6 +39,12 @@ class BPMTick;
 class HighScore;
 class ModeSelectController;
 
+class LevelController;
+
+/// The week the panel opens on: the level state's current week, or the highest unlocked one
+/// when that is still 0.
+int OpeningWeek(const LevelController& level);
+
 /// One week's item: its track-name texts and, optionally, its character.
 class WeekSelectItem final : public engine::Component {
  public:

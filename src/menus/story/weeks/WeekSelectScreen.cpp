@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/resources/ScenePictures.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/Image.h"
@@ -21,6 +22,7 @@
 #include "frame/screens/ScreenArt.h"
 #include "frame/screens/SmallWidgets.h"
 #include "frame/ui/layout/OneLineText.h"
+#include "frame/views/LevelController.h"
 #include "frame/views/OnlineViews.h"
 #include "frame/views/Song.h"
 #include "menus/story/weeks/WeekBeatTick.h"
@@ -90,6 +92,18 @@ BannerAds& BuildBannerSlot(GameObject& box, const screens::ScreenArt& art) {
   banner.text = &text;
   slot.SetActive(false);
   return banner;
+}
+
+/// What the panel shows first when it opens: the item of the week it opens on (its art and its
+/// character's sheet, a big picture), fetched while mode select loads.
+std::vector<std::string> WeekPanelPictures() {
+  const LevelController* level = LevelController::ins.get();
+  if (!level) return {};
+  const auto songs = level->GetWeekSong(OpeningWeek(*level));
+  if (songs.empty()) return {};
+  std::optional<WeekItemTemplate> item = WeekItemTemplate::Find(songs.front()->weekId);
+  if (!item) item = WeekItemTemplate::Find("Default");
+  return item ? item->Pictures() : std::vector<std::string>{};
 }
 
 }  // namespace
@@ -197,6 +211,7 @@ WeekSelect* AddWeekSelect(engine::Scene& scene) {
 
 void RegisterWeekSelect(engine::SceneManager& scenes) {
   scenes.Extend(std::string(scenes::SCENE_MODE_SELECT), [](engine::Scene& scene) { AddWeekSelect(scene); });
+  engine::PrefetchForScene(scenes, std::string(scenes::SCENE_MODE_SELECT), WeekPanelPictures);
 }
 
 }  // namespace game

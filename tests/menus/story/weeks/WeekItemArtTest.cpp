@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "engine/core/BuildPaths.h"
 #include "engine/core/GameObject.h"
@@ -141,6 +143,41 @@ TEST_F(WeekArtTest, TheWeeksCharacterStandsInItsItemAndBopsOnTheBeatOfItsTempo) 
   EXPECT_LE(ticker.beatIndex, 1) << "another week's beats count from its start";
   ASSERT_NE(panel.currentItem.get()->character.get(), nullptr);
   EXPECT_EQ(panel.currentItem.get()->character.get()->name(), "Character duke");
+}
+
+TEST_F(WeekArtTest, ABackgroundLoadOfModeSelectFetchesTheItemTheStoryPanelOpensOn) {
+  // Each row's character is new to the run, so opening the panel would decode its sheet.
+  struct Case {
+    const char* what;
+    int currentWeek;
+    const char* character;
+  };
+  for (const Case& c : {Case{"the current week", 1, "Character vela"},
+                        Case{"no week yet: the highest unlocked", 0, "Character duke"}}) {
+    SCOPED_TRACE(c.what);
+    eng().scenes().Register("Other", [](engine::Scene&) {});
+    ASSERT_TRUE(eng().scenes().LoadScene("Other"));
+    Step(2);
+    level_->currentWeek = c.currentWeek;
+    auto op = eng().scenes().LoadSceneAsync("ModeSelect2");
+    for (int i = 0; i < 5000 && !op->isDone(); ++i) {
+      Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(op->isDone());
+    Step(2);
+    auto& mode = *dynamic_cast<game::ModeSelectController*>(game::SceneController::ins.get());
+    auto& panel = *dynamic_cast<WeekSelect*>(mode.weekSelect.get());
+    const std::size_t before = rs_.textures().decodeCount();
+    Press("Mode Story");
+    Step(1);
+    // The item with its character shows on the panel's first frame, its pictures already in.
+    game::WeekSelectItem* item = panel.currentItem.get();
+    ASSERT_NE(item, nullptr);
+    ASSERT_NE(item->character.get(), nullptr);
+    EXPECT_EQ(item->character.get()->name(), c.character);
+    EXPECT_EQ(rs_.textures().decodeCount(), before) << "nothing decoded as the panel opened";
+  }
 }
 
 TEST_F(WeekArtTest, AWeekWithoutATemplateShowsTheDefaultItemWithoutACharacter) {
