@@ -231,7 +231,9 @@ TEST_F(AchievementNotificationTest, ASongResultsRowsStandWhereTheResultLeavesRoo
       EXPECT_LT(top, ResultLayout::kHeaderBottomTall) << "below the outcome word";
       EXPECT_GT(top, ResultLayout::kHeaderBottomTall - 20) << "right below it";
       EXPECT_GE(bottom, ResultLayout::kLinesTopTall - 0.01f) << "above the lines";
-      if (c.height == kRowsOf1) EXPECT_FLOAT_EQ(scale, 1);
+      if (c.height == kRowsOf1) {
+        EXPECT_FLOAT_EQ(scale, 1);
+      }
     } else {
       EXPECT_GE(left, ResultLayout::kMiddleHalfWidth) << "clear of the panel and the outcome word";
       EXPECT_LE(right, c.area.x / 2) << "inside the window";
