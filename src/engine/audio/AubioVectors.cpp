@@ -8,19 +8,13 @@
 namespace engine::aubio {
 namespace {
 
-struct Loaded {
-  SharedLibrary library{AUBIO_SONAME};
-  Functions functions;
-  std::string error;
-};
+using Loaded = BoundLibrary<Functions>;
 
 const Loaded& Library() {
   // Kept for the whole run: an analyser may be freed on the way out after this file's statics.
   static const Loaded* loaded = [] {
-    auto* l = new Loaded;
-    if (!l->library.ok()) l->error = l->library.error();
-#define ENGINE_AUBIO_BIND(name) \
-  if (l->error.empty() && !l->library.Bind(l->functions.name, #name)) l->error = l->library.error();
+    auto* l = new Loaded(AUBIO_SONAME);
+#define ENGINE_AUBIO_BIND(name) l->Bind(l->functions.name, #name);
     ENGINE_AUBIO_FUNCTIONS(ENGINE_AUBIO_BIND)
 #undef ENGINE_AUBIO_BIND
     if (!l->error.empty()) Log().error("audio analysis: {}; no beats, onsets or spectrum are found", l->error);

@@ -1,13 +1,14 @@
 // SharedLibrary: a system library opened while the game runs (dlopen by its soname), for the
-// big ones that the first screen does not need (video decoding, rhythm analysis): the game
-// starts without mapping them and the dozens of libraries they pull in, and each opens the first
-// time it is used. A table of the functions a module calls is filled by Bind, one name at a
+// big ones that the first screen does not need (video decoding, rhythm analysis, the HTTP
+// client): the game starts without mapping them and the dozens of libraries they pull in, and
+// each opens the first time it is used. A table of the functions a module calls is filled by Bind, one name at a
 // time; a library or a function that is missing leaves a readable error() naming it, and the
 // module reports that once and goes on without the feature.
 // Opening and binding: any thread; a library stays open as long as its object lives.
 #pragma once
 
 #include <string>
+#include <utility>
 
 namespace engine {
 
@@ -38,6 +39,24 @@ class SharedLibrary {
   std::string soname_;
   void* handle_ = nullptr;
   std::string error_;
+};
+
+/// A library and the table of its functions a module calls, bound one by one: `error` keeps
+/// the first thing found missing (the library or a function), empty while all went well.
+template <class Functions>
+struct BoundLibrary {
+  explicit BoundLibrary(std::string soname) : library(std::move(soname)) {
+    if (!library.ok()) error = library.error();
+  }
+  /// Sets `fn` to the library's `name` unless something is missing already.
+  template <class F>
+  void Bind(F& fn, const char* name) {
+    if (error.empty() && !library.Bind(fn, name)) error = library.error();
+  }
+
+  SharedLibrary library;
+  Functions functions{};
+  std::string error;
 };
 
 }  // namespace engine

@@ -6,20 +6,14 @@
 namespace platform::curl {
 namespace {
 
-struct Loaded {
-  engine::SharedLibrary library{CURL_SONAME};
-  Functions functions;
-  std::string error;
-};
+using Loaded = engine::BoundLibrary<Functions>;
 
 const Loaded& Library() {
   // Kept for the whole run: transfers may still be cleaned up on the way out after this file's
   // statics.
   static const Loaded* loaded = [] {
-    auto* l = new Loaded;
-    if (!l->library.ok()) l->error = l->library.error();
-#define PLATFORM_CURL_BIND(name) \
-  if (l->error.empty() && !l->library.Bind(l->functions.name, #name)) l->error = l->library.error();
+    auto* l = new Loaded(CURL_SONAME);
+#define PLATFORM_CURL_BIND(name) l->Bind(l->functions.name, #name);
     PLATFORM_CURL_FUNCTIONS(PLATFORM_CURL_BIND)
 #undef PLATFORM_CURL_BIND
     if (l->error.empty()) {
