@@ -39,13 +39,26 @@ HttpCall HttpClientCore::Start(HttpRequest request, HttpOperation::Callback done
   t->op = op;
   if (clientOwned) t->keepAlive = op;
   const LocalHandler* local = FindLocalRoute(t->request().url);
-  Refusal refusal = local ? t->PrepareLocal() : t->Prepare();
-  if (!local && !refusal) refusal = OpenMulti();
+  Refusal refusal = local ? t->PrepareLocal() : t->PrepareTarget();
+  bool awaitsLibrary = false;
+  if (!local && !refusal) {
+    std::string why;
+    switch (curl::OpenAhead(&why)) {
+      case curl::Opening::Pending: awaitsLibrary = true; break;
+      case curl::Opening::Open: refusal = SendOverNetwork(*t); break;
+      case curl::Opening::Missing: refusal = {HttpError::Connection, why}; break;
+    }
+  }
   HttpTransfer& ref = *t;
   transfers_.emplace(id, std::move(t));
   if (local && !refusal) {
     locals_[id].handler = *local;
     engine::Debug().debug("{} started (local)", ref.describe());
+    return op;
+  }
+  if (awaitsLibrary) {
+    awaitingLibrary_.push_back(id);
+    engine::Debug().debug("{} waits for the network library", ref.describe());
     return op;
   }
   if (refusal) {
@@ -54,13 +67,43 @@ HttpCall HttpClientCore::Start(HttpRequest request, HttpOperation::Callback done
     r.reason = refusal.reason;
     Complete(id, std::move(r));
   } else {
-    curl::Fn().curl_multi_add_handle(multi_, ref.easy());
     engine::Debug().debug("{} started", ref.describe());
   }
   return op;
 }
 
+Refusal HttpClientCore::SendOverNetwork(HttpTransfer& t) {
+  if (Refusal refusal = t.OpenHandle()) return refusal;
+  if (Refusal refusal = OpenMulti()) return refusal;
+  curl::Fn().curl_multi_add_handle(multi_, t.easy());
+  return {};
+}
+
+void HttpClientCore::SendAwaiting() {
+  if (awaitingLibrary_.empty()) return;
+  std::string why;
+  const curl::Opening opening = curl::OpenAhead(&why);
+  if (opening == curl::Opening::Pending) return;
+  std::vector<uint64_t> ids;
+  ids.swap(awaitingLibrary_);
+  for (const uint64_t id : ids) {
+    auto it = transfers_.find(id);
+    if (it == transfers_.end()) continue;  // cancelled or dropped meanwhile
+    HttpTransfer& t = *it->second;
+    const Refusal refusal = opening == curl::Opening::Open ? SendOverNetwork(t) : Refusal{HttpError::Connection, why};
+    if (refusal) {
+      HttpResult r;
+      r.error = refusal.error;
+      r.reason = refusal.reason;
+      Complete(id, std::move(r));
+    } else {
+      engine::Debug().debug("{} started", t.describe());
+    }
+  }
+}
+
 void HttpClientCore::Poll() {
+  SendAwaiting();
   if (multi_) {
     int running = 0;
     curl::Fn().curl_multi_perform(multi_, &running);

@@ -39,6 +39,11 @@ class HttpClientCore : public std::enable_shared_from_this<HttpClientCore> {
   };
   /// The multi handle, made at the first request over the network (libcurl is open by then).
   Refusal OpenMulti();
+  /// Makes the request's network handle and adds it to the transfers under way (libcurl open).
+  Refusal SendOverNetwork(HttpTransfer& t);
+  /// Once libcurl has opened (on its worker), sends the requests made before; when it cannot
+  /// open, they fail with HttpError::Connection.
+  void SendAwaiting();
   void HopEnded(HttpTransfer& t, CURLcode code);
   void Complete(uint64_t id, HttpResult result);
   void RunCallbacks();
@@ -59,6 +64,7 @@ class HttpClientCore : public std::enable_shared_from_this<HttpClientCore> {
   std::vector<Ready> ready_;
   std::vector<std::pair<std::string, LocalHandler>> routes_;
   std::map<uint64_t, LocalExchange> locals_;
+  std::vector<uint64_t> awaitingLibrary_;  ///< requests over the network made before libcurl was open
   uint64_t nextId_ = 1;
 };
 

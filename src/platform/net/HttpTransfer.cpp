@@ -116,8 +116,7 @@ HttpResult HttpTransfer::LocalTimeout() {
   return Fail(HttpError::Timeout, "no reply within " + FormatSeconds(request_.limits.totalTimeoutSeconds));
 }
 
-Refusal HttpTransfer::Prepare() {
-  if (Refusal refused = PrepareTarget()) return refused;
+Refusal HttpTransfer::OpenHandle() {
   if (std::string why; !curl::Available(&why)) return {HttpError::Connection, why};
   easy_ = curl::Fn().curl_easy_init();
   if (!easy_) return {HttpError::Connection, "cannot create a transfer"};

@@ -30,9 +30,13 @@ class HttpTransfer {
   HttpTransfer(const HttpTransfer&) = delete;
   HttpTransfer& operator=(const HttpTransfer&) = delete;
 
-  /// Sets the easy handle up for the first hop; a refusal when the request cannot be sent.
-  Refusal Prepare();
-  /// The same checks for a request a local route answers; no network handle is made.
+  /// The checks of a request over the network that need no network handle (target,
+  /// destination file); a refusal when the request cannot be sent.
+  Refusal PrepareTarget();
+  /// Sets the easy handle up for the first hop, once the network library is open (after
+  /// PrepareTarget); a refusal when it cannot be made or no time is left.
+  Refusal OpenHandle();
+  /// The checks for a request a local route answers; no network handle is made.
   Refusal PrepareLocal();
   /// The request as the local route's handler sees it.
   LocalRequest LocalRequestSeen() const;
@@ -66,8 +70,6 @@ class HttpTransfer {
   size_t Header(std::string_view line);
   bool SuccessStatus() const { return status_ >= 200 && status_ < 300; }
   void BeginHop();
-  /// The checks of Prepare that need no network handle (target, destination file).
-  Refusal PrepareTarget();
   /// The header lines of a hop; the caller's own headers (access keys...) go only to the
   /// origin the request was made for.
   void SetHeaders(bool callerHeaders);

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "NetTestSupport.h"
+#include "platform/net/LibCurl.h"
 #include "support/LoopbackServer.h"
 
 namespace {
@@ -185,3 +186,72 @@ TEST(LocalRouteLibrary, TheNetworkLibraryOpensOnlyForARequestOverTheNetwork) {
 }
 
 }  // namespace
+
+namespace {
+
+// Opening the network library takes tens of milliseconds, so it opens on a worker thread and
+// the frame that made the first request over the network goes on; a request made before it is
+// open waits in the client and then goes out, or ends cleanly. Each case runs in a fresh process
+// (the library opens once a run), which exits with 1 when the request ended as the row expects,
+// plus 2 when the library was opened on another thread than the one making the requests.
+TEST(LocalRouteLibrary, TheNetworkLibraryOpensOnAWorkerAndEarlyRequestsWaitForIt) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  enum class Then { Poll, Cancel, Drop, CloseClient };
+  const struct {
+    const char* name;
+    Then then;
+    double totalSeconds;
+    HttpError expected;
+  } rows[] = {
+      {"polled until done: answered", Then::Poll, 10, HttpError::None},
+      {"its time runs out while the library opens", Then::Poll, 1e-6, HttpError::Timeout},
+      {"cancelled before the library is open", Then::Cancel, 10, HttpError::Cancelled},
+      {"dropped by its owner before the library is open: never answered", Then::Drop, 10, HttpError::None},
+      {"the client closed before the library is open", Then::CloseClient, 10, HttpError::Cancelled},
+  };
+  for (const auto& r : rows) {
+    EXPECT_EXIT(
+        {
+          testsupport::LoopbackServer server;
+          server.Route("/a", testsupport::LoopbackReply{.body = "{}"});
+          auto client = std::make_unique<platform::HttpClient>();
+          platform::HttpRequest request;
+          request.url = server.url("/a");
+          request.limits.totalTimeoutSeconds = r.totalSeconds;
+          int callbacks = 0;
+          HttpError seen = HttpError::None;
+          platform::HttpCall call = client->Start(request, [&](const platform::HttpResult& result) {
+            ++callbacks;
+            seen = result.error;
+          });
+          // Start came back before the library was open (nothing was waited for).
+          bool ok = !call->isDone();
+          switch (r.then) {
+            case Then::Poll: ok = ok && nettest::PollUntilDone(*client, {call}) && call->result().error == r.expected; break;
+            case Then::Cancel: call->Cancel(); break;
+            case Then::Drop: call.reset(); break;
+            case Then::CloseClient: client.reset(); break;
+          }
+          // Whatever it was, the library opens and the client (if still there) goes on polling.
+          std::string why;
+          while (platform::curl::OpenAhead(&why) == platform::curl::Opening::Pending) std::this_thread::yield();
+          for (int i = 0; client && i < 5; ++i) client->Poll();
+          if (r.then == Then::Drop) {
+            ok = ok && callbacks == 0 && client->activeCount() == 0;
+          } else if (r.then != Then::Poll) {
+            ok = ok && call->isDone() && call->result().error == r.expected && callbacks <= 1;
+            if (r.then == Then::Cancel) ok = ok && callbacks == 1 && seen == r.expected;
+          } else {
+            ok = ok && callbacks == 1 && seen == r.expected;
+          }
+          const std::thread::id opener = platform::curl::OpenedOn();
+          const bool elsewhere = opener != std::thread::id() && opener != std::this_thread::get_id();
+          std::exit((ok ? 1 : 0) + (elsewhere ? 2 : 0));
+        },
+        ::testing::ExitedWithCode(3), "")
+        << r.name;
+  }
+}
+
+}  // namespace
+
