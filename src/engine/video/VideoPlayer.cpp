@@ -7,6 +7,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
+#include "engine/core/Routine.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/video/AudioTrack.h"
 #include "engine/video/HttpVideoDownloader.h"
@@ -161,14 +162,17 @@ void VideoPlayer::StartPreparing(MediaSource source) {
     preparing_ = done.get_future();
     return PollPrepare();
   }
+  preparingSince_ = RoutineFrame();
   preparing_ = std::async(std::launch::async, [source = std::move(source), rate, cancel = cancel_] {
     return RunPrepare(source, rate, cancel.get());
   });
 }
 
-void VideoPlayer::PollPrepare() {
+void VideoPlayer::PollPrepare(bool wait) {
   using namespace std::chrono_literals;
-  if (!preparing_.valid() || preparing_.wait_for(0s) != std::future_status::ready) return;
+  if (!preparing_.valid()) return;
+  if (wait) preparing_.wait();
+  if (preparing_.wait_for(0s) != std::future_status::ready) return;
   auto p = preparing_.get();
   cancel_.reset();
   if (!p->decoder) return Fail(p->error.empty() ? "not a video" : p->error);
@@ -294,7 +298,10 @@ void VideoPlayer::Tick(double deltaSeconds) {
     case VideoState::Idle:
     case VideoState::Error: return;
     case VideoState::Downloading: return PollDownload();
-    case VideoState::Preparing: return PollPrepare();
+    case VideoState::Preparing:
+      if (!waitForPreparedNextFrame) return PollPrepare();
+      if (RoutineFrame() > preparingSince_) return PollPrepare(true);
+      return;
     case VideoState::Ready:
     case VideoState::Playing: break;
   }

@@ -75,6 +75,11 @@ class VideoPlayer {
   /// Prepare on a worker thread (default). False prepares inside Prepare/Play on the calling
   /// thread, so onPrepared fires from that call: headless runs that must be frame-exact.
   bool prepareOnWorker = true;
+  /// With prepareOnWorker: the first Tick of the frame after the one preparing started in
+  /// waits for the worker and takes its result, and no Tick takes it earlier. Runs that wait for
+  /// workers (headless) get the video prepared on the same frame every run, while the rest of the
+  /// frame that started it goes on beside the work. Off: Tick takes the result once it is there.
+  bool waitForPreparedNextFrame = false;
   bool isLooping() const { return loop_; }
   void SetLooping(bool on);
   float playbackSpeed() const { return speed_; }
@@ -139,7 +144,8 @@ class VideoPlayer {
   void Fail(const std::string& reason);
   void StartPreparing(MediaSource source);
   void PollDownload();
-  void PollPrepare();
+  /// Takes the worker's result when it is there (`wait`: waits for it first).
+  void PollPrepare(bool wait = false);
   void FinishSeek();
   void Present(VideoFrame frame);
   void Advance(double deltaSeconds);
@@ -153,6 +159,7 @@ class VideoPlayer {
   VideoDownloadPtr download_;
   std::shared_ptr<std::atomic<bool>> cancel_;
   std::future<std::shared_ptr<Prepared>> preparing_;
+  uint64_t preparingSince_ = 0;  // the frame the worker started in
 
   std::unique_ptr<VideoDecoder> decoder_;
   std::optional<VideoFrame> next_;

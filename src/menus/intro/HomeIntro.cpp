@@ -56,10 +56,10 @@ GameObject* FindUnder(const GameObject& root, std::string_view name) {
 
 YoutubeVideoPlayer& MakeStreamingPlayer(GameObject& view) {
   BuildStreamVideo(view, {}, engine::VideoRenderMode::TextureOnly);
-  // Runs that wait for workers (headless) open the clip on the main thread, so the intro
-  // starts on the same frame every run.
+  // The clip opens on a worker, beside the home screen's first frame. Runs that wait for
+  // workers (headless) take it at the next frame, so the intro starts on the same frame every run.
   if (auto* video = view.GetComponent<engine::VideoPlayerComponent>())
-    video->player.prepareOnWorker = !engine::WaitForWorkerResults();
+    video->player.waitForPreparedNextFrame = engine::WaitForWorkerResults();
   return *view.GetComponent<YoutubeVideoPlayer>();
 }
 

@@ -10,6 +10,7 @@
 #include "../../platform/files/TempFolder.h"
 #include "ScriptedIntroPlayer.h"
 #include "engine/core/WorkerResults.h"
+#include "engine/video/VideoPlayerComponent.h"
 #include "frame/screens/HomeScreen.h"
 #include "frame/storage/GameIntroStorage.h"
 #include "menus/intro/GameIntroController.h"
@@ -168,6 +169,48 @@ TEST_F(HomeIntroTest, TheStreamingPlayerPlaysAGoodClipAndNeverWaitsOnABrokenOne)
     }
     eng().scenes().LoadScene("ModeSelect2");
     Step(2);
+  }
+}
+
+// The streaming player opens its clip on a worker while the home screen's first frame is made;
+// in a run that waits for workers the clip is taken at the next frame, so the preload ends, and
+// the intro starts, on the same frame at every start, whatever the clip and however long the
+// worker takes.
+TEST_F(HomeIntroTest, TheStreamingPlayerOpensItsClipOnAWorkerAndIsReadyOnTheSameFrameEveryRun) {
+  scripted_ = false;
+  const auto good = (folder_ / "good.mp4").string();
+  const auto damaged = (folder_ / "damaged.mp4").string();
+  videotest::WriteClip(good);
+  std::ofstream(damaged) << "this is not a video file at all, only a few words";
+  const struct {
+    std::string url;
+    engine::VideoState ready;
+  } rows[] = {{good, engine::VideoState::Ready}, {damaged, engine::VideoState::Error}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.url);
+    std::vector<int> preloadFrames;
+    for (int start = 0; start < 3; ++start) {
+      prefs_.DeleteAll();
+      WriteIntros({r.url});
+      ProgressPrefs::isFirstHomeVisit = true;
+      eng().scenes().LoadScene("Home");
+      Step();  // the home screen starts and asks for its intro
+      ASSERT_NE(intro(), nullptr);
+      engine::VideoPlayerComponent* video = intro()->youtubeVideoPlayer->videoPlayer.get();
+      ASSERT_NE(video, nullptr);
+      EXPECT_EQ(video->player.state(), engine::VideoState::Preparing) << "the frame went on while the clip opens";
+      EXPECT_FALSE(intro()->IsPreloaded());
+      Step();
+      EXPECT_EQ(video->player.state(), r.ready) << "taken on the next frame";
+      EXPECT_TRUE(intro()->IsPreloaded());
+      int frames = 2;
+      for (; frames < 60 * 15 && !home()->isPreloadDone; ++frames) Step();
+      preloadFrames.push_back(frames);
+      EXPECT_EQ(intro()->isPlaying, r.ready == engine::VideoState::Ready);
+      eng().scenes().LoadScene("ModeSelect2");
+      Step(2);
+    }
+    EXPECT_EQ(preloadFrames, std::vector<int>(3, preloadFrames.front())) << "the same frame at every start";
   }
 }
 
