@@ -143,6 +143,8 @@ std::shared_ptr<VideoPlayer::Prepared> RunPrepare(const MediaSource& source, int
     p->decoder.reset();
     return p;
   }
+  // A player reset or gone meanwhile (a quit) drops the result: its sound is not decoded.
+  if (cancel && cancel->load()) return p;
   auto track = DecodeAudioTrack(source, rate, cancel);
   p->soundError = track.error;
   p->clip = track.clip;
