@@ -1,6 +1,7 @@
 // The layer cache: a still bottom of the frame (an opaque backdrop and the layers over it) is
 // kept in a render target and copied; what shows must be what drawing the layers shows, and
-// a change under the cache (camera, layer, tint, texture pixels) must draw afresh. These run
+// a change under the cache (camera, layer, tint, texture pixels, another texture at the same
+// address) must draw afresh. These run
 // on the software canvas with caching turned on (the game turns it on for accelerated
 // renderers only), where a copy of the target is pixel for pixel the direct draw.
 #include <gtest/gtest.h>
@@ -44,6 +45,7 @@ struct Stage {
   engine::SpriteRenderer *backdrop, *far, *near, *singer;
   engine::TexturePtr farTexture;
   bool farRewritten = false;
+  bool farReplacedInPlace = false;  // the far layer shows its replacement picture
 };
 
 // What one frame of a case sets, from the frame's number alone, so a second pass draws the
@@ -141,6 +143,30 @@ TEST_F(LayerCacheTest, AChangeUnderTheKeptLayersDrawsAfresh) {
          st.farRewritten = rewrite;
        },
        3, 2},
+      // Another texture of the same size at the freed one's address: a new picture all the
+      // same, so the run ends there (taken for the old one, only a counted pixel write would
+      // keep the kept target from showing the old picture).
+      {"a layer's texture is freed and another made in its place",
+       [this](Stage& st, int f) {
+         const bool replace = f >= kChange;
+         if (replace == st.farReplacedInPlace) return;
+         SDL_Texture* const freed = st.farTexture->sdl();
+         const Image picture(120, 80, replace ? kHalfWhite : kHalfGreen);
+         // The allocator's per-size caches filled first (textures made and freed), so the
+         // freed handle's memory is what the next texture's handle takes.
+         std::vector<engine::TexturePtr> fill;
+         for (int i = 0; i < 16; ++i) fill.push_back(engine::Texture::FromImage(device(), picture, "fill"));
+         fill.clear();
+         st.far->sprite = nullptr;
+         st.farTexture = nullptr;
+         st.farTexture = engine::Texture::FromImage(device(), picture, "far");
+         if (replace) {
+           ASSERT_EQ(st.farTexture->sdl(), freed) << "the allocator gave the handle another address";
+         }
+         st.far->sprite = engine::Sprite::WholeTexture(st.farTexture);
+         st.farReplacedInPlace = replace;
+       },
+       0, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
