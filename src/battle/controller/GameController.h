@@ -23,7 +23,8 @@
 // waits (`musicStarted` false), the seconds moved in this lead-in grow only in PLAYING, and
 // the music starts at its pending position when they reach `timeMoving`. A pause in the
 // lead-in therefore freezes it and a resume continues it; the music never runs ahead of the
-// notes. The feed's horizon is the pending position + the seconds moved in this lead-in while
+// notes. A resume after the music has started (a pause or a revive) starts it again in the
+// step that moves the container again, for the same reason. The feed's horizon is the pending position + the seconds moved in this lead-in while
 // the music waits, and the music time + `timeMoving` once it plays.
 //
 // Main thread only.
@@ -262,6 +263,11 @@ class GameController : public SceneController, public HealthBattle, public NoteH
   bool musicStarted = false;
   /// Where the music starts when the lead-in ends.
   double pendingMusicStart = 0;
+  /// A resume's count-in is over: the music plays on from the next step, the frame the
+  /// container moves again (started after that frame's step, it would run a frame ahead).
+  bool resumeMusicOnStep = false;
+  /// The music time the container last moved for (each playing step once the music plays).
+  double musicTimeAtStep = 0;
   /// Seconds the container has moved in the current lead-in.
   double leadInMoved = 0;
 
@@ -782,6 +788,9 @@ class GameController : public SceneController, public HealthBattle, public NoteH
   double reviveRewind = 0;
   /// The last revive came while the music had not started (a loss in the lead-in).
   bool reviveInLeadIn = false;
+  /// Seconds the music had run past the position the container last moved for when the song
+  /// was lost (the rest of that frame): the container goes back that much less.
+  double reviveMusicLead = 0;
   /// gameOver has run: the song is lost and the result is on its way.
   bool lostResultShown = false;
   /// The run of the pre-game-over screen or the lose step, then the revive rewind.

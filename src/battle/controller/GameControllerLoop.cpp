@@ -22,13 +22,18 @@ void GameController::StepPlaying(float dt) {
   currentTimeMusic += dt;
   focusTimer += dt;
   if (currentTimeMusic <= timeWaitBeforStart) return;
+  if (resumeMusicOnStep) {
+    resumeMusicOnStep = false;
+    if (MusicController* music = musicController.get()) music->PlayMusic();
+  }
   timeBoxMoving += dt;
   if (!musicStarted) {
     leadInMoved += dt;
     timeGenerateNote = pendingMusicStart + leadInMoved;
     if (leadInMoved >= timeMoving) StartMusicAfterLeadIn(leadInMoved - timeMoving);
   } else {
-    timeGenerateNote = MusicTime() + timeMoving;
+    musicTimeAtStep = MusicTime();
+    timeGenerateNote = musicTimeAtStep + timeMoving;
   }
   GenerateNote();
   MoveBoxes();

@@ -176,9 +176,12 @@ void GameController::Revival(bool half) {
   ResetTimeScale();
   reviveInLeadIn = !musicStarted;
   reviveRewind = 0;
+  reviveMusicLead = 0;
   if (musicStarted) {
     // Never before the start of the music: a loss in the first seconds rewinds to 0.
     const double now = std::max(0.0, MusicTime());
+    // At most a frame's worth (a time jump since the last step is not a lead).
+    reviveMusicLead = std::clamp(now - musicTimeAtStep, 0.0, static_cast<double>(engine::GameTime().maximumDeltaTime));
     const double wanted = std::isfinite(GameConfig::reviveRewindTime) ? GameConfig::reviveRewindTime : 0.0;
     reviveRewind = std::clamp(wanted, 0.0, now);
     if (MusicController* music = musicController.get()) music->SetTimePlayMusic(now - reviveRewind);
@@ -197,7 +200,9 @@ void GameController::RewindForRevival() {
     timeBoxMoving -= leadInMoved;
     leadInMoved = 0;
   } else {
-    timeBoxMoving -= reviveRewind + timeMoving;
+    // Back to where it stands for the music's new position: it stood for the position it
+    // last moved for, which the music may have passed before it stopped.
+    timeBoxMoving -= reviveRewind + timeMoving - reviveMusicLead;
   }
   MoveBoxes();
   // The lost screen and the revive ad put the banner up; play coming back takes it off again.

@@ -50,10 +50,12 @@ engine::Routine GameController::CountdownRoutine(float seconds, bool isResume) {
   gameState = GameState::PLAYING;
   engine::Debug().debug("Game: playing after a {:.2f} s count-in (resume {})", seconds, isResume);
   if (isResume && musicStarted) {
-    if (MusicController* music = musicController.get()) music->PlayMusic();
+    // Played from the next step on (this frame's step has run already without moving).
+    resumeMusicOnStep = true;
     GenerateLuckyStarItem();
     co_return;
   }
+  resumeMusicOnStep = false;
   if (!isResume || timeBoxMoving <= 0) {
     // A fresh start: the container moves from the next frame on, the music starts where it
     // stands now (the song's start time after a jump) once the lead-in is over.

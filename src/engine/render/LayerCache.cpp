@@ -26,10 +26,12 @@ bool CoversUpright(std::span<const SDL_Vertex> v, SDL_Rect viewport) {
          x1 >= static_cast<float>(viewport.x + viewport.w) && y1 >= static_cast<float>(viewport.y + viewport.h);
 }
 
-bool IsTarget(SDL_Texture* texture) {
+/// A texture the cache may keep: one of ours (its serial tells it from a later texture at
+/// the same address) and not a render target.
+bool Keepable(SDL_Texture* texture) {
   int access = SDL_TEXTUREACCESS_STATIC;
-  return texture && SDL_QueryTexture(texture, nullptr, &access, nullptr, nullptr) == 0 &&
-         access == SDL_TEXTUREACCESS_TARGET;
+  return Texture::SerialOf(texture) != 0 && SDL_QueryTexture(texture, nullptr, &access, nullptr, nullptr) == 0 &&
+         access != SDL_TEXTUREACCESS_TARGET;
 }
 
 }  // namespace
@@ -38,12 +40,13 @@ std::size_t LayerCache::Eligible(SDL_Rect viewport, std::span<const Item> sorted
   // The target is drawn with the frame's own screen coordinates: a viewport at the origin.
   if (sorted.empty() || viewport.x != 0 || viewport.y != 0 || viewport.w <= 0 || viewport.h <= 0) return 0;
   const Item& first = sorted.front();
-  if (!first.plain || !first.opaque || !first.texture || IsTarget(first.texture) ||
+  if (!first.plain || !first.opaque || !Keepable(first.texture) ||
       !CoversUpright(first.vertices, viewport))
     return 0;
   std::size_t n = 1;
   const std::size_t limit = std::min(sorted.size(), kMaxItems);
-  while (n < limit && sorted[n].plain && !IsTarget(sorted[n].texture)) ++n;
+  // An item without a texture has no pixels to go stale.
+  while (n < limit && sorted[n].plain && (!sorted[n].texture || Keepable(sorted[n].texture))) ++n;
   return n;
 }
 
@@ -52,7 +55,9 @@ std::size_t LayerCache::SameAsLast(std::span<const Item> sorted, std::size_t n) 
   for (; same < n && same < last_.size(); ++same) {
     const Item& it = sorted[same];
     const Kept& k = last_[same];
-    if (it.texture != k.texture || it.vertices.size() != k.vertexCount || it.indices.size() != k.indexCount) break;
+    if (Texture::SerialOf(it.texture) != k.texture || it.vertices.size() != k.vertexCount ||
+        it.indices.size() != k.indexCount)
+      break;
     if (std::memcmp(it.vertices.data(), lastVertices_.data() + k.firstVertex, it.vertices.size_bytes()) != 0) break;
     if (!std::equal(it.indices.begin(), it.indices.end(), lastIndices_.begin() + k.firstIndex)) break;
   }
@@ -65,8 +70,9 @@ void LayerCache::Remember(std::span<const Item> sorted, std::size_t n) {
   lastIndices_.clear();
   for (std::size_t i = 0; i < n; ++i) {
     const Item& it = sorted[i];
-    last_.push_back({it.texture, static_cast<uint32_t>(lastVertices_.size()), static_cast<uint32_t>(it.vertices.size()),
-                     static_cast<uint32_t>(lastIndices_.size()), static_cast<uint32_t>(it.indices.size())});
+    last_.push_back({Texture::SerialOf(it.texture), static_cast<uint32_t>(lastVertices_.size()),
+                     static_cast<uint32_t>(it.vertices.size()), static_cast<uint32_t>(lastIndices_.size()),
+                     static_cast<uint32_t>(it.indices.size())});
     lastVertices_.insert(lastVertices_.end(), it.vertices.begin(), it.vertices.end());
     lastIndices_.insert(lastIndices_.end(), it.indices.begin(), it.indices.end());
   }

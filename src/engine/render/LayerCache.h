@@ -3,13 +3,14 @@
 // same quads frame after frame whenever the camera and the stage do not move; on a renderer
 // that fills pixels on the CPU (Mesa's llvmpipe) each of them costs a frame's worth of pixel
 // work. The cache compares the leading items of each sorted frame with the last frame's
-// (texture, every vertex, indices): once the same run has been drawn kStillFrames frames in
+// (texture by its serial number, every vertex, indices): once the same run has been drawn kStillFrames frames in
 // a row, it is drawn once into a target of the viewport's size, and while the run stays the
 // same the frame starts with one unblended copy of that target instead.
 //
 // Only a run that begins with an opaque upright quad covering the whole viewport is kept (so
 // the target holds exactly what the frame would: nothing under it shows), made of items
-// without mask or clip, on textures that are not render targets. Anything that changes ends
+// without mask or clip, on textures made through Texture that are not render targets (a
+// texture freed and another made at the same address is told apart by its serial). Anything that changes ends
 // the run there: a moved camera or layer, a new tint, another texture; a texture's pixels
 // written since the build (video frames, band uploads: Texture counts them through
 // NoteTextureWrite) drop the cache. DrawList asks it (Plan) and draws what it says.
@@ -74,7 +75,7 @@ class LayerCache {
 
  private:
   struct Kept {
-    SDL_Texture* texture;
+    uint64_t texture;  // Texture::SerialOf
     uint32_t firstVertex, vertexCount, firstIndex, indexCount;
   };
   std::size_t Eligible(SDL_Rect viewport, std::span<const Item> sorted) const;

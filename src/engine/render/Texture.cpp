@@ -9,11 +9,27 @@
 
 namespace engine {
 
+namespace {
+
+uint64_t NextSerial() {
+  static uint64_t last = 0;
+  return ++last;
+}
+
+}  // namespace
+
 Texture::Texture(RenderDevice& device, SDL_Texture* texture, std::string name)
-    : texture_(texture), deviceLife_(device.lifeToken()), name_(std::move(name)) {
-  if (texture_) SDL_QueryTexture(texture_, nullptr, nullptr, &pixelWidth_, &pixelHeight_);
+    : texture_(texture), serial_(NextSerial()), deviceLife_(device.lifeToken()), name_(std::move(name)) {
+  if (texture_) {
+    SDL_QueryTexture(texture_, nullptr, nullptr, &pixelWidth_, &pixelHeight_);
+    SDL_SetTextureUserData(texture_, reinterpret_cast<void*>(static_cast<uintptr_t>(serial_)));
+  }
   width_ = pixelWidth_;
   height_ = pixelHeight_;
+}
+
+uint64_t Texture::SerialOf(SDL_Texture* texture) {
+  return texture ? static_cast<uint64_t>(reinterpret_cast<uintptr_t>(SDL_GetTextureUserData(texture))) : 0;
 }
 
 void Texture::StandFor(int width, int height) {

@@ -4,11 +4,15 @@
 // size it is drawn at: it then stands for the picture's full size (width, height: what sprite
 // rectangles and sheets measure in), and its pixels (pixelWidth, pixelHeight) are fewer; the
 // drawing maps the one onto the other. A texture outliving its device is harmless: it
-// then only forgets its SDL handle (SDL already freed it). Main thread only.
+// then only forgets its SDL handle (SDL already freed it). Each texture has a serial number
+// that no other texture of the run shares, kept on its SDL handle too (SerialOf): an SDL
+// handle freed and made again at the same address is another texture, which a pointer alone
+// cannot tell. Main thread only.
 #pragma once
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <span>
@@ -54,6 +58,11 @@ class Texture {
   bool UpdateRows(const Image& image, int firstRow, int rows);
 
   SDL_Texture* sdl() const { return texture_; }
+  /// This texture's serial number (never 0, never given again in this run).
+  uint64_t serial() const { return serial_; }
+  /// The serial number of the Texture that owns `texture`; 0 for a null handle or one not
+  /// made through Texture.
+  static uint64_t SerialOf(SDL_Texture* texture);
   /// The size of the picture it stands for.
   int width() const { return width_; }
   int height() const { return height_; }
@@ -75,6 +84,7 @@ class Texture {
 
  private:
   SDL_Texture* texture_ = nullptr;
+  uint64_t serial_ = 0;
   std::weak_ptr<const void> deviceLife_;
   std::string name_;
   int width_ = 0;

@@ -111,27 +111,41 @@ IGameActivityHandler* GameActivityCenter::Resolve(const Registration& r, std::sh
   engine::Component* c = r.component.get();
   if (!c || c->gameObject().destroyPending()) return nullptr;
   auto* handler = dynamic_cast<IGameActivityHandler*>(c);
-  // A component destroyed on its own is no longer among its object's live components.
-  const auto live = c->gameObject().GetComponents<IGameActivityHandler>();
+  // A component destroyed on its own is no longer among its object's live components. Most
+  // objects hold one handler: the first live one answers without building a list.
+  const engine::GameObject& owner = c->gameObject();
+  if (owner.GetComponent<IGameActivityHandler>() == handler) return handler;
+  const auto live = owner.GetComponents<IGameActivityHandler>();
   return std::find(live.begin(), live.end(), handler) != live.end() ? handler : nullptr;
 }
 
 void GameActivityCenter::LateUpdate() {
   if (pending_.empty() || handlers_.empty()) return;
+  // The snapshot's lists keep their room from frame to frame (main thread only, never
+  // re-entered), so a dispatch allocates nothing once they have grown: registrations are
+  // copied into slots that already hold a text of the same length.
+  static std::vector<Registration> handlers;
+  static std::vector<std::shared_ptr<GameActivity>> snapshot;
+  static std::vector<const GameActivity*> taken;
+  static std::vector<bool> gone;
   // Handlers freed without unregistering leave now; the live ones make the snapshot.
-  std::vector<Registration> handlers;
-  std::vector<Registration> kept;
-  for (Registration& r : handlers_) {
+  std::size_t live = 0;
+  for (const Registration& r : handlers_) {
     std::shared_ptr<IGameActivityHandler> keep;
-    if (Resolve(r, keep)) handlers.push_back(r);
-    if (r.isComponent ? r.component.alive() : !r.shared.expired()) kept.push_back(std::move(r));
+    if (!Resolve(r, keep)) continue;
+    if (live < handlers.size())
+      handlers[live] = r;
+    else
+      handlers.push_back(r);
+    ++live;
   }
-  handlers_ = std::move(kept);
-  if (handlers.empty()) return;
+  std::erase_if(handlers_, [](const Registration& r) { return r.isComponent ? !r.component.alive() : r.shared.expired(); });
+  if (live == 0) return;
+  handlers.resize(live);
 
-  const std::vector<std::shared_ptr<GameActivity>> snapshot = pending_;
-  std::vector<std::string> taken;
-  std::vector<bool> gone(handlers.size(), false);
+  snapshot.assign(pending_.begin(), pending_.end());
+  taken.clear();
+  gone.assign(live, false);
   for (const auto& activity : snapshot) {
     const bool matched = std::any_of(handlers.begin(), handlers.end(), [&](const Registration& r) {
       std::shared_ptr<IGameActivityHandler> keep;
@@ -139,15 +153,21 @@ void GameActivityCenter::LateUpdate() {
       return h && h->CanHandle(*activity);
     });
     if (!matched && !activity->IsExpired()) continue;
-    taken.push_back(activity->Id());
+    taken.push_back(activity.get());
     Offer(activity, handlers, gone);
   }
-  std::erase_if(pending_, [&](const auto& a) { return std::find(taken.begin(), taken.end(), a->Id()) != taken.end(); });
+  std::erase_if(pending_, [&](const auto& a) { return std::find(taken.begin(), taken.end(), a.get()) != taken.end(); });
+  // Nothing outlives the dispatch but the room: the activities go, shared handlers are not held.
+  snapshot.clear();
+  taken.clear();
+  for (Registration& r : handlers) r.shared.reset();
 }
 
 void GameActivityCenter::Offer(const std::shared_ptr<GameActivity>& activity, std::vector<Registration>& handlers,
                                std::vector<bool>& gone) {
-  std::vector<std::string> tookIt;
+  // The ids that took it, for the debug line only.
+  static std::vector<std::string_view> tookIt;
+  tookIt.clear();
   for (std::size_t i = 0; i < handlers.size(); ++i) {
     if (gone[i]) continue;
     std::shared_ptr<IGameActivityHandler> keep;

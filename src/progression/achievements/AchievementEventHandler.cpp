@@ -29,10 +29,14 @@ void AchievementEventHandler::Handle(const std::shared_ptr<GameActivity>& activi
 
   std::vector<PendingReward> pending;
   if (GameConfig::achievementRewardsEnabled >= 1) {
+    // Picked and not granted yet: the entries still stored, then this call's, so no random
+    // pick takes an item another one holds.
+    std::vector<RewardItem> held = AchievementPendingRewards::HeldItems();
     for (const AchievementPtr& a : collected) {
       std::vector<const IReward*> rewards;
       for (const RewardData& r : a->Rewards()) rewards.push_back(&r);
-      PendingReward entry{a->Id(), grant.Resolve(std::span<const IReward* const>(rewards))};
+      PendingReward entry{a->Id(), grant.Resolve(std::span<const IReward* const>(rewards), held)};
+      held.insert(held.end(), entry.items.begin(), entry.items.end());
       if (!entry.items.empty()) pending.push_back(std::move(entry));
     }
     AchievementPendingRewards::Add(pending);

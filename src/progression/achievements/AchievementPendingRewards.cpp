@@ -69,6 +69,13 @@ std::vector<PendingReward> AchievementPendingRewards::Load() {
   }
 }
 
+std::vector<RewardItem> AchievementPendingRewards::HeldItems() {
+  std::vector<RewardItem> items;
+  for (PendingReward& e : Load())
+    for (RewardItem& item : e.items) items.push_back(std::move(item));
+  return items;
+}
+
 void AchievementPendingRewards::Add(const std::vector<PendingReward>& entries) {
   if (entries.empty()) return;
   std::vector<PendingReward> all = Load();

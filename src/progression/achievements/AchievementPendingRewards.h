@@ -11,7 +11,8 @@
 // waits while the system holds its cards (RewardSystem::holdPopups). An item that no
 // longer resolves (the content changed) is skipped with a log line. A damaged text is logged,
 // kept under "AchievementPendingRewards_Damaged" and replaced by an empty list. Main thread
-// only.
+// only. While entries wait, their items are held: no random pick takes them again (HeldItems,
+// given to RewardGrant::heldElsewhere by the achievements hook).
 #pragma once
 
 #include <string>
@@ -38,6 +39,8 @@ class AchievementPendingRewards {
 
   /// The stored entries (see above for a damaged text).
   static std::vector<PendingReward> Load();
+  /// The items of every stored entry, one list (picked, not granted yet).
+  static std::vector<RewardItem> HeldItems();
   /// Appends `entries` to the stored list; the caller saves.
   static void Add(const std::vector<PendingReward>& entries);
   /// Grants and removes every entry (see above); returns the items granted.

@@ -26,6 +26,7 @@ AchievementsHook::AchievementsHook(engine::Engine& engine) {
         if (scene == scenes::SCENE_GAME_RESULT || scene == scenes::SCENE_FOOD_GAME_RESULT) PlaceRowsForSongResult(*panel);
       }
   });
+  RewardGrant::heldElsewhere = [] { return AchievementPendingRewards::HeldItems(); };
   rewardSystemStarted_ = RewardSystem::Started().Subscribe([](RewardSystem& system) {
     // Only what was waiting already: rewards collected on this screen keep their own 4 s.
     if (AchievementPendingRewards::Load().empty()) return;

@@ -3,7 +3,8 @@
 // challenge plays), so an activity is taken in the scene that pushed it; on the song result the
 // rows wait for the result panel's lines. And a reward system
 // that starts while achievement rewards are pending from an earlier scene or run grants them a
-// second later (once its screen shows). Main thread only.
+// second later (once its screen shows); until then their items are held from every random
+// pick (RewardGrant::heldElsewhere). Main thread only.
 #pragma once
 
 #include "engine/core/Event.h"

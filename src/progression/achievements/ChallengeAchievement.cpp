@@ -63,16 +63,26 @@ std::vector<IPlaySessionFilter*> ChallengeAchievement::GetCheckerFilters() const
   return out;
 }
 
+// IsBroke and LiveUpdate run on every progress push of a play: they walk the filters in place
+// rather than listing the checkers first.
 bool ChallengeAchievement::IsBroke(const PlaySession& session) const {
-  for (const IPlaySessionFilter* f : GetCheckerFilters())
-    if (f->IsBroke(session)) return true;
+  for (const FilterPtr& f : filters)
+    if (const IPlaySessionFilter* checker = f ? f->AsPlaySessionFilter() : nullptr; checker && checker->IsBroke(session))
+      return true;
   return false;
 }
 
 std::string ChallengeAchievement::LiveUpdate(const PlaySession& session) const {
-  std::vector<std::string> lines;
-  for (const IPlaySessionFilter* f : GetCheckerFilters()) lines.push_back(f->LiveUpdate(session));
-  return Join(lines, "\n");
+  std::string text;
+  bool first = true;
+  for (const FilterPtr& f : filters) {
+    const IPlaySessionFilter* checker = f ? f->AsPlaySessionFilter() : nullptr;
+    if (!checker) continue;
+    if (!first) text += '\n';
+    text += checker->LiveUpdate(session);
+    first = false;
+  }
+  return text;
 }
 
 std::string ChallengeAchievement::EndUpdate(const PlaySessionContext& context) const {

@@ -30,7 +30,7 @@ struct Choice {
 /// The named item, else min(Num, candidates) locked, offered items at random (see the header).
 template <typename T, typename IdOf, typename Offered>
 std::vector<const T*> Pick(const Choice<T>& choice, const IReward& reward, IdOf idOf, Offered offered,
-                           engine::Random* rng) {
+                           const std::set<std::string, std::less<>>& taken, engine::Random* rng) {
   if (reward.Num() <= 0) {
     engine::Log().info("Reward \"{}\" unlocks {} items: nothing to unlock", reward.Id(), reward.Num());
     return {};
@@ -44,7 +44,9 @@ std::vector<const T*> Pick(const Choice<T>& choice, const IReward& reward, IdOf 
   for (const T* item : choice.items) {
     const std::string& id = idOf(*item);
     if (id == choice.defaultId || !offered(*item)) continue;
-    if (!ProgressPrefs::IsEventCharacterUnlocked(choice.prefix, id)) candidates.push_back(item);
+    if (ProgressPrefs::IsEventCharacterUnlocked(choice.prefix, id)) continue;
+    if (taken.contains(fmt::format("{}UnlockCharacter{}", choice.prefix, id))) continue;
+    candidates.push_back(item);
   }
   return RandomUtils::TakeRandom(std::span<const T* const>(candidates), reward.Num(), rng);
 }
@@ -76,27 +78,45 @@ std::string_view RewardGrant::PrefixOf(RewardType type) {
   }
 }
 
-std::vector<RewardItem> RewardGrant::Resolve(const IReward& reward) const {
-  switch (reward.RewardType()) {
-    case RewardType::UNLOCK_CHARACTER_HERO: return ResolveCharacter(reward, RewardSources::kHeroes);
-    case RewardType::UNLOCK_CHARACTER_PARTNER: return ResolveCharacter(reward, RewardSources::kPartners);
-    case RewardType::UNLOCK_CHARACTER_OP: return ResolveCharacter(reward, RewardSources::kOpponents);
-    case RewardType::UNLOCK_NOTE: return ResolveNote(reward);
-    case RewardType::UNLOCK_BACKGROUND: return ResolveBackground(reward);
-    default: return {};  // song unlocks are not granted as rewards
-  }
+RewardGrant::Taken RewardGrant::TakenBy(std::span<const RewardItem> held) {
+  Taken taken;
+  for (const RewardItem& item : held) taken.insert(item.Key());
+  if (heldElsewhere)
+    for (const RewardItem& item : heldElsewhere()) taken.insert(item.Key());
+  return taken;
 }
 
-std::vector<RewardItem> RewardGrant::Resolve(std::span<const IReward* const> rewards) const {
+std::vector<RewardItem> RewardGrant::Resolve(const IReward& reward, std::span<const RewardItem> held) const {
+  return ResolveOne(reward, TakenBy(held));
+}
+
+std::vector<RewardItem> RewardGrant::Resolve(std::span<const IReward* const> rewards,
+                                             std::span<const RewardItem> held) const {
+  Taken taken = TakenBy(held);
   std::vector<RewardItem> all;
   for (const IReward* reward : rewards) {
     if (!reward) continue;
-    for (RewardItem& item : Resolve(*reward)) all.push_back(std::move(item));
+    for (RewardItem& item : ResolveOne(*reward, taken)) {
+      taken.insert(item.Key());
+      all.push_back(std::move(item));
+    }
   }
   return all;
 }
 
-std::vector<RewardItem> RewardGrant::ResolveCharacter(const IReward& reward, std::string_view path) const {
+std::vector<RewardItem> RewardGrant::ResolveOne(const IReward& reward, const Taken& taken) const {
+  switch (reward.RewardType()) {
+    case RewardType::UNLOCK_CHARACTER_HERO: return ResolveCharacter(reward, RewardSources::kHeroes, taken);
+    case RewardType::UNLOCK_CHARACTER_PARTNER: return ResolveCharacter(reward, RewardSources::kPartners, taken);
+    case RewardType::UNLOCK_CHARACTER_OP: return ResolveCharacter(reward, RewardSources::kOpponents, taken);
+    case RewardType::UNLOCK_NOTE: return ResolveNote(reward, taken);
+    case RewardType::UNLOCK_BACKGROUND: return ResolveBackground(reward, taken);
+    default: return {};  // song unlocks are not granted as rewards
+  }
+}
+
+std::vector<RewardItem> RewardGrant::ResolveCharacter(const IReward& reward, std::string_view path,
+                                                      const Taken& taken) const {
   const std::string_view prefix = PrefixOf(reward.RewardType());
   const CharacterResourceCollectionPtr collection = sources_.characters ? sources_.characters(path) : nullptr;
   if (!collection) {
@@ -114,13 +134,13 @@ std::vector<RewardItem> RewardGrant::ResolveCharacter(const IReward& reward, std
   std::vector<RewardItem> out;
   for (const CharacterResource* r : Pick(
            choice, reward, [](const CharacterResource& c) -> const std::string& { return c.id; },
-           [](const CharacterResource& c) { return c.CanUnlockByAds(); }, rng_)) {
+           [](const CharacterResource& c) { return c.CanUnlockByAds(); }, taken, rng_)) {
     out.push_back(CharacterItem(*r, reward.RewardType()));
   }
   return out;
 }
 
-std::vector<RewardItem> RewardGrant::ResolveNote(const IReward& reward) const {
+std::vector<RewardItem> RewardGrant::ResolveNote(const IReward& reward, const Taken& taken) const {
   const std::optional<ListNoteResourceCollection> collection = sources_.notes ? sources_.notes() : std::nullopt;
   if (!collection) {
     engine::Log().error("Reward \"{}\": the collection \"{}\" could not be loaded; nothing unlocked", reward.Id(),
@@ -135,13 +155,13 @@ std::vector<RewardItem> RewardGrant::ResolveNote(const IReward& reward) const {
   std::vector<RewardItem> out;
   for (const NoteThemeDataResource* theme : Pick(
            choice, reward, [](const NoteThemeDataResource& t) -> const std::string& { return t.id; },
-           [](const NoteThemeDataResource& t) { return t.canUnlockByAds; }, rng_)) {
+           [](const NoteThemeDataResource& t) { return t.canUnlockByAds; }, taken, rng_)) {
     out.push_back(NoteItem(*theme));
   }
   return out;
 }
 
-std::vector<RewardItem> RewardGrant::ResolveBackground(const IReward& reward) const {
+std::vector<RewardItem> RewardGrant::ResolveBackground(const IReward& reward, const Taken& taken) const {
   std::vector<SongPtr> songs = sources_.songs ? sources_.songs() : std::vector<SongPtr>{};
   Choice<Song> choice;
   choice.prefix = PrefixOf(RewardType::UNLOCK_BACKGROUND);
@@ -151,7 +171,7 @@ std::vector<RewardItem> RewardGrant::ResolveBackground(const IReward& reward) co
   std::vector<RewardItem> out;
   for (const Song* song : Pick(
            choice, reward, [](const Song& s) -> const std::string& { return s.id; },
-           [](const Song&) { return true; }, rng_)) {
+           [](const Song&) { return true; }, taken, rng_)) {
     out.push_back(BackgroundItem(*song));
   }
   return out;

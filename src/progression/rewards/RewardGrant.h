@@ -14,7 +14,11 @@
 //  - the random pick draws min(`Num`, candidates) of the items still locked (their key not
 //    above 0) that may be unlocked (`canUnlockByAds`; for backgrounds `isSelectBackground`),
 //    without repetition. A collection's default entry ("default-hero", "default-note"...) is
-//    the player's from the start and never a candidate;
+//    the player's from the start and never a candidate. Nor is an item picked already but not
+//    unlocked yet: one taken by an earlier reward of the same list, one in `held` (resolved
+//    by the caller and not applied yet), or one the held-items source names (the
+//    achievements' rewards still waiting for their grant). Otherwise two picks could take the
+//    same item, unlocked once and announced twice;
 //  - `Num` 0 or less unlocks nothing; a collection that cannot be loaded gives nothing for
 //    that reward (one log line naming it).
 // Each item carries its popup entry: the item's picture, or for backgrounds the text
@@ -31,7 +35,9 @@
 // Main thread only.
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -60,9 +66,14 @@ class RewardGrant {
   /// `rng` null: the engine's random source at each pick.
   explicit RewardGrant(RewardSources sources, engine::Random* rng = nullptr);
 
-  std::vector<RewardItem> Resolve(const IReward& reward) const;
-  /// Every reward in list order, the items one after another.
-  std::vector<RewardItem> Resolve(std::span<const IReward* const> rewards) const;
+  std::vector<RewardItem> Resolve(const IReward& reward, std::span<const RewardItem> held = {}) const;
+  /// Every reward in list order, the items one after another (no random pick takes an item
+  /// an earlier one took).
+  std::vector<RewardItem> Resolve(std::span<const IReward* const> rewards, std::span<const RewardItem> held = {}) const;
+
+  /// The items resolved elsewhere that wait for their grant, left out of every random pick;
+  /// set by whoever keeps such items (none: nothing held elsewhere).
+  static inline std::function<std::vector<RewardItem>()> heldElsewhere;
 
   std::optional<RewardItem> Find(RewardType type, std::string_view id) const;
 
@@ -73,9 +84,13 @@ class RewardGrant {
   static constexpr std::string_view kBackgroundText = "You are unlocked the background of song: ";
 
  private:
-  std::vector<RewardItem> ResolveCharacter(const IReward& reward, std::string_view path) const;
-  std::vector<RewardItem> ResolveNote(const IReward& reward) const;
-  std::vector<RewardItem> ResolveBackground(const IReward& reward) const;
+  /// The keys (RewardItem::Key) no random pick may take.
+  using Taken = std::set<std::string, std::less<>>;
+  static Taken TakenBy(std::span<const RewardItem> held);
+  std::vector<RewardItem> ResolveOne(const IReward& reward, const Taken& taken) const;
+  std::vector<RewardItem> ResolveCharacter(const IReward& reward, std::string_view path, const Taken& taken) const;
+  std::vector<RewardItem> ResolveNote(const IReward& reward, const Taken& taken) const;
+  std::vector<RewardItem> ResolveBackground(const IReward& reward, const Taken& taken) const;
   RewardItem CharacterItem(const CharacterResource& resource, RewardType type) const;
   static RewardItem NoteItem(const NoteThemeDataResource& theme);
   static RewardItem BackgroundItem(const Song& song);

@@ -38,7 +38,9 @@ TEST_F(RevivalTest, ReviveAtTenSecondsResumesAtEightInStepWithTheNotes) {
   // The notes go back half a second later.
   const int rewindFrames = FramesUntil([&] { return gc->timeBoxMoving != movedAtLoss; }, 120);
   EXPECT_NEAR(rewindFrames * kFrame, 0.5, 1.5 * kFrame);
-  EXPECT_NEAR(gc->timeBoxMoving, movedAtLoss - (2 + gc->timeMoving), 1e-9);
+  // Back by the rewind and a lead-in, less the frame the music ran on after the container's
+  // last move (the loss comes between frames here).
+  EXPECT_NEAR(gc->timeBoxMoving, movedAtLoss - (2 + gc->timeMoving - kFrame), 1e-6);
   EXPECT_FLOAT_EQ(gc->unDyingUntil, static_cast<float>(lossAt - 2 + game::GameConfig::reviveGraceTime));
   EXPECT_EQ(state(), State::PREPARING);
 
@@ -58,6 +60,41 @@ TEST_F(RevivalTest, ReviveAtTenSecondsResumesAtEightInStepWithTheNotes) {
   Step(2);
   gc->DecreaseHP(1, 0);
   EXPECT_FLOAT_EQ(bar->currentHealth, health - 1);
+}
+
+TEST_F(RevivalTest, AfterAPauseOrAReviveTheMusicPlaysOnExactlyInStepWithTheNotes) {
+  struct Row {
+    bool revive;  // else a pause and resume
+    const char* what;
+  };
+  const Row rows[] = {{false, "a pause and resume"}, {true, "a loss and a revive"}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    gc->ResetPlay();
+    player->time = 0;
+    player->playing = false;
+    gc->lostResultShown = false;
+    level->numRevival = 0;
+    gc->timeMoving = 1;
+    bar->SetPlayerHealth(kMaxHealth);
+    PlayUntil(6);
+    Step(5);
+    const double ahead = NotesAhead();
+    if (r.revive) {
+      LoseAllHealth();
+      gc->CheckAndShowRevivalPopup();
+      gc->Revival(true);
+    } else {
+      gc->PauseGame();
+      Step(30);
+      gc->ResumeGame();
+    }
+    ASSERT_GE(FramesUntil([&] { return player->playing; }, 900), 0);
+    for (int frame = 0; frame < 30; ++frame) {
+      Step();
+      ASSERT_NEAR(NotesAhead(), ahead, 1e-6) << "frame " << frame << " after the music plays again";
+    }
+  }
 }
 
 TEST_F(RevivalTest, RewindNeverGoesBeforeTheStartOfTheMusic) {

@@ -1,11 +1,16 @@
 // The layer cache: a still bottom of the frame (an opaque backdrop and the layers over it) is
 // kept in a render target and copied; what shows must be what drawing the layers shows, and
-// a change under the cache (camera, layer, tint, texture pixels) must draw afresh. These run
+// a change under the cache (camera, layer, tint, texture pixels, another texture at the same
+// address) must draw afresh. These run
 // on the software canvas with caching turned on (the game turns it on for accelerated
 // renderers only), where a copy of the target is pixel for pixel the direct draw.
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
+#include <cstring>
 #include <functional>
+#include <map>
 #include <vector>
 
 #include "RenderFixture.h"
@@ -37,6 +42,55 @@ int Differences(const Image& a, const Image& b) {
   return n;
 }
 
+// While it lives, SDL's memory calls keep the blocks SDL frees and hand the last freed block
+// of a size back to the next request that fits it (as a caching allocator may), so a texture
+// made right after one is freed gets the freed one's address. Every block is the C library's;
+// those it kept are released when it goes.
+class ReusingSdlMemory {
+ public:
+  ReusingSdlMemory() {
+    SDL_GetMemoryFunctions(&malloc_, &calloc_, &realloc_, &free_);
+    self_ = this;
+    SDL_SetMemoryFunctions(Malloc, Calloc, Realloc, Free);
+  }
+  ~ReusingSdlMemory() {
+    SDL_SetMemoryFunctions(malloc_, calloc_, realloc_, free_);
+    for (auto& [size, blocks] : freed_)
+      for (void* block : blocks) free_(block);
+    self_ = nullptr;
+  }
+  ReusingSdlMemory(const ReusingSdlMemory&) = delete;
+  ReusingSdlMemory& operator=(const ReusingSdlMemory&) = delete;
+
+ private:
+  static void* Take(std::size_t size) {
+    // A kept block of the same size class: room for `size`, less than 16 bytes more.
+    auto it = self_->freed_.lower_bound(size);
+    if (it == self_->freed_.end() || it->first >= size + 16 || it->second.empty()) return self_->malloc_(size);
+    void* block = it->second.back();
+    it->second.pop_back();
+    if (it->second.empty()) self_->freed_.erase(it);
+    return block;
+  }
+  static void* SDLCALL Malloc(std::size_t size) { return Take(size); }
+  static void* SDLCALL Calloc(std::size_t n, std::size_t size) {
+    void* block = Take(n * size);
+    if (block) std::memset(block, 0, n * size);
+    return block;
+  }
+  static void* SDLCALL Realloc(void* block, std::size_t size) { return self_->realloc_(block, size); }
+  static void SDLCALL Free(void* block) {
+    if (block) self_->freed_[malloc_usable_size(block)].push_back(block);
+  }
+
+  static inline ReusingSdlMemory* self_ = nullptr;
+  SDL_malloc_func malloc_ = nullptr;
+  SDL_calloc_func calloc_ = nullptr;
+  SDL_realloc_func realloc_ = nullptr;
+  SDL_free_func free_ = nullptr;
+  std::map<std::size_t, std::vector<void*>> freed_;  // by usable size
+};
+
 // A stage: an opaque backdrop larger than the view, two half-transparent layers over it, and
 // a singer above them that moves every frame (it is never part of what is kept).
 struct Stage {
@@ -44,6 +98,7 @@ struct Stage {
   engine::SpriteRenderer *backdrop, *far, *near, *singer;
   engine::TexturePtr farTexture;
   bool farRewritten = false;
+  bool farReplacedInPlace = false;  // the far layer shows its replacement picture
 };
 
 // What one frame of a case sets, from the frame's number alone, so a second pass draws the
@@ -141,6 +196,28 @@ TEST_F(LayerCacheTest, AChangeUnderTheKeptLayersDrawsAfresh) {
          st.farRewritten = rewrite;
        },
        3, 2},
+      // Another texture of the same size at the freed one's address: a new picture all the
+      // same, so the run ends there (taken for the old one, only a counted pixel write would
+      // keep the kept target from showing the old picture).
+      {"a layer's texture is freed and another made in its place",
+       [this](Stage& st, int f) {
+         const bool replace = f >= kChange;
+         if (replace == st.farReplacedInPlace) return;
+         SDL_Texture* const freed = st.farTexture->sdl();
+         const Image picture(120, 80, replace ? kHalfWhite : kHalfGreen);
+         // SDL's allocations hand back the last freed block of a size, so the new handle
+         // takes the freed one's address.
+         ReusingSdlMemory reuse;
+         st.far->sprite = nullptr;
+         st.farTexture = nullptr;
+         st.farTexture = engine::Texture::FromImage(device(), picture, "far");
+         if (replace) {
+           ASSERT_EQ(st.farTexture->sdl(), freed);
+         }
+         st.far->sprite = engine::Sprite::WholeTexture(st.farTexture);
+         st.farReplacedInPlace = replace;
+       },
+       0, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -68,8 +68,14 @@ TEST(HttpMisbehaviour, EachEndsOnceWithItsReason) {
          r.limits.lowSpeedBytesPerSecond = 1024;
          r.limits.lowSpeedSeconds = 1;
        }},
+      // The cap is passed by the server's first 64 KiB chunk, and only a hang may take a
+      // minute: on a loaded machine the loopback server may be slow to send, never wrong.
       {"endless body", [](auto& s) { return Serve(s, "/endless", {.mode = Mode::Endless}); },
-       HttpError::TooLarge, 200, 5, [](platform::HttpRequest& r) { r.limits.totalTimeoutSeconds = 5; }},
+       HttpError::TooLarge, 200, 60,
+       [](platform::HttpRequest& r) {
+         r.limits.totalTimeoutSeconds = 60;
+         r.limits.maxBodyBytes = 16 * 1024;
+       }},
       {"declared length over the cap",
        [](auto& s) { return Serve(s, "/big", {.body = std::string(2 << 20, 'x')}); },
        HttpError::TooLarge, 200, 5},

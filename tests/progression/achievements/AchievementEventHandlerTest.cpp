@@ -237,6 +237,59 @@ TEST_F(AchievementEventHandlerTest, ARestartBeforeTheGrantGrantsOnTheNextMenu) {
   EXPECT_TRUE(PopupOpen(system));
 }
 
+TEST_F(AchievementEventHandlerTest, AnItemWaitingForItsGrantIsNotPickedAgain) {
+  // h1 and h2 are the player's: h3 is the only hero left to pick.
+  const RewardData randomHero("random-hero", RewardType::UNLOCK_CHARACTER_HERO, 1);
+  struct Row {
+    std::vector<std::vector<int>> activities;  // per activity, its achievements' random heroes
+    const char* what;
+  };
+  const Row rows[] = {
+      {{{1, 1}}, "two achievements collected by one activity"},
+      {{{1}, {1}}, "a second activity before the first grant"},
+      {{{2}}, "one achievement giving two random heroes"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    prefs->DeleteAll();
+    prefs->SetInt("UnlockCharacterh1", 1);
+    prefs->SetInt("UnlockCharacterh2", 1);
+    int n = 0;
+    for (const std::vector<int>& achievements : r.activities) {
+      collection->allAchievements.clear();
+      for (int rewards : achievements) {
+        auto a = Make("random-" + std::to_string(n++), {Answer(true)});
+        a->rewards.assign(static_cast<std::size_t>(rewards), randomHero);
+        collection->allAchievements.push_back(a);
+      }
+      Push(Cleared(kClear));
+    }
+    std::vector<std::string> picked;
+    for (const game::PendingReward& e : AchievementPendingRewards::Load())
+      for (const game::RewardItem& item : e.items) picked.push_back(item.Key());
+    EXPECT_EQ(picked, std::vector<std::string>{"UnlockCharacterh3"});
+  }
+}
+
+TEST_F(AchievementEventHandlerTest, ARewardSystemListLeavesOutWhatAnAchievementHolds) {
+  game::AchievementsHook hook(eng());
+  prefs->SetInt("UnlockCharacterh1", 1);
+  prefs->SetInt("UnlockCharacterh2", 1);
+  auto a = Make("random", {Answer(true)});
+  a->rewards = {RewardData("random-hero", RewardType::UNLOCK_CHARACTER_HERO, 1)};
+  collection->allAchievements = {a};
+  Push(Cleared(kClear));
+  ASSERT_EQ(AchievementPendingRewards::Load().size(), 1u) << "h3 waits for its grant";
+  game::RewardSystem& system = AddRewardSystem();
+  Step();
+  system.HandleReceivedReward(RewardData("another-hero", RewardType::UNLOCK_CHARACTER_HERO, 1));
+  EXPECT_FALSE(PopupOpen(system)) << "nothing left to pick: h3 is held";
+  Seconds(4.2);
+  EXPECT_EQ(Unlocked("UnlockCharacterh3"), 1);
+  EXPECT_TRUE(PopupOpen(system));
+  EXPECT_TRUE(system.queue().empty()) << "h3 announced once";
+}
+
 TEST_F(AchievementEventHandlerTest, AFailedSaveAtCollectionLeavesNeitherCollectedNorPendingOnDisk) {
   prefs->failing = true;
   Push(Cleared(kClear));

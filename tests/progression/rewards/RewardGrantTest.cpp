@@ -81,6 +81,63 @@ TEST_F(RewardGrantTest, RandomPicksTakeOnlyLockedItemsOfferedForUnlocking) {
   }
 }
 
+TEST_F(RewardGrantTest, NoRandomPickTakesAnItemPickedButNotUnlockedYet) {
+  struct Pick {
+    RewardType type;
+    int num;
+    const char* named = "";
+  };
+  struct Row {
+    std::vector<std::string> unlockedHeroes;
+    std::vector<Pick> list;
+    std::vector<std::pair<std::string, std::string>> held;  // prefix, id: picked elsewhere
+    std::vector<std::string> expected;
+    const char* what;
+  };
+  const Row rows[] = {
+      {{"h1", "h2"}, {{RewardType::UNLOCK_CHARACTER_HERO, 1}, {RewardType::UNLOCK_CHARACTER_HERO, 1}}, {}, {"h3"},
+       "two random heroes in one list, one left: taken once"},
+      {{"h1"}, {{RewardType::UNLOCK_CHARACTER_HERO, 1}, {RewardType::UNLOCK_CHARACTER_HERO, 2}}, {}, {"h2", "h3"},
+       "a later pick takes what the earlier left"},
+      {{"h1", "h2"}, {{RewardType::UNLOCK_CHARACTER_HERO, 1, "h3"}, {RewardType::UNLOCK_CHARACTER_HERO, 1}}, {},
+       {"h3"}, "a named item is not picked again at random"},
+      {{}, {{RewardType::UNLOCK_BACKGROUND, 1}, {RewardType::UNLOCK_BACKGROUND, 1}}, {}, {"s1"},
+       "backgrounds the same way"},
+      {{"h1", "h2"}, {{RewardType::UNLOCK_CHARACTER_HERO, 1}}, {{"", "h3"}}, {}, "the last hero held by the caller"},
+      {{"h1", "h2"}, {{RewardType::UNLOCK_CHARACTER_HERO, 1}}, {{"PT-", "h3"}}, {"h3"},
+       "another kind's held item is not this one"},
+      {{"h1", "h2"}, {{RewardType::UNLOCK_CHARACTER_HERO, 1, "h3"}}, {{"", "h3"}}, {"h3"},
+       "a named item is given even when held"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    prefs.DeleteAll();
+    for (const std::string& id : r.unlockedHeroes) Unlock("", id);
+    std::vector<RewardData> rewards;
+    for (const Pick& p : r.list) rewards.push_back(Reward(p.type, p.num, p.named));
+    std::vector<const game::IReward*> list;
+    for (const RewardData& d : rewards) list.push_back(&d);
+    std::vector<RewardItem> held;
+    for (const auto& [prefix, id] : r.held) held.push_back(RewardItem{prefix, id, {}});
+    EXPECT_EQ(Ids(grant.Resolve(std::span<const game::IReward* const>(list), held)), r.expected);
+  }
+}
+
+TEST_F(RewardGrantTest, ItemsHeldElsewhereAreLeftOutOfEveryPick) {
+  Unlock("", "h1");
+  Unlock("", "h2");
+  RewardGrant::heldElsewhere = [] { return std::vector<RewardItem>{RewardItem{"", "h3", {}}}; };
+  const std::vector<RewardItem> single = grant.Resolve(Reward(RewardType::UNLOCK_CHARACTER_HERO, 1));
+  const RewardData one = Reward(RewardType::UNLOCK_CHARACTER_HERO, 1);
+  const game::IReward* list[] = {&one};
+  const std::vector<RewardItem> listed = grant.Resolve(std::span<const game::IReward* const>(list));
+  RewardGrant::heldElsewhere = nullptr;
+  EXPECT_TRUE(single.empty());
+  EXPECT_TRUE(listed.empty());
+  EXPECT_EQ(Ids(grant.Resolve(Reward(RewardType::UNLOCK_CHARACTER_HERO, 1))), std::vector<std::string>{"h3"})
+      << "once nothing is held it may be picked";
+}
+
 TEST_F(RewardGrantTest, AnEventOnlyHeroIsNeverPickedWhateverTheSeed) {
   for (uint64_t seed = 1; seed <= 40; ++seed) {
     engine::Random r(seed);

@@ -86,4 +86,11 @@ bool BaseMultipleFilter::Match(const IAchievementContext* context) {
   return false;
 }
 
+std::string MultipleFilter::Description() const {
+  std::vector<std::string> parts;
+  for (const FilterPtr& t : targets)
+    if (t) parts.push_back(t->Description());
+  return Join(parts, conditionMode == ConditionMode::OR ? " or " : " & ");
+}
+
 }  // namespace game

@@ -14,7 +14,8 @@
 //     NoneVolatineCountableFilter  the count in the achievement progress storage
 //   BaseMultipleFilter           AND: every target matches (asking stops at the first false);
 //     MultipleFilter             OR: any does (stops at the first true)
-// Description of a counting group: its targets' joined with " & " + " (3 times)".
+// Description of a counting group: its targets' joined with " & " + " (3 times)"; of an AND/OR
+// group: its targets' joined with " & " or " or ".
 #pragma once
 
 #include <string>
@@ -84,7 +85,8 @@ class BaseMultipleFilter : public TargetGroupFilter {
 
 class MultipleFilter final : public BaseMultipleFilter {
  public:
-  std::string Description() const override { return {}; }
+  /// Its targets' descriptions joined with " & " (AND) or " or " (OR); empty without targets.
+  std::string Description() const override;
 };
 
 }  // namespace game

@@ -17,8 +17,6 @@ namespace {
 using game::BattleLayout;
 using State = game::GameController::GameState;
 
-constexpr double kFrame = 1.0 / 60;
-
 class LoopNoteUp : public game::DTUGameController {
  public:
   void Start() override {}
@@ -135,9 +133,8 @@ TEST_F(NoteUpClockTest, NotesRiseAndMeetTheTopLineOnTimeAcrossAPauseAndARevive) 
   gc->ResumeGame();
   ASSERT_TRUE(PlayUntil(8));
   EXPECT_GT(autoPlayer->pressed(), beforePause);
-  // A resume (and a revive) may start the music up to a frame off the notes, as in the lane
-  // battle; a note moving the wrong way, or placed for the wrong direction, would be seconds off.
-  EXPECT_LT(autoPlayer->worstLineOffset(), 1.5 * kFrame) << "on time after the resume";
+  // As on time as before the pause: a music started a frame off the notes would be 17 ms off.
+  EXPECT_LT(autoPlayer->worstLineOffset(), 1e-3) << "on time after the resume";
 
   gc->DecreaseHP(kMaxHealth * 2, 0);
   ASSERT_EQ(gc->gameState, State::GAME_OVER);
@@ -146,7 +143,7 @@ TEST_F(NoteUpClockTest, NotesRiseAndMeetTheTopLineOnTimeAcrossAPauseAndARevive) 
   gc->Revival(true);
   ASSERT_TRUE(PlayUntil(player->time + 4));
   EXPECT_GT(autoPlayer->pressed(), beforeRevive);
-  EXPECT_LT(autoPlayer->worstLineOffset(), 1.5 * kFrame) << "on time after the revive";
+  EXPECT_LT(autoPlayer->worstLineOffset(), 1e-3) << "on time after the revive";
   EXPECT_EQ(gc->missCount, 0);
 }
 

@@ -114,10 +114,7 @@ TEST_F(ContentFiltersTest, EveryFilterAnswersEveryPlayWithoutAnError) {
     }
   }
   for (const Holder& h : holders_) {
-    for (const game::FilterPtr& f : h.filters)
-      if (!dynamic_cast<game::MultipleFilter*>(f.get())) {
-        EXPECT_FALSE(f->Description().empty()) << f->name;
-      }
+    for (const game::FilterPtr& f : h.filters) EXPECT_FALSE(f->Description().empty()) << f->name;
     std::string title = h.title, text = h.content;
     for (const game::FilterPtr& k : h.keywordFilters) {
       title = k->AsKeywordFilter()->ReplaceKeywords(title);

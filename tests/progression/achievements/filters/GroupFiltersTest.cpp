@@ -160,7 +160,26 @@ TEST_F(GroupFiltersTest, AndStopsAtTheFirstFalseOrAtTheFirstTrue) {
     for (const auto& s : spies) asked.push_back(s->asked);
     EXPECT_EQ(asked, r.asked);
   }
-  EXPECT_EQ(game::MultipleFilter().Description(), "");
+}
+
+TEST_F(GroupFiltersTest, AnAndOrGroupDescribesItsTargets) {
+  struct Row {
+    game::ConditionMode mode;
+    std::vector<const char*> targets;  // null: an empty slot
+    const char* expected;
+  };
+  const Row rows[] = {{game::ConditionMode::AND, {"a", "b"}, "a & b"},
+                      {game::ConditionMode::OR, {"a", "b", "c"}, "a or b or c"},
+                      {game::ConditionMode::OR, {"a", nullptr, "b"}, "a or b"},
+                      {game::ConditionMode::AND, {"a"}, "a"},
+                      {game::ConditionMode::AND, {}, ""}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.expected);
+    game::MultipleFilter group;
+    group.conditionMode = r.mode;
+    for (const char* t : r.targets) group.targets.push_back(t ? std::make_shared<Spy>(true, t) : nullptr);
+    EXPECT_EQ(group.Description(), r.expected);
+  }
 }
 
 TEST_F(GroupFiltersTest, CombinedAndOrLists) {
