@@ -226,7 +226,9 @@ TEST(CharacterConfig, ListsEverySingerWithItsVoicesAndAFewCharacterTestSongs) {
     };
     EXPECT_TRUE(std::is_partitioned(songs.begin(), songs.end(), sings)) << "its own songs come first";
     const auto starter = std::find_if(testSongs.begin(), testSongs.end(), sings);
-    if (starter != testSongs.end() && !songs.empty()) EXPECT_EQ(songs.front(), *starter) << "its starter song first";
+    if (starter != testSongs.end() && !songs.empty()) {
+      EXPECT_EQ(songs.front(), *starter) << "its starter song first";
+    }
   }
   EXPECT_EQ(listed.size(), voices.size()) << "every singer";
   EXPECT_EQ(onSomeList, std::set<std::string>(testSongs.begin(), testSongs.end())) << "every song on a list";
