@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
+
 #include "engine/render/Camera.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Texture.h"
@@ -19,6 +21,15 @@ RenderContext::RenderContext(const Camera& camera, DrawList& list, RenderDevice&
       nearPlane_(camera.nearClipPlane) {}
 
 Vec3 RenderContext::Project(Vec3 world) const { return camera_.WorldToScreenPoint(world); }
+
+bool RenderContext::UprightOnScreen(const Vec3 (&corners)[4]) const {
+  Vec3 s[4];
+  for (int i = 0; i < 4; ++i) s[i] = Project(corners[i]);
+  // Going round: each side runs along one screen axis, the sides alternating.
+  const bool across = s[0].y == s[1].y && s[2].y == s[3].y && s[1].x == s[2].x && s[3].x == s[0].x;
+  const bool down = s[0].x == s[1].x && s[2].x == s[3].x && s[1].y == s[2].y && s[3].y == s[0].y;
+  return across || down;
+}
 
 void RenderContext::AddQuad(DrawKey key, const Texture* texture, const Vec3 (&corners)[4], SDL_FRect source,
                             Color color, MaskInteraction mask) {
@@ -45,6 +56,21 @@ void RenderContext::AddQuad(DrawKey key, const Texture* texture, const Vec3 (&co
     return;
   }
   coverage->VisibleParts(source, parts_);
+  if (parts_.size() > 1 && !UprightOnScreen(corners)) {
+    // Turned on the screen, the parts would be rasterised as triangles whose edges meet
+    // neighbours' edges part way along (where runs of cells differ in width); the rasteriser
+    // snaps each triangle's corners on its own, so such edges leave a dotted seam of pixels
+    // blended twice or not at all. A turned quad keeps one part: the box of its visible cells.
+    SDL_FRect box = parts_.front();
+    for (const SDL_FRect& p : parts_) {
+      const float x1 = std::max(box.x + box.w, p.x + p.w), y1 = std::max(box.y + box.h, p.y + p.h);
+      box.x = std::min(box.x, p.x);
+      box.y = std::min(box.y, p.y);
+      box.w = x1 - box.x;
+      box.h = y1 - box.y;
+    }
+    parts_.assign(1, box);
+  }
   if (parts_.size() == 1 && parts_[0].w == source.w && parts_[0].h == source.h) {
     AddWholeQuad(key, sdlTexture, tw, th, corners, source, c, mask, opaque);
     return;

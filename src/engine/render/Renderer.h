@@ -51,6 +51,8 @@ class RenderContext {
                MaskInteraction mask);
 
  private:
+  /// Whether the quad's sides run along the screen's axes.
+  bool UprightOnScreen(const Vec3 (&corners)[4]) const;
   void AddWholeQuad(DrawKey key, SDL_Texture* texture, float tw, float th, const Vec3 (&corners)[4],
                     SDL_FRect source, SDL_Color color, MaskInteraction mask, bool opaque);
 

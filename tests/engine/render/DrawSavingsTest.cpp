@@ -148,6 +148,36 @@ TEST_F(DrawSavingsTest, SkippingTransparentCellsDrawsTheSamePixels) {
   }
 }
 
+// A faint beam that widens row by row of cells, as a stage's spotlight: its visible runs differ
+// in width from one row of cells to the next, so its parts meet part way along their edges.
+engine::SpritePtr WideningBeam(engine::RenderDevice& device) {
+  Image img(4 * kC, 4 * kC);
+  for (int row = 0; row < 4; ++row) img.FillRect(0, row * kC, (row + 1) * kC, kC, {255, 255, 255, 96});
+  return engine::Sprite::WholeTexture(engine::Texture::FromImage(device, img, "beam"), {0.5f, 0.5f}, 128);
+}
+
+TEST_F(DrawSavingsTest, ATurnedPictureShowsNoSeamWhereItsPartsWouldMeet) {
+  // Each pixel of the beam is blended once over black: 96 (or a little less at its edges).
+  // A seam blends some pixels twice (about 156) or leaves them black.
+  MakeCamera();
+  auto& r = Place(WideningBeam(device()), {0.05f, 0.02f, 0});
+  const struct {
+    float angle, scale;
+  } cases[] = {{12, 1}, {30, 0.8f}, {-20, 0.9f}, {45, 0.7f}, {100, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.angle);
+    r.transform().SetLocalEulerAngles({0, 0, c.angle});
+    r.transform().SetLocalScale({c.scale, c.scale, 1});
+    const Image whole = RenderWith(false);
+    const Image skipped = RenderWith(true);
+    EXPECT_EQ(Differing(whole, skipped, 8), 0);
+    int twice = 0;
+    for (int y = 0; y < skipped.height(); ++y)
+      for (int x = 0; x < skipped.width(); ++x) twice += skipped.at(x, y).r > 110;
+    EXPECT_EQ(twice, 0);
+  }
+}
+
 TEST_F(DrawSavingsTest, OpaqueTexturesCopyUnblendedButStillFadeWhenTinted) {
   MakeCamera(engine::Color{0, 0, 1, 1});
   auto& r = Place(Solid({200, 100, 50, 255}), {0, 0, 0});
