@@ -46,7 +46,8 @@ class RenderContext {
   /// texture draws a solid `color`; a texture that failed to load draws the placeholder.
   /// In perspective views a quad with a corner nearer than the near plane is dropped.
   /// A big texture's fully transparent cells (TextureCoverage) are left out: the quad becomes
-  /// the quads of its visible parts, or nothing.
+  /// the quads of its visible parts, or nothing; a quad turned on the screen becomes one quad
+  /// over the box of its visible cells (turned parts would meet with seams).
   void AddQuad(DrawKey key, const Texture* texture, const Vec3 (&corners)[4], SDL_FRect source, Color color,
                MaskInteraction mask);
 
