@@ -4,6 +4,7 @@
 // pixel that shows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -157,8 +158,9 @@ engine::SpritePtr WideningBeam(engine::RenderDevice& device) {
 }
 
 TEST_F(DrawSavingsTest, ATurnedPictureShowsNoSeamWhereItsPartsWouldMeet) {
-  // Each pixel of the beam is blended once over black: 96 (or a little less at its edges).
-  // A seam blends some pixels twice (about 156) or leaves them black.
+  // Each pixel of the beam is blended once over black: 96. A seam inside it blends pixels
+  // twice (about 156) or leaves them black. Near the beam's outline (two pixels) and at the
+  // screen's edge a turned copy may round pixels either way, as the whole quad's triangles do.
   MakeCamera();
   auto& r = Place(WideningBeam(device()), {0.05f, 0.02f, 0});
   const struct {
@@ -170,11 +172,25 @@ TEST_F(DrawSavingsTest, ATurnedPictureShowsNoSeamWhereItsPartsWouldMeet) {
     r.transform().SetLocalScale({c.scale, c.scale, 1});
     const Image whole = RenderWith(false);
     const Image skipped = RenderWith(true);
-    EXPECT_EQ(Differing(whole, skipped, 8), 0);
-    int twice = 0;
+    // Near the outline: the whole quad's picture has beam and background around the pixel.
+    auto outline = [&](int x, int y) {
+      if (x < 2 || y < 2 || x >= whole.width() - 2 || y >= whole.height() - 2) return true;
+      bool beam = false, background = false;
+      for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx) (whole.at(x + dx, y + dy).r > 48 ? beam : background) = true;
+      return beam && background;
+    };
+    int twice = 0, inside = 0, differing = 0;
     for (int y = 0; y < skipped.height(); ++y)
-      for (int x = 0; x < skipped.width(); ++x) twice += skipped.at(x, y).r > 110;
+      for (int x = 0; x < skipped.width(); ++x) {
+        const int got = skipped.at(x, y).r;
+        twice += got > 110;
+        if (std::abs(got - whole.at(x, y).r) <= 8) continue;
+        ++differing;
+        inside += !outline(x, y);
+      }
     EXPECT_EQ(twice, 0);
+    EXPECT_EQ(inside, 0) << "of " << differing << " pixels unlike the whole quad's";
   }
 }
 
