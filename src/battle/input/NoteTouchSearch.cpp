@@ -100,7 +100,9 @@ int GetLanePress(float x, std::span<const float> anchorX) {
 bool IsTouchBlocked(const std::vector<engine::Handle<engine::GameObject>>& objects, engine::Vec2 world) {
   for (const auto& handle : objects) {
     const engine::GameObject* object = handle.get();
-    if (!object || !object->activeInHierarchy()) continue;
+    // A sprite pressed this touch blocks it even once hidden: a tap often hides what it
+    // pressed (a used letter, a closed panel) in the frame it lands, before the notes' turn.
+    if (!object) continue;
     const auto* box = object->GetComponent<engine::BoxCollider2D>();
     if (box && box->enabled() && engine::StrictlyInside(box->bounds(), world)) return true;
   }

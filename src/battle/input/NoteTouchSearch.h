@@ -58,8 +58,8 @@ void SortTouchCandidates(std::vector<BoxBase*>& notes);
 /// Index of the anchor whose x is nearest to `x` (ties: the lower index); -1 without anchors.
 int GetLanePress(float x, std::span<const float> anchorX);
 
-/// True when `world` lies strictly inside the 2D box collider of one of `objects` (objects
-/// without a live, enabled collider block nothing).
+/// True when `world` lies strictly inside the 2D box collider of one of `objects` (destroyed
+/// objects and disabled colliders block nothing; a hidden object still blocks where it was).
 bool IsTouchBlocked(const std::vector<engine::Handle<engine::GameObject>>& objects, engine::Vec2 world);
 /// Adds `object` when not yet listed.
 void PushObjectPreventTouch(std::vector<engine::Handle<engine::GameObject>>& list, engine::GameObject& object);

@@ -19,6 +19,7 @@ namespace engine {
 class Camera;
 class RenderDevice;
 class Texture;
+class TextureCoverage;
 
 /// Named sorting layers: lower is drawn first. Any int works; these are the ones we use.
 namespace SortingLayer {
@@ -46,11 +47,17 @@ class RenderContext {
   /// texture draws a solid `color`; a texture that failed to load draws the placeholder.
   /// In perspective views a quad with a corner nearer than the near plane is dropped.
   /// A big texture's fully transparent cells (TextureCoverage) are left out: the quad becomes
-  /// the quads of its visible parts, or nothing.
+  /// the quads of its visible parts, or nothing; a quad turned on the screen becomes one mesh
+  /// of its visible cells, corners shared (turned parts would meet with seams).
   void AddQuad(DrawKey key, const Texture* texture, const Vec3 (&corners)[4], SDL_FRect source, Color color,
                MaskInteraction mask);
 
  private:
+  /// Whether the quad's sides run along the screen's axes.
+  bool UprightOnScreen(const Vec3 (&corners)[4]) const;
+  void AddTurnedCells(DrawKey key, SDL_Texture* texture, float tw, float th, const Vec3 (&corners)[4],
+                      SDL_FRect source, const TextureCoverage& coverage, SDL_Color color, MaskInteraction mask,
+                      bool opaque);
   void AddWholeQuad(DrawKey key, SDL_Texture* texture, float tw, float th, const Vec3 (&corners)[4],
                     SDL_FRect source, SDL_Color color, MaskInteraction mask, bool opaque);
 
@@ -60,6 +67,10 @@ class RenderContext {
   bool perspective_;
   float nearPlane_;
   std::vector<SDL_FRect> parts_;
+  // Scratch of turned meshes, kept between quads.
+  std::vector<float> gridX_, gridY_;
+  std::vector<SDL_Vertex> meshVertices_;
+  std::vector<int> meshIndices_;
 };
 
 class Renderer : public Component {

@@ -1,13 +1,28 @@
 #include "platform/ads/PlaceholderAdNetwork.h"
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/Engine.h"
 
 namespace platform {
+namespace {
+
+// The settings' own seed, else one drawn from the run's seed (`--seed`, else random) and the
+// network's name: runs with one seed see the same fills, and the two networks differ.
+std::mt19937 NetworkRandom(const PlaceholderAdSettings& settings, engine::Engine& engine, const std::string& name) {
+  if (settings.seed) return std::mt19937(settings.seed);
+  const uint64_t run = engine.random().seed();
+  std::vector<uint32_t> words{static_cast<uint32_t>(run), static_cast<uint32_t>(run >> 32)};
+  for (const unsigned char c : name) words.push_back(c);
+  std::seed_seq seq(words.begin(), words.end());
+  return std::mt19937(seq);
+}
+
+}  // namespace
 
 PlaceholderAdNetwork::PlaceholderAdNetwork(engine::Engine& engine, std::string name, PlaceholderAdSettings settings)
-    : AdNetworkBase(engine, std::move(name)),
-      settings_(settings),
-      random_(settings.seed ? settings.seed : std::random_device{}()) {}
+    : AdNetworkBase(engine, name), settings_(settings), random_(NetworkRandom(settings, engine, name)) {}
 
 bool PlaceholderAdNetwork::Roll(double rate) {
   if (rate >= 1) return true;

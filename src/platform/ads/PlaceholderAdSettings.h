@@ -40,7 +40,7 @@ constexpr std::array<PlaceholderAdKindSettings, kAdKindCount> DefaultAdKinds() {
 struct PlaceholderAdSettings {
   std::array<PlaceholderAdKindSettings, kAdKindCount> kinds = DefaultAdKinds();
   bool autoClose = false;
-  /// 0: a random seed each run.
+  /// 0: drawn from the run's seed (`--seed`; random without one).
   uint32_t seed = 0;
 
   const PlaceholderAdKindSettings& For(AdKind k) const { return kinds[static_cast<std::size_t>(k)]; }

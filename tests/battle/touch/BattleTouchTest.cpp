@@ -356,6 +356,49 @@ TEST_F(BattleTouchTest, ATappableSpriteOverTheLanesKeepsItsTouchesFromTheNotes) 
   EXPECT_TRUE(n.isTouched);
 }
 
+TEST_F(BattleTouchTest, ASpriteHiddenByItsOwnTapStillKeepsThatTouchFromTheLanes) {
+  // A word game's letter goes away as it is tapped (or its key, or the whole panel, with the
+  // last letter): the tap was the sprite's all the same, and no lane may take it.
+  engine::Physics2DWorld physics(eng(), &input_);
+  scene().Create("GameStatic").AddComponent<game::GameStatic>().gameController = gc;
+  scene().Create("Stepper").AddComponent<TouchStepper>().gc = gc;
+  const struct {
+    const char* name;
+    bool hideParent;
+    bool withNote;
+  } cases[] = {{"the sprite hides, no note", false, false},
+               {"its key hides, no note", true, false},
+               {"the sprite hides over a note", false, true},
+               {"its key hides over a note", true, true}};
+  const engine::Vec3 p = camera->WorldToScreenPoint({-0.5f, kLine, 0});
+  int finger = 20;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::GameObject& key = scene().Create("Key");
+    engine::GameObject& letter = scene().Create("Letter", &key);
+    letter.transform().SetPosition({-0.5f, kLine, 0});  // over lane 1 at the perfect line
+    letter.AddComponent<engine::BoxCollider2D>().size = {1, 1};
+    auto& sprite = letter.AddComponent<game::OnTapSprite>();
+    engine::GameObject& hidden = c.hideParent ? key : letter;
+    engine::Connection tapped = sprite.onTap.Subscribe([&hidden] { hidden.SetActive(false); });
+    BoxBase* n = c.withNote ? &Note(false, 1, kLine, 0.5f) : nullptr;
+    gc->wrongLanes.clear();
+    Settle();
+    input_.Inject(InputAction::TouchDown(finger, {p.x, p.y}));
+    Step();
+    EXPECT_FALSE(hidden.activeSelf()) << "the tap reached the sprite";
+    EXPECT_TRUE(gc->wrongLanes.empty()) << "no wrong press on the lane under it";
+    if (n) {
+      EXPECT_FALSE(n->isTouched) << "the note under it is not hit";
+    }
+    input_.Inject(InputAction::TouchUp(finger++));
+    Step(2);
+    if (n) n->gameObject().SetActive(false);  // out of the next case's searches
+    engine::Destroy(&key);
+    Settle();
+  }
+}
+
 TEST_F(BattleTouchTest, MouseReleaseEndsBothNotesPressedTogether) {
   BoxBase& a = Note(true, 1, kLine, 6.0f);
   BoxBase& b = Note(true, 2, kLine, 6.0f);

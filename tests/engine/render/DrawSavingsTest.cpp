@@ -4,6 +4,7 @@
 // pixel that shows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -145,6 +146,51 @@ TEST_F(DrawSavingsTest, SkippingTransparentCellsDrawsTheSamePixels) {
     const Image skipped = RenderWith(true);
     EXPECT_LE(Differing(whole, skipped, c.tolerance), c.allowed);
     EXPECT_GE(rs().lastStats().items, wholeItems);  // the quad became its visible parts
+  }
+}
+
+// A faint beam that widens row by row of cells, as a stage's spotlight: its visible runs differ
+// in width from one row of cells to the next, so its parts meet part way along their edges.
+engine::SpritePtr WideningBeam(engine::RenderDevice& device) {
+  Image img(4 * kC, 4 * kC);
+  for (int row = 0; row < 4; ++row) img.FillRect(0, row * kC, (row + 1) * kC, kC, {255, 255, 255, 96});
+  return engine::Sprite::WholeTexture(engine::Texture::FromImage(device, img, "beam"), {0.5f, 0.5f}, 128);
+}
+
+TEST_F(DrawSavingsTest, ATurnedPictureShowsNoSeamWhereItsPartsWouldMeet) {
+  // Each pixel of the beam is blended once over black: 96. A seam inside it blends pixels
+  // twice (about 156) or leaves them black. Near the beam's outline (two pixels) and at the
+  // screen's edge a turned copy may round pixels either way, as the whole quad's triangles do.
+  MakeCamera();
+  auto& r = Place(WideningBeam(device()), {0.05f, 0.02f, 0});
+  const struct {
+    float angle, scale;
+  } cases[] = {{12, 1}, {30, 0.8f}, {-20, 0.9f}, {45, 0.7f}, {100, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.angle);
+    r.transform().SetLocalEulerAngles({0, 0, c.angle});
+    r.transform().SetLocalScale({c.scale, c.scale, 1});
+    const Image whole = RenderWith(false);
+    const Image skipped = RenderWith(true);
+    // Near the outline: the whole quad's picture has beam and background around the pixel.
+    auto outline = [&](int x, int y) {
+      if (x < 2 || y < 2 || x >= whole.width() - 2 || y >= whole.height() - 2) return true;
+      bool beam = false, background = false;
+      for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx) (whole.at(x + dx, y + dy).r > 48 ? beam : background) = true;
+      return beam && background;
+    };
+    int twice = 0, inside = 0, differing = 0;
+    for (int y = 0; y < skipped.height(); ++y)
+      for (int x = 0; x < skipped.width(); ++x) {
+        const int got = skipped.at(x, y).r;
+        twice += got > 110;
+        if (std::abs(got - whole.at(x, y).r) <= 8) continue;
+        ++differing;
+        inside += !outline(x, y);
+      }
+    EXPECT_EQ(twice, 0);
+    EXPECT_EQ(inside, 0) << "of " << differing << " pixels unlike the whole quad's";
   }
 }
 

@@ -114,6 +114,29 @@ TEST_F(PlaceholderAdTest, AutoCloseEndsTheViewWithItsReward) {
   EXPECT_TRUE(end.rewarded);
 }
 
+TEST_F(PlaceholderAdTest, WithoutItsOwnSeedANetworkFillsAsTheRunsSeedSays) {
+  // A headless run with a given seed must play out the same each time, and the app-open ad
+  // at start decides what Home shows on its first frames.
+  auto fills = [&](uint64_t runSeed, const char* name) {
+    eng().random().Seed(runSeed);
+    auto s = Quick();
+    s.seed = 0;
+    s.kinds[static_cast<int>(AdKind::Interstitial)].fillRate = 0.5;
+    platform::PlaceholderAdNetwork net(eng(), name, s);
+    net.Initialize(nullptr);
+    Step(2);
+    std::string out;
+    for (int i = 0; i < 24; ++i) out += LoadNow(net, AdKind::Interstitial).ok ? 'F' : '-';
+    return out;
+  };
+  const std::string first = fills(7, "primary");
+  EXPECT_EQ(fills(7, "primary"), first) << "the same run seed, the same fills";
+  EXPECT_NE(fills(8, "primary"), first) << "another run seed, other fills";
+  EXPECT_NE(fills(7, "secondary"), first) << "the other network draws apart";
+  EXPECT_NE(first.find('F'), std::string::npos);
+  EXPECT_NE(first.find('-'), std::string::npos);
+}
+
 TEST_F(PlaceholderAdTest, SettingsFileGivesEachNetworkAndKindItsValues) {
   const auto file = std::filesystem::temp_directory_path() / ("ads-" + std::to_string(::getpid()) + ".json");
   std::ofstream(file) << R"({"seed": 9, "primary": {"fillRate": 0.5, "adSeconds": 3,

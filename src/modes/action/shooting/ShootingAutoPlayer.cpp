@@ -37,9 +37,12 @@ std::optional<float> ShootingAutoPlayer::AimX(const ShottingGameController& batt
   battle.boxSquarePool.ForEachInUse(visit);
   for (const auto& [tag, pool] : battle.specialBoxPoolHash) pool.ForEachInUse(visit);
   battle.boxSquareLongPool.ForEachInUse(visit);
-  const BoxBase* aim = held ? held : next;
-  if (!aim) return std::nullopt;
-  return aim->transform().position().x;
+  if (held) return held->transform().position().x;
+  if (!next) return std::nullopt;
+  const float x = next->transform().position().x;
+  // At or past the line: on it at once. Else the sight waits beside it, towards the middle.
+  if (nextY <= lineY) return x;
+  return x + (x > 0 ? -kWaitBeside : kWaitBeside);
 }
 
 float ShootingAutoPlayer::FingerX(float sightX, float startSightX, float startScreenX, float screenWidth, float minX,

@@ -20,6 +20,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "frame/ui/effects/OnTapSprite.h"
+#include "frame/ui/layout/ScreenCanvasLayout.h"
 #include "frame/views/characters/Triggers.h"
 #include "modes/variants/wordgame/ScreenTapBox.h"
 #include "modes/variants/wordgame/TextGameAutoSolver.h"
@@ -32,10 +33,19 @@ using Json = nlohmann::json;
 namespace fs = std::filesystem;
 namespace ui = engine::ui;
 
-// Canvas units of the overlay (the reference screen is 640 wide).
-constexpr engine::Vec2 kPanelSize{600, 330};
-constexpr float kPanelY = 210;
-constexpr engine::Vec2 kSlotSize{56, 64};
+// Canvas units of the overlay (the reference screen is 640 wide). The panel is a tray along
+// the bottom edge, below the lanes' strum line (the notes travel the whole height above it),
+// over the lyric and score lines; its art's lower margin hangs off the screen.
+constexpr engine::Vec2 kPanelSize{600, 230};
+constexpr float kPanelBottom = -12;
+// The panel art is 9-sliced: its title strip and its key strip keep their size (art pixels
+// per canvas unit; border widths in art pixels), the navy between them stretches.
+constexpr float kPanelArtPixelsPerUnit = 1.5f;
+constexpr engine::SpriteBorder kPanelArtBorder{60, 171, 60, 100};
+constexpr float kTitleFromTop = 40;   // the title strip's centre
+constexpr float kSlotsFromTop = 93;   // between the title strip and the key strip
+constexpr float kKeysFromBottom = 66;  // the key strip's centre
+constexpr engine::Vec2 kSlotSize{46, 52};
 constexpr engine::Vec2 kKeySize{60, 68};
 // Draws over the battle's screen canvas and its popups' dimmer.
 constexpr int kSortingOrder = 40;
@@ -89,14 +99,19 @@ ui::Text& Label(engine::GameObject& parent, const std::string& name, const std::
 
 void BuildPanel(TextGameController& c, engine::GameObject& root, const Art& art) {
   ui::Image& panel = Picture(root, "Panel", art.Find("panel"), kPanelColour, 28);
-  ui::RectOf(panel.gameObject()).Place({0.5f, 0.5f}, kPanelSize, {0, kPanelY});
+  if (panel.sprite) {
+    panel.sprite = engine::Sprite::WithBorder(*panel.sprite, kPanelArtBorder);
+    panel.type = ui::ImageType::Sliced;
+    panel.pixelsPerUnitMultiplier = kPanelArtPixelsPerUnit;
+  }
+  ui::RectOf(panel.gameObject()).Place({0.5f, 0}, kPanelSize, {0, kPanelBottom + kPanelSize.y / 2});
   engine::GameObject& p = panel.gameObject();
 
   ui::Text& title = Label(p, "Title", "SPELL IT!", 30, kCream, 3);
-  ui::RectOf(title.gameObject()).Place({0.5f, 1}, {360, 44}, {-40, -42});
+  ui::RectOf(title.gameObject()).Place({0.5f, 1}, {360, 44}, {-40, -kTitleFromTop});
 
   ui::Image& badge = Picture(p, "Timer", art.Find("timer"), kSlate, 30);
-  ui::RectOf(badge.gameObject()).Place({1, 1}, {72, 72}, {-56, -44});
+  ui::RectOf(badge.gameObject()).Place({1, 1}, {64, 64}, {-52, -kTitleFromTop});
   ui::Text& seconds = Label(badge.gameObject(), "Seconds", "", 32, engine::Color::white(), 3);
   ui::RectOf(seconds.gameObject()).Stretch();
   auto& count = seconds.gameObject().AddComponent<TimeCountDown>();
@@ -105,9 +120,9 @@ void BuildPanel(TextGameController& c, engine::GameObject& root, const Art& art)
   c.timeCountDown = &count;
 
   engine::GameObject& slots = ui::CreateRect(p, "Slots").gameObject();
-  ui::RectOf(slots).Place({0.5f, 0.5f}, {kPanelSize.x, kSlotSize.y}, {0, 10});
+  ui::RectOf(slots).Place({0.5f, 1}, {kPanelSize.x, kSlotSize.y}, {0, -kSlotsFromTop});
   engine::GameObject& keys = ui::CreateRect(p, "Keys").gameObject();
-  ui::RectOf(keys).Place({0.5f, 0}, {kPanelSize.x, kKeySize.y}, {0, 70});
+  ui::RectOf(keys).Place({0.5f, 0}, {kPanelSize.x, kKeySize.y}, {0, kKeysFromBottom});
   for (int i = 0; i < kTextGameSlots; ++i) {
     ui::Image& slot = Picture(slots, "Slot" + std::to_string(i), nullptr, kCream, 10);
     ui::RectOf(slot.gameObject()).Place({0.5f, 0.5f}, kSlotSize);
@@ -175,6 +190,7 @@ TextGameController& BuildTextGameOverlay(engine::GameObject& root, const Json& d
                                          bool autoSolve) {
   const Art art = LoadArt();
   ui::MakeCanvas(root, kSortingOrder);
+  layout::FitScreenCanvas(root);  // the HUD's scale: in a wide window the lanes' column's
   auto& c = root.AddComponent<TextGameController>();
   root.AddComponent<AnimationTool>();  // the target of the events' written calls
   BuildPanel(c, root, art);

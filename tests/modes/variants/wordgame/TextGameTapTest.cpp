@@ -13,6 +13,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
+#include "frame/config/GameConfig.h"
+#include "frame/views/characters/Triggers.h"
 #include "modes/variants/wordgame/TextGameController.h"
 #include "modes/variants/wordgame/TextGameOverlay.h"
 #include "support/EngineFixture.h"
@@ -68,6 +70,34 @@ TEST_F(TextGameTapTest, TouchesOnTheShownButtonsSpellTheWord) {
   TouchButton(game, 'U', 2);
   TouchButton(game, 'O', 3);
   EXPECT_TRUE(complete);
+}
+
+TEST_F(TextGameTapTest, ThePanelLiesBelowTheLanesReceptorsWithinTheScreen) {
+  // The notes come down the lanes' whole height to the receptors on the strum line: the panel
+  // of a round, its slots and its letters keep below them (half a note under the line), and on
+  // the screen, where a thumb reaches them.
+  engine::GameObject& root = scene().Create("WordGame");
+  const nlohmann::json d{{"dataConfig", {{{"time", 8}, {"percent", 1}, {"listText", {"WAVES"}}}}}};
+  TextGameController& game = BuildTextGameOverlay(root, d, "test", false);
+  Step();
+  game.Play(10);
+  Step(3);
+  const engine::Camera& camera = *engine::Camera::main();
+  const float receptorsBottom =
+      camera.WorldToScreenPoint({0, GameConfig::bottomLineY - GameConfig::defaultNoteSize / 2, 0}).y;
+  int shown = 0;
+  auto check = [&](engine::GameObject& o) {
+    if (!o.activeInHierarchy()) return;
+    ++shown;
+    const engine::Rect& r = engine::ui::RectOf(o).screenRect();
+    EXPECT_GE(r.y, receptorsBottom) << o.name();
+    if (o.name() == "Panel") return;  // its art's lower margin may hang off the edge
+    EXPECT_LE(r.y + r.height, 960.0f) << o.name();
+  };
+  check(*game.panel());
+  for (const auto& h : game.textList) check(h->gameObject());
+  for (const auto& h : game.missingTextList) check(h->gameObject());
+  EXPECT_EQ(shown, 1 + 5 + 5);
 }
 
 TEST_F(TextGameTapTest, TheAutoplaySolverSpellsTheWordByTouches) {
