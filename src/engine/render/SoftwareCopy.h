@@ -29,6 +29,12 @@ namespace engine {
 void StretchPart(const uint32_t* src, int srcPitch, int srcW, int srcH, int dstW, int dstH, SDL_Rect part, int flip,
                  bool swapRedBlue, uint32_t* out, int outPitch);
 
+/// Tells the copiers which surface `renderer`, made by SDL_CreateSoftwareRenderer, draws into
+/// (a window's renderer is known by its window); a null surface forgets it.
+void SetSoftwareTarget(SDL_Renderer* renderer, SDL_Surface* surface);
+
+struct BlitRule;
+
 class SoftwareCopier {
  public:
   SoftwareCopier() = default;
@@ -51,9 +57,12 @@ class SoftwareCopier {
     int w = 0, h = 0;
   };
   SDL_Texture* ScratchFor(SDL_Renderer* renderer, uint32_t format, int w, int h);
+  bool DrawInto(SDL_Renderer* renderer, SDL_Surface* target, SDL_Texture* texture, const BlitRule& rule, bool swapRedBlue,
+                const SDL_Rect& src, int tw, int th, const SDL_Rect& placed, const SDL_Rect& shown, int flip);
 
   SDL_Renderer* renderer_ = nullptr;
   std::vector<Scratch> scratch_;
+  std::vector<uint32_t> row_;  // one stretched row on its way into the target
 };
 
 }  // namespace engine
