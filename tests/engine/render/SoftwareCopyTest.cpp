@@ -145,7 +145,7 @@ TEST(SoftwareCopyTest, ACopyOfWhatShowsLeavesTheTargetAsSdlsWholeCopy) {
       {"same size, unflipped: a plain blit", SDL_PIXELFORMAT_ARGB8888, {0, 0, 40, 30}, {-5, -5, 40, 30}, 0, {},
        false, {}, plain, false},
       // The window's own format, and the copies only a copier drawing into the target takes.
-      {"window, scaled up inside, clipped", xrgb, {3, 1, 23, 19}, {6, 4, 53, 37}, 0, {}, true, {11, 7, 27, 22},
+      {"window, scaled up inside, clipped", xrgb, {3, 1, 23, 19}, {6, 4, 53, 37}, 0, {}, true, {12, 7, 27, 22},
        tinted, false},
       {"window, scaled down inside, viewport and clip", xrgb, {0, 0, 80, 60}, {2, 1, 37, 29}, 0, {5, 4, 50, 40},
        true, {3, 5, 21, 13}, faded, false},
