@@ -1,7 +1,7 @@
 #include "engine/render/SoftwareBlend.h"
 
 #if defined(__SSE2__)
-#include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 namespace engine {
@@ -49,93 +49,92 @@ uint32_t PlainPixel(uint32_t s, uint32_t d, const BlitRule& r) {
 
 #if defined(__SSE2__)
 
-// x / 255 for every 16-bit x, as (x * 0x8081) >> 23.
-inline __m128i Div255(__m128i x) { return _mm_srli_epi16(_mm_mulhi_epu16(x, _mm_set1_epi16(static_cast<short>(0x8081))), 7); }
+// The vector operations the row loop takes, over 128-bit registers (four pixels) and, where
+// the processor has AVX2, 256-bit ones (eight). Unpacking and packing work within 128-bit
+// halves in both, so the same loop gives the same pixels in the same places.
+namespace sse2 {
 
-// Each pixel's fourth 16-bit lane copied to all four of its lanes.
-inline __m128i SpreadAlpha(__m128i x) { return _mm_shufflehi_epi16(_mm_shufflelo_epi16(x, 0xff), 0xff); }
+struct V {
+  using R = __m128i;
+  static constexpr int kPixels = 4;
+  static R Load(const uint32_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+  static void Store(uint32_t* p, R v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
+  static R Zero() { return _mm_setzero_si128(); }
+  static R Set16(short v) { return _mm_set1_epi16(v); }
+  static R Set32(int v) { return _mm_set1_epi32(v); }
+  static R Lanes16(short a, short b, short c, short d) { return _mm_set_epi16(d, c, b, a, d, c, b, a); }
+  static R Lo8(R v) { return _mm_unpacklo_epi8(v, _mm_setzero_si128()); }
+  static R Hi8(R v) { return _mm_unpackhi_epi8(v, _mm_setzero_si128()); }
+  static R Pack(R lo, R hi) { return _mm_packus_epi16(lo, hi); }
+  static R Mul16(R a, R b) { return _mm_mullo_epi16(a, b); }
+  static R MulHi16(R a, R b) { return _mm_mulhi_epu16(a, b); }
+  static R Add16(R a, R b) { return _mm_add_epi16(a, b); }
+  static R Sub16(R a, R b) { return _mm_sub_epi16(a, b); }
+  template <int n>
+  static R Srl16(R v) { return _mm_srli_epi16(v, n); }
+  template <int n>
+  static R Srl32(R v) { return _mm_srli_epi32(v, n); }
+  template <int n>
+  static R Sll32(R v) { return _mm_slli_epi32(v, n); }
+  static R And(R a, R b) { return _mm_and_si128(a, b); }
+  static R Or(R a, R b) { return _mm_or_si128(a, b); }
+  static R AndNot(R a, R b) { return _mm_andnot_si128(a, b); }
+  static R Eq32(R a, R b) { return _mm_cmpeq_epi32(a, b); }
+  static bool AllSet(R v) { return _mm_movemask_epi8(v) == 0xffff; }
+  static R SpreadAlpha(R v) { return _mm_shufflehi_epi16(_mm_shufflelo_epi16(v, 0xff), 0xff); }
+};
 
-inline __m128i Select(__m128i mask, __m128i yes, __m128i no) {
-  return _mm_or_si128(_mm_and_si128(mask, yes), _mm_andnot_si128(mask, no));
-}
+#include "engine/render/SoftwareBlendLanes.inl"
 
-inline __m128i SwapRedBlue4(__m128i p) {
-  const __m128i keep = _mm_set1_epi32(static_cast<int>(0xff00ff00u)), low = _mm_set1_epi32(0xff);
-  return _mm_or_si128(_mm_and_si128(p, keep),
-                      _mm_or_si128(_mm_and_si128(_mm_srli_epi32(p, 16), low), _mm_slli_epi32(_mm_and_si128(p, low), 16)));
-}
+}  // namespace sse2
 
-// The rule for two pixels unpacked to 16-bit lanes (`s` already in the target's order).
-struct Blend2 {
-  __m128i alphaLane;  // all ones in each pixel's fourth lane
-  __m128i mod;
-  bool swap, targetAlpha;
+#pragma GCC push_options
+#pragma GCC target("avx2")
+namespace avx2 {
 
-  __m128i Unmodulated(__m128i s, __m128i d) const {
-    const __m128i a = SpreadAlpha(s);
-    const __m128i inv = _mm_sub_epi16(_mm_set1_epi16(255), a);
-    const __m128i rest = _mm_srli_epi16(_mm_mullo_epi16(d, inv), 8);
-    if (swap) {
-      const __m128i colour =
-          _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(s, a), _mm_mullo_epi16(d, _mm_sub_epi16(_mm_set1_epi16(256), a))), 8);
-      return Select(alphaLane, _mm_add_epi16(s, rest), colour);
-    }
-    const __m128i weight = Select(alphaLane, _mm_set1_epi16(255), a);
-    return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(s, weight), 8), rest);
+struct V {
+  using R = __m256i;
+  static constexpr int kPixels = 8;
+  static R Load(const uint32_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
+  static void Store(uint32_t* p, R v) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v); }
+  static R Zero() { return _mm256_setzero_si256(); }
+  static R Set16(short v) { return _mm256_set1_epi16(v); }
+  static R Set32(int v) { return _mm256_set1_epi32(v); }
+  static R Lanes16(short a, short b, short c, short d) {
+    return _mm256_set_epi16(d, c, b, a, d, c, b, a, d, c, b, a, d, c, b, a);
   }
-  __m128i Modulated(__m128i s, __m128i d) const {
-    const __m128i m = Div255(_mm_mullo_epi16(s, mod));
-    const __m128i a = SpreadAlpha(m);
-    const __m128i colour = Select(alphaLane, a, Div255(_mm_mullo_epi16(m, a)));
-    const __m128i out = _mm_add_epi16(colour, Div255(_mm_mullo_epi16(_mm_sub_epi16(_mm_set1_epi16(255), a), d)));
-    return targetAlpha ? out : _mm_andnot_si128(alphaLane, out);
-  }
-  __m128i Copied(__m128i s) const {
-    const __m128i out = Div255(_mm_mullo_epi16(s, mod));
-    return targetAlpha ? out : _mm_andnot_si128(alphaLane, out);
+  static R Lo8(R v) { return _mm256_unpacklo_epi8(v, _mm256_setzero_si256()); }
+  static R Hi8(R v) { return _mm256_unpackhi_epi8(v, _mm256_setzero_si256()); }
+  static R Pack(R lo, R hi) { return _mm256_packus_epi16(lo, hi); }
+  static R Mul16(R a, R b) { return _mm256_mullo_epi16(a, b); }
+  static R MulHi16(R a, R b) { return _mm256_mulhi_epu16(a, b); }
+  static R Add16(R a, R b) { return _mm256_add_epi16(a, b); }
+  static R Sub16(R a, R b) { return _mm256_sub_epi16(a, b); }
+  template <int n>
+  static R Srl16(R v) { return _mm256_srli_epi16(v, n); }
+  template <int n>
+  static R Srl32(R v) { return _mm256_srli_epi32(v, n); }
+  template <int n>
+  static R Sll32(R v) { return _mm256_slli_epi32(v, n); }
+  static R And(R a, R b) { return _mm256_and_si256(a, b); }
+  static R Or(R a, R b) { return _mm256_or_si256(a, b); }
+  static R AndNot(R a, R b) { return _mm256_andnot_si256(a, b); }
+  static R Eq32(R a, R b) { return _mm256_cmpeq_epi32(a, b); }
+  static bool AllSet(R v) { return _mm256_movemask_epi8(v) == -1; }
+  static R SpreadAlpha(R v) {
+    return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(v, 0xff), 0xff);
   }
 };
 
-void BlitRowSse2(const uint32_t* src, uint32_t* dst, int n, const BlitRule& r) {
-  const __m128i zero = _mm_setzero_si128();
-  const Blend2 b{_mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0),
-                 _mm_set_epi16(r.mod[3], r.mod[2], r.mod[1], r.mod[0], r.mod[3], r.mod[2], r.mod[1], r.mod[0]),
-                 r.swap, r.targetAlpha};
-  const bool modulated = r.modulated();
-  const __m128i alphaByte = _mm_set1_epi32(static_cast<int>(0xff000000u));
-  int i = 0;
-  for (; i + 4 <= n; i += 4) {
-    __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
-    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
-    if (r.swap) s = SwapRedBlue4(s);
-    __m128i out;
-    if (!r.blend) {
-      if (modulated) {
-        out = _mm_packus_epi16(b.Copied(_mm_unpacklo_epi8(s, zero)), b.Copied(_mm_unpackhi_epi8(s, zero)));
-      } else if (r.targetAlpha) {
-        out = s;
-      } else {
-        out = _mm_or_si128(_mm_andnot_si128(alphaByte, s), r.swap ? _mm_and_si128(d, alphaByte) : zero);
-      }
-    } else if (modulated) {
-      out = _mm_packus_epi16(b.Modulated(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero)),
-                             b.Modulated(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero)));
-    } else {
-      const __m128i a = _mm_srli_epi32(s, 24);
-      const __m128i clear = _mm_cmpeq_epi32(a, zero), full = _mm_cmpeq_epi32(a, _mm_set1_epi32(255));
-      const int clearBits = _mm_movemask_epi8(clear), fullBits = _mm_movemask_epi8(full);
-      if (clearBits == 0xffff) continue;  // nothing shows: the target stays
-      if (fullBits == 0xffff) {
-        out = s;
-      } else {
-        out = _mm_packus_epi16(b.Unmodulated(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero)),
-                               b.Unmodulated(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero)));
-        out = Select(clear, d, Select(full, s, out));
-      }
-    }
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), out);
-  }
-  for (; i < n; ++i) dst[i] = PlainPixel(src[i], dst[i], r);
+#include "engine/render/SoftwareBlendLanes.inl"
+
+}  // namespace avx2
+#pragma GCC pop_options
+
+
+bool HasAvx2() {
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
 }
 
 #endif
@@ -167,15 +166,33 @@ bool RuleFor(uint32_t srcFormat, uint32_t dstFormat, SDL_BlendMode blend, SDL_Co
   return true;
 }
 
-void BlitRowPlain(const uint32_t* src, uint32_t* dst, int n, const BlitRule& rule) {
-  for (int i = 0; i < n; ++i) dst[i] = PlainPixel(src[i], dst[i], rule);
+bool BlitRowWith(BlitInstructions instructions, const uint32_t* src, uint32_t* dst, int n, const BlitRule& rule) {
+  switch (instructions) {
+    case BlitInstructions::Plain:
+      for (int i = 0; i < n; ++i) dst[i] = PlainPixel(src[i], dst[i], rule);
+      return true;
+#if defined(__SSE2__)
+    case BlitInstructions::Sse2:
+      sse2::BlitRowVector(src, dst, n, rule);
+      return true;
+    case BlitInstructions::Avx2:
+      if (!HasAvx2()) return false;
+      avx2::BlitRowVector(src, dst, n, rule);
+      return true;
+#endif
+    default:
+      return false;
+  }
 }
 
 void BlitRow(const uint32_t* src, uint32_t* dst, int n, const BlitRule& rule) {
 #if defined(__SSE2__)
-  BlitRowSse2(src, dst, n, rule);
+  if (HasAvx2())
+    avx2::BlitRowVector(src, dst, n, rule);
+  else
+    sse2::BlitRowVector(src, dst, n, rule);
 #else
-  BlitRowPlain(src, dst, n, rule);
+  BlitRowWith(BlitInstructions::Plain, src, dst, n, rule);
 #endif
 }
 

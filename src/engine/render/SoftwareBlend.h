@@ -42,7 +42,11 @@ bool RuleFor(uint32_t srcFormat, uint32_t dstFormat, SDL_BlendMode blend, SDL_Co
 /// Blits `n` source pixels onto `n` target pixels by `rule`.
 void BlitRow(const uint32_t* src, uint32_t* dst, int n, const BlitRule& rule);
 
-/// The same, one pixel at a time with no vector instructions (what the others must equal).
-void BlitRowPlain(const uint32_t* src, uint32_t* dst, int n, const BlitRule& rule);
+/// The instruction sets BlitRow chooses from (the best the processor has).
+enum class BlitInstructions { Plain, Sse2, Avx2 };
+
+/// BlitRow with the given instructions; false (nothing done) where the processor or the
+/// build lacks them.
+bool BlitRowWith(BlitInstructions instructions, const uint32_t* src, uint32_t* dst, int n, const BlitRule& rule);
 
 }  // namespace engine

@@ -82,21 +82,23 @@ TEST_P(BlitRowMatchesSdl, EveryChannelValueAlphaAndTarget) {
 
   engine::BlitRule rule;
   ASSERT_TRUE(engine::RuleFor(c.src, c.dst, c.blend, c.mod, rule));
-  SurfacePtr plain(SDL_CreateRGBSurfaceWithFormat(0, kWidth, 1, 32, c.dst), &SDL_FreeSurface);
-  for (int y = 0; y < kHeight; ++y) {
-    const auto* from = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(src->pixels) + y * src->pitch);
-    auto* to = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(ours->pixels) + y * ours->pitch);
-    auto* one = static_cast<uint32_t*>(plain->pixels);
-    std::memcpy(one, to, kWidth * 4);
-    engine::BlitRow(from, to, kWidth, rule);
-    engine::BlitRowPlain(from, one, kWidth, rule);
-    const auto* want = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(sdls->pixels) + y * sdls->pitch);
-    for (int x = 0; x < kWidth; ++x) {
-      if (to[x] != want[x] || one[x] != want[x]) {
-        const uint32_t i = static_cast<uint32_t>(y * kWidth + x) & 0xffffffu;
-        FAIL() << c.name << ": s " << (i & 255) << " d " << ((i >> 8) & 255) << " a " << (i >> 16) << ": SDL "
-               << std::hex << want[x] << ", ours " << to[x] << ", plain " << one[x];
-      }
+  // Each instruction set the processor has, on its own copy of the target, row by row.
+  SurfacePtr row(SDL_CreateRGBSurfaceWithFormat(0, kWidth, 1, 32, c.dst), &SDL_FreeSurface);
+  auto* out = static_cast<uint32_t*>(row->pixels);
+  for (const auto with : {engine::BlitInstructions::Plain, engine::BlitInstructions::Sse2, engine::BlitInstructions::Avx2}) {
+    bool ran = true;
+    for (int y = 0; y < kHeight && ran; ++y) {
+      const auto* from = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(src->pixels) + y * src->pitch);
+      const auto* before = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(ours->pixels) + y * ours->pitch);
+      const auto* want = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(sdls->pixels) + y * sdls->pitch);
+      std::memcpy(out, before, kWidth * 4);
+      ran = engine::BlitRowWith(with, from, out, kWidth, rule);
+      for (int x = 0; x < kWidth && ran; ++x)
+        if (out[x] != want[x]) {
+          const uint32_t i = static_cast<uint32_t>(y * kWidth + x) & 0xffffffu;
+          FAIL() << c.name << " with instructions " << static_cast<int>(with) << ": s " << (i & 255) << " d "
+                 << ((i >> 8) & 255) << " a " << (i >> 16) << ": SDL " << std::hex << want[x] << ", ours " << out[x];
+        }
     }
   }
 }
