@@ -147,14 +147,25 @@ class Stretch {
         same_(srcW == dstW && srcH == dstH) {
     if (same_) return;
     columns_.resize(static_cast<std::size_t>(part.w));
+    first_ = srcW;
+    int last = 0;
     for (int x = 0; x < part.w; ++x) {
       const int ox = part.x + x;
-      columns_[static_cast<std::size_t>(x)] = SampleAt(srcW, dstW, acrossFlipped_ ? dstW - 1 - ox : ox);
+      const Sample c = SampleAt(srcW, dstW, acrossFlipped_ ? dstW - 1 - ox : ox);
+      columns_[static_cast<std::size_t>(x)] = c;
+      first_ = std::min(first_, c.a);
+      last = std::max(last, c.b);
     }
+#if defined(__SSE2__)
+    // Blending the two source rows once per source column pays unless far more columns are
+    // passed over than used.
+    span_ = last - first_ + 1;
+    if (span_ <= 2 * part.w) down_.resize(static_cast<std::size_t>(span_) + 1);
+#endif
   }
 
   /// Row `y` of the part (0 is its top) into `out`, part.w pixels.
-  void Row(int y, uint32_t* out) const {
+  void Row(int y, uint32_t* out) {
     const int oy = part_.y + y;
     if (same_) {  // stretched to its own size, a picture is itself
       const auto* from = Line(downFlipped_ ? dstH_ - 1 - oy : oy);
@@ -167,6 +178,12 @@ class Stretch {
     const Sample row = SampleAt(srcH_, dstH_, downFlipped_ ? dstH_ - 1 - oy : oy);
     const uint32_t* top = Line(row.a);
     const uint32_t* bottom = Line(row.b);
+#if defined(__SSE2__)
+    if (!down_.empty()) {
+      RowFromColumns(top, bottom, row.weight, out);
+      return;
+    }
+#endif
     for (int x = 0; x < part_.w; ++x) {
       const Sample& c = columns_[static_cast<std::size_t>(x)];
       // A column clamped to an edge has no neighbour to read (it may lie outside the picture).
@@ -177,6 +194,43 @@ class Stretch {
   }
 
  private:
+#if defined(__SSE2__)
+  // The row through the columns blended down once: each source column's four channels as
+  // top * (1 - down) + bottom * down at full precision (16 bits a channel), then across per
+  // output pixel, the same sums in the same order as Between.
+  void RowFromColumns(const uint32_t* top, const uint32_t* bottom, int down, uint32_t* out) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i up = _mm_set1_epi16(static_cast<short>(kWeightOne - down));
+    const __m128i dn = _mm_set1_epi16(static_cast<short>(down));
+    auto* columns = reinterpret_cast<__m128i*>(down_.data());
+    int i = 0;
+    for (; i + 4 <= span_; i += 4) {  // four source pixels: two registers of two
+      const __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(top + first_ + i));
+      const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bottom + first_ + i));
+      _mm_storeu_si128(columns + i / 2, _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(t, zero), up),
+                                                     _mm_mullo_epi16(_mm_unpacklo_epi8(b, zero), dn)));
+      _mm_storeu_si128(columns + i / 2 + 1, _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(t, zero), up),
+                                                         _mm_mullo_epi16(_mm_unpackhi_epi8(b, zero), dn)));
+    }
+    for (; i < span_; ++i) {
+      const __m128i t = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(top[first_ + i])), zero);
+      const __m128i b = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(bottom[first_ + i])), zero);
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(&down_[static_cast<std::size_t>(i)]),
+                       _mm_add_epi16(_mm_mullo_epi16(t, up), _mm_mullo_epi16(b, dn)));
+    }
+    down_[static_cast<std::size_t>(span_)] = down_[static_cast<std::size_t>(span_) - 1];  // a clamped edge's neighbour
+    for (int x = 0; x < part_.w; ++x) {
+      const Sample& c = columns_[static_cast<std::size_t>(x)];
+      // Both columns (a clamped one has weight 0 across), then (left, right) pairs per channel.
+      const __m128i pair = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&down_[static_cast<std::size_t>(c.a - first_)]));
+      const __m128i pairs = _mm_unpacklo_epi16(pair, _mm_unpackhi_epi64(pair, pair));
+      const int weights = (c.weight << 16) | (kWeightOne - c.weight);
+      __m128i v = _mm_srli_epi32(_mm_madd_epi16(pairs, _mm_set1_epi32(weights)), 2 * kWeightBits);
+      v = _mm_packs_epi32(v, v);
+      out[x] = Swapped(static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(v, v))));
+    }
+  }
+#endif
   const uint32_t* Line(int y) const {
     return reinterpret_cast<const uint32_t*>(base_ + static_cast<std::ptrdiff_t>(y) * srcPitch_);
   }
@@ -189,6 +243,8 @@ class Stretch {
   SDL_Rect part_;
   bool acrossFlipped_, downFlipped_, swap_, same_;
   std::vector<Sample> columns_;
+  int first_ = 0, span_ = 0;     // the source columns the part reads
+  std::vector<uint64_t> down_;  // those columns blended down (empty: blend per pixel)
 };
 
 }  // namespace
@@ -196,7 +252,7 @@ class Stretch {
 void StretchPart(const uint32_t* src, int srcPitch, int srcW, int srcH, int dstW, int dstH, SDL_Rect part, int flip,
                  bool swapRedBlue, uint32_t* out, int outPitch) {
   if (srcW <= 0 || srcH <= 0 || dstW <= 0 || dstH <= 0 || part.w <= 0 || part.h <= 0) return;
-  const Stretch stretch(src, srcPitch, srcW, srcH, dstW, dstH, part, flip, swapRedBlue);
+  Stretch stretch(src, srcPitch, srcW, srcH, dstW, dstH, part, flip, swapRedBlue);
   for (int y = 0; y < part.h; ++y)
     stretch.Row(y, reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(out) + static_cast<std::ptrdiff_t>(y) * outPitch));
 }
@@ -360,7 +416,7 @@ bool SoftwareCopier::DrawInto(SDL_Renderer* renderer, SDL_Surface* target, SDL_T
       BlitRow(line + (visible.x - to.x), targetRow(y), visible.w, rule);
     }
   } else {
-    const Stretch stretch(origin, pitch, from.w, from.h, to.w, to.h, {visible.x - to.x, visible.y - to.y, visible.w, visible.h},
+    Stretch stretch(origin, pitch, from.w, from.h, to.w, to.h, {visible.x - to.x, visible.y - to.y, visible.w, visible.h},
                           flip, swapRedBlue);
     row_.resize(static_cast<std::size_t>(visible.w));
     for (int y = 0; y < visible.h; ++y) {
