@@ -1,5 +1,7 @@
 #include "engine/render/SoftwareBlend.h"
 
+#include <cstring>
+
 #if defined(__SSE2__)
 #include <immintrin.h>
 #endif
@@ -49,9 +51,7 @@ uint32_t PlainPixel(uint32_t s, uint32_t d, const BlitRule& r) {
 
 #if defined(__SSE2__)
 
-// The vector operations the row loop takes, over 128-bit registers (four pixels) and, where
-// the processor has AVX2, 256-bit ones (eight). Unpacking and packing work within 128-bit
-// halves in both, so the same loop gives the same pixels in the same places.
+// The vector operations the row loop takes, over 128-bit registers (four pixels).
 namespace sse2 {
 
 struct V {
@@ -84,58 +84,95 @@ struct V {
   static R SpreadAlpha(R v) { return _mm_shufflehi_epi16(_mm_shufflelo_epi16(v, 0xff), 0xff); }
 };
 
-#include "engine/render/SoftwareBlendLanes.inl"
+// The rule over vectors of pixels unpacked to 16-bit lanes (`s` already in the target's order).
+struct Lanes {
+  using R = V::R;
+  R alphaLane;  // all ones in each pixel's fourth lane
+  R mod;
+  bool swap, targetAlpha;
 
-}  // namespace sse2
+  // x / 255 for every 16-bit x, as (x * 0x8081) >> 23.
+  static R Div255(R x) { return V::Srl16<7>(V::MulHi16(x, V::Set16(static_cast<short>(0x8081)))); }
+  static R Select(R mask, R yes, R no) { return V::Or(V::And(mask, yes), V::AndNot(mask, no)); }
 
-#pragma GCC push_options
-#pragma GCC target("avx2")
-namespace avx2 {
-
-struct V {
-  using R = __m256i;
-  static constexpr int kPixels = 8;
-  static R Load(const uint32_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
-  static void Store(uint32_t* p, R v) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v); }
-  static R Zero() { return _mm256_setzero_si256(); }
-  static R Set16(short v) { return _mm256_set1_epi16(v); }
-  static R Set32(int v) { return _mm256_set1_epi32(v); }
-  static R Lanes16(short a, short b, short c, short d) {
-    return _mm256_set_epi16(d, c, b, a, d, c, b, a, d, c, b, a, d, c, b, a);
+  R Unmodulated(R s, R d) const {
+    const R a = V::SpreadAlpha(s);
+    const R inv = V::Sub16(V::Set16(255), a);
+    const R rest = V::Srl16<8>(V::Mul16(d, inv));
+    if (swap) {
+      const R colour =
+          V::Srl16<8>(V::Add16(V::Mul16(s, a), V::Mul16(d, V::Sub16(V::Set16(256), a))));
+      return Select(alphaLane, V::Add16(s, rest), colour);
+    }
+    const R weight = Select(alphaLane, V::Set16(255), a);
+    return V::Add16(V::Srl16<8>(V::Mul16(s, weight)), rest);
   }
-  static R Lo8(R v) { return _mm256_unpacklo_epi8(v, _mm256_setzero_si256()); }
-  static R Hi8(R v) { return _mm256_unpackhi_epi8(v, _mm256_setzero_si256()); }
-  static R Pack(R lo, R hi) { return _mm256_packus_epi16(lo, hi); }
-  static R Mul16(R a, R b) { return _mm256_mullo_epi16(a, b); }
-  static R MulHi16(R a, R b) { return _mm256_mulhi_epu16(a, b); }
-  static R Add16(R a, R b) { return _mm256_add_epi16(a, b); }
-  static R Sub16(R a, R b) { return _mm256_sub_epi16(a, b); }
-  template <int n>
-  static R Srl16(R v) { return _mm256_srli_epi16(v, n); }
-  template <int n>
-  static R Srl32(R v) { return _mm256_srli_epi32(v, n); }
-  template <int n>
-  static R Sll32(R v) { return _mm256_slli_epi32(v, n); }
-  static R And(R a, R b) { return _mm256_and_si256(a, b); }
-  static R Or(R a, R b) { return _mm256_or_si256(a, b); }
-  static R AndNot(R a, R b) { return _mm256_andnot_si256(a, b); }
-  static R Eq32(R a, R b) { return _mm256_cmpeq_epi32(a, b); }
-  static bool AllSet(R v) { return _mm256_movemask_epi8(v) == -1; }
-  static R SpreadAlpha(R v) {
-    return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(v, 0xff), 0xff);
+  R Modulated(R s, R d) const {
+    const R m = Div255(V::Mul16(s, mod));
+    const R a = V::SpreadAlpha(m);
+    const R colour = Select(alphaLane, a, Div255(V::Mul16(m, a)));
+    const R out = V::Add16(colour, Div255(V::Mul16(V::Sub16(V::Set16(255), a), d)));
+    return targetAlpha ? out : V::AndNot(alphaLane, out);
+  }
+  R Copied(R s) const {
+    const R out = Div255(V::Mul16(s, mod));
+    return targetAlpha ? out : V::AndNot(alphaLane, out);
   }
 };
 
-#include "engine/render/SoftwareBlendLanes.inl"
-
-}  // namespace avx2
-#pragma GCC pop_options
-
-
-bool HasAvx2() {
-  static const bool has = __builtin_cpu_supports("avx2");
-  return has;
+void BlitRowVector(const uint32_t* src, uint32_t* dst, int n, const BlitRule& r) {
+  using R = V::R;
+  const Lanes b{V::Lanes16(0, 0, 0, -1), V::Lanes16(r.mod[0], r.mod[1], r.mod[2], r.mod[3]), r.swap, r.targetAlpha};
+  const bool modulated = r.modulated();
+  const R zero = V::Zero();
+  const R alphaByte = V::Set32(static_cast<int>(0xff000000u));
+  const R keep = V::Set32(static_cast<int>(0xff00ff00u)), low = V::Set32(0xff);
+  // One vector of pixels; false when the target stays as it is.
+  auto step = [&](const uint32_t* from, uint32_t* to) {
+    R s = V::Load(from);
+    const R d = V::Load(to);
+    if (r.swap)
+      s = V::Or(V::And(s, keep), V::Or(V::And(V::Srl32<16>(s), low), V::Sll32<16>(V::And(s, low))));
+    R out;
+    if (!r.blend) {
+      if (modulated) {
+        out = V::Pack(b.Copied(V::Lo8(s)), b.Copied(V::Hi8(s)));
+      } else if (r.targetAlpha) {
+        out = s;
+      } else {
+        out = V::Or(V::AndNot(alphaByte, s), r.swap ? V::And(d, alphaByte) : zero);
+      }
+    } else if (modulated) {
+      out = V::Pack(b.Modulated(V::Lo8(s), V::Lo8(d)), b.Modulated(V::Hi8(s), V::Hi8(d)));
+    } else {
+      const R a = V::Srl32<24>(s);
+      const R clear = V::Eq32(a, zero), full = V::Eq32(a, low);
+      if (V::AllSet(clear)) return;  // nothing shows: the target stays
+      if (V::AllSet(full)) {
+        out = s;
+      } else {
+        out = V::Pack(b.Unmodulated(V::Lo8(s), V::Lo8(d)), b.Unmodulated(V::Hi8(s), V::Hi8(d)));
+        out = Lanes::Select(clear, d, Lanes::Select(full, s, out));
+      }
+    }
+    V::Store(to, out);
+  };
+  int i = 0;
+  for (; i + V::kPixels <= n; i += V::kPixels) step(src + i, dst + i);
+  if (i < n) {  // the last few through the same sums, by way of a full vector's room
+    uint32_t from[V::kPixels] = {}, to[V::kPixels] = {};
+    const auto rest = static_cast<std::size_t>(n - i) * sizeof(uint32_t);
+    std::memcpy(from, src + i, rest);
+    std::memcpy(to, dst + i, rest);
+    step(from, to);
+    std::memcpy(dst + i, to, rest);
+  }
 }
+
+}  // namespace sse2
+
+
+
 
 #endif
 
@@ -175,10 +212,6 @@ bool BlitRowWith(BlitInstructions instructions, const uint32_t* src, uint32_t* d
     case BlitInstructions::Sse2:
       sse2::BlitRowVector(src, dst, n, rule);
       return true;
-    case BlitInstructions::Avx2:
-      if (!HasAvx2()) return false;
-      avx2::BlitRowVector(src, dst, n, rule);
-      return true;
 #endif
     default:
       return false;
@@ -187,10 +220,7 @@ bool BlitRowWith(BlitInstructions instructions, const uint32_t* src, uint32_t* d
 
 void BlitRow(const uint32_t* src, uint32_t* dst, int n, const BlitRule& rule) {
 #if defined(__SSE2__)
-  if (HasAvx2())
-    avx2::BlitRowVector(src, dst, n, rule);
-  else
-    sse2::BlitRowVector(src, dst, n, rule);
+  sse2::BlitRowVector(src, dst, n, rule);
 #else
   BlitRowWith(BlitInstructions::Plain, src, dst, n, rule);
 #endif

@@ -15,8 +15,10 @@
 //     s + (255 - a) * d / 255 (alpha likewise, 0 in a target without alpha), every pixel;
 //   - unblended: a copy (modulated: s * m / 255 per channel), whose fourth byte in a target
 //     without alpha is 0, or kept when red and blue change places without modulation.
-// SSE2 runs four pixels at a time (always there on x86-64), AVX2 eight where the processor has
-// it; elsewhere a plain loop does the same sums.
+// SSE2 runs four pixels at a time (always there on x86-64; a row's last few go through the
+// same sums by way of a full vector's room); elsewhere a plain loop does the same sums. (An
+// AVX2 loop of eight was tried: on the machines measured it was slower, the work being bound
+// by memory and the wider packing.)
 #pragma once
 
 #include <SDL.h>
@@ -42,8 +44,8 @@ bool RuleFor(uint32_t srcFormat, uint32_t dstFormat, SDL_BlendMode blend, SDL_Co
 /// Blits `n` source pixels onto `n` target pixels by `rule`.
 void BlitRow(const uint32_t* src, uint32_t* dst, int n, const BlitRule& rule);
 
-/// The instruction sets BlitRow chooses from (the best the processor has).
-enum class BlitInstructions { Plain, Sse2, Avx2 };
+/// The ways BlitRow can run (it takes the fastest the build has).
+enum class BlitInstructions { Plain, Sse2 };
 
 /// BlitRow with the given instructions; false (nothing done) where the processor or the
 /// build lacks them.

@@ -82,10 +82,10 @@ TEST_P(BlitRowMatchesSdl, EveryChannelValueAlphaAndTarget) {
 
   engine::BlitRule rule;
   ASSERT_TRUE(engine::RuleFor(c.src, c.dst, c.blend, c.mod, rule));
-  // Each instruction set the processor has, on its own copy of the target, row by row.
+  // Each instruction set the build has, on its own copy of the target, row by row.
   SurfacePtr row(SDL_CreateRGBSurfaceWithFormat(0, kWidth, 1, 32, c.dst), &SDL_FreeSurface);
   auto* out = static_cast<uint32_t*>(row->pixels);
-  for (const auto with : {engine::BlitInstructions::Plain, engine::BlitInstructions::Sse2, engine::BlitInstructions::Avx2}) {
+  for (const auto with : {engine::BlitInstructions::Plain, engine::BlitInstructions::Sse2}) {
     bool ran = true;
     for (int y = 0; y < kHeight && ran; ++y) {
       const auto* from = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(src->pixels) + y * src->pitch);
