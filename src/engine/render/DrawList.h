@@ -10,8 +10,8 @@
 //
 // On SDL's software renderer an upright, evenly tinted textured quad is drawn as a rectangle
 // copy instead of two rasterised triangles (same pixels, several times faster), so headless
-// runs stay quick; copies SDL would stretch whole go through SoftwareCopier, which stretches
-// only what shows (same pixels). A batch of a texture without transparent pixels (`opaque`) whose colours
+// runs stay quick; the copies go through SoftwareCopier, which stretches only what shows and
+// blends it into the target with our own loops (same pixels). A batch of a texture without transparent pixels (`opaque`) whose colours
 // all have full alpha is copied without blending (same pixels, cheaper on every renderer).
 // Given a LayerCache, Flush lets it keep the frame's unchanged bottom items (a still stage)
 // in a render target and draws them as one copy (see LayerCache.h).

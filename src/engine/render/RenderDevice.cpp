@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/core/Log.h"
+#include "engine/render/SoftwareCopy.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -92,10 +93,12 @@ SurfaceCanvas::SurfaceCanvas(int width, int height) {
   surface_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_RGBA32);
   SDL_Renderer* r = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
   if (!r) Log().error("cannot make a {}x{} drawing surface: {}", width, height, SDL_GetError());
+  SetSoftwareTarget(r, surface_);  // copies drawn straight into it (SoftwareCopy.h)
   device_ = std::make_unique<RenderDevice>(r);
 }
 
 SurfaceCanvas::~SurfaceCanvas() {
+  if (device_) SetSoftwareTarget(device_->sdl(), nullptr);
   device_.reset();
   if (surface_) SDL_FreeSurface(surface_);
 }

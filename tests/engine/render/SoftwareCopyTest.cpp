@@ -110,9 +110,12 @@ TEST(SoftwareCopyTest, ACopyOfWhatShowsLeavesTheTargetAsSdlsWholeCopy) {
     bool clip;
     SDL_Rect clipRect;
     SDL_Color tint;
-    bool taken;  // drawn by the copier (else left to SDL)
+    bool taken;  // drawn by the copier through a scratch texture (else left to SDL)
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
   };
-  const SDL_Color plain{255, 255, 255, 255}, tinted{200, 120, 255, 170};
+  const SDL_Color plain{255, 255, 255, 255}, tinted{200, 120, 255, 170}, faded{255, 255, 255, 90},
+      coloured{30, 255, 140, 255};
+  const uint32_t xrgb = SDL_PIXELFORMAT_RGB888;  // a window's surface
   const Case cases[] = {
       {"up, off the left and bottom", SDL_PIXELFORMAT_ARGB8888, {3, 2, 30, 20}, {-40, 20, 97, 61}, 0, {}, false, {},
        plain, true},
@@ -141,39 +144,72 @@ TEST(SoftwareCopyTest, ACopyOfWhatShowsLeavesTheTargetAsSdlsWholeCopy) {
        plain, false},
       {"same size, unflipped: a plain blit", SDL_PIXELFORMAT_ARGB8888, {0, 0, 40, 30}, {-5, -5, 40, 30}, 0, {},
        false, {}, plain, false},
+      // The window's own format, and the copies only a copier drawing into the target takes.
+      {"window, scaled up inside, clipped", xrgb, {3, 1, 23, 19}, {6, 4, 53, 37}, 0, {}, true, {12, 7, 27, 22},
+       tinted, false},
+      {"window, scaled down inside, viewport and clip", xrgb, {0, 0, 80, 60}, {2, 1, 37, 29}, 0, {5, 4, 50, 40},
+       true, {3, 5, 21, 13}, faded, false},
+      {"window, scaled inside, the clip misses", xrgb, {0, 0, 80, 60}, {2, 1, 37, 29}, 0, {}, true, {50, 40, 5, 5},
+       plain, false},
+      {"window, plain blit, clipped", xrgb, {4, 7, 50, 33}, {-9, 20, 50, 33}, 0, {}, true, {2, 22, 40, 30}, plain,
+       false},
+      {"window, plain blit, tinted, viewport", xrgb, {0, 0, 80, 60}, {-3, -2, 80, 60}, 0, {6, 5, 41, 30}, false, {},
+       coloured, false},
+      {"window, plain blit, faded", xrgb, {10, 10, 9, 9}, {30, 30, 9, 9}, 0, {}, false, {}, faded, false},
+      {"window, flipped, tinted", xrgb, {0, 0, 80, 60}, {-7, 8, 61, 45}, SDL_FLIP_VERTICAL, {}, false, {}, tinted,
+       true},
+      {"window, off the edge", xrgb, {5, 0, 70, 60}, {20, -13, 61, 45}, 0, {}, false, {}, coloured, true},
+      {"window, copied unblended, plain", xrgb, {4, 4, 40, 30}, {3, 9, 40, 30}, 0, {}, true, {0, 0, 30, 30}, plain,
+       false, SDL_BLENDMODE_NONE},
+      {"window, copied unblended, scaled, tinted", xrgb, {0, 0, 80, 60}, {1, 2, 59, 41}, 0, {}, true, {4, 3, 50, 36},
+       tinted, false, SDL_BLENDMODE_NONE},
+      {"window, copied unblended, off the edge", xrgb, {0, 0, 80, 60}, {-20, 9, 70, 52}, 0, {}, false, {}, plain,
+       true, SDL_BLENDMODE_NONE},
+      {"into an RGBA target, copied unblended, scaled", SDL_PIXELFORMAT_RGBA32, {0, 0, 80, 60}, {1, 2, 59, 41}, 0, {},
+       false, {}, faded, false, SDL_BLENDMODE_NONE},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    SurfacePtr ours = Backdrop(kW, kH, c.target), sdls = Backdrop(kW, kH, c.target);
-    engine::RenderDevice ourDevice(SDL_CreateSoftwareRenderer(ours.get()));
-    engine::RenderDevice sdlDevice(SDL_CreateSoftwareRenderer(sdls.get()));
-    ASSERT_TRUE(ourDevice.ok() && sdlDevice.ok());
-    const engine::Image pic = Fixture(80, 60, 11);
-    auto ourTexture = engine::Texture::FromImage(ourDevice, pic, "ours");
-    auto sdlTexture = engine::Texture::FromImage(sdlDevice, pic, "sdl");
-    ASSERT_TRUE(ourTexture && sdlTexture);
-    for (engine::RenderDevice* d : {&ourDevice, &sdlDevice}) {
-      if (c.viewport.w > 0) SDL_RenderSetViewport(d->sdl(), &c.viewport);
-      if (c.clip) SDL_RenderSetClipRect(d->sdl(), &c.clipRect);
-    }
-    for (engine::Texture* t : {ourTexture.get(), sdlTexture.get()}) {
-      SDL_SetTextureColorMod(t->sdl(), c.tint.r, c.tint.g, c.tint.b);
-      SDL_SetTextureAlphaMod(t->sdl(), c.tint.a);
-    }
-    engine::SoftwareCopier copier;
-    const bool taken = copier.Copy(ourDevice.sdl(), ourTexture->sdl(), c.src, c.dst, c.flip);
-    EXPECT_EQ(taken, c.taken);
-    if (!taken)
-      SDL_RenderCopyExF(ourDevice.sdl(), ourTexture->sdl(), &c.src, &c.dst, 0, nullptr,
+  // Without the target known, the copier stretches into a scratch texture and SDL blends it;
+  // with it known, it writes into the target itself and takes every copy here.
+  for (const bool known : {false, true})
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (known ? ", into the target" : ", through a scratch"));
+      SurfacePtr ours = Backdrop(kW, kH, c.target), sdls = Backdrop(kW, kH, c.target);
+      engine::RenderDevice ourDevice(SDL_CreateSoftwareRenderer(ours.get()));
+      engine::RenderDevice sdlDevice(SDL_CreateSoftwareRenderer(sdls.get()));
+      ASSERT_TRUE(ourDevice.ok() && sdlDevice.ok());
+      if (known) engine::SetSoftwareTarget(ourDevice.sdl(), ours.get());
+      const engine::Image pic = Fixture(80, 60, 11);
+      auto ourTexture = engine::Texture::FromImage(ourDevice, pic, "ours");
+      auto sdlTexture = engine::Texture::FromImage(sdlDevice, pic, "sdl");
+      ASSERT_TRUE(ourTexture && sdlTexture);
+      for (engine::RenderDevice* d : {&ourDevice, &sdlDevice}) {
+        // Something queued before the copy, which must land first.
+        SDL_SetRenderDrawColor(d->sdl(), 40, 90, 200, 255);
+        const SDL_Rect bar{0, 20, kW, 9};
+        SDL_RenderFillRect(d->sdl(), &bar);
+        if (c.viewport.w > 0) SDL_RenderSetViewport(d->sdl(), &c.viewport);
+        if (c.clip) SDL_RenderSetClipRect(d->sdl(), &c.clipRect);
+      }
+      for (engine::Texture* t : {ourTexture.get(), sdlTexture.get()}) {
+        SDL_SetTextureColorMod(t->sdl(), c.tint.r, c.tint.g, c.tint.b);
+        SDL_SetTextureAlphaMod(t->sdl(), c.tint.a);
+        SDL_SetTextureBlendMode(t->sdl(), c.blend);
+      }
+      engine::SoftwareCopier copier;
+      const bool taken = copier.Copy(ourDevice.sdl(), ourTexture->sdl(), c.src, c.dst, c.flip);
+      EXPECT_EQ(taken, known || c.taken);
+      if (!taken)
+        SDL_RenderCopyExF(ourDevice.sdl(), ourTexture->sdl(), &c.src, &c.dst, 0, nullptr,
+                          static_cast<SDL_RendererFlip>(c.flip));
+      SDL_RenderCopyExF(sdlDevice.sdl(), sdlTexture->sdl(), &c.src, &c.dst, 0, nullptr,
                         static_cast<SDL_RendererFlip>(c.flip));
-    SDL_RenderCopyExF(sdlDevice.sdl(), sdlTexture->sdl(), &c.src, &c.dst, 0, nullptr,
-                      static_cast<SDL_RendererFlip>(c.flip));
-    SDL_RenderFlush(ourDevice.sdl());
-    SDL_RenderFlush(sdlDevice.sdl());
-    copier.Release();
-    std::string where;
-    EXPECT_TRUE(SamePixels(ours.get(), sdls.get(), where)) << where;
-  }
+      SDL_RenderFlush(ourDevice.sdl());
+      SDL_RenderFlush(sdlDevice.sdl());
+      copier.Release();
+      engine::SetSoftwareTarget(ourDevice.sdl(), nullptr);
+      std::string where;
+      EXPECT_TRUE(SamePixels(ours.get(), sdls.get(), where)) << where;
+    }
 }
 
 TEST(SoftwareCopyTest, CopiesItCannotReproduceAreLeftToSdl) {
