@@ -23,6 +23,12 @@ double ThreadCpuMs() {
 SceneChangeUpkeep::SceneChangeUpkeep(Engine& engine, TextureCache* textures) : engine_(engine), textures_(textures) {
   loaded_ = engine.scenes().sceneLoaded.Subscribe([this](const std::string& name) { OnSceneLoaded(name); });
   frame_ = engine.AddHook(Phase::Input, [this] { OnFrame(); });
+  // After the frame watch's clock reading: what it costs counts for this frame.
+  fetch_ = engine.AddHook(Phase::Input, [this] { KeepFetching(); });
+}
+
+void SceneChangeUpkeep::KeepFetching() {
+  if (textures_ && textures_->prefetching() != 0) textures_->AdoptPrefetched();
 }
 
 SceneChangeUpkeep::~SceneChangeUpkeep() = default;
