@@ -199,7 +199,7 @@ TEST_F(WeekArtTest, APageFindsTheNextWeeksItemDecodedOnAWorker) {
                         Case{"back", 3, -1, "Character vela"}}) {
     SCOPED_TRACE(c.what);
     WeekSelect& panel = OpenStoryOn(c.openOn);
-    for (int i = 0; i < 5000 && rs_.textures().prefetching() != 0; ++i) {
+    for (int i = 0; i < 2000 && rs_.textures().prefetching() != 0; ++i) {
       Step();
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
