@@ -59,8 +59,9 @@ bool MapAnimationsPlay() {
   return GameConfig::showSongAnimations != 0 || story;
 }
 
-/// The script an intro's dialogue box reads: the chosen stage's when one replaces the song's
-/// own, else the song's.
+/// The script an intro's dialogue box reads: the chosen stage's when there is one (the box
+/// reads it where the map lets a stage be chosen, known only once the map is built), else the
+/// song's.
 std::string IntroDialogue(const Song& song, const std::string& chosenStage) {
   return "maps/" + (IsChosenStage(chosenStage) ? chosenStage : song.id) + "Dialogue";
 }
