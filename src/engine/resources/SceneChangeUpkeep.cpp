@@ -28,7 +28,11 @@ SceneChangeUpkeep::SceneChangeUpkeep(Engine& engine, TextureCache* textures) : e
 }
 
 void SceneChangeUpkeep::KeepFetching() {
-  if (textures_ && textures_->prefetching() != 0) textures_->AdoptPrefetched();
+  if (!textures_) return;
+  // Pictures taken in since the last call: someone drives the fetches (a load waiting for its
+  // own pictures, once a frame); a second drive would spend a second upload budget in a frame.
+  if (textures_->decodeCount() == decodesSeen_ && textures_->prefetching() != 0) textures_->AdoptPrefetched();
+  decodesSeen_ = textures_->decodeCount();
 }
 
 SceneChangeUpkeep::~SceneChangeUpkeep() = default;

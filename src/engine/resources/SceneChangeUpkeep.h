@@ -14,7 +14,8 @@
 // - Fetches ahead: every frame the texture cache's fetches go on (decoded pictures made
 //   textures within the cache's upload budget, queued ones started on the workers that are
 //   free), so a part that fetches outside a scene load (the week panel's next weeks) needs
-//   nobody waiting on its pictures for them to come in.
+//   nobody waiting on its pictures for them to come in. While something else takes pictures
+//   in every frame (a load waiting for its own), that one drives them alone.
 //
 // Main thread only.
 #pragma once
@@ -67,6 +68,7 @@ class SceneChangeUpkeep {
   double longestCpuMs_ = 0;       // the most CPU time of one watched frame
   double lastCpuMs_ = 0;          // the main thread's CPU clock at the last frame
   std::size_t lastReleased_ = 0;
+  std::size_t decodesSeen_ = 0;  // the cache's decode count at the last KeepFetching
   std::chrono::steady_clock::time_point last_{};
 };
 
