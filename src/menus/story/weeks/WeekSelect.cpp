@@ -28,6 +28,12 @@ void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
   if (engine::GameObject* o = object.get()) o->SetActive(active);
 }
 
+/// The week a page of `step` goes to from `week` among weeks 0..highest, round at the ends.
+int StepWeek(int week, int step, int highest) {
+  if (step > 0) return week >= highest ? 0 : week + 1;
+  return week < 1 ? highest : week - 1;
+}
+
 }  // namespace
 
 int OpeningWeek(const LevelController& level) {
@@ -79,8 +85,7 @@ void WeekSelect::Page(int step) {
   int week = start;
   // Weeks 0..highest: once round at most, back where it started means nothing else shows.
   for (int tried = 0; tried <= highest; ++tried) {
-    if (step > 0) week = week >= highest ? 0 : week + 1;
-    else week = week < 1 ? highest : week - 1;
+    week = StepWeek(week, step, highest);
     if (week == start) break;
     level->currentWeek = week;
     if (ShowWeek()) return;
@@ -97,8 +102,7 @@ int WeekSelect::PageTarget(int step) const {
   int week = start;
   // The walk Page takes: weeks without songs passed over, a banner week stops it.
   for (int tried = 0; tried <= highest; ++tried) {
-    if (step > 0) week = week >= highest ? 0 : week + 1;
-    else week = week < 1 ? highest : week - 1;
+    week = StepWeek(week, step, highest);
     if (week == start) return -1;
     if (!level->GetWeekSong(week).empty()) return week;
     const int banner = week - maxLocal - 1;
