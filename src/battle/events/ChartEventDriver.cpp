@@ -1,5 +1,7 @@
 #include "battle/events/ChartEventDriver.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "battle/controller/GameController.h"
@@ -11,6 +13,8 @@
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
 #include "frame/ui/effects/TextAnimation.h"
+#include "frame/views/characters/CharacterArtOnShow.h"
+#include "frame/views/characters/Character.h"
 #include "frame/views/characters/ChartEvents.h"
 #include "frame/views/characters/Triggers.h"
 #include "platform/files/DataFolders.h"
@@ -80,6 +84,10 @@ ChartEventDriver& ChartEventDriver::Install(GameController& controller, MapData&
   ChartEventDriver* driver = controller.gameObject().GetComponent<ChartEventDriver>();
   if (!driver) driver = &controller.gameObject().AddComponent<ChartEventDriver>();
   driver->controller = owner;
+  driver->map = &map;
+  driver->arrivals_.clear();  // the events of this stage are read at the next fetch
+  driver->nextArrival_ = 0;
+  driver->arrivalsRead_ = false;
   return *driver;
 }
 
@@ -97,7 +105,31 @@ void ChartEventDriver::Awake() { SetUpdateOrder(kUpdateOrder); }
 void ChartEventDriver::Update() {
   const GameController* c = controller.get();
   if (!c || !c->isPlaying() || !c->musicStarted) return;
-  FireUpTo(static_cast<float>(c->MusicTime()));
+  const auto musicTime = static_cast<float>(c->MusicTime());
+  FetchArtUpTo(musicTime + kSheetLeadSeconds);
+  FireUpTo(musicTime);
+}
+
+void ChartEventDriver::FetchArtUpTo(float musicTime) {
+  if (!arrivalsRead_) {
+    arrivalsRead_ = true;
+    if (const DataEventHandler* stage = DataEventHandler::ins.get())
+      for (const auto* list : {&stage->noteEvents(), &stage->noteEventsV2()})
+        for (const NoteEventData& e : *list)
+          if (std::isfinite(e.time) && NoteEventActionFromName(e.eventName) == NoteEventAction::Change_Character)
+            arrivals_.push_back({e.time, Character::GetCharacterName(e.eventValue2)});
+    std::stable_sort(arrivals_.begin(), arrivals_.end(), [](const Arrival& a, const Arrival& b) { return a.time < b.time; });
+  }
+  const MapData* stage = map.get();
+  for (; nextArrival_ < arrivals_.size() && arrivals_[nextArrival_].time <= musicTime; ++nextArrival_) {
+    if (!stage) continue;
+    // The event looks the character up by its name among the map's lists of its kind; any
+    // list's character of that name is fetched (one not yet shown has its art to read).
+    for (const auto* list : {&stage->myPlayers, &stage->opPlayers, &stage->partnerPlayers})
+      for (const auto& handle : *list)
+        if (const Character* c = handle.get(); c && Character::GetCharacterName(c->gameObject().name()) == arrivals_[nextArrival_].name)
+          if (const auto* art = c->gameObject().GetComponent<CharacterArtOnShow>()) art->FetchAhead();
+  }
 }
 
 void ChartEventDriver::FireUpTo(float musicTime) {

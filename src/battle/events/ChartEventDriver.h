@@ -9,11 +9,18 @@
 // time triggers are fired up to the music time (TriggerEvent walks a time-sorted cursor, so
 // this costs only the events that are due).
 //
+// A character a "Change Character" event brings on (placed hidden, its art read when it first
+// shows) has its sheet fetched on a picture worker kSheetLeadSeconds of music before the
+// event, so the frame the event fires in only takes the decoded sheet.
+//
 // A song without an events file simply has no events; an events file that cannot be read is
 // logged once (by the reader) and gives none. Main thread only.
 #pragma once
 
+#include <cstddef>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -33,7 +40,11 @@ class ChartEventDriver : public engine::Component {
   /// After the controller's per-frame step.
   static constexpr int kUpdateOrder = -70;
 
+  /// Music seconds before a "Change Character" event that the character's sheet is fetched.
+  static constexpr float kSheetLeadSeconds = 3;
+
   engine::Handle<GameController> controller;
+  engine::Handle<MapData> map;
 
   /// Sets the battle up for `map`'s events: the event entries of the song's chart
   /// `chartText` and the events read from `eventsText` (either empty: none of that kind);
@@ -50,6 +61,19 @@ class ChartEventDriver : public engine::Component {
 
   /// Fires the stage's events and the scene's time triggers up to `musicTime`.
   static void FireUpTo(float musicTime);
+  /// Fetches the sheets of the characters the "Change Character" events up to `musicTime`
+  /// bring on, each event once (the events are read from the current stage at the first call
+  /// after Install).
+  void FetchArtUpTo(float musicTime);
+
+ private:
+  struct Arrival {  // a "Change Character" event: when, and the character's name
+    float time = 0;
+    std::string name;
+  };
+  std::vector<Arrival> arrivals_;  // by time
+  std::size_t nextArrival_ = 0;
+  bool arrivalsRead_ = false;
 };
 
 }  // namespace game

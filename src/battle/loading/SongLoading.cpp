@@ -28,6 +28,7 @@
 #include "frame/ui/popups/CommonPopup.h"
 #include "frame/views/AdsManager.h"
 #include "frame/views/AssetDelivery.h"
+#include "frame/views/DialoguePictures.h"
 #include "frame/views/LevelController.h"
 #include "frame/views/characters/ChartEvents.h"
 #include "platform/prefs/Prefs.h"
@@ -48,6 +49,22 @@ DifficultMode CurrentDifficulty() {
 }
 
 bool IsChosenStage(const std::string& id) { return !id.empty() && id != kDefaultMap; }
+
+/// Whether the map's sequences around the song play: always in the story, elsewhere as the
+/// settings say.
+bool MapAnimationsPlay() {
+  const LevelController* level = LevelController::ins.get();
+  const GameMode mode = level ? level->gameMode : GameMode::FreePlay;
+  const bool story = mode == GameMode::StoryMode || mode == GameMode::StoryModeNoteUp;
+  return GameConfig::showSongAnimations != 0 || story;
+}
+
+/// The script an intro's dialogue box reads: the chosen stage's when there is one (the box
+/// reads it where the map lets a stage be chosen, known only once the map is built), else the
+/// song's.
+std::string IntroDialogue(const Song& song, const std::string& chosenStage) {
+  return "maps/" + (IsChosenStage(chosenStage) ? chosenStage : song.id) + "Dialogue";
+}
 
 /// The map object of the stage chosen in `song` (its template after the pack check), or null.
 engine::GameObject* MakeStageMap(const Song& song) {
@@ -152,6 +169,10 @@ engine::Routine GameController::LoadSongRoutine(SongPtr song) {
     if (std::optional<PreloadedMap> known = MapPreload::Load("maps/" + song->id); known && !known->pictures.empty()) {
       for (const std::string& picture : known->pictures) engine::RenderSystem::Get().textures().Prefetch(picture);
       for (const std::string& picture : GameScenePictures()) engine::RenderSystem::Get().textures().Prefetch(picture);
+      // The intro's dialogue box shows its first speaker's portrait as the song starts.
+      if (MapAnimationsPlay())
+        for (const std::string& picture : DialoguePictures(IntroDialogue(*song, inUseMapCharacter)))
+          engine::RenderSystem::Get().textures().Prefetch(picture);
       const engine::Until decoded([] {
         if (!engine::RenderSystem::Exists()) return true;
         engine::TextureCache& textures = engine::RenderSystem::Get().textures();
@@ -315,10 +336,7 @@ void GameController::RemoveTick(MapData& map) {
 }
 
 void GameController::ApplyAnimationSettings() {
-  const LevelController* level = LevelController::ins.get();
-  const GameMode mode = level ? level->gameMode : GameMode::FreePlay;
-  const bool story = mode == GameMode::StoryMode || mode == GameMode::StoryModeNoteUp;
-  if (GameConfig::showSongAnimations == 0 && !story) ClearMapAnimations();
+  if (!MapAnimationsPlay()) ClearMapAnimations();
 }
 
 void GameController::ClearMapAnimations() {

@@ -23,6 +23,16 @@ double ThreadCpuMs() {
 SceneChangeUpkeep::SceneChangeUpkeep(Engine& engine, TextureCache* textures) : engine_(engine), textures_(textures) {
   loaded_ = engine.scenes().sceneLoaded.Subscribe([this](const std::string& name) { OnSceneLoaded(name); });
   frame_ = engine.AddHook(Phase::Input, [this] { OnFrame(); });
+  // After the frame watch's clock reading: what it costs counts for this frame.
+  fetch_ = engine.AddHook(Phase::Input, [this] { KeepFetching(); });
+}
+
+void SceneChangeUpkeep::KeepFetching() {
+  if (!textures_) return;
+  // Pictures taken in since the last call: someone drives the fetches (a load waiting for its
+  // own pictures, once a frame); a second drive would spend a second upload budget in a frame.
+  if (textures_->decodeCount() == decodesSeen_ && textures_->prefetching() != 0) textures_->AdoptPrefetched();
+  decodesSeen_ = textures_->decodeCount();
 }
 
 SceneChangeUpkeep::~SceneChangeUpkeep() = default;

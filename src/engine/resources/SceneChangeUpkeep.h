@@ -11,6 +11,11 @@
 //   CPU time in that frame and the longest CPU time of any watched frame (what the frame
 //   itself cost, whatever else the machine runs). Loading hitches (the song's decode, the
 //   stage's build) show up there.
+// - Fetches ahead: every frame the texture cache's fetches go on (decoded pictures made
+//   textures within the cache's upload budget, queued ones started on the workers that are
+//   free), so a part that fetches outside a scene load (the week panel's next weeks) needs
+//   nobody waiting on its pictures for them to come in. While something else takes pictures
+//   in every frame (a load waiting for its own), that one drives them alone.
 //
 // Main thread only.
 #pragma once
@@ -31,7 +36,7 @@ class SceneChangeUpkeep {
   static constexpr int kWatchedFrames = 600;
   static constexpr double kWatchedSeconds = 5.0;
 
-  /// `textures` may be null (no renderer): then nothing is released.
+  /// `textures` may be null (no renderer): then nothing is released or fetched.
   SceneChangeUpkeep(Engine& engine, TextureCache* textures);
   SceneChangeUpkeep(const SceneChangeUpkeep&) = delete;
   SceneChangeUpkeep& operator=(const SceneChangeUpkeep&) = delete;
@@ -45,12 +50,14 @@ class SceneChangeUpkeep {
  private:
   void OnSceneLoaded(const std::string& name);
   void OnFrame();
+  void KeepFetching();
   void Report();
 
   Engine& engine_;
   TextureCache* textures_;
   Connection loaded_;
   Connection frame_;
+  Connection fetch_;
   std::string watched_;
   int framesLeft_ = 0;
   int framesSeen_ = 0;
@@ -61,6 +68,7 @@ class SceneChangeUpkeep {
   double longestCpuMs_ = 0;       // the most CPU time of one watched frame
   double lastCpuMs_ = 0;          // the main thread's CPU clock at the last frame
   std::size_t lastReleased_ = 0;
+  std::size_t decodesSeen_ = 0;  // the cache's decode count at the last KeepFetching
   std::chrono::steady_clock::time_point last_{};
 };
 

@@ -1,9 +1,11 @@
 // The battle's chart events in play: a song's events file set up on the map's stage fires
 // through the controller on the music clock, answered by the map's own response items only;
-// a song with caption lines gets the caption.
+// a song with caption lines gets the caption; a character an event brings on has its sheet in
+// before the event.
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <initializer_list>
 #include <string>
@@ -11,8 +13,19 @@
 #include "../controller/LoopFixture.h"
 #include "battle/events/ChartEventDriver.h"
 #include "battle/sequences/SequenceTemplates.h"
+#include "engine/core/BuildPaths.h"
+#include "engine/core/WorkerResults.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextureCache.h"
+#include "engine/resources/SceneChangeUpkeep.h"
 #include "engine/ui/Text.h"
 #include "frame/ui/effects/TextAnimation.h"
+#include "frame/views/characters/Character.h"
+#include "frame/views/characters/CharacterArt.h"
+#include "frame/views/characters/CharacterArtOnShow.h"
+#include "frame/views/characters/CharacterResource.h"
 #include "frame/views/characters/ChartEvents.h"
 #include "songdata/maps/MapData.h"
 #include "support/LogCapture.h"
@@ -88,6 +101,60 @@ TEST_F(ChartEventDriverTest, NothingFiresBeforeTheMusicPlays) {
   player->time = 3;  // the clock stands past every event, but the game has not started
   Step(30);
   EXPECT_FLOAT_EQ(gc->boxSpeed, base);
+}
+
+// A stand-in placed hidden, its art read when it first shows, has its sheet decoded on a
+// picture worker some seconds of music before the "Change Character" event that brings it on
+// (the app's upkeep takes the decoded picture in): the event's frame decodes nothing and the
+// character shows with its sheet. Waiting for workers as headless runs do, so the decode is
+// in by the frame after the fetch.
+TEST_F(ChartEventDriverTest, TheSheetOfACharacterAnEventBringsOnIsInBeforeTheEvent) {
+  const std::filesystem::path generated = [] {
+    const char* env = std::getenv("TEMPO_CLASH_ASSETS");
+    return std::filesystem::path(env && *env ? env : engine::GeneratedAssetsDir());
+  }();
+  if (!std::filesystem::exists(generated / "chars" / "duke.png")) GTEST_SKIP() << "generated content not built (target assets)";
+  engine::SurfaceCanvas canvas(360, 640);
+  engine::RenderSystem rs(canvas.device(), {generated});
+  engine::SceneChangeUpkeep upkeep(eng(), &rs.textures());
+  struct WaitForWorkers {
+    WaitForWorkers() { engine::SetWaitForWorkerResults(true); }
+    ~WaitForWorkers() { engine::SetWaitForWorkerResults(false); }
+  } waiting;
+  game::RegisterCharacterTemplates(eng().templates(), game::ResourceManager::Generated());
+  auto& onStage = scene().Create("stage-op");
+  onStage.SetParent(&map->gameObject(), false);
+  auto& current = onStage.AddComponent<game::Character>();
+  current.spriteRenderer = &onStage.AddComponent<engine::SpriteRenderer>();
+  map->opPlayer = &current;
+  engine::GameObject* comer = nullptr;
+  {
+    game::DeferCharacterArt placedHidden;
+    comer = eng().templates().Instantiate("Characters/duke", &map->gameObject());
+  }
+  ASSERT_NE(comer, nullptr);
+  comer->SetActive(false);
+  ASSERT_NE(comer->GetComponent<game::CharacterArtOnShow>(), nullptr) << "placed without its art";
+  map->opPlayers = {comer->GetComponent<game::Character>()};
+  const std::string name = comer->name();
+  StageWithItems({{"Change Character", "op", name.c_str()}});
+  const std::string events = R"({"song":{"events":[[6000,[["Change Character","op",")" + name + R"("]]]]}})";
+  game::ChartEventDriver::Install(*gc, *map, "", events, "test");
+
+  gc->startGame(1);
+  ASSERT_GE(FramesUntil([&] { return player->playing; }, 600), 0);
+  ASSERT_GE(FramesUntil([&] { return player->time > 2.5; }), 0);
+  EXPECT_EQ(rs.textures().prefetching(), 0u) << "nothing fetched this early";
+  ASSERT_GE(FramesUntil([&] { return player->time > 5.5; }), 0);
+  EXPECT_FALSE(comer->activeSelf());
+  EXPECT_EQ(rs.textures().prefetching(), 0u) << "the sheet's decode is in";
+  const std::size_t before = rs.textures().decodeCount();
+  ASSERT_GE(FramesUntil([&] { return player->time > 6.1; }), 0);
+  ASSERT_TRUE(comer->activeSelf()) << "the event brought the character on";
+  EXPECT_EQ(rs.textures().decodeCount(), before) << "nothing decoded in the event's frame";
+  const auto* sprite = comer->GetComponent<engine::SpriteRenderer>();
+  ASSERT_TRUE(sprite && sprite->sprite && sprite->sprite->texture);
+  EXPECT_FALSE(sprite->sprite->texture->placeholder());
 }
 
 TEST_F(ChartEventDriverTest, ASongWithoutEventsOrCaptionLinesGetsNoCaption) {

@@ -1,8 +1,22 @@
 // Pieces of the song loading: the camera fit, the size change, the animation switch, the
-// way back to the menus and the missing-map failure.
+// way back to the menus, the missing-map failure and the intro dialogue's portraits fetched
+// with the song's pictures.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+
 #include "battle/controller/LoopFixture.h"
+#include "engine/core/BuildPaths.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/TextureCache.h"
+#include "frame/views/DialoguePictures.h"
+#include "songdata/level/MapPreload.h"
+#include "songdata/ownaudio/OwnAudioRules.h"
 #include "frame/config/GameConfig.h"
 #include "frame/views/characters/ChartEvents.h"
 #include "frame/views/LevelController.h"
@@ -116,6 +130,69 @@ TEST_F(SongLoadingTest, MissingMapLogsAndNeverStarts) {
   EXPECT_EQ(gc->mapData.get(), nullptr);
   EXPECT_FALSE(gc->isAnimationDone) << "the battle never starts";
   EXPECT_FALSE(gc->isGameStarted);
+}
+
+// A song whose intro opens with the dialogue box has the portraits of the box's script
+// decoded on the picture workers with the map's pictures, before the map is built: the box's
+// first row shows its speaker without a decode in that frame. No sequences play (free play
+// with the songs' sequences off): nothing is fetched. A stage chosen for the song reads that
+// stage's script.
+TEST_F(SongLoadingTest, TheIntroDialoguesPortraitsComeWithTheSongsPictures) {
+  const std::filesystem::path generated = [] {
+    const char* env = std::getenv("TEMPO_CLASH_ASSETS");
+    return std::filesystem::path(env && *env ? env : engine::GeneratedAssetsDir());
+  }();
+  const std::string portrait = "portraits/rico.png";
+  if (!std::filesystem::exists(generated / portrait)) GTEST_SKIP() << "generated content not built (target assets)";
+  engine::SurfaceCanvas canvas(360, 640);
+  engine::RenderSystem rs(canvas.device(), {generated});
+  engine::TextureCache& textures = rs.textures();
+  game::MapPreload::Install([](const std::string&) {
+    return std::optional<game::PreloadedMap>(game::PreloadedMap{{}, "", {"chars/icons/rico.png"}});
+  });
+  std::string asked;
+  game::SetDialoguePictures([&](const std::string& script) {
+    asked = script;
+    return std::vector<std::string>{portrait};
+  });
+  const int saved = game::GameConfig::showSongAnimations;
+  struct Row {
+    const char* what;
+    game::GameMode mode;
+    int sequences;
+    const char* chosenStage;
+    const char* script;  // asked for; empty: none
+  };
+  const Row rows[] = {
+      {"a story song", game::GameMode::StoryMode, 0, "", "maps/picnicDialogue"},
+      {"free play without the songs' sequences", game::GameMode::FreePlay, 0, "", ""},
+      {"free play with them", game::GameMode::FreePlay, 1, "", "maps/picnicDialogue"},
+      {"a stage chosen for the song", game::GameMode::StoryMode, 0, "glass-skyline", "maps/glass-skylineDialogue"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    textures.ReleaseUnused();  // the row before's portrait goes
+    asked.clear();
+    level->gameMode = r.mode;
+    game::GameConfig::showSongAnimations = r.sequences;
+    if (*r.chosenStage) prefs.SetString(game::kMapInUseKey, r.chosenStage);
+    else prefs.DeleteKey(game::kMapInUseKey);
+    auto song = std::make_shared<game::Song>();
+    song->id = "picnic";
+    const engine::RoutineHandle load = gc->StartRoutine(gc->LoadSongRoutine(song));
+    for (int i = 0; i < 5000 && load.running(); ++i) {
+      Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_FALSE(load.running()) << "the load ends (here without a stage to build on)";
+    EXPECT_EQ(asked, r.script);
+    const std::size_t before = textures.decodeCount();
+    ASSERT_TRUE(textures.Find(portrait));
+    EXPECT_EQ(textures.decodeCount() == before, *r.script != '\0') << "the portrait was decoded with the song's pictures";
+  }
+  game::GameConfig::showSongAnimations = saved;
+  game::SetDialoguePictures(nullptr);
+  game::MapPreload::Install(nullptr);
 }
 
 TEST_F(SongLoadingTest, TheChartsOwnEventEntriesReachTheStage) {

@@ -182,7 +182,9 @@ void RegisterCharacterTemplates(engine::Templates& templates, const ResourceMana
         CharacterArt none;
         none.id = id;
         BuildCharacter(object, none);
-        object.AddComponent<CharacterArtOnShow>().load = [cached, id]() -> const CharacterArt& {
+        auto& onShow = object.AddComponent<CharacterArtOnShow>();
+        onShow.picture = CharacterSheetPicture(id);
+        onShow.load = [cached, id]() -> const CharacterArt& {
           if (!cached->has_value() && engine::RenderSystem::Exists())
             *cached = LoadCharacterArt(engine::RenderSystem::Get().textures(), id);
           if (!cached->has_value()) {

@@ -1,5 +1,6 @@
 #include "menus/story/dialog/DialogueBoxTemplate.h"
 
+#include <algorithm>
 #include <memory>
 #include <system_error>
 #include <vector>
@@ -23,9 +24,11 @@
 #include "engine/ui/Text.h"
 #include "frame/audio/AudioManager2.h"
 #include "frame/ui/layout/ScreenCanvasLayout.h"
+#include "frame/views/DialoguePictures.h"
 #include "frame/views/characters/CharacterResource.h"
 #include "frame/views/characters/StageTools.h"
 #include "menus/story/dialog/Dialog.h"
+#include "menus/story/dialog/DialogScript.h"
 #include "platform/files/Files.h"
 
 namespace game {
@@ -109,6 +112,30 @@ class SpeakerPortrait final : public engine::Component {
   bool loaded_ = false;
   engine::AudioClipPtr blip_;
 };
+
+/// The player's character's sheet: the first hero with a portrait sheet (the list opens with
+/// the default slot, which has none).
+std::string HeroSheet(const fs::path& assets) {
+  std::error_code ec;
+  for (const auto& h : ResourceManager::Generated().heroes)
+    if (h && fs::exists(assets / "portraits" / (h->id + ".xml"), ec)) return h->id;
+  return "rico";
+}
+
+/// The ids of the portrait sheets under the assets, one portrait of the box each.
+std::vector<std::string> PortraitSheets(const fs::path& assets) {
+  std::vector<std::string> ids;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(assets / "portraits", ec))
+    if (entry.path().extension() == ".xml") ids.push_back(entry.path().stem().string());
+  return ids;
+}
+
+std::string Lower(std::string text) {
+  for (char& c : text)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return text;
+}
 
 std::string Capitalized(std::string id) {
   if (!id.empty() && id[0] >= 'a' && id[0] <= 'z') id[0] = static_cast<char>(id[0] - 'a' + 'A');
@@ -194,23 +221,11 @@ void BuildDialogueBox(engine::GameObject& root, const fs::path& assets) {
   const fs::path folder = assets / "dialogue";
   dialog.loadText = [folder](const std::string& id) { return ReadDialogueScript(folder, id); };
 
-  // The player's character: the first hero with a portrait sheet (the list opens with the
-  // default slot, which has none).
-  std::string heroSheet = "rico";
-  std::error_code ec;
-  for (const auto& h : ResourceManager::Generated().heroes)
-    if (h && fs::exists(assets / "portraits" / (h->id + ".xml"), ec)) {
-      heroSheet = h->id;
-      break;
-    }
-  auto& hero = BuildPortrait(box, dialog, assets, Dialog::kPlayerSpeaker, heroSheet, true);
+  auto& hero = BuildPortrait(box, dialog, assets, Dialog::kPlayerSpeaker, HeroSheet(assets), true);
   dialog.myPlayer = &hero;
   dialog.listCustomPlayer.push_back(&hero);
-  for (const auto& entry : fs::directory_iterator(assets / "portraits", ec)) {
-    if (entry.path().extension() != ".xml") continue;
-    const std::string id = entry.path().stem().string();
+  for (const std::string& id : PortraitSheets(assets))
     dialog.listCustomPlayer.push_back(&BuildPortrait(box, dialog, assets, id, id, false));
-  }
   // Not skippable by the HUD's skip button: the box has its own.
   root.AddComponent<InGameAnimationControl>().canIgnore = false;
   root.SetActive(false);
@@ -229,8 +244,34 @@ std::optional<std::string> ReadDialogueScript(const fs::path& folder, const std:
   return std::nullopt;
 }
 
+std::vector<std::string> DialoguePortraitPictures(const fs::path& assetsFolder, const std::string& name) {
+  std::vector<std::string> pictures;
+  const std::optional<std::string> text = ReadDialogueScript(assetsFolder / "dialogue", name);
+  const std::optional<dialog::Script> script = text ? dialog::ParseScript(*text) : std::nullopt;
+  if (!script) return pictures;
+  const std::vector<std::string> sheets = PortraitSheets(assetsFolder);
+  std::optional<std::string> hero;  // looked up once a row needs it
+  for (const std::string& row : script->rows) {
+    if (row.size() < dialog::kMinRowLength) continue;  // never shown
+    const std::string speaker = Lower(dialog::ParseRow(row, script->hasExpression).speaker);
+    std::string sheet;
+    if (speaker == Dialog::kPlayerSpeaker) {
+      if (!hero) hero = HeroSheet(assetsFolder);
+      sheet = *hero;
+    } else {
+      for (const std::string& id : sheets)
+        if (Lower(id) == speaker) sheet = id;
+    }
+    if (sheet.empty()) continue;
+    const std::string picture = "portraits/" + sheet + ".png";
+    if (std::find(pictures.begin(), pictures.end(), picture) == pictures.end()) pictures.push_back(picture);
+  }
+  return pictures;
+}
+
 void RegisterDialogueBoxTemplate(engine::Templates& templates, const fs::path& assetsFolder) {
   templates.Register(kDialogueBoxTemplate, [assetsFolder](engine::GameObject& o) { BuildDialogueBox(o, assetsFolder); });
+  SetDialoguePictures([assetsFolder](const std::string& name) { return DialoguePortraitPictures(assetsFolder, name); });
 }
 
 }  // namespace game

@@ -6,6 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/TextureCache.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frame/audio/AudioManager2.h"
@@ -24,6 +26,12 @@ namespace {
 
 void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
   if (engine::GameObject* o = object.get()) o->SetActive(active);
+}
+
+/// The week a page of `step` goes to from `week` among weeks 0..highest, round at the ends.
+int StepWeek(int week, int step, int highest) {
+  if (step > 0) return week >= highest ? 0 : week + 1;
+  return week < 1 ? highest : week - 1;
 }
 
 }  // namespace
@@ -77,13 +85,43 @@ void WeekSelect::Page(int step) {
   int week = start;
   // Weeks 0..highest: once round at most, back where it started means nothing else shows.
   for (int tried = 0; tried <= highest; ++tried) {
-    if (step > 0) week = week >= highest ? 0 : week + 1;
-    else week = week < 1 ? highest : week - 1;
+    week = StepWeek(week, step, highest);
     if (week == start) break;
     level->currentWeek = week;
     if (ShowWeek()) return;
   }
   level->currentWeek = start;
+}
+
+int WeekSelect::PageTarget(int step) const {
+  const LevelController* level = LevelController::ins.get();
+  if (!level) return -1;
+  const int highest = level->GetMaxWeek();
+  const int maxLocal = level->GetMaxWeekLocal();
+  const int start = level->currentWeek;
+  int week = start;
+  // The walk Page takes: weeks without songs passed over, a banner week stops it.
+  for (int tried = 0; tried <= highest; ++tried) {
+    week = StepWeek(week, step, highest);
+    if (week == start) return -1;
+    if (!level->GetWeekSong(week).empty()) return week;
+    const int banner = week - maxLocal - 1;
+    if (bannerAds.get() && banner >= 0 && banner < static_cast<int>(BannerAds::listWeekBanner.size())) return -1;
+  }
+  return -1;
+}
+
+void WeekSelect::FetchNextItems() {
+  const LevelController* level = LevelController::ins.get();
+  if (!level || !itemPictures || !engine::RenderSystem::Exists()) return;
+  engine::TextureCache& textures = engine::RenderSystem::Get().textures();
+  for (const int step : {1, -1}) {
+    const int week = PageTarget(step);
+    if (week < 0) continue;
+    const auto songs = level->GetWeekSong(week);
+    // Held or on their way already: nothing is fetched twice.
+    for (const std::string& picture : itemPictures(songs.front()->weekId)) textures.Prefetch(picture);
+  }
 }
 
 bool WeekSelect::ShowBannerWeek(int week, int maxLocal) {
@@ -115,7 +153,9 @@ bool WeekSelect::ShowWeek() {
   const auto songs = level->GetWeekSong(week);
   if (songs.empty()) {
     const int maxLocal = level->GetMaxWeekLocal();
-    return week > maxLocal && ShowBannerWeek(week, maxLocal);
+    if (week <= maxLocal || !ShowBannerWeek(week, maxLocal)) return false;
+    FetchNextItems();
+    return true;
   }
   if (BannerAds* slot = bannerAds.get()) slot->gameObject().SetActive(false);
   LoadWeekSelect();
@@ -127,6 +167,7 @@ bool WeekSelect::ShowWeek() {
   if (WeekProgressionUI* strip = WeekProgressionUI::ins.get()) strip->ScrollToWeek(week, 0.5f);
   SetTempo(*songs.front(), week);
   level->PreloadWeekMap();
+  FetchNextItems();
   return true;
 }
 

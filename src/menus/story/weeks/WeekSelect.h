@@ -13,6 +13,10 @@
 // panel's own track texts name the songs. A banner week shows its record's picture in the
 // slot when it has one, else its text alone.
 //
+// As a week shows, the items of the weeks a page either way would show next are fetched on
+// the picture workers (`itemPictures`; the app drives the fetches every frame), so a page
+// finds its item's art and character sheet decoded instead of decoding them in its frame.
+//
 // While the panel is the active instance the level state plays the shown week's instrumental
 // (its map preload); disabling the panel stops the music. Main thread only.
 #pragma once
@@ -75,6 +79,9 @@ class WeekSelect final : public WeekSelectView {
   /// Builds the item of a week id ("Default" for the default item) under the holder; null
   /// when there is no art for it.
   std::function<WeekSelectItem*(engine::GameObject& holder, const std::string& weekId)> makeItem;
+  /// The pictures the item of a week id shows (its art, its character's sheet), for fetching
+  /// the next weeks' items ahead; none set: nothing is fetched.
+  std::function<std::vector<std::string>(const std::string& weekId)> itemPictures;
   /// The tempo of a song (its chart's); 0 or less when unknown. The ticker counts the shown
   /// week's beats at its first song's tempo, kDefaultBpm when unknown.
   std::function<int(const Song& song)> songBpm;
@@ -106,6 +113,11 @@ class WeekSelect final : public WeekSelectView {
   bool ShowBannerWeek(int week, int maxLocal);
   void SetTempo(const Song& firstSong, int week);
   void Page(int step);
+  /// The song week a page of `step` from the current week shows; -1 when it shows a banner
+  /// week or nothing else.
+  int PageTarget(int step) const;
+  /// Fetches the items of the weeks a page either way would show.
+  void FetchNextItems();
   std::string shownItemId_;
   int tempoWeek_ = -1;  // the week the ticker counts for
   bool missingLogged_ = false;

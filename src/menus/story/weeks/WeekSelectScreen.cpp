@@ -94,6 +94,13 @@ BannerAds& BuildBannerSlot(GameObject& box, const screens::ScreenArt& art) {
   return banner;
 }
 
+/// The pictures of the item a week id shows (its own, else the default one).
+std::vector<std::string> WeekItemPictures(const std::string& weekId) {
+  std::optional<WeekItemTemplate> item = WeekItemTemplate::Find(weekId);
+  if (!item) item = WeekItemTemplate::Find("Default");
+  return item ? item->Pictures() : std::vector<std::string>{};
+}
+
 /// What the panel shows first when it opens: the item of the week it opens on (its art and its
 /// character's sheet, a big picture), fetched while mode select loads.
 std::vector<std::string> WeekPanelPictures() {
@@ -101,9 +108,7 @@ std::vector<std::string> WeekPanelPictures() {
   if (!level) return {};
   const auto songs = level->GetWeekSong(OpeningWeek(*level));
   if (songs.empty()) return {};
-  std::optional<WeekItemTemplate> item = WeekItemTemplate::Find(songs.front()->weekId);
-  if (!item) item = WeekItemTemplate::Find("Default");
-  return item ? item->Pictures() : std::vector<std::string>{};
+  return WeekItemPictures(songs.front()->weekId);
 }
 
 }  // namespace
@@ -152,6 +157,7 @@ WeekSelect* AddWeekSelect(engine::Scene& scene) {
   panel.tWeekItemHolder = &items;
   panel.fallbackTracks = WeekTrackLines(items, ink, kTracks, kWeekItemSize.x, 0);
   panel.makeItem = [ink](GameObject& parent, const std::string& weekId) { return BuildWeekItem(parent, weekId, ink); };
+  panel.itemPictures = WeekItemPictures;
   // The week item's character bops on the beat of the week's music.
   panel.bPMTick = &root.AddComponent<WeekBeatTick>();
   panel.songBpm = ChartBpm;

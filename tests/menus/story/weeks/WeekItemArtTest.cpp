@@ -15,6 +15,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/TextureCache.h"
+#include "engine/resources/SceneChangeUpkeep.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
@@ -177,6 +179,39 @@ TEST_F(WeekArtTest, ABackgroundLoadOfModeSelectFetchesTheItemTheStoryPanelOpensO
     ASSERT_NE(item->character.get(), nullptr);
     EXPECT_EQ(item->character.get()->name(), c.character);
     EXPECT_EQ(rs_.textures().decodeCount(), before) << "nothing decoded as the panel opened";
+  }
+}
+
+// While a week shows, the items of the weeks a page either way shows are decoded on the
+// picture workers, with no scene load to drive them (the app's upkeep does, every frame): the
+// page shows the next item with its character without decoding anything in its frame.
+TEST_F(WeekArtTest, APageFindsTheNextWeeksItemDecodedOnAWorker) {
+  engine::SceneChangeUpkeep upkeep(eng(), &rs_.textures());
+  struct Case {
+    const char* what;
+    int openOn;
+    int step;
+    const char* character;
+  };
+  // Each row's character was let go by the scene load that opens the row (the upkeep
+  // releases what nothing holds), so showing it would decode its sheet.
+  for (const Case& c : {Case{"forward past a week without songs", 1, 1, "Character duke"},
+                        Case{"back", 3, -1, "Character vela"}}) {
+    SCOPED_TRACE(c.what);
+    WeekSelect& panel = OpenStoryOn(c.openOn);
+    for (int i = 0; i < 2000 && rs_.textures().prefetching() != 0; ++i) {
+      Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(rs_.textures().prefetching(), 0u);
+    const std::size_t before = rs_.textures().decodeCount();
+    if (c.step > 0) panel.NextWeek();
+    else panel.PrevWeek();
+    game::WeekSelectItem* item = panel.currentItem.get();
+    ASSERT_NE(item, nullptr);
+    ASSERT_NE(item->character.get(), nullptr);
+    EXPECT_EQ(item->character.get()->name(), c.character);
+    EXPECT_EQ(rs_.textures().decodeCount(), before) << "nothing decoded as the page showed";
   }
 }
 
