@@ -21,6 +21,7 @@
 #include "frame/views/LevelController.h"
 #include "frame/views/characters/Character.h"
 #include "frame/views/characters/ChartEvents.h"
+#include "frame/views/characters/HiddenArt.h"
 #include "songdata/maps/MapData.h"
 
 namespace game {
@@ -174,10 +175,15 @@ void GameController::ChangeCharacterForEvent(MapData& map, const std::string& va
     engine::Debug().debug("Can not find character name {}", name);
     return;
   }
-  next->gameObject().SetActive(true);
-  next->SetAlpha(current->GetAlpha());
+  // The one going off lets go of its pixels before the one coming on reads its own: a swap
+  // never holds both characters' sheets and a decode at once. Both happen before the frame
+  // draws, so no frame shows neither.
+  const float alpha = current->GetAlpha();
   current->SetAlpha(0);
   current->gameObject().SetActive(false);
+  LetHiddenArtGo(current->gameObject(), &next->gameObject());
+  next->gameObject().SetActive(true);
+  next->SetAlpha(alpha);
   switch (type) {
     case CharacterType::Partner: map.ChangePartnerInMap(&next->gameObject()); break;
     case CharacterType::Opponent: map.ChangeOpPlayerInMap(&next->gameObject()); break;

@@ -4,12 +4,20 @@
 // size it is drawn at: it then stands for the picture's full size (width, height: what sprite
 // rectangles and sheets measure in), and its pixels (pixelWidth, pixelHeight) are fewer; the
 // drawing maps the one onto the other. A texture outliving its device is harmless: it
-// then only forgets its SDL handle (SDL already freed it). Main thread only.
+// then only forgets its SDL handle (SDL already freed it).
+//
+// A texture made from a file can let its pixels go while its holders keep it (Evict: a
+// character swapped off the stage, a sequence's portraits once shown): sizes and coverage stay,
+// and the first use of sdl() after it fetches the pixels back (the refetch, or Refill with a
+// picture decoded ahead), so whatever draws it next shows the same pixels on that frame.
+// Main thread only.
 #pragma once
 
 #include <SDL.h>
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <memory>
 #include <span>
 #include <string>
@@ -53,7 +61,23 @@ class Texture {
   /// own pixels (clipped to it); false when the sizes differ or the device refuses.
   bool UpdateRows(const Image& image, int firstRow, int rows);
 
-  SDL_Texture* sdl() const { return texture_; }
+  /// The SDL texture; an evicted one fetches its pixels back first (null when that fails).
+  SDL_Texture* sdl() const {
+    if (!texture_ && refetch_) const_cast<Texture*>(this)->FetchBack();
+    return texture_;
+  }
+
+  /// Gives the pixels of this picture again (decoded as the first time), or none.
+  using Refetch = std::function<std::optional<Image>()>;
+  /// Lets the pixels go, keeping sizes and coverage; `refetch` gives them back at the next
+  /// sdl(). False (nothing done) for a texture that is not static pixels of its own (a render
+  /// target, a placeholder, a texture already evicted) or without a working device.
+  bool Evict(RenderDevice& device, Refetch refetch);
+  /// Whether the pixels are let go (and not fetched back yet).
+  bool evicted() const { return !texture_ && refetch_; }
+  /// Puts back the pixels of an evicted texture from a picture decoded ahead (the size of its
+  /// pixels); false otherwise.
+  bool Refill(const Image& image);
   /// The size of the picture it stands for.
   int width() const { return width_; }
   int height() const { return height_; }
@@ -82,7 +106,13 @@ class Texture {
   int pixelWidth_ = 0;
   int pixelHeight_ = 0;
   bool placeholder_ = false;
+  bool smooth_ = true;
+  bool target_ = false;
   TextureCoverage coverage_;
+  // While evicted: where the pixels come back from, and on what.
+  Refetch refetch_;
+  RenderDevice* device_ = nullptr;
+  void FetchBack();
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "engine/core/Component.h"
 
@@ -19,8 +20,9 @@ struct CharacterArt;
 
 class CharacterArtOnShow : public engine::Component {
  public:
-  /// Gives the art (the template's own cache of it); called once.
-  std::function<const CharacterArt&()> load;
+  /// Gives the art (through the template, which keeps no pixels itself); called once; null
+  /// leaves the character without art.
+  std::function<std::shared_ptr<const CharacterArt>()> load;
 
   void OnEnable() override;
   /// Whether the art is in (the component stays, doing nothing, once it is).
