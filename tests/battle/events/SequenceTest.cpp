@@ -197,8 +197,9 @@ TEST_F(SequenceTest, ADialogueHoldsTheIntroUntilItHidesAndSkipStillEndsIt) {
 TEST_F(SequenceTest, APlayedObjectsPicturesLetTheirPixelsGo) {
   const fs::path dir = fs::temp_directory_path() / ("sequence-pictures-" + std::to_string(::getpid()));
   fs::remove_all(dir);
+  uint8_t shade = 40;  // three pictures, not one shared by content
   for (const char* name : {"portrait.png", "speaker.png", "stage.png"})
-    ASSERT_TRUE(engine::Image(8, 8, {90, 40, 200, 255}).SavePng(dir / name));
+    ASSERT_TRUE(engine::Image(8, 8, {90, shade += 60, 200, 255}).SavePng(dir / name));
   engine::SurfaceCanvas canvas(64, 64);
   engine::RenderSystem rs(canvas.device(), {dir});
   engine::TextureCache& cache = rs.textures();
