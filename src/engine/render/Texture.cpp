@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/core/Log.h"
+#include "engine/core/SdlBigBlocks.h"
 #include "engine/render/ImagePages.h"
 #include "engine/render/LayerCache.h"
 #include "engine/render/RenderDevice.h"
@@ -122,6 +123,8 @@ bool Texture::Evict(RenderDevice& device, Refetch refetch) {
   if (!texture_ || deviceLife_.expired() || target_ || placeholder_ || !refetch || !device.ok()) return false;
   LayerCache::NoteTextureWrite();  // what was drawn of it may come back from other memory
   SDL_DestroyTexture(texture_);
+  // Its pixels go back to the system, not into the blocks kept for scratch copies.
+  LetGoOfKeptSdlBlocks(static_cast<std::size_t>(pixelWidth_) * static_cast<std::size_t>(pixelHeight_) * 4);
   texture_ = nullptr;
   refetch_ = std::move(refetch);
   device_ = &device;
