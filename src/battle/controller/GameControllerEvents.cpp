@@ -175,20 +175,18 @@ void GameController::ChangeCharacterForEvent(MapData& map, const std::string& va
     engine::Debug().debug("Can not find character name {}", name);
     return;
   }
-  // The one going off lets go of its pixels before the one coming on reads its own: a swap
-  // never holds both characters' sheets and a decode at once. Both happen before the frame
-  // draws, so no frame shows neither.
-  const float alpha = current->GetAlpha();
+  next->gameObject().SetActive(true);
+  next->SetAlpha(current->GetAlpha());
   current->SetAlpha(0);
   current->gameObject().SetActive(false);
-  LetHiddenArtGo(current->gameObject(), &next->gameObject());
-  next->gameObject().SetActive(true);
-  next->SetAlpha(alpha);
   switch (type) {
     case CharacterType::Partner: map.ChangePartnerInMap(&next->gameObject()); break;
     case CharacterType::Opponent: map.ChangeOpPlayerInMap(&next->gameObject()); break;
     default: map.ChangeMyPlayerInMap(&next->gameObject()); break;
   }
+  // Once the battle shows the new one (its health-bar icon too), the one gone lets its sheet's
+  // pixels go; they come back on the frame it next shows.
+  LetHiddenArtGo(current->gameObject(), &next->gameObject());
 }
 
 float GameController::ScrollSpeedTarget(float factor) const {
