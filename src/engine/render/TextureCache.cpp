@@ -13,6 +13,7 @@
 
 #include "engine/core/FileBytes.h"
 #include "engine/core/Log.h"
+#include "engine/core/SdlBigBlocks.h"
 #include "engine/core/WorkerResults.h"
 #include "engine/render/ImagePages.h"
 #include "engine/render/ImageRows.h"
@@ -465,6 +466,9 @@ std::size_t TextureCache::ReleaseUnused() {
   std::erase_if(sources_, [this](const auto& e) {
     return !byFile_.count(e.first) && !prefetch_.count(e.first) && !IsQueued(e.first) && !Uploading(e.first);
   });
+  // The released pictures' memory goes back to the system rather than waiting among the blocks
+  // kept for SDL's scratch copies (those are made again at their next use).
+  if (released > 0) LetGoOfKeptSdlBlocks(1);
   return released;
 }
 
