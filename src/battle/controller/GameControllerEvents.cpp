@@ -21,6 +21,7 @@
 #include "frame/views/LevelController.h"
 #include "frame/views/characters/Character.h"
 #include "frame/views/characters/ChartEvents.h"
+#include "frame/views/characters/HiddenArt.h"
 #include "songdata/maps/MapData.h"
 
 namespace game {
@@ -183,6 +184,9 @@ void GameController::ChangeCharacterForEvent(MapData& map, const std::string& va
     case CharacterType::Opponent: map.ChangeOpPlayerInMap(&next->gameObject()); break;
     default: map.ChangeMyPlayerInMap(&next->gameObject()); break;
   }
+  // Once the battle shows the new one (its health-bar icon too), the one gone lets its sheet's
+  // pixels go; they come back on the frame it next shows.
+  LetHiddenArtGo(current->gameObject(), &next->gameObject());
 }
 
 float GameController::ScrollSpeedTarget(float factor) const {

@@ -25,6 +25,7 @@
 #include "frame/views/AdsManager.h"
 #include "frame/views/Story.h"
 #include "frame/views/characters/ChartEvents.h"
+#include "frame/views/characters/HiddenArt.h"
 #include "frame/views/characters/StageTools.h"
 #include "frame/views/characters/Triggers.h"
 #include "songdata/maps/MapData.h"
@@ -56,6 +57,13 @@ float AnimatorSeconds(const engine::Animator& animator) {
   const float speed = animator.GetCurrentAnimatorStateInfo().speed;
   if (!(speed > 0) || !std::isfinite(speed)) return length;  // a frozen state still ends
   return length / speed;
+}
+
+/// Hides a sequence's object that has played: it never plays again (InGameAnimationControl),
+/// so its pictures (portraits, frames) let their pixels go.
+void PutAway(engine::GameObject& object) {
+  object.SetActive(false);
+  LetHiddenArtGo(object);
 }
 
 }  // namespace
@@ -129,7 +137,7 @@ engine::Routine GameController::RunAnimation(engine::Handle<engine::GameObject> 
   if (auto* animator = object->GetComponent<engine::Animator>()) {
     object->SetActive(true);
     co_await engine::Seconds(AnimatorSeconds(*animator));
-    if (engine::GameObject* o = handle.get()) o->SetActive(false);
+    if (engine::GameObject* o = handle.get()) PutAway(*o);
     co_return;
   }
   if (auto* dialog = object->GetComponent<DialogView>()) {
@@ -142,6 +150,7 @@ engine::Routine GameController::RunAnimation(engine::Handle<engine::GameObject> 
       const engine::GameObject* o = handle.get();
       return !o || !o->activeSelf();
     });
+    if (engine::GameObject* o = handle.get()) PutAway(*o);
     co_return;
   }
   if (auto* stream = object->GetComponent<YoutubeVideoPlayer>()) {
@@ -198,7 +207,7 @@ engine::Routine GameController::RunAnimation(engine::Handle<engine::GameObject> 
     frames->Play();
     const float seconds = std::max(0.0f, frames->timeChange) * static_cast<float>(frames->spriteList.size());
     co_await engine::Seconds(seconds);
-    if (engine::GameObject* o = handle.get()) o->SetActive(false);
+    if (engine::GameObject* o = handle.get()) PutAway(*o);
     co_return;
   }
   engine::Log().error("Co animation null hoac khong hop le");

@@ -15,6 +15,7 @@
 #include "frame/ui/effects/TextAnimation.h"
 #include "frame/views/characters/CharacterArtOnShow.h"
 #include "frame/views/characters/Character.h"
+#include "frame/views/characters/HiddenArt.h"
 #include "frame/views/characters/ChartEvents.h"
 #include "frame/views/characters/Triggers.h"
 #include "platform/files/DataFolders.h"
@@ -124,11 +125,15 @@ void ChartEventDriver::FetchArtUpTo(float musicTime) {
   for (; nextArrival_ < arrivals_.size() && arrivals_[nextArrival_].time <= musicTime; ++nextArrival_) {
     if (!stage) continue;
     // The event looks the character up by its name among the map's lists of its kind; any
-    // list's character of that name is fetched (one not yet shown has its art to read).
+    // list's character of that name is fetched (one not yet shown has its art to read, one
+    // swapped out earlier its let-go pixels).
     for (const auto* list : {&stage->myPlayers, &stage->opPlayers, &stage->partnerPlayers})
       for (const auto& handle : *list)
         if (const Character* c = handle.get(); c && Character::GetCharacterName(c->gameObject().name()) == arrivals_[nextArrival_].name)
-          if (const auto* art = c->gameObject().GetComponent<CharacterArtOnShow>()) art->FetchAhead();
+          if (const auto* art = c->gameObject().GetComponent<CharacterArtOnShow>(); art && !art->loaded())
+            art->FetchAhead();
+          else
+            FetchHiddenArtAhead(c->gameObject());  // one swapped out before let its pixels go
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -50,6 +51,16 @@ void BigBlockCache::Clear() {
   for (const Kept& k : kept_) std::free(k.block);
   kept_.clear();
   keptBytes_ = 0;
+}
+
+void BigBlockCache::LetGo(std::size_t usable) {
+  std::lock_guard lock(mutex_);
+  std::erase_if(kept_, [&](const Kept& k) {
+    if (k.usable < usable) return false;
+    std::free(k.block);
+    keptBytes_ -= k.usable;
+    return true;
+  });
 }
 
 std::size_t BigBlockCache::keptBytes() const {
@@ -118,5 +129,9 @@ bool ReuseSdlBigBlocks() {
 }
 
 const BigBlockCache* SdlBigBlocks() { return g_sdlBlocks; }
+
+void LetGoOfKeptSdlBlocks(std::size_t usable) {
+  if (g_sdlBlocks) g_sdlBlocks->LetGo(usable);
+}
 
 }  // namespace engine

@@ -37,6 +37,9 @@ class BigBlockCache {
   void Give(void* block, std::size_t usable);
   /// Frees every kept block.
   void Clear();
+  /// Frees the kept blocks of at least `usable` bytes (a picture's pixels let go on purpose,
+  /// which must not stay kept for a scratch copy).
+  void LetGo(std::size_t usable);
 
   std::size_t keptBytes() const;
   std::size_t keptBlocks() const;
@@ -62,6 +65,10 @@ class BigBlockCache {
 /// library cannot tell a block's size (only glibc is supported) or SDL refuses; SDL then keeps
 /// its own functions.
 bool ReuseSdlBigBlocks();
+
+/// Frees the blocks of at least `usable` bytes SDL's cache keeps (nothing before
+/// ReuseSdlBigBlocks): memory let go on purpose goes back to the system.
+void LetGoOfKeptSdlBlocks(std::size_t usable);
 
 /// The cache ReuseSdlBigBlocks installed, for its statistics; null before.
 const BigBlockCache* SdlBigBlocks();

@@ -4,6 +4,8 @@
 #include <cstdint>
 
 #include "engine/core/Log.h"
+#include "engine/core/SdlBigBlocks.h"
+#include "engine/render/ImagePages.h"
 #include "engine/render/LayerCache.h"
 #include "engine/render/RenderDevice.h"
 
@@ -14,6 +16,20 @@ namespace {
 uint64_t NextSerial() {
   static uint64_t last = 0;
   return ++last;
+}
+
+SDL_Texture* MakeStatic(RenderDevice& device, int width, int height, const std::string& name, bool smooth) {
+  // On the software renderer a streaming texture is the same memory as a static one, and its
+  // pixels can be read back for the copies that stretch only what shows (SoftwareCopy).
+  const int access = device.software() ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+  SDL_Texture* t = SDL_CreateTexture(device.sdl(), SDL_PIXELFORMAT_RGBA32, access, width, height);
+  if (!t) {
+    Log().error("texture {}: cannot create ({})", name, SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  return t;
 }
 
 }  // namespace
@@ -57,16 +73,8 @@ TexturePtr Texture::FromImage(RenderDevice& device, const Image& image, std::str
 TexturePtr Texture::CreateStatic(RenderDevice& device, int width, int height, std::string name,
                                  TextureCoverage coverage) {
   if (!device.ok() || width <= 0 || height <= 0) return nullptr;
-  // On the software renderer a streaming texture is the same memory as a static one, and its
-  // pixels can be read back for the copies that stretch only what shows (SoftwareCopy).
-  const int access = device.software() ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
-  SDL_Texture* t = SDL_CreateTexture(device.sdl(), SDL_PIXELFORMAT_RGBA32, access, width, height);
-  if (!t) {
-    Log().error("texture {}: cannot create ({})", name, SDL_GetError());
-    return nullptr;
-  }
-  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  SDL_Texture* t = MakeStatic(device, width, height, name, true);
+  if (!t) return nullptr;
   auto texture = std::make_shared<Texture>(device, t, std::move(name));
   texture->coverage_ = std::move(coverage);
   return texture;
@@ -103,7 +111,9 @@ TexturePtr Texture::CreateTarget(RenderDevice& device, int width, int height, st
     return nullptr;
   }
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  return std::make_shared<Texture>(device, t, std::move(name));
+  auto texture = std::make_shared<Texture>(device, t, std::move(name));
+  texture->target_ = true;
+  return texture;
 }
 
 bool Texture::Update(const Image& image) {
@@ -116,8 +126,58 @@ bool Texture::Update(const Image& image) {
 }
 
 void Texture::SetSmooth(bool smooth) {
+  smooth_ = smooth;
   if (texture_ && !deviceLife_.expired())
     SDL_SetTextureScaleMode(texture_, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+}
+
+bool Texture::Evict(RenderDevice& device, Refetch refetch) {
+  if (!texture_ || deviceLife_.expired() || target_ || placeholder_ || !refetch || !device.ok()) return false;
+  LayerCache::NoteTextureWrite();  // what was drawn of it may come back from other memory
+  SDL_DestroyTexture(texture_);
+  // Its pixels go back to the system, not into the blocks kept for scratch copies.
+  LetGoOfKeptSdlBlocks(static_cast<std::size_t>(pixelWidth_) * static_cast<std::size_t>(pixelHeight_) * 4);
+  texture_ = nullptr;
+  refetch_ = std::move(refetch);
+  device_ = &device;
+  return true;
+}
+
+bool Texture::Refill(const Image& image) {
+  if (!evicted() || deviceLife_.expired() || image.width() != pixelWidth_ || image.height() != pixelHeight_)
+    return false;
+  SDL_Texture* t = MakeStatic(*device_, pixelWidth_, pixelHeight_, name_, smooth_);
+  if (!t) return false;
+  texture_ = t;
+  SDL_SetTextureUserData(texture_, reinterpret_cast<void*>(static_cast<uintptr_t>(serial_)));
+  refetch_ = nullptr;
+  device_ = nullptr;
+  if (UpdateRows(image, 0, pixelHeight_)) return true;
+  Log().error("texture {}: its pixels could not be put back", name_);
+  return true;  // drawn as it is rather than fetched again every frame
+}
+
+void Texture::FetchBack() {
+  if (deviceLife_.expired()) {
+    refetch_ = nullptr;
+    return;
+  }
+  Refetch fetch = refetch_;
+  std::optional<Image> image = fetch();
+  if (image && image->width() == pixelWidth_ && image->height() == pixelHeight_) {
+    // Back band by band, the picture letting go of each as it goes up (see ImagePages).
+    if (SDL_Texture* t = MakeStatic(*device_, pixelWidth_, pixelHeight_, name_, smooth_)) {
+      texture_ = t;
+      SDL_SetTextureUserData(texture_, reinterpret_cast<void*>(static_cast<uintptr_t>(serial_)));
+      refetch_ = nullptr;
+      device_ = nullptr;
+      if (!UploadSpending(*this, *image)) Log().error("texture {}: its pixels could not be put back", name_);
+      return;
+    }
+  }
+  Log().error("texture {}: its pixels could not be fetched back; it is not drawn", name_);
+  refetch_ = nullptr;
+  device_ = nullptr;
 }
 
 }  // namespace engine

@@ -7,13 +7,21 @@
 // then only forgets its SDL handle (SDL already freed it). Each texture has a serial number
 // that no other texture of the run shares, kept on its SDL handle too (SerialOf): an SDL
 // handle freed and made again at the same address is another texture, which a pointer alone
-// cannot tell. Main thread only.
+// cannot tell.
+//
+// A texture made from a file can let its pixels go while its holders keep it (Evict: a
+// character swapped off the stage, a sequence's portraits once shown): sizes and coverage stay,
+// and the first use of sdl() after it fetches the pixels back (the refetch, or Refill with a
+// picture decoded ahead), so whatever draws it next shows the same pixels on that frame.
+// Main thread only.
 #pragma once
 
 #include <SDL.h>
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <memory>
 #include <span>
 #include <string>
@@ -57,7 +65,23 @@ class Texture {
   /// own pixels (clipped to it); false when the sizes differ or the device refuses.
   bool UpdateRows(const Image& image, int firstRow, int rows);
 
-  SDL_Texture* sdl() const { return texture_; }
+  /// The SDL texture; an evicted one fetches its pixels back first (null when that fails).
+  SDL_Texture* sdl() const {
+    if (!texture_ && refetch_) const_cast<Texture*>(this)->FetchBack();
+    return texture_;
+  }
+
+  /// Gives the pixels of this picture again (decoded as the first time), or none.
+  using Refetch = std::function<std::optional<Image>()>;
+  /// Lets the pixels go, keeping sizes and coverage; `refetch` gives them back at the next
+  /// sdl(). False (nothing done) for a texture that is not static pixels of its own (a render
+  /// target, a placeholder, a texture already evicted) or without a working device.
+  bool Evict(RenderDevice& device, Refetch refetch);
+  /// Whether the pixels are let go (and not fetched back yet).
+  bool evicted() const { return !texture_ && refetch_; }
+  /// Puts back the pixels of an evicted texture from a picture decoded ahead (the size of its
+  /// pixels); false otherwise.
+  bool Refill(const Image& image);
   /// This texture's serial number (never 0, never given again in this run).
   uint64_t serial() const { return serial_; }
   /// The serial number of the Texture that owns `texture`; 0 for a null handle or one not
@@ -92,7 +116,13 @@ class Texture {
   int pixelWidth_ = 0;
   int pixelHeight_ = 0;
   bool placeholder_ = false;
+  bool smooth_ = true;
+  bool target_ = false;
   TextureCoverage coverage_;
+  // While evicted: where the pixels come back from, and on what.
+  Refetch refetch_;
+  RenderDevice* device_ = nullptr;
+  void FetchBack();
 };
 
 }  // namespace engine

@@ -13,7 +13,9 @@
 
 #include "engine/core/FileBytes.h"
 #include "engine/core/Log.h"
+#include "engine/core/SdlBigBlocks.h"
 #include "engine/core/WorkerResults.h"
+#include "engine/render/ImagePages.h"
 #include "engine/render/ImageRows.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/core/BuildPaths.h"
@@ -80,15 +82,28 @@ bool TextureCache::Uploading(const std::string& file) const {
   return std::any_of(uploads_.begin(), uploads_.end(), [&file](const BandedUpload& u) { return u.file == file; });
 }
 
+void TextureCache::NoteSource(const std::string& key, const std::filesystem::path& file, float scale,
+                              const std::optional<PictureCrop>& crop) {
+  if (!sources_.count(key)) sources_.emplace(key, QueuedFile{file, scale, crop});
+}
+
+TexturePtr TextureCache::EvictedAt(const std::string& key) const {
+  auto it = byFile_.find(key);
+  TexturePtr held = it == byFile_.end() ? nullptr : it->second.lock();
+  return held && held->evicted() ? held : nullptr;
+}
+
 void TextureCache::Prefetch(const std::string& path) {
-  if (entries_.count(path)) return;
+  // A held texture whose pixels were let go is fetched again like one not held.
+  if (auto e = entries_.find(path); e != entries_.end() && !(e->second && e->second->evicted())) return;
   const auto file = Resolve(path);
   if (file.empty()) return;
   const float scale = ScaleFor(path);
   const std::optional<PictureCrop> crop = CropOf(path);
   const std::string key = FileKey(file, scale, crop);
   if (prefetch_.count(key) || IsQueued(key) || Uploading(key)) return;
-  if (auto it = byFile_.find(key); it != byFile_.end() && !it->second.expired()) return;
+  if (auto it = byFile_.find(key); it != byFile_.end() && !it->second.expired() && !EvictedAt(key)) return;
+  NoteSource(key, file, scale, crop);
   queued_.push_back({file, scale, crop});
   StartQueued();
 }
@@ -181,6 +196,7 @@ void TextureCache::Take(EarlyPictures&& early) {
     if (started.scale != ScaleFor(started.path)) continue;  // the window turned out another size
     std::erase_if(queued_, [&key](const QueuedFile& q) { return FileKey(q.file, q.scale, q.crop) == key; });
     prefetch_.emplace(key, std::move(started.decoded));
+    NoteSource(key, FileOfKey(key), started.scale, CropOf(started.path));
     early_.insert(key);
   }
   early.started_.clear();  // waits for the ones let go
@@ -229,7 +245,7 @@ void TextureCache::AdoptPrefetched() {
     if (!decoded.image) {
       ++decodes_;  // a failed decode counts like one done here (the worker named the file)
       broken_.insert(key);
-    } else if (!wait && StartUpload(decoded, key)) {
+    } else if (!wait && !EvictedAt(key) && StartUpload(decoded, key)) {
       continue;  // its texture is made at the start of a later call
     }
     // Held under its file's name until the scene has taken it (or the next release).
@@ -264,6 +280,7 @@ TexturePtr TextureCache::UploadBand(bool whole) {
   const int bandRows = std::max<int>(1, static_cast<int>(kUploadBandBytes / (static_cast<std::size_t>(image.width()) * 4)));
   const int rows = whole ? image.height() - up.row : bandRows;
   up.texture->UpdateRows(image, up.row, rows);
+  LetRowsGo(*up.decoded.image, up.row, rows);  // up: not needed again
   up.row = std::min(image.height(), up.row + rows);
   if (up.row < image.height()) return nullptr;
   ++decodes_;
@@ -290,13 +307,20 @@ TexturePtr TextureCache::FinishUpload(const ContentKey& key) {
 }
 
 TexturePtr TextureCache::MakeTexture(Decoded& decoded, const std::string& name) {
-  if (!decoded.image) return nullptr;
-  TexturePtr t = Texture::FromImage(device_, *decoded.image, name, std::move(decoded.coverage));
-  if (t) t->StandFor(decoded.width, decoded.height);
+  if (!decoded.image || decoded.image->empty()) return nullptr;
+  // The picture goes band by band as it goes up: it and its texture are never whole together.
+  TexturePtr t = Texture::CreateStatic(device_, decoded.image->width(), decoded.image->height(), name,
+                                       std::move(decoded.coverage));
+  if (!t) return nullptr;
+  if (!UploadSpending(*t, *decoded.image)) return nullptr;
+  decoded.image.reset();
+  t->StandFor(decoded.width, decoded.height);
   return t;
 }
 
 TexturePtr TextureCache::Adopt(Decoded decoded, const std::string& file) {
+  // A held texture whose pixels were let go takes them back: its holders see it again.
+  if (TexturePtr held = EvictedAt(file); held && decoded.image && held->Refill(*decoded.image)) return held;
   TexturePtr t;
   if (auto it = byContent_.find(decoded.key); it != byContent_.end()) t = it->second.lock();
   if (!t) t = FinishUpload(decoded.key);
@@ -341,6 +365,7 @@ TexturePtr TextureCache::Find(const std::string& path) {
   const std::optional<PictureCrop> crop = CropOf(path);
   const std::string key = FileKey(file, scale, crop);
   if (broken_.count(key)) return nullptr;
+  NoteSource(key, file, scale, crop);
   // A use drawn smaller than the picture's own takes the picture's own texture when that one is
   // held or on its way (a singer's sheet drawn in the crowd too): no second copy.
   if (const NamedUse named = SplitUse(path); !named.use.empty() && !crop && ScaleFor(std::string(named.path)) > scale) {
@@ -438,6 +463,12 @@ std::size_t TextureCache::ReleaseUnused() {
   });
   std::erase_if(byFile_, [](const auto& e) { return e.second.expired(); });
   std::erase_if(byContent_, [](const auto& e) { return e.second.expired(); });
+  std::erase_if(sources_, [this](const auto& e) {
+    return !byFile_.count(e.first) && !prefetch_.count(e.first) && !IsQueued(e.first) && !Uploading(e.first);
+  });
+  // The released pictures' memory goes back to the system rather than waiting among the blocks
+  // kept for SDL's scratch copies (those are made again at their next use).
+  if (released > 0) LetGoOfKeptSdlBlocks(1);
   return released;
 }
 
@@ -450,12 +481,47 @@ void TextureCache::Clear() {
   entries_.clear();
   byFile_.clear();
   byContent_.clear();
+  sources_.clear();
+}
+
+bool TextureCache::FetchBackAhead(const TexturePtr& texture) {
+  if (!texture || !texture->evicted()) return false;
+  for (const auto& [key, held] : byFile_) {
+    if (held.lock() != texture) continue;
+    const auto source = sources_.find(key);
+    if (source == sources_.end()) continue;
+    if (!prefetch_.count(key) && !IsQueued(key)) {
+      queued_.push_back(source->second);
+      StartQueued();
+    }
+    return true;
+  }
+  return false;
+}
+
+bool TextureCache::Evict(const TexturePtr& texture) {
+  if (!texture || texture->evicted() || texture->placeholder()) return false;
+  for (const auto& [key, held] : byFile_) {
+    if (held.lock() != texture) continue;
+    const auto source = sources_.find(key);
+    if (source == sources_.end()) continue;
+    const QueuedFile from = source->second;
+    return texture->Evict(device_, [from, key = key]() -> std::optional<Image> {
+      const auto start = std::chrono::steady_clock::now();
+      Decoded decoded = Decode(ReadFileBytes(from.file), key, from.scale, from.crop);
+      // Like a first decode at once: a swap that should have fetched it ahead shows here.
+      Debug().info("texture '{}' decoded again at once in {:.1f} ms", key,
+                   std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+      return std::move(decoded.image);
+    });
+  }
+  return false;
 }
 
 std::size_t TextureCache::liveTextures() const {
   std::unordered_set<const Texture*> distinct;
   for (const auto& [name, t] : entries_)
-    if (t && !t->placeholder()) distinct.insert(t.get());
+    if (t && !t->placeholder() && !t->evicted()) distinct.insert(t.get());
   return distinct.size();
 }
 

@@ -31,6 +31,9 @@
 // (larger) texture is held or on its way already: that one serves the use too. A use may name a crop
 // ("stages/hall/floor.png#view:x,y,w,h", see PictureCrop): only that part of the picture loads.
 //
+// Evict lets a held texture's pixels go (see Texture) and gets them back, from a prefetch of its
+// name when one was started, else decoded again at its next draw.
+//
 // Main thread only (the decoding workers aside).
 #pragma once
 
@@ -123,13 +126,22 @@ class TextureCache {
   /// root that has it.
   static std::filesystem::path ResolveIn(const std::vector<std::filesystem::path>& roots, const std::string& path);
 
+  /// Lets the pixels of `texture` go while its holders keep it (a character swapped off the
+  /// stage): it fetches them back, decoded from its file as the first time, when it is next
+  /// drawn, or from a Prefetch of its name started before then. False (nothing done) for a
+  /// texture not decoded from a file by this cache, or evicted already.
+  bool Evict(const TexturePtr& texture);
+  /// Starts decoding an evicted texture's pixels on a worker (like Prefetch, taken by
+  /// AdoptPrefetched), so its next draw finds them; false when it is not evicted.
+  bool FetchBackAhead(const TexturePtr& texture);
+
   /// Drops textures nobody else holds, and prefetches decoded and not asked for (early
   /// pictures taken since the last release aside); returns how many names let go.
   std::size_t ReleaseUnused();
   void Clear();
   /// Names held (a texture shared by several names counts for each).
   std::size_t size() const { return entries_.size(); }
-  /// Distinct textures held by names (placeholders left out).
+  /// Distinct textures held by names with their pixels (placeholders and evicted ones left out).
   std::size_t liveTextures() const;
   /// Pictures decoded so far (files and bytes), for tests and benches.
   std::size_t decodeCount() const { return decodes_; }
@@ -211,6 +223,11 @@ class TextureCache {
     std::optional<PictureCrop> crop;
   };
   std::vector<QueuedFile> queued_;                                // prefetches not started yet
+  std::map<std::string, QueuedFile> sources_;  // by file key: the file, scale and crop it decodes from
+  void NoteSource(const std::string& key, const std::filesystem::path& file, float scale,
+                  const std::optional<PictureCrop>& crop);
+  /// The held texture of file key `key` when its pixels are let go (Evict), else null.
+  TexturePtr EvictedAt(const std::string& key) const;
   bool IsQueued(const std::string& key) const;                 // by resolved file
   std::map<std::string, std::future<Decoded>> prefetch_;      // started, by resolved file
   FolderScales scales_;  // DrawAtScale

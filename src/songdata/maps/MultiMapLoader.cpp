@@ -14,7 +14,9 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/resources/AsyncLoad.h"
 #include "engine/resources/ObjectTemplate.h"
+#include "engine/render/TextureCache.h"
 #include "frame/loading/AlphaLoading.h"
+#include "frame/views/characters/HiddenArt.h"
 #include "frame/state/GameStatic.h"
 #include "songdata/maps/MultiMapHost.h"
 
@@ -129,6 +131,9 @@ engine::Routine AllModLoaderComponent::LoadMapPool(bool showOverlay) {
     if (copy) {
       copy->SetActive(false);
       listMapId[index].map = engine::Handle<engine::GameObject>(copy);
+      // A later stage waits off stage without its pixels (what it shares with the one on stage
+      // aside); they are fetched back before it comes on.
+      if (index != currentMapIndex) LetHiddenArtGo(*copy, MapOf(currentMapIndex));
     } else {
       failed_[index] = true;
       engine::Log().warn("Sub-map {} (entry {}): no map \"maps/{}\"; it is passed over", mapId, index, mapId);
@@ -177,10 +182,21 @@ void AllModLoaderComponent::Start() {
 }
 
 void AllModLoaderComponent::Update() {
+  // The next stage's pixels, fetched on the texture workers, go up as they arrive.
+  if (fetchingAhead_ && engine::RenderSystem::Exists()) {
+    engine::TextureCache& textures = engine::RenderSystem::Get().textures();
+    textures.AdoptPrefetched();
+    fetchingAhead_ = textures.prefetching() > 0;
+  }
   if (isSwitchingMap) return;
   MultiMapHost* battle = Battle();
   const TimingMap* next = GetNextMap();
-  if (!battle || !next || battle->MultiMapSongTime() <= next->time) return;
+  if (!battle || !next) return;
+  if (fetchedAhead_ != currentMapIndex + 1 && battle->MultiMapSongTime() > next->time - kFetchAheadSeconds) {
+    fetchedAhead_ = currentMapIndex + 1;
+    if (const engine::GameObject* map = next->map.get()) fetchingAhead_ = FetchHiddenArtAhead(*map) > 0 || fetchingAhead_;
+  }
+  if (battle->MultiMapSongTime() <= next->time) return;
   isSwitchingMap = true;
   StartRoutine(SwitchToNextMap());
 }

@@ -2,7 +2,9 @@
 // of `mapPoolSize` sub-maps loaded from "maps/<mapId>" (the current one and those after it),
 // puts the current sub-map on stage by handing its characters and effects to the battle's map
 // data, and switches to the next one when the music clock passes its time, behind a 0.1 s
-// fade of the AlphaLoading overlay (game time: a pause holds the fade).
+// fade of the AlphaLoading overlay (game time: a pause holds the fade). Sub-maps built ahead
+// wait off stage with their pictures' pixels let go, and fetch them back on the texture
+// workers shortly before their switch.
 //
 // Switches go in list order, one per run, never backwards; the last entry stays until the song
 // ends. An entry whose map could not be loaded is never put on stage: the current sub-map stays
@@ -33,6 +35,9 @@ class MultiMapHost;
 class AllModLoaderComponent : public engine::Component {
  public:
   static constexpr float kFadeSeconds = 0.1f;
+  /// A stage waiting for its turn holds no pixels of its own (LetHiddenArtGo); they are fetched
+  /// back this long (music seconds) before its switch.
+  static constexpr double kFetchAheadSeconds = 3.0;
   static constexpr const char* kProgressFormat = "Loading map {0} - progress {1}";
 
   std::vector<TimingMap> listMapId;
@@ -73,6 +78,8 @@ class AllModLoaderComponent : public engine::Component {
   void ShowSongCharactersInUse(const MapData& battleMap) const;
 
   int loadsRunning_ = 0;
+  int fetchedAhead_ = -1;       // the entry whose pixels were fetched ahead
+  bool fetchingAhead_ = false;  // adopting them as they arrive
   int onStage_ = -1;           // the entry whose map is on stage, -1 for none
   std::vector<bool> failed_;   // entries whose map could not be loaded
   bool rememberedSongCharacters_ = false;

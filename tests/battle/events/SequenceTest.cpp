@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <unistd.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,12 +15,16 @@
 #include "battle/music/video/YoutubeVideoPlayer.h"
 #include "frame/views/Story.h"
 #include "frame/views/characters/StageTools.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/TextureCache.h"
 #include "support/LogCapture.h"
 
 namespace {
 
 using eventstest::EventsTest;
 using Names = std::vector<std::string>;
+namespace fs = std::filesystem;
 
 /// Writes the name of its object into `shown` each time the object is shown.
 class ShowRecorder : public engine::Component {
@@ -63,12 +68,14 @@ class SequenceTest : public EventsTest {
     return o;
   }
   /// An animator object whose first clip lasts `frames` / 12 seconds.
-  engine::GameObject& Animation(const std::string& name, bool canIgnore = true, bool played = false, int frames = 12) {
+  /// Its frames cut from `picture` when one is given.
+  engine::GameObject& Animation(const std::string& name, bool canIgnore = true, bool played = false, int frames = 12,
+                                engine::TexturePtr picture = nullptr) {
     auto& o = Object(name, canIgnore, played);
     auto c = std::make_shared<engine::AnimatorController>();
     engine::AnimationClip clip;
     clip.name = name;
-    for (int i = 0; i < frames; ++i) clip.frames.push_back(engine::Sprite::Create(nullptr, {0, 0, 4, 4}, {0.5f, 0}, 100));
+    for (int i = 0; i < frames; ++i) clip.frames.push_back(engine::Sprite::Create(picture, {0, 0, 4, 4}, {0.5f, 0}, 100));
     clip.frameRate = 12;
     c->AddState("show", c->AddClip(clip));
     o.AddComponent<engine::Animator>(c);
@@ -183,6 +190,42 @@ TEST_F(SequenceTest, ADialogueHoldsTheIntroUntilItHidesAndSkipStillEndsIt) {
   Step(60);
   EXPECT_TRUE(Ended());
   EXPECT_EQ(shown, (Names{"a", "talk", "b", "c"}));
+}
+
+// Once a sequence's object has played (it never plays again), the pictures it showed let their
+// pixels go: a portrait, a dialogue box's speaker; a picture the stage still shows keeps them.
+TEST_F(SequenceTest, APlayedObjectsPicturesLetTheirPixelsGo) {
+  const fs::path dir = fs::temp_directory_path() / ("sequence-pictures-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  uint8_t shade = 40;  // three pictures, not one shared by content
+  for (const char* name : {"portrait.png", "speaker.png", "stage.png"})
+    ASSERT_TRUE(engine::Image(8, 8, {90, shade += 60, 200, 255}).SavePng(dir / name));
+  engine::SurfaceCanvas canvas(64, 64);
+  engine::RenderSystem rs(canvas.device(), {dir});
+  engine::TextureCache& cache = rs.textures();
+  const engine::TexturePtr portrait = cache.Get("portrait.png"), speaker = cache.Get("speaker.png"),
+                           stage = cache.Get("stage.png");
+  auto& a = Animation("a", true, false, 6, portrait);
+  auto& d = Dialogue("talk", false);
+  auto& face = scene().Create("face");
+  face.SetParent(&d, false);
+  face.AddComponent<engine::SpriteRenderer>(engine::Sprite::WholeTexture(speaker));
+  auto& b = Animation("b", true, false, 6, stage);
+  scene().Create("backdrop").AddComponent<engine::SpriteRenderer>(engine::Sprite::WholeTexture(stage));
+  PlayIntro({&a, &d, &b});
+  Step(2);
+  EXPECT_EQ(cache.liveTextures(), 3u);
+  Step(40);
+  EXPECT_TRUE(portrait->evicted()) << "the portrait has played";
+  EXPECT_TRUE(d.activeSelf());
+  EXPECT_FALSE(speaker->evicted()) << "the dialogue still shows";
+  d.SetActive(false);  // its last line read
+  Step(60);
+  EXPECT_TRUE(Ended());
+  EXPECT_TRUE(speaker->evicted());
+  EXPECT_FALSE(stage->evicted()) << "the stage still shows it";
+  EXPECT_EQ(cache.liveTextures(), 1u);
+  fs::remove_all(dir);
 }
 
 TEST_F(SequenceTest, TheDialogueIdIsTheChosenStageWhenTheMapAllowsIt) {

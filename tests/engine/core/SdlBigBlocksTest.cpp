@@ -64,6 +64,28 @@ TEST(SdlBigBlocksTest, TheSmallestFittingBlockIsTaken) {
   std::free(big);
 }
 
+// Memory let go on purpose (an evicted picture's pixels) leaves the cache: every kept block of
+// at least that size goes, the smaller ones stay for the scratch copies.
+TEST(SdlBigBlocksTest, LettingGoFreesTheKeptBlocksOfThatSizeOrMore) {
+  struct Case {
+    std::size_t letGoMB;
+    std::size_t keptMB;  // what stays kept
+    std::size_t blocks;
+  };
+  const Case cases[] = {{6, 2 + 3, 2}, {2, 0, 0}, {11, 2 + 3 + 6 + 10, 4}, {10, 2 + 3 + 6, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.letGoMB);
+    engine::BigBlockCache cache({.from = kMB, .keepBytes = 64 * kMB, .keepBlocks = 6});
+    for (std::size_t mb : {10, 2, 6, 3}) cache.Give(std::malloc(mb * kMB), mb * kMB);
+    cache.LetGo(c.letGoMB * kMB);
+    EXPECT_EQ(cache.keptBytes(), c.keptMB * kMB);
+    EXPECT_EQ(cache.keptBlocks(), c.blocks);
+    void* taken = cache.Take(7 * kMB);
+    EXPECT_EQ(taken != nullptr, c.letGoMB > 10) << "the 10 MB block";
+    std::free(taken);
+  }
+}
+
 TEST(SdlBigBlocksTest, TheLimitsLetTheOldestBlocksGo) {
   struct Case {
     const char* name;

@@ -511,6 +511,80 @@ TEST_F(TextureCacheTest, ACroppedPictureHoldsAndDrawsTheWholePicturesPixelsThere
 // its prefetches once taken: bytes of the same picture that arrive later (a bundle's copy)
 // share the texture without a decode of their own, a Get by name finds it, and a file the
 // cache holds already is let go.
+// A held texture evicted (a character swapped off the stage) lets its pixels go while its
+// holders keep it: sizes stay, the cache counts it no more, and it draws exactly as before on
+// the frame it is next drawn, fetched back from its file at its scale and crop, or refilled by
+// a prefetch of its name started before then (no decode at the draw). Only pictures the cache
+// decoded from files can be evicted, and only once.
+TEST_F(TextureCacheTest, AnEvictedTextureLetsItsPixelsGoAndDrawsTheSameWhenNextDrawn) {
+  Image sheet(240, 160);
+  for (int y = 0; y < 160; y += 4)
+    for (int x = 0; x < 240; x += 4)
+      sheet.FillRect(x, y, 4, 4,
+                     {static_cast<uint8_t>(x), static_cast<uint8_t>(y), static_cast<uint8_t>((x + y) % 8 ? 210 : 20),
+                      static_cast<uint8_t>((x / 4 + y / 4) % 3 ? 255 : 70)});
+  Save("chars/sheet.png", sheet);
+  MakeCamera();
+  struct Case {
+    const char* what;
+    const char* name;
+    float scale;
+    bool prefetchBack;
+  };
+  const Case cases[] = {
+      {"whole, drawn back", "chars/sheet.png", 1, false},
+      {"scaled, drawn back", "chars/sheet.png", 0.5f, false},
+      {"cropped and scaled, drawn back", "chars/sheet.png#view:40,20,120,100", 0.5f, false},
+      {"scaled, prefetched back", "chars/sheet.png", 0.5f, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine::TextureCache cache(device(), {dir()});
+    cache.DrawAtScale("chars/", c.scale);
+    engine::TexturePtr t = cache.Get(c.name);
+    ASSERT_TRUE(t && !t->placeholder());
+    auto sprite = engine::Sprite::WholeTexture(t, {0.5f, 0.5f}, 120);
+    engine::SpriteRenderer& r = Place(sprite, {0, 0, 0});
+    const Image before = Render();
+    const int w = t->width(), h = t->height(), pw = t->pixelWidth(), ph = t->pixelHeight();
+    EXPECT_EQ(cache.liveTextures(), 1u);
+    const std::size_t decodes = cache.decodeCount();
+
+    ASSERT_TRUE(cache.Evict(t));
+    EXPECT_TRUE(t->evicted());
+    EXPECT_FALSE(cache.Evict(t)) << "evicted already";
+    EXPECT_EQ(cache.liveTextures(), 0u);
+    EXPECT_EQ(cache.Get(c.name), t) << "the holders' texture is the one served";
+    EXPECT_EQ(t->width(), w);
+    EXPECT_EQ(t->height(), h);
+    EXPECT_EQ(t->pixelWidth(), pw);
+    EXPECT_EQ(t->pixelHeight(), ph);
+
+    testsupport::LogCapture debug(engine::Debug(), spdlog::level::info);
+    if (c.prefetchBack) {
+      cache.Prefetch(c.name);
+      AdoptAll(cache);
+      EXPECT_FALSE(t->evicted()) << "the prefetch refilled it";
+      EXPECT_EQ(cache.decodeCount(), decodes) << "no second texture made";
+    }
+    const Image after = Render();
+    EXPECT_FALSE(t->evicted());
+    EXPECT_EQ(cache.liveTextures(), 1u);
+    EXPECT_EQ(Differing(after, before), 0);
+    EXPECT_EQ(debug.Count("decoded again at once"), c.prefetchBack ? 0 : 1);
+    engine::Destroy(&r.gameObject());
+    Step();
+  }
+  // Not from a file of this cache: a texture put under a name, the placeholder, a render target.
+  engine::TextureCache cache(device(), {dir()});
+  const auto put = engine::Texture::FromImage(device(), sheet, "made");
+  cache.Put("made", put);
+  EXPECT_FALSE(cache.Evict(put));
+  EXPECT_FALSE(cache.Evict(cache.Get("ui/none.png")));
+  EXPECT_FALSE(cache.Evict(engine::Texture::CreateTarget(device(), 8, 8, "target")));
+  EXPECT_FALSE(put->evicted());
+}
+
 TEST_F(TextureCacheTest, EarlyPicturesServeTheCacheThatTakesThem) {
   struct WaitForWorkers {  // as headless runs do, so the bundle's bytes meet the decoded file
     WaitForWorkers() { engine::SetWaitForWorkerResults(true); }

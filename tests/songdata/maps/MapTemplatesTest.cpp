@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -26,6 +27,7 @@
 #include "frame/views/characters/Character.h"
 #include "frame/views/characters/CharacterArt.h"
 #include "frame/views/characters/CharacterResource.h"
+#include "frame/views/characters/HiddenArt.h"
 #include "platform/files/TempFolder.h"
 #include "songdata/chart/EventLists.h"
 #include "songdata/chart/TextResources.h"
@@ -387,6 +389,84 @@ TEST_F(GeneratedMapsTest, AHiddenSingerReadsItsSheetWhenItFirstShows) {
     EXPECT_EQ(textures.decodeCount(), decodes);
     engine::Destroy(&map->gameObject());
     Step();
+  }
+}
+
+// A singer swapped off the stage (a "Change Character" event: hidden, its art let go, then the
+// other shown) lets its sheet's pixels go while it keeps its sprite, animator and icons; the
+// one coming on reads its own. Swapped back, it draws on its very first frame exactly as it
+// did before it left.
+TEST_F(GeneratedMapsTest, ASwappedOutSingerLetsItsSheetGoAndShowsOnItsFirstFrameBack) {
+  struct Case {
+    const char* song;
+    const char* hidden;  // brought on by the song's events
+  };
+  const Case cases[] = {{"boss-rush-lullaby", "duke"}, {"glass-skyline", "kestrel"}};
+  auto& camera = scene().Create("Camera");
+  auto& cam = camera.AddComponent<engine::Camera>();
+  cam.orthographicSize = 6;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.song) + " " + c.hidden);
+    engine::TextureCache& textures = rs_.textures();
+    textures.ReleaseUnused();
+    MapData* map = Instantiate(c.song);
+    ASSERT_NE(map, nullptr);
+    Character* on = map->opPlayer.get();
+    Character* off = nullptr;
+    for (const auto& h : map->opPlayers)
+      if (h && !h->gameObject().activeSelf() && h->gameObject().name().find(c.hidden) != std::string::npos) off = h.get();
+    ASSERT_TRUE(on && off && on != off);
+    const engine::Vec3 at = on->gameObject().transform().position();
+    camera.transform().SetLocalPosition({at.x, at.y + 3, -10});
+    Step();
+    rs_.RenderFrame();
+    const engine::Image before = canvas_.Read();
+    auto* sprite = on->gameObject().GetComponent<engine::SpriteRenderer>();
+    ASSERT_TRUE(sprite && sprite->sprite && sprite->sprite->texture);
+    const engine::TexturePtr sheet = sprite->sprite->texture;
+    const std::size_t live = textures.liveTextures();
+
+    // Off: its sheet's pixels go (nothing else draws with them); the one coming on adds its own.
+    on->gameObject().SetActive(false);
+    EXPECT_EQ(LetHiddenArtGo(on->gameObject(), &off->gameObject()), 1u);
+    EXPECT_TRUE(sheet->evicted());
+    EXPECT_EQ(textures.liveTextures(), live - 1);
+    EXPECT_EQ(sprite->sprite->texture, sheet) << "the character keeps its sprites";
+    off->gameObject().SetActive(true);
+    EXPECT_EQ(textures.liveTextures(), live);
+
+    // And back: its first frame draws it as before, and the other's sheet goes in turn.
+    off->gameObject().SetActive(false);
+    EXPECT_EQ(LetHiddenArtGo(off->gameObject(), &on->gameObject()), 1u);
+    on->gameObject().SetActive(true);
+    rs_.RenderFrame();
+    EXPECT_FALSE(sheet->evicted());
+    const engine::Image back = canvas_.Read();
+    ASSERT_EQ(back.width(), before.width());
+    EXPECT_EQ(std::memcmp(back.data(), before.data(), static_cast<std::size_t>(back.width()) * back.height() * 4), 0)
+        << "the first frame back differs";
+    EXPECT_EQ(textures.liveTextures(), live);
+    engine::Destroy(&map->gameObject());
+    Step();
+  }
+}
+
+// The character templates keep no pixels: nothing is decoded until a character is built, and
+// once the last object drawing a character is gone its sheet goes at the next release; a
+// later build reads it again.
+TEST_F(GeneratedMapsTest, CharacterTemplatesHoldNoPixelsOnceNothingDrawsTheCharacter) {
+  engine::TextureCache& textures = rs_.textures();
+  textures.ReleaseUnused();
+  ASSERT_EQ(textures.liveTextures(), 0u) << "registering the templates read nothing";
+  for (const char* id : {"vela", "vela"}) {
+    SCOPED_TRACE(id);
+    engine::GameObject* object = templates().Instantiate(std::string("Characters/") + id);
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(textures.liveTextures(), 1u);
+    engine::Destroy(object);
+    Step();
+    textures.ReleaseUnused();
+    EXPECT_EQ(textures.liveTextures(), 0u) << "the template kept the sheet";
   }
 }
 

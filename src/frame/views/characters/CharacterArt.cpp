@@ -171,43 +171,59 @@ void ApplyCharacterArt(engine::GameObject& object, const CharacterArt& art) {
   }
 }
 
+namespace {
+
+// A template's art: the one read last while something still holds it (the template itself only
+// looks, so it keeps no pixels), else read again. Art found missing is kept (it holds no
+// pixels), so the missing files are named once.
+class TemplateArt {
+ public:
+  explicit TemplateArt(std::string id) : id_(std::move(id)) {}
+  std::shared_ptr<const CharacterArt> Get() {
+    if (missing_) return missing_;
+    if (auto art = last_.lock()) return art;
+    auto art = std::make_shared<const CharacterArt>(LoadCharacterArt(engine::RenderSystem::Get().textures(), id_));
+    if (art->missing) missing_ = art;
+    last_ = art;
+    return art;
+  }
+
+ private:
+  std::string id_;
+  std::weak_ptr<const CharacterArt> last_;
+  std::shared_ptr<const CharacterArt> missing_;
+};
+
+}  // namespace
+
 void RegisterCharacterTemplates(engine::Templates& templates, const ResourceManager& resources) {
   for (const auto& r : resources.allCharacters) {
     if (!r) continue;
-    auto cached = std::make_shared<std::optional<CharacterArt>>();
     const std::string id = r->ArtId();
-    templates.Register(r->TemplateName(), [cached, id](engine::GameObject& object) {
-      if (!cached->has_value() && DeferCharacterArt::active() && engine::RenderSystem::Exists()) {
+    auto art = std::make_shared<TemplateArt>(id);
+    templates.Register(r->TemplateName(), [art, id](engine::GameObject& object) {
+      if (!engine::RenderSystem::Exists()) {
+        engine::Log().warn("Character \"{}\" built without a render system: no sprite", id);
+        CharacterArt none;
+        none.id = id;
+        none.missing = true;
+        BuildCharacter(object, none);
+        return;
+      }
+      if (DeferCharacterArt::active()) {
         // Placed hidden: the art is read when the character first shows.
         CharacterArt none;
         none.id = id;
         BuildCharacter(object, none);
         auto& onShow = object.AddComponent<CharacterArtOnShow>();
         onShow.picture = CharacterSheetPicture(id);
-        onShow.load = [cached, id]() -> const CharacterArt& {
-          if (!cached->has_value() && engine::RenderSystem::Exists())
-            *cached = LoadCharacterArt(engine::RenderSystem::Get().textures(), id);
-          if (!cached->has_value()) {
-            CharacterArt none;
-            none.id = id;
-            *cached = std::move(none);
-          }
-          return **cached;
+        onShow.load = [art]() -> std::shared_ptr<const CharacterArt> {
+          if (!engine::RenderSystem::Exists()) return nullptr;
+          return art->Get();
         };
         return;
       }
-      if (!cached->has_value()) {
-        if (engine::RenderSystem::Exists()) *cached = LoadCharacterArt(engine::RenderSystem::Get().textures(), id);
-        else {
-          engine::Log().warn("Character \"{}\" built without a render system: no sprite", id);
-          CharacterArt none;
-          none.id = id;
-          none.missing = true;
-          BuildCharacter(object, none);
-          return;
-        }
-      }
-      BuildCharacter(object, **cached);
+      BuildCharacter(object, *art->Get());
     });
   }
 }

@@ -59,9 +59,11 @@ void BuildCharacter(engine::GameObject& object, const CharacterArt& art);
 void ApplyCharacterArt(engine::GameObject& object, const CharacterArt& art);
 
 /// Registers "<templateFolder>/<id>" for every resource of `resources`. The art is read when a
-/// template is first instantiated, through the RenderSystem's texture cache (while a
-/// DeferCharacterArt is alive, when the object first shows: CharacterArtOnShow); without a
-/// render system the object has no sprite and no controller.
+/// template is instantiated, through the RenderSystem's texture cache (while a
+/// DeferCharacterArt is alive, when the object first shows: CharacterArtOnShow); its sheet's
+/// texture is shared through the cache. The templates keep no pixels, so a character's sheet
+/// goes with the last object drawing it. Without a render system the object has no sprite and
+/// no controller.
 void RegisterCharacterTemplates(engine::Templates& templates, const ResourceManager& resources);
 
 }  // namespace game

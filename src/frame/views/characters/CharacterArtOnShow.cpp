@@ -23,7 +23,7 @@ void CharacterArtOnShow::OnEnable() {
   // The placement enables the new object once before hiding it: that is not a showing.
   if (loaded_ || DeferCharacterArt::active() || !load) return;
   loaded_ = true;
-  ApplyCharacterArt(gameObject(), load());
+  if (const auto art = load()) ApplyCharacterArt(gameObject(), *art);
 }
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -22,8 +23,9 @@ struct CharacterArt;
 
 class CharacterArtOnShow : public engine::Component {
  public:
-  /// Gives the art (the template's own cache of it); called once.
-  std::function<const CharacterArt&()> load;
+  /// Gives the art (through the template, which keeps no pixels itself); called once; null
+  /// leaves the character without art.
+  std::function<std::shared_ptr<const CharacterArt>()> load;
   /// The sheet's picture `load` reads, for FetchAhead (empty: nothing to fetch).
   std::string picture;
 

@@ -1,0 +1,28 @@
+// LetHiddenArtGo: a stage object taken off for good or for a while (a character a swap replaced,
+// a sequence's portrait once it played) keeps its sprites, animator and icons, so it comes back
+// as it left; only the pixels of the textures it alone draws with are let go (TextureCache::
+// Evict). Whatever draws one of them next fetches it back on that frame (see Texture), so a
+// character swapped back shows on its first frame.
+//
+// A texture is kept when any active object draws with it (sprite renderers, animators' clips,
+// interface images, characters' icons) or when `keep` (an object about to show) does. Main thread
+// only; nothing without a render system.
+#pragma once
+
+#include <cstddef>
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+/// Lets go the pixels of the textures `hidden` and its children draw with that nothing shown
+/// (and not `keep`) uses; returns how many textures let go.
+std::size_t LetHiddenArtGo(engine::GameObject& hidden, const engine::GameObject* keep = nullptr);
+
+/// Starts decoding, on the texture cache's workers, the pixels `object` and its children let go,
+/// for an object about to show (taken by the cache's AdoptPrefetched); returns how many.
+std::size_t FetchHiddenArtAhead(const engine::GameObject& object);
+
+}  // namespace game
