@@ -19,6 +19,7 @@ namespace engine {
 class Camera;
 class RenderDevice;
 class Texture;
+class TextureCoverage;
 
 /// Named sorting layers: lower is drawn first. Any int works; these are the ones we use.
 namespace SortingLayer {
@@ -52,7 +53,7 @@ class RenderContext {
 
  private:
   void AddWholeQuad(DrawKey key, SDL_Texture* texture, float tw, float th, const Vec3 (&corners)[4],
-                    SDL_FRect source, SDL_Color color, MaskInteraction mask, bool opaque);
+                    SDL_FRect source, SDL_Color color, MaskInteraction mask, const TextureCoverage* coverage);
 
   const Camera& camera_;
   DrawList& list_;
