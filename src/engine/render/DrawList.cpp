@@ -275,8 +275,10 @@ DrawList::Stats DrawList::Flush(SDL_Renderer* renderer, SDL_Rect viewport, std::
   // The items after the kept ones are cut by what covers them there; the kept ones were
   // drawn whole into the cache's target (the items over them change from frame to frame).
   PlanCover(viewport, kept, order_.size());
-  // A kept run replaces the whole viewport with its copy: nothing to clear under it.
-  if (clear && kept == 0) ClearUncovered(renderer, viewport, *clear, true, stats);
+  // A kept run replaces the whole viewport with its copy (nothing to clear under it), where
+  // the items after it leave something open.
+  if (kept > 0) CopyKept(renderer, viewport, cache->target(), stats);
+  else if (clear) ClearUncovered(renderer, viewport, *clear, true, stats);
   DrawSorted(renderer, viewport, kept, order_.size(), stats);
   SDL_RenderSetClipRect(renderer, nullptr);
   copier_.Release();
@@ -298,17 +300,22 @@ void DrawList::ClearUncovered(SDL_Renderer* renderer, SDL_Rect viewport, SDL_Col
     stats.clearPieces = 1;
   } else {
     // Only where no opaque item paints over.
-    const int cols = covers_.cols(), rows = covers_.rows();
-    kinds_.resize(static_cast<std::size_t>(cols * rows));
-    for (int r = 0; r < rows; ++r)
-      for (int c = 0; c < cols; ++c) kinds_[static_cast<std::size_t>(r * cols + c)] = covers_.Covered(c, r) ? 0 : 1;
-    const std::size_t first = pieces_.size();
-    covers_.Runs(0, 0, cols - 1, rows - 1, kinds_.data(), viewport, pieces_);
+    const std::size_t first = OpenPieces(viewport);
     for (std::size_t i = first; i < pieces_.size(); ++i) SDL_RenderFillRect(renderer, &pieces_[i].rect);
     stats.clearPieces = static_cast<int>(pieces_.size() - first);
     pieces_.resize(first);
   }
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
+std::size_t DrawList::OpenPieces(SDL_Rect viewport) {
+  const int cols = covers_.cols(), rows = covers_.rows();
+  kinds_.resize(static_cast<std::size_t>(cols * rows));
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < cols; ++c) kinds_[static_cast<std::size_t>(r * cols + c)] = covers_.Covered(c, r) ? 0 : 1;
+  const std::size_t first = pieces_.size();
+  covers_.Runs(0, 0, cols - 1, rows - 1, kinds_.data(), viewport, pieces_);
+  return first;
 }
 
 bool DrawList::SolidRects(const Item& it, const SDL_Rect& limit, bool& exact, bool& flipped) {
@@ -490,12 +497,25 @@ std::size_t DrawList::DrawKept(SDL_Renderer* renderer, SDL_Rect viewport, LayerC
     DrawSorted(renderer, viewport, 0, plan.items, stats);
     SDL_SetRenderTarget(renderer, previous);
   }
-  SDL_RenderSetClipRect(renderer, &viewport);
-  SDL_RenderCopy(renderer, cache.target(), nullptr, &viewport);
-  ++stats.batches;
-  ++stats.drawCalls;
   stats.cachedItems += static_cast<int>(plan.items);
   return plan.items;
+}
+
+void DrawList::CopyKept(SDL_Renderer* renderer, SDL_Rect viewport, SDL_Texture* target, Stats& stats) {
+  auto copy = [&](const SDL_Rect& clip) {
+    SDL_RenderSetClipRect(renderer, &clip);
+    SDL_RenderCopy(renderer, target, nullptr, &viewport);
+    ++stats.batches;
+    ++stats.drawCalls;
+  };
+  if (!covers_.AnyCovered()) {
+    copy(viewport);
+    return;
+  }
+  // Only where the items over it leave something open.
+  const std::size_t first = OpenPieces(viewport);
+  for (std::size_t i = first; i < pieces_.size(); ++i) copy(pieces_[i].rect);
+  pieces_.resize(first);
 }
 
 void DrawList::AddToBatch(const Item& it) {

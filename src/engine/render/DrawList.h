@@ -121,6 +121,11 @@ class DrawList {
   void DrawRegion(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& region, Stats& stats);
   /// Decides plans_ for the sorted items order_[begin, end), covers_ left with what they cover.
   void PlanCover(SDL_Rect viewport, std::size_t begin, std::size_t end);
+  /// Appends to pieces_ the rectangles of the viewport covers_ leaves open; returns where
+  /// they start (the caller drops them when done).
+  std::size_t OpenPieces(SDL_Rect viewport);
+  /// Copies a LayerCache's target over the viewport where covers_ leaves it open.
+  void CopyKept(SDL_Renderer* renderer, SDL_Rect viewport, SDL_Texture* target, Stats& stats);
   /// Fills the viewport with `color` where covers_ leaves it open.
   void ClearUncovered(SDL_Renderer* renderer, SDL_Rect viewport, SDL_Color color, bool planned, Stats& stats);
   /// The screen rectangles (whole pixels, within `limit`) where `it` draws opaque pixels,
@@ -130,7 +135,8 @@ class DrawList {
   bool SolidRects(const Item& it, const SDL_Rect& limit, bool& exact, bool& flipped);
   /// Draws the sorted items order_[begin, end).
   void DrawSorted(SDL_Renderer* renderer, SDL_Rect viewport, std::size_t begin, std::size_t end, Stats& stats);
-  /// What `cache` keeps of the sorted items, drawn; returns how many leading items that was.
+  /// What `cache` keeps of the sorted items, drawn into its target when it must be (the
+  /// caller copies it, CopyKept); returns how many leading items that was.
   std::size_t DrawKept(SDL_Renderer* renderer, SDL_Rect viewport, LayerCache& cache, Stats& stats);
 
   static inline bool savings_ = true;
