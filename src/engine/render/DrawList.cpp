@@ -66,6 +66,13 @@ bool AsRectCopy(const SDL_Vertex* v, int tw, int th, SDL_Rect& src, SDL_FRect& d
   return true;
 }
 
+// What a draw call of its own costs, in the pixels it must save to pay for itself: SDL's
+// software renderer sets up a copy for a few microseconds; a GPU driver (and Mesa's rasteriser
+// on the CPU above all) sets up and bins a draw for far longer.
+constexpr int kSoftwarePiecePixels = 1024;
+constexpr int kGpuPiecePixels = 8192;
+constexpr int kTilePixels = CoverGrid::kTile * CoverGrid::kTile;
+
 // The whole pixels inside [x0, x1) x [y0, y1): those a quad of that extent surely draws.
 SDL_Rect PixelsWithin(float x0, float y0, float x1, float y1) {
   const int px0 = static_cast<int>(std::ceil(x0)), py0 = static_cast<int>(std::ceil(y0));
@@ -463,10 +470,29 @@ void DrawList::PlanCover(SDL_Rect viewport, std::size_t begin, std::size_t end) 
     if (hidden == count) {
       plan.kind = Plan::Hidden;
     } else if ((hidden > 0 || unblended > 0) && exact) {
-      plan.kind = Plan::Pieces;
-      plan.first = static_cast<uint32_t>(pieces_.size());
+      // Each piece is a draw call of its own: worth it only for what it saves. An unblended
+      // pixel costs about half a blended one.
+      const std::size_t first = pieces_.size();
+      const int perPiece = software_ ? kSoftwarePiecePixels : kGpuPiecePixels;
+      auto worth = [&](int saved) {
+        return saved * kTilePixels >= static_cast<int>(pieces_.size() - first - 1) * perPiece;
+      };
       covers_.Runs(c0, r0, c1, r1, kinds_.data(), box, pieces_);
-      plan.count = static_cast<uint32_t>(pieces_.size()) - plan.first;
+      bool cut = worth(hidden + unblended / 2);
+      if (!cut && hidden > 0 && unblended > 0) {
+        // Fewer pieces: only what is covered left out.
+        pieces_.resize(first);
+        std::replace(kinds_.begin(), kinds_.end(), uint8_t{2}, uint8_t{1});
+        covers_.Runs(c0, r0, c1, r1, kinds_.data(), box, pieces_);
+        cut = worth(hidden);
+      }
+      if (cut) {
+        plan.kind = Plan::Pieces;
+        plan.first = static_cast<uint32_t>(first);
+        plan.count = static_cast<uint32_t>(pieces_.size() - first);
+      } else {
+        pieces_.resize(first);
+      }
     }
     if (solid && it.mask == MaskInteraction::None)
       for (const SDL_Rect& s : solid_) covers_.Cover(s);

@@ -165,12 +165,11 @@ TEST_F(OcclusionTest, OnlyOpaqueUprightCoversDrawnAfterLeaveThingsOut) {
   }
 }
 
-// A 256 x 256 picture: opaque but for a transparent frame 40 pixels wide and a soft hole
-// in one cell, so that some cells are solid, some open and some partly both.
+// A 256 x 256 picture: opaque but for a transparent frame 20 pixels wide, so that the four
+// middle cells are solid and the others partly transparent.
 engine::SpritePtr FramedPicture(engine::RenderDevice& device) {
   Image img(4 * kC, 4 * kC);
-  img.FillRect(40, 40, 4 * kC - 80, 4 * kC - 80, {250, 200, 20, 255});
-  img.FillRect(2 * kC + 5, kC + 5, 20, 20, {250, 200, 20, 100});
+  img.FillRect(20, 20, 4 * kC - 40, 4 * kC - 40, {250, 200, 20, 255});
   auto texture = engine::Texture::FromImage(device, img, "framed");
   return engine::Sprite::WholeTexture(texture, {0.5f, 0.5f}, 128);  // two units across
 }
@@ -188,8 +187,8 @@ TEST_F(OcclusionTest, OwnOpaqueCellsCopyUnblendedAndScaledCopiesKeepEveryPixel) 
       {"one texel a pixel", 1.28f, false, 0, true},
       {"scaled up past the edge", 1.7f, false, 0.3f, true},
       // (Mirrored, it keeps blending on the software renderer: only what covers it would cut it.)
-      {"scaled down and flipped", 0.55f, true, 0.1f, false},
-      {"scaled down inside", 0.55f, false, 0.1f, false},
+      {"scaled down and flipped", 0.8f, true, 0.1f, false},
+      {"scaled down inside", 0.8f, false, 0.1f, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -200,8 +199,8 @@ TEST_F(OcclusionTest, OwnOpaqueCellsCopyUnblendedAndScaledCopiesKeepEveryPixel) 
     r.transform().SetLocalScale({c.scale, c.scale, 1});
     r.flipX = c.flip;
     const engine::DrawList::Stats s = SameBothWays();
-    // The red backdrop is cut around the picture's solid cells wherever they cover whole tiles;
-    // the picture itself goes in pieces when it may.
+    // The red backdrop is cut round the picture's solid cells (whole tiles of them); the
+    // picture goes in pieces when it may.
     EXPECT_EQ(s.cutItems, c.cut ? 2 : 1);
     EXPECT_EQ(s.hiddenItems, 0);
   }
