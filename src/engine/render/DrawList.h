@@ -20,11 +20,11 @@
 // CoverGrid of the viewport: what an item would draw under the fully opaque cells of items
 // drawn after it (upright quads with full alpha of textures that blend or replace, unmasked,
 // within their clip; TextureCoverage says which cells) is left out, and the parts over its
-// own fully opaque cells are copied without blending. A wholly covered item is skipped; a
-// partly covered one is drawn alone, clipped to its pieces (the same pixels: clipping never
-// changes what a pixel gets, and on the software renderer only copies whose stretch does
-// not depend on the clip are cut). The camera's clear (Flush's `clear`) fills only what no
-// opaque item covers. Occlusion stays within one Flush: one camera, one target.
+// own fully opaque cells are copied without blending. A wholly covered item is skipped; one
+// partly so is drawn alone, clipped piece by piece, when what it saves pays for the calls
+// (same pixels: a clip never changes what a pixel gets; on the software renderer only copies
+// whose stretch does not depend on the clip are cut). The camera's clear (`clear`) and a
+// kept layers' copy fill only what no opaque item covers. Occlusion stays within one Flush.
 // Main thread only.
 #pragma once
 
