@@ -4,7 +4,9 @@
 // its first seconds) it reports the process CPU time of a frame (every thread: Mesa's
 // rasteriser threads count) as a share of the 16.7 ms budget, and the drawing's part of it;
 // on the accelerated renderer also how many measured frames built the still stage's layer
-// cache (cache_builds) and how many copied it (cache_copies).
+// cache (cache_builds) and how many copied it (cache_copies); of the last frame, how many items
+// were left out under opaque items drawn after them (hidden_items), drawn in pieces
+// (cut_items), and how many rectangles the camera's clear filled (clear_pieces).
 //   Accelerated   the renderer the game picks (OpenGL or OpenGL ES 2; Mesa's on the CPU when
 //                 headless); skipped with a note where none opens.
 //   Software      SDL's software renderer, as the game draws when forced or without one.
@@ -59,6 +61,10 @@ void Run(benchmark::State& state, bool software, bool savings) {
       state.counters["of_budget"] = frameMs / n / kBudgetMs;
       state.counters["draw_cpu_ms"] = drawMs / n;
       state.counters["draw_calls"] = rig.stats().drawCalls;
+      // What the last frame left out under opaque items and drew in pieces.
+      state.counters["hidden_items"] = rig.stats().hiddenItems;
+      state.counters["cut_items"] = rig.stats().cutItems;
+      state.counters["clear_pieces"] = rig.stats().clearPieces;
       const engine::LayerCache::Counters after = rig.layerCache();
       state.counters["cache_builds"] = static_cast<double>(after.builds - before.builds);
       state.counters["cache_copies"] = static_cast<double>(after.copies - before.copies);

@@ -71,6 +71,7 @@ void RenderSystem::RenderFrame(Color clear) {
 
 void RenderSystem::DrawWorld() {
   stats_ = {};
+  stats_.clearPieces = 0;  // summed over the cameras that clear
   if (!device_.ok() || !Engine::Exists()) return;
   auto cameras = Engine::Get().world().FindObjectsOfType<Camera>();
   std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
@@ -94,19 +95,6 @@ void RenderSystem::DrawCamera(Camera& cam) {
   }
   cam.SetOutputSize(device_.width(), device_.height());
   const SDL_Rect viewport = Pixels(cam.pixelRect());
-  if (cam.clearFlags == CameraClear::SolidColor) {
-    const SDL_Color bg = ToSdl(cam.backgroundColor);
-    SDL_RenderSetClipRect(r, nullptr);
-    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, bg.a);
-    // A viewport over the whole output is cleared: the same pixels, and a renderer that fills on
-    // the CPU clears for a fraction of what filling a rectangle costs.
-    if (viewport.x == 0 && viewport.y == 0 && viewport.w == device_.width() && viewport.h == device_.height())
-      SDL_RenderClear(r);
-    else
-      SDL_RenderFillRect(r, &viewport);
-    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-  }
   World& world = Engine::Get().world();
   RenderContext ctx(cam, list_, device_);
   for (Renderer* renderer : world.FindObjectsOfType<Renderer>()) {
@@ -125,11 +113,17 @@ void RenderSystem::DrawCamera(Camera& cam) {
     entry.pass = pass_;
     cache = entry.cache.get();
   }
-  const DrawList::Stats s = list_.Flush(r, viewport, masks, cache);
+  // The clear is the draw list's: it fills only what no opaque item paints over.
+  std::optional<SDL_Color> clear;
+  if (cam.clearFlags == CameraClear::SolidColor) clear = ToSdl(cam.backgroundColor);
+  const DrawList::Stats s = list_.Flush(r, viewport, masks, cache, clear);
   stats_.items += s.items;
   stats_.batches += s.batches;
   stats_.drawCalls += s.drawCalls;
   stats_.cachedItems += s.cachedItems;
+  stats_.hiddenItems += s.hiddenItems;
+  stats_.cutItems += s.cutItems;
+  stats_.clearPieces += std::max(0, s.clearPieces);
   if (cam.targetTexture) SDL_SetRenderTarget(r, previous);
 }
 

@@ -50,10 +50,9 @@ void RenderContext::AddQuad(DrawKey key, const Texture* texture, const Vec3 (&co
     coverage = &t->coverage();
   }
   const SDL_Color c = ToSdl(color);
-  const bool opaque = coverage && coverage->opaque();
   constexpr float kWorthSplitting = 4.0f * TextureCoverage::kCell * TextureCoverage::kCell;
   if (!coverage || !coverage->hasGrid() || !DrawList::savings() || source.w * source.h < kWorthSplitting) {
-    AddWholeQuad(key, sdlTexture, tw, th, corners, source, c, mask, opaque);
+    AddWholeQuad(key, sdlTexture, tw, th, corners, source, c, mask, coverage);
     return;
   }
   coverage->VisibleParts(source, parts_);
@@ -63,7 +62,7 @@ void RenderContext::AddQuad(DrawKey key, const Texture* texture, const Vec3 (&co
     return;
   }
   if (parts_.size() == 1 && parts_[0].w == source.w && parts_[0].h == source.h) {
-    AddWholeQuad(key, sdlTexture, tw, th, corners, source, c, mask, opaque);
+    AddWholeQuad(key, sdlTexture, tw, th, corners, source, c, mask, coverage);
     return;
   }
   // A part's corners are the whole quad's, interpolated (the quad is flat, so this is exact):
@@ -75,7 +74,7 @@ void RenderContext::AddQuad(DrawKey key, const Texture* texture, const Vec3 (&co
   };
   for (const SDL_FRect& p : parts_) {
     const Vec3 part[4] = {at(p.x, p.y + p.h), at(p.x + p.w, p.y + p.h), at(p.x + p.w, p.y), at(p.x, p.y)};
-    AddWholeQuad(key, sdlTexture, tw, th, part, p, c, mask, opaque);
+    AddWholeQuad(key, sdlTexture, tw, th, part, p, c, mask, coverage);
   }
 }
 
@@ -133,7 +132,8 @@ void RenderContext::AddTurnedCells(DrawKey key, SDL_Texture* sdlTexture, float t
 }
 
 void RenderContext::AddWholeQuad(DrawKey key, SDL_Texture* sdlTexture, float tw, float th, const Vec3 (&corners)[4],
-                                 SDL_FRect source, SDL_Color c, MaskInteraction mask, bool opaque) {
+                                 SDL_FRect source, SDL_Color c, MaskInteraction mask,
+                                 const TextureCoverage* coverage) {
   // SDL refuses texture coordinates outside 0..1.
   const float u0 = Clamp01(source.x / tw), u1 = Clamp01((source.x + source.w) / tw);
   const float v0 = Clamp01(source.y / th), v1 = Clamp01((source.y + source.h) / th);
@@ -150,7 +150,7 @@ void RenderContext::AddWholeQuad(DrawKey key, SDL_Texture* sdlTexture, float tw,
     v[i].tex_coord = sdlTexture ? uv[i] : SDL_FPoint{0, 0};
   }
   key.depth = perspective_ ? depth : 0;
-  list_.AddQuad(key, sdlTexture, v, mask, opaque);
+  list_.AddQuad(key, sdlTexture, v, mask, coverage && coverage->opaque(), coverage);
 }
 
 }  // namespace engine

@@ -59,7 +59,7 @@ class RenderContext {
                       SDL_FRect source, const TextureCoverage& coverage, SDL_Color color, MaskInteraction mask,
                       bool opaque);
   void AddWholeQuad(DrawKey key, SDL_Texture* texture, float tw, float th, const Vec3 (&corners)[4],
-                    SDL_FRect source, SDL_Color color, MaskInteraction mask, bool opaque);
+                    SDL_FRect source, SDL_Color color, MaskInteraction mask, const TextureCoverage* coverage);
 
   const Camera& camera_;
   DrawList& list_;

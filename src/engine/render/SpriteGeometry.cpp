@@ -72,7 +72,7 @@ void DrawSpriteOnScreen(DrawList& list, RenderDevice& device, const DrawKey& key
       const float v0 = Clamp01((src.y + sprite.rect.height - y.t1) / th), v1 = Clamp01((src.y + sprite.rect.height - y.t0) / th);
       const SDL_Vertex v[4] = {{{sx0, sy1}, c, {u0, v1}}, {{sx1, sy1}, c, {u1, v1}}, {{sx1, sy0}, c, {u1, v0}},
                                {{sx0, sy0}, c, {u0, v0}}};
-      list.AddQuad(key, tex->sdl(), v, mask);
+      list.AddQuad(key, tex->sdl(), v, mask, tex->coverage().opaque(), &tex->coverage());
     }
   }
 }

@@ -23,6 +23,7 @@ TextureCoverage::TextureCoverage(int width, int height) {
     cols_ = (width_ + kCell - 1) / kCell;
     rows_ = (height_ + kCell - 1) / kCell;
     visible_.assign(static_cast<std::size_t>(cols_ * rows_), 0);
+    solid_.assign(static_cast<std::size_t>(cols_ * rows_), 1);  // until a pixel says otherwise
   }
 }
 
@@ -53,10 +54,14 @@ void TextureCoverage::ScanRow(int y, const uint8_t* row) {
     return;
   }
   uint8_t* cells = hasGrid() ? &visible_[static_cast<std::size_t>((y / kCell) * cols_)] : nullptr;
+  uint8_t* solid = hasGrid() ? &solid_[static_cast<std::size_t>((y / kCell) * cols_)] : nullptr;
   bool opaque = opaque_;
   for (int x = 0; x < width_; ++x) {
     const uint8_t a = row[x * 4 + 3];
-    if (a != 255) opaque = false;
+    if (a != 255) {
+      opaque = false;
+      if (solid) solid[x / kCell] = 0;
+    }
     if (!cells || a == 0) continue;
     if (yEdge || x % kCell == 0 || x % kCell == kCell - 1) markAround(x);
     else cells[x / kCell] = 1;
@@ -71,6 +76,21 @@ void TextureCoverage::VisibleParts(const SDL_FRect& source, std::vector<SDL_FRec
     out.push_back(source);
     return;
   }
+  Parts(source, out, [this](int c, int r) { return Visible(c, r); });
+}
+
+void TextureCoverage::SolidParts(const SDL_FRect& source, std::vector<SDL_FRect>& out) const {
+  out.clear();
+  if (source.w <= 0 || source.h <= 0) return;
+  if (opaque_ || !hasGrid()) {
+    if (opaque_ && width_ > 0) out.push_back(source);
+    return;
+  }
+  Parts(source, out, [this](int c, int r) { return Solid(c, r); });
+}
+
+template <typename CellIn>
+void TextureCoverage::Parts(const SDL_FRect& source, std::vector<SDL_FRect>& out, CellIn in) const {
   const float sx1 = source.x + source.w, sy1 = source.y + source.h;
   const int c0 = std::clamp(static_cast<int>(std::floor(source.x / kCell)), 0, cols_ - 1);
   const int c1 = std::clamp(static_cast<int>(std::ceil(sx1 / kCell)) - 1, 0, cols_ - 1);
@@ -86,9 +106,9 @@ void TextureCoverage::VisibleParts(const SDL_FRect& source, std::vector<SDL_FRec
     const float y1 = std::min(sy1, static_cast<float>((r + 1) * kCell));
     next.clear();
     for (int c = c0; c <= c1; ++c) {
-      if (!Visible(c, r)) continue;
+      if (!in(c, r)) continue;
       int end = c;
-      while (end < c1 && Visible(end + 1, r)) ++end;
+      while (end < c1 && in(end + 1, r)) ++end;
       const float x0 = std::max(source.x, static_cast<float>(c * kCell));
       const float x1 = std::min(sx1, static_cast<float>((end + 1) * kCell));
       auto above = std::find_if(open.begin(), open.end(), [&](const SDL_FRect& a) { return a.x == x0 && a.w == x1 - x0; });

@@ -2,7 +2,9 @@
 // once when its texture is made. Drawing uses it to skip what could not show: the fully
 // transparent cells of a big sprite (a stage layer that is mostly sky-coloured nothing, the
 // empty corners of a sheet frame) are left out of the geometry, and a picture without a
-// single transparent pixel is copied without blending. Plain value; any thread.
+// single transparent pixel is copied without blending. The cells whose every pixel is opaque
+// tell the draw list what a sprite hides beneath it and where it may copy without blending
+// (see DrawList). Plain value; any thread.
 #pragma once
 
 #include <SDL.h>
@@ -35,18 +37,32 @@ class TextureCoverage {
   bool hasGrid() const { return cols_ > 0; }
   /// The cell at column `cx`, row `cy` (from the top) holds a pixel with alpha above 0.
   bool Visible(int cx, int cy) const { return visible_[static_cast<std::size_t>(cy * cols_ + cx)] != 0; }
+  /// Every pixel of the cell at column `cx`, row `cy` has full alpha (the cells of the last
+  /// column and row: every pixel the picture has there).
+  bool Solid(int cx, int cy) const { return solid_[static_cast<std::size_t>(cy * cols_ + cx)] != 0; }
+  int width() const { return width_; }
+  int height() const { return height_; }
 
   /// The parts of `source` (texture pixels, rows from the top) that hold a visible pixel, as
   /// few rectangles as the grid allows: runs of visible cells along each row of cells, with
   /// equal runs of neighbouring rows merged. Empty when nothing in `source` shows. Without a
   /// grid: `source` itself.
   void VisibleParts(const SDL_FRect& source, std::vector<SDL_FRect>& out) const;
+  /// The parts of `source` whose every pixel has full alpha, merged as VisibleParts merges.
+  /// Without a grid: `source` when the whole picture is opaque, else nothing. The parts end
+  /// where the picture's pixels do: a smooth-scaled copy reads up to a pixel beyond them,
+  /// which the caller allows for.
+  void SolidParts(const SDL_FRect& source, std::vector<SDL_FRect>& out) const;
 
  private:
+  template <typename CellIn>
+  void Parts(const SDL_FRect& source, std::vector<SDL_FRect>& out, CellIn in) const;
+
   int width_ = 0, height_ = 0;
   int cols_ = 0, rows_ = 0;
   bool opaque_ = false;
   std::vector<uint8_t> visible_;
+  std::vector<uint8_t> solid_;
 };
 
 }  // namespace engine
