@@ -129,11 +129,12 @@ void ChartEventDriver::FetchArtUpTo(float musicTime) {
     // swapped out earlier its let-go pixels).
     for (const auto* list : {&stage->myPlayers, &stage->opPlayers, &stage->partnerPlayers})
       for (const auto& handle : *list)
-        if (const Character* c = handle.get(); c && Character::GetCharacterName(c->gameObject().name()) == arrivals_[nextArrival_].name)
+        if (const Character* c = handle.get(); c && Character::GetCharacterName(c->gameObject().name()) == arrivals_[nextArrival_].name) {
           if (const auto* art = c->gameObject().GetComponent<CharacterArtOnShow>(); art && !art->loaded())
             art->FetchAhead();
           else
             FetchHiddenArtAhead(c->gameObject());  // one swapped out before let its pixels go
+        }
   }
 }
 
