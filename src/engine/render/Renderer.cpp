@@ -58,7 +58,7 @@ void RenderContext::AddQuad(DrawKey key, const Texture* texture, const Vec3 (&co
   coverage->VisibleParts(source, parts_);
   if (parts_.empty()) return;
   if (parts_.size() > 1 && !UprightOnScreen(corners)) {
-    AddTurnedCells(key, sdlTexture, tw, th, corners, source, *coverage, c, mask, opaque);
+    AddTurnedCells(key, sdlTexture, tw, th, corners, source, *coverage, c, mask, coverage->opaque());
     return;
   }
   if (parts_.size() == 1 && parts_[0].w == source.w && parts_[0].h == source.h) {
