@@ -146,6 +146,13 @@ void PlaceLyricCaptionHigh(engine::GameObject& caption) {
     ui::RectOf(*text).Place({0.5f, 1}, kCaptionTextSize, {0, -kCaptionFromTop});
 }
 
+void PlaceLyricCaptionLow(engine::GameObject& caption) {
+  if (engine::GameObject* strip = caption.Find("Strip"))
+    ui::RectOf(*strip).Place({0.5f, 0}, kCaptionSize, {0, kCaptionFromBottom});
+  if (engine::GameObject* text = caption.Find("Text"))
+    ui::RectOf(*text).Place({0.5f, 0}, kCaptionTextSize, {0, kCaptionFromBottom});
+}
+
 void RegisterSequenceTemplates(engine::Templates& templates, const fs::path& assetsFolder) {
   // Only the list of portraits now: each sheet is decoded when a sequence first needs it.
   auto portraits = std::make_shared<const Portraits>(assetsFolder);

@@ -30,5 +30,7 @@ void RegisterSequenceTemplates(engine::Templates& templates, const std::filesyst
 /// Moves a caption made from kLyricCaptionTemplate to its high band, under the health bar and
 /// the top line of notes.
 void PlaceLyricCaptionHigh(engine::GameObject& caption);
+/// Moves it back to its low band, between the tap areas and the information line.
+void PlaceLyricCaptionLow(engine::GameObject& caption);
 
 }  // namespace game

@@ -39,6 +39,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Event.h"
+#include "engine/core/WorkerResults.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
 #include "engine/video/VideoDecoder.h"
@@ -79,7 +80,8 @@ class VideoPlayer {
   /// waits for the worker and takes its result, and no Tick takes it earlier. Runs that wait for
   /// workers (headless) get the video prepared on the same frame every run, while the rest of the
   /// frame that started it goes on beside the work. Off: Tick takes the result once it is there.
-  bool waitForPreparedNextFrame = false;
+  /// Follows the run's WaitForWorkerResults() unless set (on in headless runs, off for players).
+  bool waitForPreparedNextFrame = WaitForWorkerResults();
   bool isLooping() const { return loop_; }
   void SetLooping(bool on);
   float playbackSpeed() const { return speed_; }

@@ -51,9 +51,13 @@ void HomeController::FirstVisitOfLaunch() {
   ProgressPrefs::isFirstHomeVisit = false;
   engine::Handle<HomeController> self(this);
   if (AppOpenAdsManager* ads = AppOpenAdsManager::Instance())
-    ads->AppOpen_LoadAds([self] {
-      if (HomeController* home = self.get()) home->OnAppOpenAdLoaded();
-    });
+    ads->AppOpen_LoadAds(
+        [self] {
+          if (HomeController* home = self.get()) home->OnAppOpenAdLoaded();
+        },
+        [self] {
+          if (HomeController* home = self.get()) home->OnAppOpenAdFailed();
+        });
 }
 
 engine::Routine HomeController::PreloadAll() {
@@ -83,9 +87,11 @@ engine::Routine HomeController::PreloadAll() {
     engine::Log().error("home: the next scene '{}' cannot be loaded", nextScene_);
   }
 
+  // Each step ends early once the ad has loaded or failed to, so the wait ends on that frame.
   while (!waitDone && waitedSteps_ < GameConfig::appOpenWaitTime) {
     ++waitedSteps_;
-    engine::Seconds step(1);
+    const double stepEnd = engine::Engine::Get().time().time + 1.0;
+    engine::Until step([this, stepEnd] { return waitDone || engine::Engine::Get().time().time >= stepEnd; });
     co_await step;
   }
 
@@ -106,6 +112,8 @@ void HomeController::EnterGame() {
   }
   LoadScene(std::string(scenes::SCENE_MODE_SELECT));
 }
+
+void HomeController::OnAppOpenAdFailed() { waitDone = true; }
 
 void HomeController::OnAppOpenAdLoaded() {
   waitDone = true;

@@ -37,10 +37,11 @@ void AppOpenAdsManager::Drop() {
   ++loadGeneration_;  // a load still on its way no longer fills the slot
 }
 
-void AppOpenAdsManager::AppOpen_LoadAds(std::function<void()> onLoaded) {
+void AppOpenAdsManager::AppOpen_LoadAds(std::function<void()> onLoaded, std::function<void()> onFailed) {
   platform::IAdNetwork* primary = platform::AdNetworks().primary;
   if (!primary) {
     engine::Log().info("Failed to load the ad. (reason: {})", "no ad network");
+    if (onFailed) onFailed();
     return;
   }
   const AdsManager* ads = AdsManager::ins.get();
@@ -49,12 +50,14 @@ void AppOpenAdsManager::AppOpen_LoadAds(std::function<void()> onLoaded) {
   const uint64_t generation = loadGeneration_;
   // The placeholder and scripted networks serve app-open ads in portrait only.
   primary->Load(AdKind::AppOpen, unit,
-                [self = engine::Handle<AppOpenAdsManager>(this), generation, onLoaded = std::move(onLoaded)](
+                [self = engine::Handle<AppOpenAdsManager>(this), generation, onLoaded = std::move(onLoaded),
+                 onFailed = std::move(onFailed)](
                     const platform::AdLoadResult& r) {
                   AppOpenAdsManager* m = self.get();
                   if (!m || generation != m->loadGeneration_) return;
                   if (!r.ok) {
                     engine::Log().info("Failed to load the ad. (reason: {})", r.message);
+                    if (onFailed) onFailed();
                     return;
                   }
                   m->appOpenAd = true;

@@ -36,8 +36,10 @@ class AppOpenAdsManager final : public Singleton<AppOpenAdsManager> {
   float lastTimeShowAppOpenAd = -1000000.f;
   int shownThisSession = 0;
 
-  /// Requests a portrait app-open ad; onLoaded only when it loaded (a failure is logged).
-  void AppOpen_LoadAds(std::function<void()> onLoaded);
+  /// Requests a portrait app-open ad: onLoaded when it loaded, else onFailed (a failure is
+  /// logged too; with no ad network at all onFailed is called at once). A load overtaken by a
+  /// newer one or a drop calls neither.
+  void AppOpen_LoadAds(std::function<void()> onLoaded, std::function<void()> onFailed = {});
   /// A fresh ad is held and, with checkTimers, the pacing clocks allow one now.
   bool AppOpen_IsAdAvailable(bool checkTimers) const;
   /// Shows the held ad when every gate passes. A held ad found too old is dropped and a new

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "TestClip.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/WorkerResults.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -93,6 +95,33 @@ TEST_F(VideoComponentTest, WithoutPlayOnAwakeItWaitsForPlay) {
   v.SetRenderMode(VideoRenderMode::CameraOverlay);
   img = Frame();
   EXPECT_TRUE(Near(img.at(100, 100), kQuarterColors[0]));
+}
+
+// A run that waits for its workers (headless) takes a video prepared on a worker on the frame
+// after the one that started it, every time, however long the worker takes; the frame the
+// video (and a song started with it) begins on must not depend on the machine.
+TEST_F(VideoComponentTest, WaitingForWorkersTakesThePreparedVideoOnTheNextFrame) {
+  engine::SetWaitForWorkerResults(true);
+  struct Restore {
+    ~Restore() { engine::SetWaitForWorkerResults(false); }
+  } restore;
+  for (int run = 0; run < 4; ++run) {
+    SCOPED_TRACE(run);
+    auto& v = scene().Create("Video").AddComponent<VideoPlayerComponent>();
+    v.player.SetSource(clip_.string());  // prepared on a worker, as in the game
+    uint64_t preparedAt = 0;
+    engine::Connection c =
+        v.player.onPrepared().Subscribe([this, &preparedAt] { preparedAt = eng().time().frameCount; });
+    Step();
+    const uint64_t startedAt = eng().time().frameCount;
+    ASSERT_EQ(v.player.state(), engine::VideoState::Preparing) << v.player.error();
+    for (int i = 0; i < 600 && preparedAt == 0; ++i) Step();
+    EXPECT_EQ(preparedAt, startedAt + 1);
+    EXPECT_TRUE(v.player.isPlaying()) << v.player.error();
+    c.disconnect();
+    engine::Destroy(&v.gameObject());
+    Step();
+  }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // the player's tap.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/ui/Text.h"
 #include "frame/scenes/SceneNames.h"
 #include "frame/screens/HomeScreen.h"
@@ -92,7 +94,7 @@ TEST_F(HomeTest, LaterLaunchesPreloadModeSelectAndASecondVisitNeitherCountsNorWa
   auto& first = OpenHome();
   EXPECT_EQ(first.nextScene(), "ModeSelect2");
   EXPECT_EQ(ProgressPrefs::GetGamePlayCount(), 5);
-  EXPECT_EQ(first.waitedSteps(), GameConfig::appOpenWaitTime) << "no app-open ad: the whole wait";
+  EXPECT_EQ(first.waitedSteps(), 0) << "the app-open ad did not fill: no wait for it";
   eng().scenes().LoadScene("ModeSelect2");
   Step(2);
   auto& second = OpenHome(3);
@@ -100,22 +102,36 @@ TEST_F(HomeTest, LaterLaunchesPreloadModeSelectAndASecondVisitNeitherCountsNorWa
   EXPECT_EQ(second.waitedSteps(), 0);
 }
 
-TEST_F(HomeTest, TheAppOpenWaitEndsWhenTheAdLoadsOrAfterItsSteps) {
+// The wait lasts while the ad is still loading and ends on the frame its load ends, well or
+// not; only an ad slower than the whole wait runs it out.
+TEST_F(HomeTest, TheAppOpenWaitEndsOnTheFrameTheAdLoadsOrFailsElseAfterItsSteps) {
   struct Case {
     bool fills;
+    double loadSeconds;
+    bool waitDone;
+    double doneBy;  // seconds after Home opened that the preload is over by
     int waited;
-  } cases[] = {{true, 2}, {false, 5}};
+  } cases[] = {
+      {true, 1.5, true, 1.6, 2},
+      {false, 1.5, true, 1.6, 2},  // no fill: ends at once, not after the whole wait
+      {false, 0, true, 0.2, 0},    // failed before the held scene had loaded: no wait at all
+      {true, 9, false, 5.1, 5},    // still loading: the whole wait
+  };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.fills);
+    SCOPED_TRACE(testing::Message() << c.fills << " " << c.loadSeconds);
     prefs_.DeleteAll();
     ProgressPrefs::SetGamePlayCount(3);
     ProgressPrefs::isFirstHomeVisit = true;
     GameConfig::appOpenWaitTime = 5;
     primary_.Release(AdKind::AppOpen);
-    primary_.Script(AdKind::AppOpen, AdScript{.fill = c.fills, .loadSeconds = 1.5});
+    primary_.Script(AdKind::AppOpen, AdScript{.fill = c.fills, .loadSeconds = c.loadSeconds});
+    const double opened = eng().time().time;
     auto& h = OpenHome();
+    const double took = eng().time().time - opened;
+    EXPECT_LE(took, c.doneBy);
+    EXPECT_GE(took, std::min(c.loadSeconds, 5.0));
     EXPECT_EQ(h.waitedSteps(), c.waited);
-    EXPECT_EQ(h.waitDone, c.fills);
+    EXPECT_EQ(h.waitDone, c.waitDone);
     eng().scenes().LoadScene("ModeSelect2");
     Step(2);
   }

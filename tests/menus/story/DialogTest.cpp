@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/Text.h"
@@ -283,15 +285,26 @@ TEST_F(DialogTest, EachSpeakerHasItsBlipAndAnEmptyBlipPlaysNone) {
   EXPECT_TRUE(blips_->empty());
 }
 
-TEST_F(DialogTest, RandomTextKeepsOneRowOfTheSeededChoice) {
+// The row comes from the run's seed: a seed picks the same row every run, whatever else the
+// box holds, and different seeds reach different rows.
+TEST_F(DialogTest, RandomTextKeepsTheRowTheRunsSeedPicks) {
   dialog_->isRandomText = true;
-  dialog_->random.seed(7);
-  std::mt19937 same(7);
-  const std::vector<std::string> rows = {":hero:happy:One", ":hero:happy:Two", ":hero:happy:Three"};
-  const std::size_t expected = std::uniform_int_distribution<std::size_t>(0, rows.size() - 1)(same);
-  Load(rows[0] + "\n" + rows[1] + "\n" + rows[2]);
-  ASSERT_EQ(dialog_->dialogLines.size(), 1u);
-  EXPECT_EQ(dialog_->dialogLines[0], rows[expected]);
+  std::vector<std::string> rows;
+  for (int i = 0; i < 12; ++i) rows.push_back(":hero:happy:Row " + std::to_string(i));
+  std::string script;
+  for (const auto& r : rows) script += r + "\n";
+  std::set<std::string> seen;
+  for (const uint64_t seed : {1u, 7u, 42u, 1234u, 99999u}) {
+    SCOPED_TRACE(seed);
+    engine::Random same(seed);
+    const int expected = same.Range(0, static_cast<int>(rows.size()));
+    eng().random().Seed(seed);
+    Load(script);
+    ASSERT_EQ(dialog_->dialogLines.size(), 1u);
+    EXPECT_EQ(dialog_->dialogLines[0], rows[static_cast<std::size_t>(expected)]);
+    seen.insert(dialog_->dialogLines[0]);
+  }
+  EXPECT_GT(seen.size(), 1u) << "the seed chooses the row";
 }
 
 TEST_F(DialogTest, CustomCharactersShowThePortraitNamedAfterTheSpeaker) {

@@ -83,8 +83,8 @@ void Dialog::Load(std::string_view id, std::function<void()> action) {
   dialogLines = std::move(script->rows);
   hasExpression = script->hasExpression;
   if (isRandomText && !dialogLines.empty()) {
-    std::uniform_int_distribution<std::size_t> pick(0, dialogLines.size() - 1);
-    dialogLines = {dialogLines[pick(random)]};
+    const int pick = engine::Engine::Get().random().Range(0, static_cast<int>(dialogLines.size()));
+    dialogLines = {dialogLines[static_cast<std::size_t>(pick)]};
   }
   gameObject().SetActive(true);
   Skip();

@@ -13,7 +13,6 @@
 
 #include <functional>
 #include <optional>
-#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,9 +54,9 @@ class Dialog : public DialogView {
   std::string dialogTextId;
   /// The script used when the named one is missing.
   std::optional<std::string> dialogTextAsset;
-  /// Shows one random row only.
+  /// Shows one random row only, drawn from the engine's seeded random source (one seed, one
+  /// row every run).
   bool isRandomText = false;
-  std::mt19937 random{std::random_device{}()};
   /// Reads a text resource by name; none when it is missing. Set by the template.
   std::function<std::optional<std::string>(const std::string& id)> loadText;
 

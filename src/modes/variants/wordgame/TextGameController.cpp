@@ -1,6 +1,9 @@
 #include "modes/variants/wordgame/TextGameController.h"
 
 #include "battle/controller/GameController.h"
+#include "battle/events/ChartEventDriver.h"
+#include "battle/sequences/SequenceTemplates.h"
+#include "songdata/maps/MapData.h"
 #include "battle/lose/TimeCountDown.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -70,7 +73,7 @@ std::string TextGameController::RandomText(int seconds) {
 
 void TextGameController::Play(int seconds) {
   word = RandomText(seconds);
-  Show(panel(), true);
+  ShowPanel(true);
   playing_ = true;
   hold_ = 0;
   letterIndex = 0;
@@ -175,7 +178,7 @@ void TextGameController::OnTimeUp() {
 
 void TextGameController::Close() {
   if (playing_) hold_ = kCloseHoldSeconds;
-  else Show(panel(), false);
+  else ShowPanel(false);
   playing_ = false;
   for (std::size_t i = 0; i < textList.size(); ++i) Show(Button(i), false);
   if (TimeCountDown* count = timeCountDown.get()) {
@@ -188,7 +191,20 @@ void TextGameController::Close() {
 void TextGameController::Update() {
   if (hold_ <= 0) return;
   hold_ -= engine::GameTime().unscaledDeltaTime;
-  if (hold_ <= 0) Show(panel(), false);
+  if (hold_ <= 0) ShowPanel(false);
+}
+
+void TextGameController::ShowPanel(bool on) {
+  Show(panel(), on);
+  const GameController* battle = GameController::THIS.get();
+  // A mode that plays in the low band has its caption high already.
+  if (on == captionMoved_ || !battle || battle->PlaysInTheLowBand()) return;
+  const MapData* map = battle->GetMapData();
+  engine::GameObject* caption = map ? map->gameObject().Find(kLyricCaptionObject) : nullptr;
+  if (!caption) return;
+  if (on) PlaceLyricCaptionHigh(*caption);
+  else PlaceLyricCaptionLow(*caption);
+  captionMoved_ = on;
 }
 
 void TextGameController::Sound(const std::string& name) {

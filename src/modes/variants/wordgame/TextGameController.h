@@ -101,6 +101,10 @@ class TextGameController final : public engine::Component, public TextGameLink {
   void Sound(const std::string& name);
   bool playing_ = false;
   float hold_ = 0;  // seconds the closed round's panel stays up
+  /// Shows or hides the panel; while it shows, the battle's lyric caption (low on the screen,
+  /// where the panel lies) moves to its high band, and back once the panel hides.
+  void ShowPanel(bool on);
+  bool captionMoved_ = false;
   std::string warnedLetters_;
   bool warnedCountdown_ = false;
 };
