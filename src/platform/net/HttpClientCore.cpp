@@ -61,15 +61,19 @@ HttpCall HttpClientCore::Start(HttpRequest request, HttpOperation::Callback done
     engine::Debug().debug("{} waits for the network library", ref.describe());
     return op;
   }
+  Started(ref, refusal);
+  return op;
+}
+
+void HttpClientCore::Started(const HttpTransfer& t, const Refusal& refusal) {
   if (refusal) {
     HttpResult r;
     r.error = refusal.error;
     r.reason = refusal.reason;
-    Complete(id, std::move(r));
+    Complete(t.id(), std::move(r));
   } else {
-    engine::Debug().debug("{} started", ref.describe());
+    engine::Debug().debug("{} started", t.describe());
   }
-  return op;
 }
 
 Refusal HttpClientCore::SendOverNetwork(HttpTransfer& t) {
@@ -90,15 +94,7 @@ void HttpClientCore::SendAwaiting() {
     auto it = transfers_.find(id);
     if (it == transfers_.end()) continue;  // cancelled or dropped meanwhile
     HttpTransfer& t = *it->second;
-    const Refusal refusal = opening == curl::Opening::Open ? SendOverNetwork(t) : Refusal{HttpError::Connection, why};
-    if (refusal) {
-      HttpResult r;
-      r.error = refusal.error;
-      r.reason = refusal.reason;
-      Complete(id, std::move(r));
-    } else {
-      engine::Debug().debug("{} started", t.describe());
-    }
+    Started(t, opening == curl::Opening::Open ? SendOverNetwork(t) : Refusal{HttpError::Connection, why});
   }
 }
 

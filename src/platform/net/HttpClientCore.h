@@ -44,6 +44,8 @@ class HttpClientCore : public std::enable_shared_from_this<HttpClientCore> {
   /// Once libcurl has opened (on its worker), sends the requests made before; when it cannot
   /// open, they fail with HttpError::Connection.
   void SendAwaiting();
+  /// A request handed on: completes it with `refusal` when there is one, else logs its start.
+  void Started(const HttpTransfer& t, const Refusal& refusal);
   void HopEnded(HttpTransfer& t, CURLcode code);
   void Complete(uint64_t id, HttpResult result);
   void RunCallbacks();
