@@ -23,12 +23,6 @@ using engine::TextureCoverage;
 
 constexpr int kC = TextureCoverage::kCell;
 
-float Area(const std::vector<SDL_FRect>& parts) {
-  float a = 0;
-  for (const SDL_FRect& p : parts) a += p.w * p.h;
-  return a;
-}
-
 bool Overlap(const SDL_FRect& a, const SDL_FRect& b) {
   return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }

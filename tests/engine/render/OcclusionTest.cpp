@@ -20,12 +20,6 @@ using engine::TextureCoverage;
 
 constexpr int kC = TextureCoverage::kCell;
 
-float Area(const std::vector<SDL_FRect>& parts) {
-  float a = 0;
-  for (const SDL_FRect& p : parts) a += p.w * p.h;
-  return a;
-}
-
 TEST(TextureCoverageTest, SolidCellsAreThoseWithoutASinglePixelShort) {
   struct Case {
     const char* name;

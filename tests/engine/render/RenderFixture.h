@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -16,6 +17,13 @@
 #include "support/EngineFixture.h"
 
 namespace rendertest {
+
+/// The summed area of rectangles (parts of a picture, which never overlap).
+inline float Area(const std::vector<SDL_FRect>& parts) {
+  float a = 0;
+  for (const SDL_FRect& p : parts) a += p.w * p.h;
+  return a;
+}
 
 class RenderTest : public testsupport::EngineTest {
  public:
