@@ -1,10 +1,15 @@
 // The gun picker, the weapon picker, the guns' config and --gun.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "frame/progress/ProgressPrefs.h"
 #include "modes/action/shooting/guns/GunCommandLine.h"
@@ -14,6 +19,7 @@
 #include "modes/action/shooting/guns/WeaponProperty.h"
 #include "modes/action/shooting/guns/WeaponSelect.h"
 #include "modes/action/shooting/guns/WeaponSelectCell.h"
+#include "modes/action/shooting/guns/WeaponStand.h"
 #include "platform/prefs/Prefs.h"
 #include "support/EngineFixture.h"
 
@@ -147,6 +153,61 @@ TEST_F(PickerTest, TheGunOptionPlaysAKnownGunWithoutStoringItAndNamesTheGunsOthe
   EXPECT_EQ(ProgressPrefs::currentGunId(), "gun-3");
 }
 
+// How much of the panel under its lowest shown part is left empty, in canvas units: the
+// panel's own children as they are placed inside it (the corner close button aside).
+float EmptyBelow(engine::GameObject& root) {
+  engine::GameObject* panel = root.Find("Panel");
+  if (!panel) return -1;
+  const engine::Rect box = engine::ui::RectOf(*panel).rect();
+  float lowest = box.y + box.height;
+  for (std::size_t i = 0; i < panel->childCount(); ++i) {
+    engine::GameObject* child = panel->GetChild(i);
+    if (!child || !child->activeSelf() || child->name() == "Close") continue;
+    const engine::ui::RectTransform& r = engine::ui::RectOf(*child);
+    const engine::ui::RectPlacement at =
+        engine::ui::PlaceRect(box, r.anchorMin(), r.anchorMax(), r.pivot(), r.anchoredPosition(), r.sizeDelta());
+    lowest = std::min(lowest, at.pivotPosition.y + at.rect.y);
+  }
+  return lowest - box.y;
+}
+
+// A panel fits its parts: whatever state it is in, at most this much of its bottom is bare.
+constexpr float kMostEmptyBelow = 100;
+
+TEST_F(PickerTest, TheGunPanelShowsTheInUsePlateWhereTheSelectButtonWouldBeAndLeavesNoBareBottom) {
+  engine::GameObject& canvas = scene().Create("Canvas");
+  SelectGunController& picker = game::BuildGunPicker(canvas);
+  picker.gunsConfig = ThreeGuns();
+  picker.showRewardedAd = [](SelectGunController::Action success, SelectGunController::Action) { success(); };
+  picker.Show();
+  struct Step {
+    const char* action;
+    bool selectShown;
+  } steps[] = {{"open", false}, {"next", true}, {"select", false}, {"prev", true}, {"next", false}};
+  for (const Step& step : steps) {
+    const std::string action = step.action;
+    if (action == "next") picker.NextGun();
+    if (action == "prev") picker.PrevGun();
+    if (action == "select") picker.SelectGun();
+    SCOPED_TRACE(action + " to " + picker.ShownGunId());
+    ASSERT_NE(picker.inUseMark.get(), nullptr);
+    EXPECT_EQ(picker.btnSelectGun->activeSelf(), step.selectShown);
+    EXPECT_EQ(picker.inUseMark->activeSelf(), !step.selectShown);
+    EXPECT_LE(EmptyBelow(picker.gameObject()), kMostEmptyBelow);
+    EXPECT_GE(EmptyBelow(picker.gameObject()), 0);
+  }
+}
+
+TEST_F(PickerTest, AnEmptyGunPanelShowsNeitherTheSelectButtonNorTheInUsePlate) {
+  engine::GameObject& canvas = scene().Create("Canvas");
+  SelectGunController& picker = game::BuildGunPicker(canvas);
+  picker.gunsConfig = game::GunsConfig::Parse(R"({"guns": []})");
+  picker.Show();
+  EXPECT_FALSE(picker.btnSelectGun->activeSelf());
+  ASSERT_NE(picker.inUseMark.get(), nullptr);
+  EXPECT_FALSE(picker.inUseMark->activeSelf());
+}
+
 // The weapon picker ---------------------------------------------------------------------------------
 
 class WeaponPickerTest : public testsupport::EngineTest {
@@ -239,6 +300,54 @@ TEST_F(WeaponPickerTest, ACellClickChangesNothing) {
   Cell(1).OnClick();
   EXPECT_EQ(picker->selectedCell.get(), &Cell(0));
   EXPECT_EQ(picker->InUseWeapon(), "foam blaster");
+}
+
+TEST_F(WeaponPickerTest, TheStandHoldsUpTheWeaponInUseWithItsDescription) {
+  // Each weapon model gets a picture of its own, so the stand's can be told apart.
+  std::vector<engine::SpritePtr> pictures;
+  for (WeaponSelectCell* cell : picker->Cells()) {
+    pictures.push_back(std::make_shared<engine::Sprite>());
+    cell->weaponModel->GetComponent<engine::ui::Image>()->sprite = pictures.back();
+    cell->weaponModel->GetComponent<game::WeaponProperty>()->description = "about " + cell->GetDisplayName();
+  }
+  auto* stand = picker->tWeaponShow->GetComponentInParent<game::WeaponStand>();
+  ASSERT_NE(stand, nullptr);
+  auto shows = [&](std::size_t i) {
+    SCOPED_TRACE(Cell(i).GetDisplayName());
+    ASSERT_NE(stand->picture.get(), nullptr);
+    EXPECT_TRUE(stand->picture->gameObject().activeInHierarchy());
+    EXPECT_EQ(stand->picture->sprite, pictures[i]);
+    EXPECT_EQ(stand->description->text(), "about " + Cell(i).GetDisplayName());
+    EXPECT_TRUE(picker->gInUse->activeSelf());  // the "in use" plate where the controls would be
+  };
+  picker->Open();
+  shows(0);
+  picker->selectedCell = &Cell(1);
+  picker->OnPreviewUnlockWithAds();  // unlocked and used
+  shows(1);
+  Cell(2).OnClick();  // a click alone changes nothing, on the stand either
+  shows(1);
+  picker->selectedCell = &Cell(0);
+  picker->OnPreviewUse();
+  shows(0);
+}
+
+TEST_F(WeaponPickerTest, TheWeaponPanelLeavesNoBareBottomAndAModelWithoutAPictureLeavesTheStandEmpty) {
+  picker->Open();
+  EXPECT_LE(EmptyBelow(picker->gameObject()), kMostEmptyBelow);
+  EXPECT_GE(EmptyBelow(picker->gameObject()), 0);
+  picker->OnWeaponUse(&Cell(2));  // locked: the ad control instead of the plate
+  EXPECT_TRUE(picker->gButtonUnlockAds->activeSelf());
+  EXPECT_FALSE(picker->gInUse->activeSelf());
+  EXPECT_LE(EmptyBelow(picker->gameObject()), kMostEmptyBelow);
+  auto* stand = picker->tWeaponShow->GetComponentInParent<game::WeaponStand>();
+  ASSERT_NE(stand, nullptr);
+  Cell(2).weaponModel->GetComponent<engine::ui::Image>()->sprite = nullptr;
+  stand->Show(Cell(2).weaponModel.get());
+  EXPECT_FALSE(stand->picture->gameObject().activeSelf());
+  stand->Show(nullptr);
+  EXPECT_FALSE(stand->picture->gameObject().activeSelf());
+  EXPECT_EQ(stand->description->text(), "");
 }
 
 TEST(WeaponNames, TheDisplayNameHasSpacesForDashes) {

@@ -22,6 +22,7 @@
 #include "modes/action/shooting/guns/WeaponProperty.h"
 #include "modes/action/shooting/guns/WeaponSelect.h"
 #include "modes/action/shooting/guns/WeaponSelectCell.h"
+#include "modes/action/shooting/guns/WeaponStand.h"
 
 namespace game {
 namespace {
@@ -30,17 +31,21 @@ namespace ui = engine::ui;
 using ui::RectOf;
 
 constexpr engine::Color kDim{0.04f, 0.02f, 0.10f, 0.78f};
-constexpr float kPanelWidth = 580, kPanelHeight = 760;
+constexpr float kPanelWidth = 580;
+// Each panel is as tall as its parts: the gun picker's stand, name, guide and select
+// control; the weapon picker's stand, name, description, cell row and controls.
+constexpr float kGunPanelHeight = 700, kWeaponPanelHeight = 800;
+constexpr engine::Color kInUseColor{0.35f, 0.85f, 0.55f, 1};
 constexpr float kCellSize = 132;
 constexpr float kSideButton = 92;
 
 /// The dimmed full-canvas cover and the panel on it; returns the panel.
 ui::Image& PanelFrame(engine::GameObject& canvas, const screens::ScreenArt& art, const std::string& name,
-                      const std::string& title) {
+                      const std::string& title, float height) {
   ui::Image& dim = ui::CreatePanel(canvas, name, kDim, 0);
   dim.rectTransform().Stretch();
   ui::Image& panel = screens::FramePanel(dim.gameObject(), "Panel", art, "popup", ui::theme::kPanel);
-  panel.rectTransform().Place({0.5f, 0.5f}, {kPanelWidth, kPanelHeight});
+  panel.rectTransform().Place({0.5f, 0.5f}, {kPanelWidth, height});
   ui::Text& heading = ui::CreateText(panel.gameObject(), "Title", title, 44, ui::TextAnchor::MiddleCenter, screens::kInk);
   heading.fontStyle = ui::FontStyle::Bold;
   heading.rectTransform().Place({0.5f, 1}, {kPanelWidth - 160, 80}, {0, -64});
@@ -78,6 +83,20 @@ ui::Text& Label(engine::GameObject& parent, const std::string& name, const std::
   return label;
 }
 
+/// The plate that says the shown gun or weapon is the one in use, in the place of the
+/// controls that would offer it (bottom-centred, `size`, `y` above the panel's bottom).
+engine::GameObject& InUsePlate(ui::Image& panel, engine::Vec2 size, float y) {
+  ui::Image& plate = ui::CreatePanel(panel.gameObject(), "InUse", kInUseColor, 22);
+  plate.raycastTarget = false;
+  plate.rectTransform().Place({0.5f, 0}, size, {0, y});
+  ui::Text& text = ui::CreateText(plate.gameObject(), "Text", "IN USE", 34, ui::TextAnchor::MiddleCenter, screens::kInk);
+  text.fontStyle = ui::FontStyle::Bold;
+  text.raycastTarget = false;
+  text.rectTransform().Stretch();
+  plate.gameObject().SetActive(false);
+  return plate.gameObject();
+}
+
 template <typename Fn>
 void OnClick(ui::Button& button, engine::Component& target, Fn fn) {
   engine::Handle<engine::Component> handle(&target);
@@ -104,7 +123,7 @@ WeaponSelectCell& MakeWeaponCell(engine::GameObject& row, const screens::ScreenA
   cell.Init(panel, model.gameObject());
   ui::Image& lock = Picture(root.gameObject(), "Lock", art.Icon("lock"), {48, 48});
   lock.rectTransform().Place({1, 1}, {44, 44}, {-26, -26});
-  ui::Image& inUse = ui::CreatePanel(root.gameObject(), "InUse", engine::Color{0.35f, 0.85f, 0.55f, 1}, 12);
+  ui::Image& inUse = ui::CreatePanel(root.gameObject(), "InUse", kInUseColor, 12);
   inUse.raycastTarget = false;
   inUse.rectTransform().Place({0.5f, 0}, {kCellSize - 30, 26}, {0, 16});
   ui::Text& inUseText = ui::CreateText(inUse.gameObject(), "Text", "IN USE", 18, ui::TextAnchor::MiddleCenter, screens::kInk);
@@ -157,7 +176,7 @@ WeaponList WeaponList::Load() {
 
 SelectGunController& BuildGunPicker(engine::GameObject& canvas) {
   const screens::ScreenArt art = screens::ScreenArt::Load();
-  ui::Image& panel = PanelFrame(canvas, art, "GunPicker", "Guns");
+  ui::Image& panel = PanelFrame(canvas, art, "GunPicker", "Guns", kGunPanelHeight);
   engine::GameObject& root = *panel.gameObject().parent();
   auto& picker = root.AddComponent<SelectGunController>();
   picker.gunsConfig = GunsConfig::Load();
@@ -178,8 +197,9 @@ SelectGunController& BuildGunPicker(engine::GameObject& canvas) {
   ui::Text& guide = Label(panel.gameObject(), "Guide", "", 30, {kPanelWidth - 80, 90}, {0, -500});
   picker.guideText = &guide;
   ui::Button& select = screens::FrameButton(panel.gameObject(), "SelectGun", "Watch ad", art, "button_orange", 34);
-  RectOf(select.gameObject()).Place({0.5f, 0}, {300, 96}, {0, 110});
+  RectOf(select.gameObject()).Place({0.5f, 0}, {300, 96}, {0, 84});
   picker.btnSelectGun = &select.gameObject();
+  picker.inUseMark = &InUsePlate(panel, {300, 96}, 84);
   ui::Button& close = CloseButton(panel, art);
 
   OnClick(prev, picker, [](engine::Component& c) { static_cast<SelectGunController&>(c).PrevGun(); });
@@ -194,23 +214,30 @@ SelectGunController& BuildGunPicker(engine::GameObject& canvas) {
 
 WeaponSelect& BuildWeaponPicker(engine::GameObject& canvas, const WeaponList& weapons) {
   const screens::ScreenArt art = screens::ScreenArt::Load();
-  ui::Image& panel = PanelFrame(canvas, art, "WeaponPicker", "Weapons");
+  ui::Image& panel = PanelFrame(canvas, art, "WeaponPicker", "Weapons", kWeaponPanelHeight);
   engine::GameObject& root = *panel.gameObject().parent();
   auto& picker = root.AddComponent<WeaponSelect>();
   picker.listDefault.clear();
   for (const std::string& name : weapons.defaults) picker.listDefault.push_back(WeaponProperty::DisplayName(name));
 
   engine::GameObject& stand = Stand(panel, art, -250);
+  auto& weaponStand = stand.AddComponent<WeaponStand>();
   ui::Image& holder = Picture(stand, "WeaponShow", GunPicture("weapon-holder"), {220, 220});
   holder.gameObject().AddComponent<PlayerProperty>();
   picker.tWeaponShow = &holder.gameObject();
+  // The weapon in use, held up over the holder's cup.
+  ui::Image& held = Picture(holder.gameObject(), "Held", nullptr, weaponStand.baseSize);
+  held.gameObject().SetActive(false);
+  weaponStand.picture = &held;
   ui::Text& name = Label(panel.gameObject(), "Name", "", 34, {kPanelWidth - 80, 50}, {0, -410});
   name.fontStyle = ui::FontStyle::Bold;
   picker.tName = &name;
+  ui::Text& description = Label(panel.gameObject(), "Description", "", 26, {kPanelWidth - 80, 40}, {0, -455});
+  weaponStand.description = &description;
 
   ui::ScrollRect& scroll = ui::CreateScrollView(panel.gameObject(), "Weapons", false);
   ui::RectTransform& box = RectOf(scroll.gameObject());
-  box.Place({0.5f, 1}, {kPanelWidth - 60, kCellSize + 16}, {0, -530});
+  box.Place({0.5f, 1}, {kPanelWidth - 60, kCellSize + 16}, {0, -560});
   ui::RectTransform& row = MakeHorizontalRow(scroll, 10, {8, 8, 8, 8});
   picker.tParentIcon = &row.gameObject();
   picker.scrollRect = &scroll;
@@ -228,6 +255,7 @@ WeaponSelect& BuildWeaponPicker(engine::GameObject& canvas, const WeaponList& we
   picker.gButtonUnlockAds = &ads.gameObject();
   picker.gButtonUnlockCoin = &coin.gameObject();
   for (ui::Button* b : {&use, &ads, &coin}) b->gameObject().SetActive(false);
+  picker.gInUse = &InUsePlate(panel, {260, 90}, 90);
   ui::Button& close = CloseButton(panel, art);
 
   OnClick(use, picker, [](engine::Component& c) { static_cast<WeaponSelect&>(c).OnPreviewUse(); });

@@ -1,9 +1,11 @@
 // The two picker panels of the shooting list and the buttons that open them:
 //   "GunPicker"    SelectGunController: the shown gun on a stand, the arrows, the guide
-//                  text, "Watch ad" (SelectGun) and a close button
-//   "WeaponPicker" WeaponSelect: the weapon in use held up on a stand (tWeaponShow, with
-//                  its PlayerProperty), its name, the row of weapon cells (the weapons of
-//                  "modes/weapons.json"), the use / ad / coin controls and a close button
+//                  text, "Watch ad" (SelectGun) or the "in use" plate in its place, and a
+//                  close button
+//   "WeaponPicker" WeaponSelect: the weapon in use held up on a stand (WeaponStand over the
+//                  holder tWeaponShow, with its PlayerProperty), its name and description,
+//                  the row of weapon cells (the weapons of "modes/weapons.json"), the use /
+//                  ad / coin controls or the "in use" plate, and a close button
 // Both lie over the whole canvas, hidden, above the list; the buttons "Guns" and
 // "Weapons" sit on either side of the boost offers. Main thread only.
 #pragma once

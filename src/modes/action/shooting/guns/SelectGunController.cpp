@@ -20,6 +20,11 @@ void SelectGunController::SetGuide(const char* text) {
   if (engine::ui::Text* guide = guideText.get()) guide->SetText(text);
 }
 
+void SelectGunController::SetOffered(bool offered) {
+  if (engine::GameObject* button = btnSelectGun.get()) button->SetActive(offered);
+  if (engine::GameObject* mark = inUseMark.get()) mark->SetActive(!offered && !listGuns.empty());
+}
+
 void SelectGunController::LoadGuns() {
   loaded = true;
   gunCount = static_cast<int>(gunsConfig.listGuns.size());
@@ -35,13 +40,13 @@ void SelectGunController::LoadGuns() {
     if (isCurrent && !currentShown) {
       currentShown = true;
       shownIndex = i;
-      if (engine::GameObject* button = btnSelectGun.get()) button->SetActive(false);
       SetGuide(kSelectedText);
     }
     listGuns.emplace_back(&picture);
   }
+  if (currentShown) SetOffered(false);
   if (gunCount == 0) {
-    if (engine::GameObject* button = btnSelectGun.get()) button->SetActive(false);
+    SetOffered(false);
     SetGuide(kEmptyText);
   } else if (!currentShown) {
     ShowAt(0);  // the current gun is none of these: the first one is offered
@@ -55,7 +60,7 @@ void SelectGunController::ShowAt(int index) {
   engine::GameObject* gun = listGuns[static_cast<std::size_t>(shownIndex)].get();
   if (gun) gun->SetActive(true);
   const bool isCurrent = gun && gun->name() == ProgressPrefs::currentGunId();
-  if (engine::GameObject* button = btnSelectGun.get()) button->SetActive(!isCurrent);
+  SetOffered(!isCurrent);
   SetGuide(isCurrent ? kSelectedText : kTryText);
 }
 
@@ -86,7 +91,7 @@ void SelectGunController::SelectGun() {
     ProgressPrefs::currentGunId() = id;
     ProgressPrefs::SetCurrentGunId(id);
     if (SelectGunController* picker = self.get()) {
-      if (engine::GameObject* button = picker->btnSelectGun.get()) button->SetActive(false);
+      picker->SetOffered(false);
       picker->SetGuide(kSelectedText);
     }
   };

@@ -4,7 +4,8 @@
 // (ProgressPrefs::currentGunId, stored as "current_gun_id") and the next song plays it.
 //   Show      the panel on; the guns are made the first time (LoadGuns)
 //   LoadGuns  one picture per gun under `container`, named with its id; the current one
-//             shown (its select button hidden), the others hidden
+//             shown (its select button hidden, the in-use plate in its place), the others
+//             hidden
 //   NextGun / PrevGun  the next / previous gun shown; the select button only for a gun that
 //             is not the current one, with its guide text
 //   SelectGun the rewarded ad (a failure changes nothing); on success the current gun
@@ -41,6 +42,8 @@ class SelectGunController : public engine::Component {
   engine::Handle<engine::GameObject> container{};
   std::vector<engine::Handle<engine::GameObject>> listGuns;
   engine::Handle<engine::GameObject> btnSelectGun{};
+  /// The "in use" plate shown in the select button's place while the current gun is shown.
+  engine::Handle<engine::GameObject> inUseMark{};
   engine::Handle<engine::ui::Text> guideText{};
   bool loaded = false;
   int shownIndex = 0;
@@ -62,6 +65,9 @@ class SelectGunController : public engine::Component {
  private:
   void ShowAt(int index);
   void SetGuide(const char* text);
+  /// The select button on (the shown gun is offered) or off; the in-use plate shows in its
+  /// place while a gun is shown and not offered.
+  void SetOffered(bool offered);
 };
 
 }  // namespace game

@@ -1,7 +1,7 @@
 // The placement records of the weapon picker: WeaponProperty sits on a weapon model (how it
 // would be held: scale and offsets, its description) and PlayerProperty on the character that
-// shows a weapon (its scale and offset). The picker reads them; no preview is built from
-// them yet. Main thread only.
+// shows a weapon (its scale and offset). The picker's stand (WeaponStand) places the weapon
+// in use by them. Main thread only.
 #pragma once
 
 #include <string>

@@ -10,6 +10,7 @@
 #include "frame/views/AnalyticsTrackers.h"
 #include "modes/action/shooting/guns/WeaponProperty.h"
 #include "modes/action/shooting/guns/WeaponSelectCell.h"
+#include "modes/action/shooting/guns/WeaponStand.h"
 #include "platform/prefs/Prefs.h"
 
 namespace game {
@@ -91,6 +92,9 @@ void WeaponSelect::OnWeaponUse(WeaponSelectCell* cell) {
   SetShown(gButtonUnlockAds, chosen->isLock && chosen->coin < 1);
   SetShown(gButtonUnlockCoin, chosen->isLock && chosen->coin > 0);
   SetShown(gButtonUse, !chosen->isLock && !chosen->isInUse);
+  SetShown(gInUse, !chosen->isLock && chosen->isInUse);
+  if (engine::GameObject* show = tWeaponShow.get())
+    if (WeaponStand* stand = show->GetComponentInParent<WeaponStand>()) stand->Show(GetWeapon());
   if (engine::ui::Text* name = tName.get()) name->SetText(chosen->GetDisplayName());
   if (engine::ui::Text* coins = tCoinNumber.get()) coins->SetText(std::to_string(chosen->coin));
 }

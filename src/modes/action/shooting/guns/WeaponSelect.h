@@ -7,7 +7,8 @@
 //   UpdateState every cell's lock, selection and in-use markers from the keys; the first
 //               cell in use becomes the selected one when none is
 //   OnWeaponUse the cell becomes the selected one and the weapon in use; the use, ad and
-//               coin controls follow its state
+//               coin controls follow its state (the "in use" plate shows in their place
+//               when none applies), and the stand (WeaponStand) holds up the weapon
 //   OnCellUnlock the cell (none: the selected one) unlocked, used when asked, the event
 //               "Game:WeaponUnlock:" + name
 //   OnPreviewUse / OnPreviewUnlockWithAds  the selected cell used ("Game:WeaponSelect:" +
@@ -53,6 +54,8 @@ class WeaponSelect : public engine::Component {
   engine::Handle<engine::GameObject> tParentIcon{};
   engine::Handle<engine::GameObject> tWeaponShow{};
   engine::Handle<engine::GameObject> gButtonUse{}, gButtonUnlockAds{}, gButtonUnlockCoin{};
+  /// Shown where the controls sit when the selected weapon is unlocked and in use.
+  engine::Handle<engine::GameObject> gInUse{};
   engine::Handle<engine::ui::Text> tCoinNumber{}, tName{};
   engine::Handle<engine::ui::ScrollRect> scrollRect{};
   engine::Handle<WeaponSelectCell> selectedCell{};
