@@ -38,7 +38,10 @@ ZorbWeekClear::Texts ZorbWeekClear::MakeTexts() {
   texts.info = UpperText(song->singer) + " - " + UpperText(ToString(level->gameDifficultMode));
   texts.score = "\nScore:" + TextUtils::FormatNumber(score) + " - " + kHighlight +
                 "High score: " + TextUtils::FormatNumber(best) + "</color>";
-  const std::vector<SongPtr> next = NextWeekSongs(*level, song->week);
+  // The week this clear opens: the one after the song's week, or, when the song's week was
+  // played before it was unlocked (a song started straight into a story week), the one after
+  // the unlocked week, since the clear opens only the next week of the unlocked one.
+  const std::vector<SongPtr> next = NextWeekSongs(*level, std::min(song->week, level->GetCurrentWeekUnlock()));
   if (!next.empty()) {
     std::string names;
     for (const SongPtr& s : next) names += (s->songName.empty() ? s->id : s->songName) + " - ";

@@ -239,6 +239,26 @@ TEST_F(WeekClearTest, TheLastWeekClearedAtTheUnlockedWeekPlaysTheUnlockOnIt) {
   EXPECT_FLOAT_EQ(Scale(*strip.ItemOf(3)), 1);
 }
 
+TEST_F(WeekClearTest, TheWeekNamedIsTheOneTheClearOpens) {
+  struct Case {
+    const char* name;
+    int unlocked;
+    const char* named;
+  } cases[] = {{"week 1 cleared as the unlocked week: the next week with songs", 1,
+                "<color=#FBEF73>SINGER2</color>\nSong A - Song B"},
+               {"week 1 played ahead of week 0: week 1 itself opens", 0, "<color=#FBEF73>SINGER</color>\nSong alpha - Song beta"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OpenStrip(c.unlocked);
+    AfterWeekOne(c.unlocked);
+    game::ZorbWeekClear& panel = MakePanel(nullptr);
+    panel.gameObject().SetActive(true);
+    Step(200);
+    EXPECT_TRUE(panel.gUnlockWeek.get()->activeSelf());
+    EXPECT_EQ(panel.txtResult2.get()->text(), c.named);
+  }
+}
+
 TEST_F(WeekClearTest, WithoutAStripTheRevealEndsAfterTheTexts) {
   OpenStrip(1);
   AfterWeekOne(1);
