@@ -89,6 +89,7 @@ class VideoPlayer {
   void SetPlaybackSpeed(float speed);
   /// The sound track's volume, 0..1.
   void SetVolume(float volume);
+  float volume() const { return volume_; }
 
   // Control -------------------------------------------------------------------------------
   /// Starts downloading / preparing; nothing when already prepared, preparing or in Error.

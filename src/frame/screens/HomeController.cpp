@@ -25,7 +25,11 @@ void HomeController::Start() {
 void HomeController::Update() {
   if (!engine::HasInput()) return;
   const auto& input = engine::Input();
-  if (input.GetKeyDown(SDLK_RETURN) || input.GetKeyDown(SDLK_KP_ENTER)) EnterGame();
+  if (!input.GetKeyDown(SDLK_RETURN) && !input.GetKeyDown(SDLK_KP_ENTER)) return;
+  // Over the intro, Enter does what the intro's Skip does, as a tap reaches only the intro.
+  GameIntroView* intro = GameIntroView::ins.get();
+  if (intro && intro->IsShowing()) intro->Skip();
+  else EnterGame();
 }
 
 void HomeController::FirstVisitOfLaunch() {

@@ -127,6 +127,8 @@ void GameIntroController::StartPlaying() {
   engine::Log().info("game intro: playing {}", Loggable());
   PauseMenuMusic();
   player->Play();
+  // The intro's sound is music: it plays at the player's music level, like the menu music.
+  if (engine::VideoPlayer* video = EngineVideo(player)) video->SetVolume(SoundLevel());
   StorageHub::Instance().GetGameIntroStorage().SetShown(chosen_->url);
   finish_ = StartRoutine(FinishAfterLength());
 }
@@ -153,6 +155,15 @@ engine::Routine GameIntroController::FinishAfterLength() {
   if (broke) engine::Log().warn("game intro: {} stopped playing; the home screen goes on", Loggable());
   finish_ = {};
   Close(Stage::Done);
+}
+
+float GameIntroController::SoundLevel() {
+  const AudioManager2* audio = AudioManager2::Instance();
+  return audio && audio->IsMute() ? 0.0f : AudioManager2::musicVolume();
+}
+
+bool GameIntroController::IsShowing() const {
+  return stage_ == Stage::Loading || stage_ == Stage::Ready || stage_ == Stage::Playing;
 }
 
 void GameIntroController::SkipGameIntro() {

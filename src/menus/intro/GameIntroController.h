@@ -18,7 +18,8 @@
 // ends the intro at once.
 //
 // While the intro plays the menu music (AudioManager2) is paused; it resumes when the intro
-// ends or is skipped. The objects come back as they were: one that was inactive before the
+// ends or is skipped. The intro's own sound plays at the player's music volume (none while the
+// sound is muted). Enter on the home screen skips an intro that covers it. The objects come back as they were: one that was inactive before the
 // intro stays so. Main thread only.
 #pragma once
 
@@ -66,6 +67,10 @@ class GameIntroController : public GameIntroView {
   void PlayGameIntro() override;
   /// Ends the intro at once (the finish routine never runs afterwards). Bound to "Skip".
   void SkipGameIntro();
+  bool IsShowing() const override;
+  void Skip() override { SkipGameIntro(); }
+  /// The level the intro's sound plays at: the player's music volume, none while muted.
+  static float SoundLevel();
 
   /// The intro chosen by PreloadGameIntro (none before, or when none was left).
   const std::optional<GameIntroData>& chosen() const { return chosen_; }

@@ -3,6 +3,8 @@
 // player on a good, a missing and a damaged clip, none of which may hold the home screen up.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <fstream>
 
 #include "../../engine/video/TestClip.h"
@@ -10,7 +12,10 @@
 #include "../../platform/files/TempFolder.h"
 #include "ScriptedIntroPlayer.h"
 #include "engine/core/WorkerResults.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputSystem.h"
 #include "engine/video/VideoPlayerComponent.h"
+#include "frame/audio/AudioManager2.h"
 #include "frame/screens/HomeScreen.h"
 #include "frame/storage/GameIntroStorage.h"
 #include "menus/intro/GameIntroController.h"
@@ -114,6 +119,53 @@ TEST_F(HomeIntroTest, SkipEndsTheIntroAndALaterVisitPlaysNone) {
   EXPECT_FALSE(ContainerShown());
   EXPECT_TRUE(TapShown());
   EXPECT_FALSE(Seen("Video/two.mp4"));
+}
+
+// The intro's sound follows the player's music volume, as the menu music it stands in for.
+TEST_F(HomeIntroTest, TheIntroPlaysAtThePlayersMusicVolume) {
+  const struct {
+    const char* name;
+    float stored;  // negative: never set
+    float level;
+  } rows[] = {{"the default music volume", -1, game::AudioManager2::DEFAULT_MUSIC_VALUE},
+              {"turned up", 0.75f, 0.75f},
+              {"turned off", 0, 0}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    prefs_.DeleteAll();
+    if (r.stored >= 0) game::AudioManager2::setMusicVolume(r.stored);
+    WriteIntros({"Video/one.mp4"});
+    ProgressPrefs::SetGamePlayCount(4);
+    ProgressPrefs::isFirstHomeVisit = true;
+    OpenHome([](ScriptedIntroPlayer& p) { p.Ready(); });
+    ASSERT_TRUE(intro()->isPlaying);
+    EXPECT_FLOAT_EQ(scripted().videoPlayer->player.volume(), r.level);
+    eng().scenes().LoadScene("ModeSelect2");
+    Step(2);
+  }
+}
+
+// Enter over the intro does what a tap there can: skip it. Only once the home screen shows
+// again does Enter go on into the game.
+TEST_F(HomeIntroTest, EnterOverTheIntroSkipsItAndOnlyThenEntersTheGame) {
+  WriteIntros({"Video/one.mp4"});
+  ProgressPrefs::SetGamePlayCount(4);
+  engine::InputSystem input(eng(), nullptr);
+  auto enter = [&] {
+    input.Inject(engine::InputAction::KeyDown(SDLK_RETURN));
+    Step();
+    input.Inject(engine::InputAction::KeyUp(SDLK_RETURN));
+    Step(3);
+  };
+  OpenHome([](ScriptedIntroPlayer& p) { p.Ready(); });
+  ASSERT_TRUE(intro()->isPlaying);
+  enter();
+  EXPECT_EQ(active(), "Home");
+  EXPECT_FALSE(intro()->isPlaying);
+  EXPECT_FALSE(ContainerShown());
+  EXPECT_TRUE(TapShown());
+  enter();
+  EXPECT_EQ(active(), "ModeSelect2");
 }
 
 TEST_F(HomeIntroTest, AMissingListMeansNoIntroWithOneLine) {
