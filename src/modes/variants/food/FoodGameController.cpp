@@ -93,6 +93,7 @@ void FoodGameController::OnDiskClick(Disk& disk) {
 void FoodGameController::OnOpenDisk(Disk& disk) {
   if (currentDisk || !disk.canOpen() || !disk.song) return;
   currentDisk = &disk;
+  MakeCurrentSong(*disk.song);
   disk.OpenAnim();
   PlaySfx("confirmMenu");
   adSettled_ = false;
@@ -106,6 +107,17 @@ void FoodGameController::OnOpenDisk(Disk& disk) {
     c->StartWhenAllowed();
   };
   AdsManager::ShowAdsAndLoading(true, [settled](bool shown) { if (!shown) settled(); }, settled);
+}
+
+void FoodGameController::MakeCurrentSong(const Song& song) {
+  // The plate's song is the level state's current song while it plays, so what reads the song
+  // played (the result's portraits above all) names this plate's, not the visit's first song.
+  LevelController* level = LevelController::ins.get();
+  if (!level) return;
+  const auto& list = level->listSong;
+  const auto it = std::find_if(list.begin(), list.end(), [&](const SongPtr& s) { return s && s->id == song.id; });
+  if (it != list.end()) level->currentSongId = static_cast<int>(it - list.begin());
+  else engine::Log().warn("Food: the plate's song {} is not in the level state's list", song.id);
 }
 
 void FoodGameController::OnEatFood(Disk& disk) {

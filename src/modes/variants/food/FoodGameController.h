@@ -16,7 +16,8 @@
 //   rules     ApplyDifficultyConfig, HandleTouchSuccessNote, IsUnDying, FocusCharacter
 //   outcome   GoToWinResult, ShowGameOver, Revival, GoToResultScreen, GoToHomeCor
 // An opened plate asks for an interstitial; its song starts only once no ad was shown or
-// the shown one closed, so a window never plays under an ad. Main thread only.
+// the shown one closed, so a window never plays under an ad. An opened plate's song becomes the
+// level state's current song, so the result names the last plate's cast. Main thread only.
 #pragma once
 
 #include <functional>
@@ -69,6 +70,8 @@ class FoodGameController : public GameController {
   void PickSong(Disk& disk);
   void OnDiskClick(Disk& disk);
   void OnOpenDisk(Disk& disk);
+  /// The level state's current song becomes `song` (the song an opened plate plays).
+  void MakeCurrentSong(const Song& song);
   void OnEatFood(Disk& disk);
   /// The health of the next food: difficulty + int(speed rate) + "DFHTHINCF".
   int FoodHealth() const;

@@ -198,6 +198,26 @@ TEST_F(FoodTableTest, ThePauseButtonAlsoWorksAtTheTable) {
   }
 }
 
+// The result's portraits and lines name the level state's current song: the plate last
+// opened, not the song the visit began with.
+TEST_F(FoodTableTest, AnOpenedPlatesSongIsTheCurrentSong) {
+  level->listSong = level->fullListSong;
+  level->currentSongId = 4;  // the visit began with "echo"
+  gc->RandomDisks();
+  for (const int plate : {1, 2, 0}) {
+    SCOPED_TRACE(plate);
+    gc->introFinished = true;
+    gc->currentDisk = {};
+    gc->gameState = State::PREPARING;
+    D(plate).Close();
+    ASSERT_NE(D(plate).song->id, "echo");
+    gc->OnDiskClick(D(plate));
+    ASSERT_EQ(gc->currentDisk.get(), &D(plate));
+    ASSERT_NE(level->GetCurrentSong(), nullptr);
+    EXPECT_EQ(level->GetCurrentSong()->id, D(plate).song->id);
+  }
+}
+
 TEST_F(FoodTableTest, TwoTapsInOneFrameOpenOnePlate) {
   gc->RandomDisks();
   gc->introFinished = true;
