@@ -220,6 +220,48 @@ TEST_F(LevelGeneratorTest, MovingPlatformsNeedRoomAndNoTestSwitch) {
   game::GameConfig::testMode = false;
 }
 
+// A first note long after the start: stones without a note, a second apart in the middle
+// lane, lead up to it, one step short of it; a first note soon after the start has none.
+TEST_F(LevelGeneratorTest, ALongWaitForTheFirstNoteIsSteppedWithStonesUpToIt) {
+  struct Case {
+    const char* name;
+    float first;                // the first note's time
+    std::vector<float> stones;  // the stones' times, after the start platform at 0
+  } cases[] = {{"four seconds or less: straight to the note", 4, {}},
+               {"ten seconds: nine stones", 10, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+               {"six and a half: up to a step before the note", 6.5f, {1, 2, 3, 4, 5}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LevelGenerator& g = Road(Spaced(8, 0.7f, c.first));
+    g.Init();
+    // the road as the ball lands on it: every platform made, in order
+    std::vector<float> times;
+    std::vector<bool> withNote;
+    std::vector<int> lanes;
+    for (int i = 0; i < 7; ++i) {
+      times.push_back(g.PlatformAt(i)->timePlay);
+      withNote.push_back(g.PlatformAt(i)->noteData.has_value());
+      lanes.push_back(g.PlatformAt(i)->currentLane);
+    }
+    for (std::size_t k = 0; k < c.stones.size() + 2; ++k) {
+      ASSERT_NE(g.GetNextPlatform(), nullptr);
+      times.push_back(g.PlatformAt(6)->timePlay);
+      withNote.push_back(g.PlatformAt(6)->noteData.has_value());
+      lanes.push_back(g.PlatformAt(6)->currentLane);
+    }
+    EXPECT_FLOAT_EQ(times[0], 0);
+    for (std::size_t k = 0; k < c.stones.size(); ++k) {
+      SCOPED_TRACE(k);
+      EXPECT_FLOAT_EQ(times[k + 1], c.stones[k]);
+      EXPECT_FALSE(withNote[k + 1]);
+      EXPECT_EQ(lanes[k + 1], LevelGenerator::LANE_2);
+    }
+    const std::size_t note = c.stones.size() + 1;
+    EXPECT_FLOAT_EQ(times[note], c.first);
+    for (std::size_t k = note; k < times.size(); ++k) EXPECT_TRUE(withNote[k]) << "no stones once the notes come";
+  }
+}
+
 TEST_F(LevelGeneratorTest, VisibleUpToEightyAhead) {
   LevelGenerator& g = Road(Spaced(10, 1));
   g.Init();

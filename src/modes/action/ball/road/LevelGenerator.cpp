@@ -128,9 +128,15 @@ void LevelGenerator::Init() {
   speed_ = pace ? pace->BallSpeed() : DnbGameConfig::ballBaseSpeed;
   Glimber::GlimberMusicController* feed = music.get();
   int skips = 0;
+  leadIn_ = false;
   while (static_cast<int>(platforms.size()) < platformsDrawn) {
     if (platforms.empty()) {
       if (!Add(nullptr, startTime, false)) return;
+      leadIn_ = true;
+      continue;
+    }
+    if (const std::optional<float> stone = LeadInStone()) {
+      if (!Add(nullptr, *stone, false)) return;
       continue;
     }
     GlimberNoteData* note = feed ? feed->GetNextNote(isMustHit) : nullptr;
@@ -147,6 +153,17 @@ void LevelGenerator::TopUp() {
   // Too few usable notes: platforms without a note keep the ball going.
   while (!platforms.empty() && static_cast<int>(platforms.size()) < kMinPlatforms)
     if (!Add(nullptr, lastPlatformTime + kEmptyGap, false)) return;
+}
+
+std::optional<float> LevelGenerator::LeadInStone() {
+  if (!leadIn_) return std::nullopt;
+  const GlimberNoteData* first = music ? music->GetNextNoteTemp(isMustHit) : nullptr;
+  const float wait = first ? first->time - startTime : 0;
+  if (!first || wait <= kLeadInGap || first->time - lastPlatformTime < 2 * kLeadInStep - kTimeSlack) {
+    leadIn_ = false;
+    return std::nullopt;
+  }
+  return lastPlatformTime + kLeadInStep;
 }
 
 GlimberNoteData* LevelGenerator::NextUsableNote() {
@@ -176,6 +193,11 @@ engine::Transform* LevelGenerator::GetNextPlatform() {
   platforms.erase(platforms.begin());
   platformBacks.erase(platformBacks.begin());
 
+  if (const std::optional<float> stone = LeadInStone()) {
+    Add(nullptr, *stone, false, true);
+    engine::GameObject* target = kept.get();
+    return target ? &target->transform() : nullptr;
+  }
   GlimberNoteData* note = NextUsableNote();
   const float time = note ? note->time : lastPlatformTime + kEmptyGap;
   const GlimberNoteData* after = music ? music->GetNextNoteTemp(isMustHit) : nullptr;

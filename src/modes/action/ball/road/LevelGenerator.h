@@ -6,10 +6,17 @@
 // Time maps to z once per road: Init fixes z = z0 + (timePlay - t0) x speed from the ball's
 // z, the music time and the ball's speed at that moment, so a ball at that speed lands on
 // every platform at its note's time. Past the chart's end platforms without a note follow
-// 30 s apart, and the road never holds fewer than three platforms. Main thread only.
+// 30 s apart, and the road never holds fewer than three platforms.
+//
+// The lead-in: when the side's first note comes more than kLeadInGap after the start (the
+// opponent sings first), stepping stones without a note stand in the middle lane every
+// kLeadInStep seconds up to a step before it, so the ball hops along a road from the start
+// instead of one long flight over an empty one. A stone scores nothing and missing it costs
+// nothing. Main thread only.
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -47,6 +54,8 @@ class LevelGenerator : public engine::Component {
   static constexpr int kMinPlatforms = 3;
   static constexpr float kEmptyGap = 30;         // seconds between platforms without a note
   static constexpr float kVisibleAhead = 80;     // platforms further ahead are hidden
+  static constexpr float kLeadInGap = 4;         // a longer wait for the first note has stones
+  static constexpr float kLeadInStep = 1;        // seconds between the lead-in's stones
   /// Gaps are compared with this much slack, so that a gap written as 0.15 s in a chart
   /// counts as 0.15 s after float rounding.
   static constexpr float kTimeSlack = 1e-4f;
@@ -105,10 +114,13 @@ class LevelGenerator : public engine::Component {
   engine::GameObject* Add(GlimberNoteData* note, float timePlay, bool moving, bool spawn = false);
   void Reposition(Platform& platform, engine::GameObject& object);
   GlimberNoteData* NextUsableNote();
+  /// The time of the next lead-in stone, or none once the first note is within reach.
+  std::optional<float> LeadInStone();
   void TopUp();
 
   std::mt19937 rng_;
   float originZ_ = 0, originTime_ = 0, speed_ = 0;
+  bool leadIn_ = false;  // stones may still come before the side's first note
 };
 
 }  // namespace game
