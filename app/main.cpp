@@ -18,6 +18,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/HeapTuning.h"
+#include "engine/core/ProcessEnd.h"
 #include "engine/core/SdlBigBlocks.h"
 #include "frame/core/FrameServices.h"
 #include "battle/controller/GameScene.h"
@@ -107,26 +108,9 @@ std::vector<std::string> EarlyPicturesFor(const app::Options& opt) {
   return loadingScreenFirst ? game::AssetLoadingPictures() : std::vector<std::string>{};
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  // Past a file-size limit (ulimit -f) a write fails with EFBIG and takes the write-failure
-  // paths (kept in memory, retried, said once) instead of the signal killing the game.
-  std::signal(SIGXFSZ, SIG_IGN);
-  engine::KeepBigBuffersApart();  // decoded pictures and songs give their pages back when freed
-  engine::ReuseSdlBigBlocks();  // the software renderer's scratch surfaces
-  app::Options opt;
-  if (auto code = app::ParseOptions(argc, argv, opt)) return *code;
-  if (opt.headless) PrepareHeadless();
-  // The virtual clock would outrun loads on worker threads: headless frames wait for their
-  // results, so a run goes the same way on any machine.
-  engine::SetWaitForWorkerResults(opt.headless);
-
-  const auto folders = platform::DataFolders::Resolve(opt.dataDir);
-  platform::Installed<const platform::DataFolders>::Guard installedFolders(folders);  // for code far from main
-  engine::OpenLogFile(folders.persistent / "logs" / "game.log");
-  engine::SetDebugLogging(opt.dev);
-  engine::Log().info("data folder {}", folders.persistent.string());
+/// The game from its first pictures to its quit; the status to end with. Everything the player
+/// owns is saved and closed when it returns (the preferences close last, saving what is left).
+int RunGame(const app::Options& opt, const platform::DataFolders& folders) {
   // The first screen's pictures decode on workers while the preferences, the window and the
   // renderer open, scaled for the window asked for; the texture cache takes them once it exists.
   engine::EarlyPictures early(EarlyPicturesFor(opt), {}, game::ArtScalesForWindow(opt.windowHeight));
@@ -301,14 +285,44 @@ int main(int argc, char** argv) {
       }
       if (status == 0) eng.Run(opt.frames);
       eng.Shutdown();
+      // The scenes are gone and the preferences saved: what is left of the renderer only holds
+      // memory, which the process's end takes back at once.
+      if (engine::EndProcessSkipsTeardown()) window.LeaveToProcessEnd();
     }
   }
-  TTF_Quit();
-  SDL_Quit();
+  if (!engine::EndProcessSkipsTeardown()) {
+    TTF_Quit();
+    SDL_Quit();
+  }
   if (const engine::BigBlockCache* blocks = engine::SdlBigBlocks())
     engine::Debug().debug("SDL big blocks: {} of {} reused", blocks->reused(), blocks->bigRequests());
   else
     engine::Debug().debug("SDL big blocks: SDL's own allocator");
+  return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Past a file-size limit (ulimit -f) a write fails with EFBIG and takes the write-failure
+  // paths (kept in memory, retried, said once) instead of the signal killing the game.
+  std::signal(SIGXFSZ, SIG_IGN);
+  engine::KeepBigBuffersApart();  // decoded pictures and songs give their pages back when freed
+  engine::ReuseSdlBigBlocks();  // the software renderer's scratch surfaces
+  app::Options opt;
+  if (auto code = app::ParseOptions(argc, argv, opt)) return *code;
+  if (opt.headless) PrepareHeadless();
+  // The virtual clock would outrun loads on worker threads: headless frames wait for their
+  // results, so a run goes the same way on any machine.
+  engine::SetWaitForWorkerResults(opt.headless);
+
+  const auto folders = platform::DataFolders::Resolve(opt.dataDir);
+  platform::Installed<const platform::DataFolders>::Guard installedFolders(folders);  // for code far from main
+  engine::OpenLogFile(folders.persistent / "logs" / "game.log");
+  engine::SetDebugLogging(opt.dev);
+  engine::Log().info("data folder {}", folders.persistent.string());
+  const int status = RunGame(opt, folders);
   engine::Log().info("bye");
+  engine::EndProcess(status);  // ends here but under a leak checker
   return status;
 }

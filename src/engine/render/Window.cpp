@@ -108,6 +108,10 @@ bool SoftwareRenderForced() {
 }
 
 Window::~Window() {
+  if (leftToProcessEnd_) {
+    (void)device_.release();  // the renderer's context, threads and textures go with the process
+    return;
+  }
   device_.reset();
   if (window_) SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);

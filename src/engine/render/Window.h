@@ -94,12 +94,18 @@ class Window {
   /// What was last drawn (before Present); empty on failure.
   Image Capture() const;
 
+  /// Leaves the renderer, the window and the video subsystem to the end of the process, which
+  /// takes them back at once (engine/core/ProcessEnd.h): the destructor then takes nothing down.
+  /// Nothing may draw after it.
+  void LeaveToProcessEnd() { leftToProcessEnd_ = true; }
+
  private:
   SDL_Window* window_ = nullptr;
   std::unique_ptr<RenderDevice> device_;
   std::string rendererName_;
   void (*glFlush_)() = nullptr;  // an OpenGL renderer's, for Present
   bool fullscreen_ = false;
+  bool leftToProcessEnd_ = false;
 };
 
 }  // namespace engine

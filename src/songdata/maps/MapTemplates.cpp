@@ -36,40 +36,73 @@ void AddPicture(std::vector<std::string>& pictures, std::string picture) {
   if (std::find(pictures.begin(), pictures.end(), picture) == pictures.end()) pictures.push_back(std::move(picture));
 }
 
+using JsonVisit = std::function<void(const std::string&, const nlohmann::json&)>;
+
+/// Calls `visit` with every string in `j`, with its key ("" in an array), depth first.
+void WalkStrings(const nlohmann::json& j, const JsonVisit& visit) {
+  if (j.is_object()) {
+    for (const auto& [key, value] : j.items()) {
+      if (value.is_string()) visit(key, value);
+      WalkStrings(value, visit);
+    }
+  } else if (j.is_array()) {
+    for (const auto& value : j) {
+      if (value.is_string()) visit({}, value);
+      WalkStrings(value, visit);
+    }
+  }
+}
+
+/// Every "art" of dressing/<name>.json, of its description and of its children, in order;
+/// none when the file is missing (the template's own build names what is missing).
+std::vector<std::string> ReadDressingArts(const fs::path& assetsFolder, const std::string& name) {
+  std::vector<std::string> arts;
+  std::ifstream in(assetsFolder / "dressing" / (name + ".json"));
+  if (!in) return arts;
+  const nlohmann::json dressing = nlohmann::json::parse(in, nullptr, false);
+  WalkStrings(dressing, [&](const std::string& key, const nlohmann::json& art) {
+    if (key == "art") arts.push_back(art.get<std::string>());
+  });
+  return arts;
+}
+
 /// The sheets of the dressing templates ("Dressing/<name>", from "dressing/<name>.json") that the
 /// map file names anywhere: every "art" of a description and of its children, as "<art>.png"
 /// named for the dressing's use.
-void AddDressingPictures(std::string_view mapText, const fs::path& assetsFolder, std::vector<std::string>& pictures) {
+void AddDressingPictures(std::string_view mapText, const fs::path& assetsFolder, std::vector<std::string>& pictures,
+                         MapSharedReads* shared) {
   constexpr std::string_view kDressing = "Dressing/";
-  std::function<void(const nlohmann::json&, const std::function<void(const std::string&, const nlohmann::json&)>&)> walk =
-      [&walk](const nlohmann::json& j, const auto& visit) {
-        if (j.is_object()) {
-          for (const auto& [key, value] : j.items()) {
-            if (value.is_string()) visit(key, value);
-            walk(value, visit);
-          }
-        } else if (j.is_array()) {
-          for (const auto& value : j) {
-            if (value.is_string()) visit({}, value);
-            walk(value, visit);
-          }
-        }
-      };
   const nlohmann::json map = nlohmann::json::parse(mapText, nullptr, false);
-  walk(map, [&](const std::string&, const nlohmann::json& value) {
+  WalkStrings(map, [&](const std::string&, const nlohmann::json& value) {
     const std::string& name = value.get_ref<const std::string&>();
     if (!name.starts_with(kDressing)) return;
-    std::ifstream in(assetsFolder / "dressing" / (name.substr(kDressing.size()) + ".json"));
-    if (!in) return;  // the template's own build names what is missing
-    const nlohmann::json dressing = nlohmann::json::parse(in, nullptr, false);
-    walk(dressing, [&](const std::string& key, const nlohmann::json& art) {
-      if (key != "art") return;
+    const std::string dressing = name.substr(kDressing.size());
+    std::vector<std::string> read;
+    const std::vector<std::string>* arts = &read;
+    if (shared) {
+      auto at = shared->dressingArts.find(dressing);
+      if (at == shared->dressingArts.end())
+        at = shared->dressingArts.emplace(dressing, ReadDressingArts(assetsFolder, dressing)).first;
+      arts = &at->second;
+    } else {
+      read = ReadDressingArts(assetsFolder, dressing);
+    }
+    for (const std::string& art : *arts) {
       // A sheet the map's singers load already serves the crowd too (see TextureCache).
-      const std::string sheet = art.get<std::string>() + ".png";
+      const std::string sheet = art + ".png";
       if (std::find(pictures.begin(), pictures.end(), sheet) == pictures.end())
         AddPicture(pictures, engine::UseName(sheet, kDressingArtUse));
-    });
+    }
   });
+}
+
+/// The map's stage layout: read now, or taken from `shared` when another map read it.
+std::optional<StageLayout> StageOf(const fs::path& assetsFolder, const std::string& stageId, MapSharedReads* shared) {
+  if (stageId.empty()) return std::nullopt;
+  if (!shared) return LoadStageLayout(assetsFolder, stageId);
+  auto at = shared->stages.find(stageId);
+  if (at == shared->stages.end()) at = shared->stages.emplace(stageId, LoadStageLayout(assetsFolder, stageId)).first;
+  return at->second;
 }
 
 struct Build {
@@ -289,22 +322,21 @@ void BuildMap(engine::GameObject& root, const MapFileDef& def, const std::option
 }
 
 RegisteredMapPtr RegisterMapTemplate(engine::Templates& templates, const std::string& id, std::string_view text,
-                                  const fs::path& assetsFolder) {
-  auto registered = MakeMapTemplate(templates, id, text, assetsFolder);
+                                  const fs::path& assetsFolder, MapSharedReads* shared) {
+  auto registered = MakeMapTemplate(templates, id, text, assetsFolder, shared);
   if (registered) templates.Register("maps/" + id, registered->builder);
   return registered;
 }
 
 RegisteredMapPtr MakeMapTemplate(engine::Templates& templates, const std::string& id, std::string_view text,
-                                 const fs::path& assetsFolder) {
+                                 const fs::path& assetsFolder, MapSharedReads* shared) {
   auto parsed = ParseMapFile(text, id);
   if (!parsed) {
     engine::Log().error("Map {} gives no template: {}", id, parsed.error());
     return nullptr;
   }
   auto def = std::make_shared<const MapFileDef>(std::move(parsed).value());
-  auto stage = std::make_shared<const std::optional<StageLayout>>(
-      def->stage.empty() ? std::nullopt : LoadStageLayout(assetsFolder, def->stage));
+  auto stage = std::make_shared<const std::optional<StageLayout>>(StageOf(assetsFolder, def->stage, shared));
   auto charts = std::make_shared<std::vector<std::string>>();
   for (const std::string& name : def->noteDatas) {
     SourceText chart = name.empty() ? SourceText{} : ReadTextResource(assetsFolder, name);
@@ -328,7 +360,7 @@ RegisteredMapPtr MakeMapTemplate(engine::Templates& templates, const std::string
     if (*c) addCharacter(**c);
   for (const auto* list : {&def->myPlayers, &def->opPlayers, &def->partnerPlayers})
     for (const auto& c : *list) addCharacter(c);
-  AddDressingPictures(text, assetsFolder, registered->pictures);
+  AddDressingPictures(text, assetsFolder, registered->pictures, shared);
   // The speakers' portrait sheets of the sequences played around the song
   // ("Sequences/Portrait/<id>/<mood>"), each once.
   constexpr std::string_view kPortrait = "Sequences/Portrait/";
@@ -360,6 +392,7 @@ std::vector<std::string> PicturesToLoad(const RegisteredMap& map) {
 std::map<std::string, RegisteredMapPtr> RegisterMapTemplates(engine::Templates& templates, const fs::path& assetsFolder) {
   std::error_code ec;
   std::map<std::string, RegisteredMapPtr> maps;
+  MapSharedReads shared;
   for (const auto& entry : fs::directory_iterator(assetsFolder / "maps", ec)) {
     if (!entry.is_regular_file(ec) || entry.path().extension() != ".json") continue;
     auto text = ReadFile(entry.path());
@@ -368,7 +401,7 @@ std::map<std::string, RegisteredMapPtr> RegisterMapTemplates(engine::Templates& 
       continue;
     }
     const std::string id = entry.path().stem().string();
-    if (auto def = RegisterMapTemplate(templates, id, *text, assetsFolder)) maps.emplace(id, std::move(def));
+    if (auto def = RegisterMapTemplate(templates, id, *text, assetsFolder, &shared)) maps.emplace(id, std::move(def));
   }
   return maps;
 }

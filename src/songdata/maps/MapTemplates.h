@@ -73,23 +73,33 @@ struct RegisteredMap {
 };
 using RegisteredMapPtr = std::shared_ptr<const RegisteredMap>;
 
+/// The files several maps name, read once for all the maps made with it from one assets folder:
+/// the stages' layouts by stage id, and the sheets ("art") each dressing template names, in the
+/// order it names them, by dressing name. The game's maps share five stages and their dressing.
+struct MapSharedReads {
+  std::map<std::string, std::optional<StageLayout>, std::less<>> stages;
+  std::map<std::string, std::vector<std::string>, std::less<>> dressingArts;
+};
+
 /// Parses `text` into the map named `id` and its builder, registering nothing (the maps of
 /// pack bundles come this way); null (one error line) when it does not parse. Chart and stage
-/// files are read now, from `assetsFolder`. `templates` must outlive the builder (it builds
-/// the map's children).
+/// files are read now, from `assetsFolder`; with `shared`, a stage or dressing file another map
+/// read already is taken from there. `templates` must outlive the builder (it builds the map's
+/// children).
 RegisteredMapPtr MakeMapTemplate(engine::Templates& templates, const std::string& id, std::string_view text,
-                                 const std::filesystem::path& assetsFolder);
+                                 const std::filesystem::path& assetsFolder, MapSharedReads* shared = nullptr);
 
 /// MakeMapTemplate, then registers the builder as "maps/<id>"; returns what was registered, or
 /// null (one error line) when it does not parse.
 RegisteredMapPtr RegisterMapTemplate(engine::Templates& templates, const std::string& id, std::string_view text,
-                                  const std::filesystem::path& assetsFolder);
+                                  const std::filesystem::path& assetsFolder, MapSharedReads* shared = nullptr);
 
 /// The pictures a build of `map` now draws: `pictures` with each stage layer named as it loads
 /// in a battle (cropped, see StageCrop) or whole outside one.
 std::vector<std::string> PicturesToLoad(const RegisteredMap& map);
 
-/// Registers every maps/<id>.json of the assets folder; the maps registered, by id.
+/// Registers every maps/<id>.json of the assets folder, each stage and dressing file read once;
+/// the maps registered, by id.
 std::map<std::string, RegisteredMapPtr> RegisterMapTemplates(engine::Templates& templates,
                                                           const std::filesystem::path& assetsFolder);
 

@@ -188,6 +188,60 @@ TEST_F(MapTemplatesTest, APicturesListHoldsWhatTheBuildDraws) {
   EXPECT_EQ(registered->pictures, expected);
 }
 
+// The maps of one registration read each stage and dressing file once: made with the reads they
+// share, a map whose stage and dressing another map read already comes out as it would with the
+// files there, even once they are gone. Made alone (a pack's map), a map reads its files itself.
+TEST_F(MapTemplatesTest, MapsSharingTheirReadsReadEachStageAndDressingFileOnce) {
+  testsupport::TempFolder folder;
+  fs::create_directories(folder / "dressing" / "hall");
+  fs::create_directories(folder / "stages" / "hall");
+  testsupport::Spit(folder / "stages" / "hall" / "stage.json",
+                    R"({"pixelsPerUnit": 50, "layers": [{"file": "back.png", "name": "back", "order": -2}, {"file": "front.png"}]})");
+  testsupport::Spit(folder / "dressing" / "hall" / "lights.json", R"({"art": "props/lamps"})");
+  testsupport::Spit(folder / "dressing" / "hall" / "crowd.json", R"({"children": [{"name": "A", "art": "chars/mossy"}]})");
+  const std::string first =
+      R"({"stage": "hall", "myPlayer": {"character": "hero"}, "listTick": ["Dressing/hall/lights", "Dressing/hall/crowd"]})";
+  const struct {
+    const char* name;
+    std::string text;
+  } cases[] = {
+      {"the same stage and dressing", first},
+      {"the stage alone", R"({"stage": "hall"})"},
+      {"one of the dressing, named twice", R"({"listTick": ["Dressing/hall/crowd", "Dressing/hall/crowd"]})"},
+      {"the dressing in another order", R"({"listTick": ["Dressing/hall/crowd", "Dressing/hall/lights"]})"},
+  };
+  std::vector<RegisteredMapPtr> expected;  // each made alone while the files are there
+  for (const auto& c : cases) expected.push_back(MakeMapTemplate(templates(), c.name, c.text, folder.path()));
+  MapSharedReads shared;
+  ASSERT_NE(MakeMapTemplate(templates(), "first", first, folder.path(), &shared), nullptr);
+  fs::remove_all(folder / "stages");
+  fs::remove_all(folder / "dressing");
+  testsupport::LogCapture log;  // the map made alone below finds its stage gone
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].name);
+    const auto made = MakeMapTemplate(templates(), cases[i].name, cases[i].text, folder.path(), &shared);
+    ASSERT_NE(made, nullptr);
+    ASSERT_NE(expected[i], nullptr);
+    EXPECT_EQ(made->pictures, expected[i]->pictures);
+    ASSERT_EQ(made->stage.has_value(), expected[i]->stage.has_value());
+    if (!made->stage) continue;
+    EXPECT_EQ(made->stage->id, "hall");
+    EXPECT_EQ(made->stage->pixelsPerUnit, 50);
+    ASSERT_EQ(made->stage->layers.size(), 2u);
+    for (std::size_t l = 0; l < 2; ++l) {
+      EXPECT_EQ(made->stage->layers[l].file, expected[i]->stage->layers[l].file);
+      EXPECT_EQ(made->stage->layers[l].name, expected[i]->stage->layers[l].name);
+      EXPECT_EQ(made->stage->layers[l].order, expected[i]->stage->layers[l].order);
+    }
+  }
+  EXPECT_EQ(shared.stages.size(), 1u);
+  EXPECT_EQ(shared.dressingArts.size(), 2u);
+  const auto alone = MakeMapTemplate(templates(), "alone", first, folder.path());
+  ASSERT_NE(alone, nullptr);
+  EXPECT_FALSE(alone->stage.has_value());
+  EXPECT_EQ(alone->pictures, std::vector<std::string>{"chars/hero.png"});
+}
+
 TEST_F(MapTemplatesTest, BrokenFileRegistersNothing) {
   testsupport::LogCapture log;
   EXPECT_EQ(RegisterMapTemplate(templates(), "broken", "{\"stage\": ", kFixtures), nullptr);
