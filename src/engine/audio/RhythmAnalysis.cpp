@@ -22,6 +22,7 @@ RhythmAnalysis::RhythmAnalysis(AudioClipPtr clip, double sensitivity) {
 }
 
 bool RhythmAnalysis::isDone() {
+  if (!done_ && future_.valid() && waitForResult) future_.wait();
   if (!done_ && future_.valid() && future_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
     result_ = future_.get();
     done_ = true;

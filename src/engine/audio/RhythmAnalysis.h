@@ -8,8 +8,9 @@
 // default onset method with its standard threshold.
 //
 // Threads: AnalyseRhythm runs on any thread (it only reads the immutable clip);
-// StartRhythmAnalysis runs it on a worker, polled from the main thread. RhythmScan.h gives the
-// same analysis a slice at a time, for a routine on the main thread.
+// StartRhythmAnalysis runs it on a worker, polled from the main thread (waited for in headless
+// runs). RhythmScan.h gives the same analysis a slice at a time, for a routine on the main
+// thread.
 #pragma once
 
 #include <future>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/WorkerResults.h"
 
 namespace engine {
 
@@ -36,8 +38,12 @@ RhythmData AnalyseRhythm(const AudioClip& clip, double sensitivity = kDefaultOns
 class RhythmAnalysis {
  public:
   explicit RhythmAnalysis(AudioClipPtr clip, double sensitivity);
-  /// Main thread: true once the worker is done; result() is then filled.
+  /// Main thread: true once the worker is done; result() is then filled. With
+  /// `waitForResult` it waits for the worker first, so it is always true.
   bool isDone();
+  /// Follows the run's WaitForWorkerResults() unless set (on in headless runs, whose virtual
+  /// clock would otherwise see the analysis end at a frame that depends on the machine).
+  bool waitForResult = WaitForWorkerResults();
   /// Empty until done (and for no clip).
   const RhythmData& result() const { return result_; }
 

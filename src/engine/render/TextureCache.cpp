@@ -402,17 +402,31 @@ TexturePtr TextureCache::Find(const std::string& path) {
 }
 
 TexturePtr TextureCache::FromBytes(std::span<const uint8_t> bytes, const std::string& name, float scale) {
+  scale = std::clamp(scale, 0.05f, 1.0f);
   // The same picture may be on its way from a file (a bundle's copy of the first screen's art):
-  // the decoded prefetches come in first, so identical bytes find their texture.
-  AdoptPrefetchesOfSize(bytes.size());
+  // its decode is waited for, so the bytes find its texture; other pictures' decodes are left
+  // to come in as any prefetch does.
+  if (!prefetch_.empty()) AdoptPrefetchesOf(KeyOf(bytes, scale), scale);
   if (!prefetch_.empty()) AdoptPrefetched();
-  return Shared(bytes, name, {}, std::clamp(scale, 0.05f, 1.0f));
+  return Shared(bytes, name, {}, scale);
 }
 
-void TextureCache::AdoptPrefetchesOfSize(std::size_t size) {
+bool TextureCache::Decodes(const std::string& key, const ContentKey& content, float scale) const {
+  const auto source = sources_.find(key);
+  if (source == sources_.end()) return false;
+  const QueuedFile& from = source->second;
+  // Another scale, a crop or another byte count make another picture: no need to read the
+  // file. One that may be the same is read again (the worker's read left it in the page cache)
+  // and keyed as its decode is.
+  if (from.crop || from.scale != scale) return false;
+  std::error_code ec;
+  if (std::filesystem::file_size(from.file, ec) != content.first || ec) return false;
+  return KeyOf(ReadFileBytes(from.file), from.scale) == content;
+}
+
+void TextureCache::AdoptPrefetchesOf(const ContentKey& content, float scale) {
   for (auto it = prefetch_.begin(); it != prefetch_.end();) {
-    std::error_code ec;
-    if (std::filesystem::file_size(FileOfKey(it->first), ec) != size || ec) {
+    if (!Decodes(it->first, content, scale)) {
       ++it;
       continue;
     }

@@ -72,8 +72,8 @@ class TextureCache {
   TexturePtr Find(const std::string& path);
   /// A texture of PNG or JPEG bytes named `name`, loaded at `scale` (a bundle passes ScaleFor of
   /// the asset's path): the live texture of identical content at that scale when there is one
-  /// (prefetches decoded by now included), else decoded now; null when the bytes do not decode
-  /// (logged).
+  /// (a prefetch of it still decoding is waited for; those of other pictures are not), else
+  /// decoded now; null when the bytes do not decode (logged).
   TexturePtr FromBytes(std::span<const uint8_t> bytes, const std::string& name, float scale = 1);
   /// Queues `path` for decoding on a worker thread (two at a time) for a later Get or Find
   /// (which waits for its worker if it has not ended). Nothing for a path that is held,
@@ -182,9 +182,12 @@ class TextureCache {
   /// picture or the device refuses).
   TexturePtr MakeTexture(Decoded& decoded, const std::string& name);
   TexturePtr Adopt(Decoded decoded, const std::string& file);
-  /// Waits for the prefetches of files of `size` bytes and adopts them: bytes of that size may
-  /// be the same picture, and waiting for its decode costs less than decoding it again.
-  void AdoptPrefetchesOfSize(std::size_t size);
+  /// Waits for the prefetches of pictures of `content` loaded at `scale` and adopts them:
+  /// waiting for such a decode costs less than decoding the same picture again. Prefetches of
+  /// other pictures are left to AdoptPrefetched.
+  void AdoptPrefetchesOf(const ContentKey& content, float scale);
+  /// Whether the prefetch under file key `key` decodes a picture of `content` at `scale`.
+  bool Decodes(const std::string& key, const ContentKey& content, float scale) const;
 
   /// A big decoded picture going up in bands; its texture (null until made) is served once
   /// `row` is its height.

@@ -17,6 +17,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 
@@ -43,6 +44,11 @@ class Canvas : public Component {
   const Rect& pixelRect() const { return pixelRect_; }
   /// The canvas size in canvas units.
   Vec2 size() const { return {pixelRect_.width / scaleFactor_, pixelRect_.height / scaleFactor_}; }
+
+  /// Fired by the layout pass when the canvas's size in canvas units has changed (a resized
+  /// window, another scale), before the canvas's elements are laid out at it: listeners that
+  /// place elements by the size take effect in that same frame.
+  Event<> resized;
 
   /// Enable order, for sorting ties (set by the UI system).
   uint64_t enableSequence() const { return enableSequence_; }

@@ -44,6 +44,9 @@ class Text : public Graphic {
 
   const std::string& text() const { return text_; }
   void SetText(std::string t) { text_ = std::move(t); }
+  /// Sets `t` as the text and hands back the previous one in `t` (a caller that rewrites its
+  /// text often keeps both buffers' room).
+  void SwapText(std::string& t) { text_.swap(t); }
 
   void Draw(UiDrawContext& ctx) override;
   /// Unwrapped size of the text at fontSize, in canvas units.

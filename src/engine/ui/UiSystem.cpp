@@ -199,8 +199,10 @@ void UiSystem::Layout() {
       scale = scaler->ScaleFor({pixels.width, pixels.height}, dpi);
     }
     if (!(scale > 0)) scale = 1;
+    const Vec2 before = c->size();
     c->scaleFactor_ = scale;
     c->pixelRect_ = pixels;
+    if (c->size() != before) c->resized.Invoke();
     LayoutPass().Root(c->gameObject(), pixels, scale);
   }
 }

@@ -4,7 +4,7 @@
 
 namespace game {
 
-GameActivity::GameActivity() : id(platform::NewUuid()) {}
+GameActivity::GameActivity() : id(platform::NewUuidText()) {}
 
 std::shared_ptr<PlayProgressContext> PlayProgressContext::CreateEmpty() {
   return std::make_shared<PlayProgressContext>(std::make_shared<PlaySession>());

@@ -1,9 +1,13 @@
 // The activity records that travel on the activity bus, and the contexts they describe
-// themselves with. Every activity has a new random UUID text id.
+// themselves with. Every activity has a new random UUID text id, held in place (a challenge
+// play pushes a record on every hit).
 #pragma once
 
 #include <memory>
 #include <string>
+#include <string_view>
+
+#include "platform/text/Uuid.h"
 
 #include "frame/views/PlaySession.h"
 
@@ -61,14 +65,14 @@ class GameActivity {
  public:
   GameActivity();
   virtual ~GameActivity() = default;
-  const std::string& Id() const { return id; }
+  std::string_view Id() const { return id.view(); }
   virtual std::shared_ptr<IAchievementContext> Context() const = 0;
   virtual bool IsExpired() const { return false; }
   /// The class name handlers match on ("SongClearedActivity").
   virtual std::string_view TypeName() const = 0;
 
- protected:
-  std::string id;
+ private:
+  platform::UuidText id;
 };
 
 class SongClearedActivity final : public GameActivity {

@@ -79,7 +79,7 @@ class AdsManager final : public engine::Component {
   /// Makes the banner wanted and shows it, creating it when there is none. With checkConfig,
   /// in the current mode's game scene, it does nothing unless banners in play are on
   /// ("ISBINGAME" ≥ 1) and enough songs were played ("NUMLVSBING"). The shown banner's
-  /// height / width goes to BannerArea::heightDevideWidth.
+  /// height / width goes to BannerArea::SetBannerShape.
   static void showBannerView(bool checkConfig = false);
   /// Hides the banner (the banner area's lift drops) and makes it unwanted. Without force it
   /// keeps the banner exactly when the checked show would keep it: banners in play on and

@@ -46,7 +46,7 @@ void AdsManager::RemoveAdsSuccess() {
   m->adsRemoved = true;
   if (!m->bannerView) return;
   if (platform::IAdNetwork* primary = Primary()) primary->SetBannerVisible(false);
-  BannerArea::heightDevideWidth = 0;
+  BannerArea::SetBannerShape(0);
 }
 
 void AdsManager::ShowBanner(bool checkConfig) {
@@ -72,7 +72,7 @@ void AdsManager::HideBanner(bool force) {
   engine::Log().info("Hide banner view");
   if (bannerView) {
     if (platform::IAdNetwork* primary = Primary()) primary->SetBannerVisible(false);
-    BannerArea::heightDevideWidth = 0;
+    BannerArea::SetBannerShape(0);
   }
   isShowBanner = false;
 }
@@ -84,7 +84,7 @@ void AdsManager::ShowCreatedBanner() {
   const auto [width, height] = primary->bannerSize();
   engine::Log().info("Banner size {}x{}", width, height);
   // Still loading, the banner has no size yet: the area keeps its lift until it has one.
-  if (width > 0) BannerArea::heightDevideWidth = static_cast<float>(height) / static_cast<float>(width);
+  if (width > 0) BannerArea::SetBannerShape(static_cast<float>(height) / static_cast<float>(width));
 }
 
 void AdsManager::CreateBanner() {
@@ -126,7 +126,7 @@ void AdsManager::DropBanner() {
   }
   ++loadGeneration_[kBanner];
   bannerView = false;
-  BannerArea::heightDevideWidth = 0;
+  BannerArea::SetBannerShape(0);
 }
 
 }  // namespace game

@@ -28,21 +28,46 @@ void BannerArea::OnDestroy() {
   if (ins.get() == this) ins = nullptr;
 }
 
+void BannerArea::SetBannerShape(float heightOverWidth) {
+  shape_ = heightOverWidth;
+  for (BannerArea* area : std::vector<BannerArea*>(live_)) area->Refresh();  // a copy: safe if one goes
+}
+
+void BannerArea::OnEnable() {
+  live_.push_back(this);
+  engine::ui::Canvas* root = RootCanvas();
+  canvas_ = engine::Handle<engine::ui::Canvas>(root);
+  if (root) {
+    const engine::Handle<BannerArea> self(this);
+    resized_ = root->resized.Subscribe([self] {
+      if (BannerArea* area = self.get()) area->Refresh();
+    });
+  }
+  Refresh();
+}
+
+void BannerArea::OnDisable() {
+  std::erase(live_, this);
+  resized_.disconnect();
+  canvas_ = nullptr;
+}
+
 void BannerArea::Show() { gameObject().SetActive(true); }
 void BannerArea::Hide() { gameObject().SetActive(false); }
 
-float BannerArea::CanvasWidth() const {
-  const engine::ui::Canvas* root = nullptr;
+engine::ui::Canvas* BannerArea::RootCanvas() const {
+  engine::ui::Canvas* root = nullptr;
   for (engine::GameObject* o = &gameObject(); o; o = o->parent())
     if (auto* c = o->GetComponent<engine::ui::Canvas>()) root = c;
-  return root ? root->size().x : 0;
+  return root;
 }
 
-void BannerArea::Update() {
-  const float width = CanvasWidth();
+void BannerArea::Refresh() {
+  const engine::ui::Canvas* root = canvas_.get();
+  const float width = root ? root->size().x : 0;
   // A new canvas width (the window was resized) changes the lift as much as a new banner.
-  if (appliedRatio == heightDevideWidth && appliedWidth_ == width) return;
-  appliedRatio = heightDevideWidth;
+  if (appliedRatio == shape_ && appliedWidth_ == width) return;
+  appliedRatio = shape_;
   appliedWidth_ = width;
   Apply(appliedRatio, width);
 }

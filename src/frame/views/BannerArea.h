@@ -2,21 +2,28 @@
 // the banner's height (plus a 10-unit margin, kept with no banner too) and lifts the screen's
 // bottom rectangles (`listReposition`) above it, so no button hides behind the banner.
 //
-// The ad manager writes `heightDevideWidth` (banner height / width in pixels, 0 when no banner
-// is shown); every live area applies a changed ratio, or a changed canvas width, on its next
-// frame: h = canvas width × ratio + 10 canvas units; the area's own height becomes h minus its
-// anchored y, and each listed rectangle's lower edge offset becomes h (its left offset stays).
-// The area moves itself last among its siblings when it is created (drawn on top). A screen
-// without one is fine. `ins` is the latest area created. Main thread only.
+// The ad manager sets the banner's shape (SetBannerShape: height / width in pixels, 0 when no
+// banner is shown). The lift is worked out only when what it depends on changes: a new shape
+// applies to every live area at once, a new width of the area's root canvas (a resized window)
+// in the layout pass that lays the canvas out at it, and an area that is enabled applies the
+// shape and width of that moment. h = canvas width × ratio + 10 canvas units; the area's own
+// height becomes h minus its anchored y, and each listed rectangle's lower edge offset becomes
+// h (its left offset stays). The area moves itself last among its siblings when it is created
+// (drawn on top). A screen without one is fine. `ins` is the latest area created. Main thread
+// only.
 #pragma once
 
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 
 namespace engine { class GameObject; }
-namespace engine::ui { class RectTransform; }
+namespace engine::ui {
+class Canvas;
+class RectTransform;
+}  // namespace engine::ui
 
 namespace game {
 
@@ -24,7 +31,9 @@ class BannerArea final : public engine::Component {
  public:
   static inline engine::Handle<BannerArea> ins{};
   /// Banner height / width in pixels; 0 while no banner is shown.
-  static inline float heightDevideWidth = 0;
+  static float heightDevideWidth() { return shape_; }
+  /// Sets the banner's shape and lifts every live area by it.
+  static void SetBannerShape(float heightOverWidth);
   /// The margin above the banner, and the whole lift without one (canvas units).
   static constexpr float kMargin = 10;
 
@@ -44,14 +53,21 @@ class BannerArea final : public engine::Component {
   void Hide();
 
   void Awake() override;
-  void Update() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
  private:
-  /// The width of the root canvas above the area (0 without one).
-  float CanvasWidth() const;
+  /// The root canvas above the area (null without one).
+  engine::ui::Canvas* RootCanvas() const;
+  /// Applies the shape and the root canvas's width when either differs from the last applied.
+  void Refresh();
   void Apply(float ratio, float canvasWidth);
 
+  static inline float shape_ = 0;
+  static inline std::vector<BannerArea*> live_;  // enabled areas
+  engine::Handle<engine::ui::Canvas> canvas_;
+  engine::Connection resized_;
   float appliedWidth_ = -1;
   float lift_ = 0;
 };

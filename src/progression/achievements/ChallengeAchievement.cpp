@@ -74,15 +74,20 @@ bool ChallengeAchievement::IsBroke(const PlaySession& session) const {
 
 std::string ChallengeAchievement::LiveUpdate(const PlaySession& session) const {
   std::string text;
+  LiveUpdate(session, text);
+  return text;
+}
+
+void ChallengeAchievement::LiveUpdate(const PlaySession& session, std::string& out) const {
+  out.clear();
   bool first = true;
   for (const FilterPtr& f : filters) {
     const IPlaySessionFilter* checker = f ? f->AsPlaySessionFilter() : nullptr;
     if (!checker) continue;
-    if (!first) text += '\n';
-    text += checker->LiveUpdate(session);
+    if (!first) out += '\n';
+    checker->AppendLiveUpdate(session, out);
     first = false;
   }
-  return text;
 }
 
 std::string ChallengeAchievement::EndUpdate(const PlaySessionContext& context) const {

@@ -46,7 +46,10 @@ class ChallengeAchievement final : public BaseAchievement {
   std::string Description() const;
   std::vector<IPlaySessionFilter*> GetCheckerFilters() const;
   bool IsBroke(const PlaySession& session) const;
+  /// The checker filters' live lines, one a line.
   std::string LiveUpdate(const PlaySession& session) const;
+  /// The same written into `out` (emptied first, its room kept).
+  void LiveUpdate(const PlaySession& session, std::string& out) const;
   /// "- " + each checker filter's end text, one a line.
   std::string EndUpdate(const PlaySessionContext& context) const;
 

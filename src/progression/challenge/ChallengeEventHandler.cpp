@@ -51,7 +51,7 @@ void ChallengeEventHandler::Handle(const std::shared_ptr<GameActivity>& activity
   if (hand && hand->challengeVerdict && hand->challengeVerdict->activityId == activity->Id()) return;  // judged once
   const bool passed = challenge->Check(activity.get());
   engine::Log().info("Challenge: {} / {} {}", challenge->Id(), goal->Id(), passed ? "passed" : "not passed");
-  if (hand) hand->challengeVerdict = DataTransaction::ChallengeVerdict{activity->Id(), passed};
+  if (hand) hand->challengeVerdict = DataTransaction::ChallengeVerdict{std::string(activity->Id()), passed};
   if (!passed) tracker.OnBrokeChallenge(challenge->Id(), goal->Id(), "endGame");
 }
 

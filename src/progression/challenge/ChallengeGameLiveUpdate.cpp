@@ -27,7 +27,10 @@ void ChallengeGameLiveUpdate::Show(const PlaySession& session) {
   engine::ui::Text* text = txtChallengeGameInformation.get();
   const std::shared_ptr<ChallengeAchievement> goal = BaseChallenge::PlayingChallengeAchievement;
   if (!text || !goal) return;
-  text->SetText(goal->LiveUpdate(session));
+  // Written into the spare buffer, then swapped with the text's: the two keep their room, so a
+  // progress writes its lines without allocating.
+  goal->LiveUpdate(session, spare_);
+  text->SwapText(spare_);
 }
 
 }  // namespace game

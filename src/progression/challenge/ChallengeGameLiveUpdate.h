@@ -5,6 +5,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "engine/core/Handle.h"
@@ -24,6 +25,7 @@ class ChallengeGameLiveUpdate final : public GameActivityHandlerComponent {
 
  private:
   void Show(const PlaySession& session);
+  std::string spare_;  // the text's previous lines, as room for the next
 };
 
 }  // namespace game

@@ -34,9 +34,11 @@ void EventController::Start() {
   LevelController* level = LevelController::ins.get();
   if (!level || !level->eventSongData || !level->eventSongData->eventData) {
     engine::Log().error("Event data null error");
-    // Mode select opens on the story week panel instead.
+    // Mode select opens on the story week panel instead, saying why the event did not open
+    // (the loading overlay stays up over this screen until then).
     platform::Prefs().SetString(std::string(scenes::SCENE_MODE_SELECT) + kSubSceneSuffix,
                                 ModeSelectController::SUBSCENE_STORY_MODE);
+    noEvent_ = true;
     busy_ = true;
     LoadScene(std::string(scenes::SCENE_MODE_SELECT));
     return;
@@ -51,6 +53,13 @@ void EventController::Start() {
     play->onClick.AddListener([self] { if (EventController* c = self.get()) c->OnClickPlay(); });
   if (engine::ui::Button* quit = btnQuit.get())
     quit->onClick.AddListener([self] { if (EventController* c = self.get()) c->OnClickQuit(); });
+}
+
+void EventController::OnDestroy() {
+  // Kept for the screen that replaces this one: asked for now (in Start), this screen's own
+  // toast holder, starting in the same frame, would show it under the loading overlay.
+  if (noEvent_) ShowToastOnNextScreen(kNoEvent);
+  SceneController::OnDestroy();
 }
 
 EventView EventController::View() const {

@@ -13,7 +13,8 @@
 //
 // Once a claim, a song or Quit is under way the buttons do nothing more, so one press never
 // leads to two scene changes. Without an event catalogue the scene logs "Event data null
-// error" and goes to mode select with the story week panel open. Main thread only.
+// error" and goes to mode select with the story week panel open, where a toast says the event
+// is not available (kNoEvent). Main thread only.
 #pragma once
 
 #include <functional>
@@ -42,6 +43,8 @@ class EventController : public SceneController {
  public:
   static constexpr double kReceiveSeconds = 3;
   static constexpr float kScrollSeconds = 2;
+  /// The toast on the story weeks when the event could not open (no event catalogue).
+  static constexpr const char* kNoEvent = "The event is not available right now, please try again later!";
 
   engine::Handle<engine::GameObject> tListHolder;
   /// Make a week row and a reward row under the given parent.
@@ -56,6 +59,7 @@ class EventController : public SceneController {
   static inline std::function<RewardSources()> itemSources;
 
   void Start() override;
+  void OnDestroy() override;
   void OnClickPlay();
   void OnClickQuit();
   /// Hands out `rewards` (the rewards of `week`); ignored while something is under way.
@@ -74,6 +78,7 @@ class EventController : public SceneController {
 
   std::optional<EventData> event_;  // the level state's event when the scene started
   bool busy_ = false;
+  bool noEvent_ = false;  // started without an event: mode select is told when it replaces this
 };
 
 }  // namespace game

@@ -4,12 +4,14 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <optional>
 #include <random>
 #include <thread>
 
 #include "AudioTestUtil.h"
 #include "engine/audio/RhythmAnalysis.h"
 #include "engine/audio/SpectrumAnalyser.h"
+#include "engine/core/WorkerResults.h"
 
 namespace {
 
@@ -88,6 +90,24 @@ TEST(RhythmAnalysis, RunsInTheBackground) {
   auto none = engine::StartRhythmAnalysis(nullptr);
   EXPECT_TRUE(none->isDone());
   EXPECT_TRUE(none->result().onsets.empty());
+}
+
+// A headless run waits for its workers: the first poll of an analysis started with the run's
+// wait-for-workers flag on finds it done with its whole result, so the frame it ends on does
+// not depend on the machine. A run with a real clock keeps polling (the flag off by default).
+TEST(RhythmAnalysis, AHeadlessRunsFirstPollFindsTheAnalysisDone) {
+  struct WaitForWorkers {
+    WaitForWorkers() { engine::SetWaitForWorkerResults(true); }
+    ~WaitForWorkers() { engine::SetWaitForWorkerResults(false); }
+  };
+  std::optional<WaitForWorkers> waiting;
+  waiting.emplace();
+  auto job = engine::StartRhythmAnalysis(ClickTrack(30.0, 0.5), 5.0);
+  waiting.reset();
+  EXPECT_TRUE(job->waitForResult) << "taken from the run's flag when the analysis starts";
+  ASSERT_TRUE(job->isDone());
+  EXPECT_EQ(job->result().onsets.size(), 60u);
+  EXPECT_FALSE(engine::StartRhythmAnalysis(ClickTrack(1.0, 0.5), 5.0)->waitForResult);
 }
 
 TEST(SpectrumAnalyser, TheTappedSourcesToneLightsItsBand) {

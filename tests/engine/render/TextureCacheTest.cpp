@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 #include <thread>
 #include <chrono>
 #include <cstdlib>
@@ -638,6 +639,51 @@ TEST_F(TextureCacheTest, EarlyPicturesOutliveTheFirstScenesRelease) {
     ASSERT_TRUE(fromBundle && !fromBundle->placeholder());
     EXPECT_EQ(fromBundle->name() == file, c.shared);  // the early decode's texture, or the bytes' own
     EXPECT_EQ(cache.decodeCount(), c.shared ? 1u : 2u);
+  }
+}
+
+// Bytes that arrive while pictures decode wait only for a decode of the same picture at the
+// same scale: other pictures, even of the same byte count, and the same picture at another
+// scale are left to come in a frame's budget at a time (here one a call), and the bytes make
+// their own texture.
+TEST_F(TextureCacheTest, BytesWaitOnlyForADecodeOfTheirOwnPicture) {
+  Save("ui/blue.png", Image(4, 3, {10, 10, 200, 255}));
+  const auto png = Image(4, 3, {200, 10, 10, 255}).EncodePng();  // home.png's bytes
+  for (const char* other : {"ui/other.png", "ui/blue.png"})
+    ASSERT_EQ(fs::file_size(dir() / other), png.size()) << other << ": the case needs pictures of one byte count";
+  const std::string home = (dir() / "ui/home.png").lexically_normal().string();
+  struct Case {
+    const char* name;
+    std::vector<const char*> decoding;
+    float folderScale;  // of "ui/"
+    bool shared;        // the bytes take the decoded file's texture
+  };
+  const Case cases[] = {
+      {"two other pictures of the same byte count", {"ui/other.png", "ui/blue.png"}, 1, false},
+      {"the same picture beside another", {"ui/home.png", "ui/other.png"}, 1, true},
+      {"the same picture at half scale, and another", {"ui/home.png", "ui/blue.png"}, 0.5f, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::TextureCache cache(device(), {dir()});
+    cache.SetAdoptBudget(0);
+    cache.DrawAtScale("ui/", c.folderScale);
+    for (const char* path : c.decoding) cache.Prefetch(path);
+    const auto fromBytes = cache.FromBytes(png, "bundle/ui/home.png");
+    ASSERT_TRUE(fromBytes && !fromBytes->placeholder());
+    EXPECT_EQ(fromBytes->name(), c.shared ? home : std::string("bundle/ui/home.png"));
+    EXPECT_EQ(fromBytes->pixelWidth(), 4);
+    // Of two other pictures at most one came in, in the call's budget.
+    if (!c.shared) {
+      EXPECT_GE(cache.prefetching(), 1u) << "another picture's decode was waited for";
+    }
+    AdoptAll(cache);
+    for (const char* path : c.decoding) {
+      const auto t = cache.Get(path);
+      ASSERT_TRUE(t && !t->placeholder()) << path;
+      EXPECT_EQ(t == fromBytes, c.shared && std::string(path) == "ui/home.png") << path;
+    }
+    EXPECT_EQ(cache.decodeCount(), c.shared ? 2u : 3u);
   }
 }
 

@@ -268,7 +268,7 @@ TEST_F(ActivityBusTest, AThrowingHandlerIsLoggedOnceAndTheOthersStillReceive) {
   EXPECT_EQ(journal, (Journal{"thrower:SongClearedActivity", "next:SongClearedActivity"}));
   EXPECT_EQ(log.Count("failed on SongClearedActivity"), 1);
   EXPECT_TRUE(log.Contains(thrower.Id()));
-  EXPECT_TRUE(log.Contains(a->Id()));
+  EXPECT_TRUE(log.Contains(std::string(a->Id())));
   EXPECT_TRUE(bus.pending().empty());
 }
 
@@ -333,9 +333,9 @@ TEST_F(ActivityBusTest, PushesAndDispatchesLeaveADebugLine) {
   Step();
   const ActivityPtr a = Cleared();
   bus.PushActivity(a);
-  EXPECT_TRUE(debug.Contains("push SongClearedActivity " + a->Id()));
+  EXPECT_TRUE(debug.Contains("push SongClearedActivity " + std::string(a->Id())));
   Step();
-  EXPECT_TRUE(debug.Contains("dispatched SongClearedActivity " + a->Id() + " to [" + h.Id() + "]"));
+  EXPECT_TRUE(debug.Contains("dispatched SongClearedActivity " + std::string(a->Id()) + " to [" + h.Id() + "]"));
 }
 
 }  // namespace

@@ -35,12 +35,12 @@ class AdsBannerTest : public testsupport::AdsTest {
       eng().scenes().Register(std::string(name), [](engine::Scene& s) { s.Create("Plain"); });
     auto& level = world().persistentScene().Create("Level").AddComponent<FixedLevel>();
     game::LevelController::ins = engine::Handle<game::LevelController>(&level);
-    BannerArea::heightDevideWidth = 0;
+    BannerArea::SetBannerShape(0);
   }
   ~AdsBannerTest() override {
     GameConfig::bannerInGame = saved_.inGame;
     GameConfig::playsBeforeGameBanner = saved_.plays;
-    BannerArea::heightDevideWidth = 0;
+    BannerArea::SetBannerShape(0);
   }
 
   void Open(std::string_view scene) {
@@ -60,7 +60,7 @@ TEST_F(AdsBannerTest, StartUpShowsTheBannerAndSizesTheArea) {
   AdsManager& m = Fresh();
   EXPECT_TRUE(BannerOnScreen());
   EXPECT_TRUE(m.isShowBanner);
-  EXPECT_FLOAT_EQ(BannerArea::heightDevideWidth, kRatio);
+  EXPECT_FLOAT_EQ(BannerArea::heightDevideWidth(), kRatio);
   EXPECT_TRUE(Designed("Ads:FailedShow:bannerView")) << "the first show finds no banner and makes one";
   EXPECT_EQ(primary_.loads(AdKind::Banner), 1);
 }
@@ -112,7 +112,7 @@ TEST_F(AdsBannerTest, ShowAndHideFollowTheConfigAndTheNonForcedHideMirrorsTheSho
     Step(2);
     EXPECT_EQ(BannerOnScreen(), c.shownAfter);
     EXPECT_EQ(AdsManager::ins->isShowBanner, c.shownAfter);
-    EXPECT_FLOAT_EQ(BannerArea::heightDevideWidth, c.shownAfter ? kRatio : 0.f);
+    EXPECT_FLOAT_EQ(BannerArea::heightDevideWidth(), c.shownAfter ? kRatio : 0.f);
     EXPECT_EQ(log.Contains("Skip show banner ads in game because of config"), c.skipLogged);
   }
 }
@@ -133,7 +133,7 @@ TEST_F(AdsBannerTest, WithTheDefaultsResumingAfterManySongsTakesTheBannerOffTheP
   AdsManager::hideBannerView(false);  // resumed
   Step(2);
   EXPECT_FALSE(BannerOnScreen());
-  EXPECT_FLOAT_EQ(BannerArea::heightDevideWidth, 0.f);
+  EXPECT_FLOAT_EQ(BannerArea::heightDevideWidth(), 0.f);
 }
 
 // A banner still loading when it stops being wanted stays hidden once it loads; one still
@@ -146,16 +146,16 @@ TEST_F(AdsBannerTest, ABannerThatLoadsLateAppearsOnlyWhenStillWanted) {
     Fresh();
     primary_.SetDefault(AdKind::Banner, AdScript{});
     primary_.Script(AdKind::Banner, AdScript{.loadSeconds = 1});
-    BannerArea::heightDevideWidth = 0.25f;  // what the area holds from before
+    BannerArea::SetBannerShape(0.25f);  // what the area holds from before
     AdsManager::showBannerView(false);
     Step(2);
     EXPECT_FALSE(BannerOnScreen());
-    EXPECT_FLOAT_EQ(BannerArea::heightDevideWidth, 0.25f) << "no size yet: nothing divided, nothing changed";
+    EXPECT_FLOAT_EQ(BannerArea::heightDevideWidth(), 0.25f) << "no size yet: nothing divided, nothing changed";
     if (!stillWanted) AdsManager::hideBannerView(true);
     Step(70);
     EXPECT_TRUE(primary_.IsLoaded(AdKind::Banner));
     EXPECT_EQ(BannerOnScreen(), stillWanted);
-    EXPECT_FLOAT_EQ(BannerArea::heightDevideWidth, stillWanted ? kRatio : 0.f);
+    EXPECT_FLOAT_EQ(BannerArea::heightDevideWidth(), stillWanted ? kRatio : 0.f);
   }
 }
 
@@ -176,7 +176,7 @@ TEST_F(AdsBannerTest, AFailedLoadDropsTheBannerAndTheNextShowMakesANewOne) {
   Step(3);
   EXPECT_EQ(primary_.loads(AdKind::Banner), 2);
   EXPECT_TRUE(BannerOnScreen());
-  EXPECT_FLOAT_EQ(BannerArea::heightDevideWidth, kRatio);
+  EXPECT_FLOAT_EQ(BannerArea::heightDevideWidth(), kRatio);
 }
 
 // Removing ads hides the banner now, keeps it wanted, and later shows make nothing.
@@ -190,7 +190,7 @@ TEST_F(AdsBannerTest, RemovedAdsHideTheBannerAndLaterShowsMakeNone) {
     AdsManager::RemoveAdsSuccess();
     Step(2);
     EXPECT_FALSE(BannerOnScreen());
-    EXPECT_FLOAT_EQ(BannerArea::heightDevideWidth, 0.f);
+    EXPECT_FLOAT_EQ(BannerArea::heightDevideWidth(), 0.f);
     EXPECT_TRUE(m.isShowBanner);
     AdsManager::showBannerView(false);
     Step(3);
@@ -208,11 +208,11 @@ TEST_F(AdsBannerTest, AFullScreenAdHidesTheBannerUntilItEnds) {
   AdsManager::ShowAdsAndLoading(false, [&](bool s) { shown = s; }, nullptr);
   ASSERT_TRUE(shown);
   EXPECT_FALSE(BannerOnScreen());
-  EXPECT_FLOAT_EQ(BannerArea::heightDevideWidth, 0.f);
+  EXPECT_FLOAT_EQ(BannerArea::heightDevideWidth(), 0.f);
   Step(6);
   EXPECT_FALSE(primary_.showing());
   EXPECT_TRUE(BannerOnScreen());
-  EXPECT_FLOAT_EQ(BannerArea::heightDevideWidth, kRatio);
+  EXPECT_FLOAT_EQ(BannerArea::heightDevideWidth(), kRatio);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -24,9 +26,9 @@ class BannerAreaTest : public testsupport::EngineTest {
     auto* scaler = canvas_->GetComponent<engine::ui::CanvasScaler>();
     scaler->uiScaleMode = engine::ui::ScaleMode::ConstantPixelSize;
     scaler->scaleFactor = 1;
-    BannerArea::heightDevideWidth = 0;
+    BannerArea::SetBannerShape(0);
   }
-  ~BannerAreaTest() override { BannerArea::heightDevideWidth = 0; }
+  ~BannerAreaTest() override { BannerArea::SetBannerShape(0); }
 
   float AreaHeight(const BannerArea& area) const {
     return area.gameObject().GetComponent<RectTransform>()->sizeDelta().y;
@@ -62,7 +64,7 @@ TEST_F(BannerAreaTest, TheLiftFollowsTheBannerShapeAndTheCanvasWidth) {
     SCOPED_TRACE(c.name);
     ui_.SetScreenSizeOverride(c.screen);
     ui_.Layout();
-    BannerArea::heightDevideWidth = c.ratio;
+    BannerArea::SetBannerShape(c.ratio);
     Step();
     EXPECT_FLOAT_EQ(area.appliedRatio, c.ratio);
     EXPECT_FLOAT_EQ(area.lift(), c.lift);
@@ -83,12 +85,50 @@ TEST_F(BannerAreaTest, TheAreaGoesLastAmongItsSiblingsAndShowsAndHides) {
   EXPECT_EQ(first.GetSiblingIndex(), 2);
   area.Hide();
   EXPECT_FALSE(first.activeSelf());
-  BannerArea::heightDevideWidth = 0.5f;
+  BannerArea::SetBannerShape(0.5f);
   Step();
-  EXPECT_FLOAT_EQ(area.appliedRatio, -1) << "a hidden area applies nothing";
+  EXPECT_FLOAT_EQ(area.appliedRatio, 0) << "a hidden area keeps the shape it had when shown";
   area.Show();
   Step();
   EXPECT_FLOAT_EQ(area.appliedRatio, 0.5f);
+}
+
+// The lift is worked out when what it depends on changes, and takes effect in the frame of the
+// change: a new banner shape at once, a resized window in the layout pass that lays the canvas
+// out at its new width (before its elements are placed, so that frame draws the bar above the
+// banner), an area shown while a banner is up as it is shown. No frame's update is needed.
+TEST_F(BannerAreaTest, TheLiftChangesInTheFrameOfWhatItDependsOn) {
+  RectTransform& bar = engine::ui::CreateRect(*canvas_, "Bar");
+  bar.Place({0.5f, 0}, {400, 100}, {-30, 80});
+  BannerArea& area = BannerArea::Create(*canvas_, {&bar});
+  ui_.Layout();
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+    float lift;
+  };
+  const Case cases[] = {
+      {"a banner of 50 x 320 px shown", [] { BannerArea::SetBannerShape(50.f / 320.f); }, 178.75f},
+      {"the window narrowed to 720, laid out",
+       [this] {
+         ui_.SetScreenSizeOverride(engine::Vec2{720, 1280});
+         ui_.Layout();
+       },
+       122.5f},
+      {"the banner gone while the area is hidden, then shown",
+       [&area] {
+         area.Hide();
+         BannerArea::SetBannerShape(0);
+         area.Show();
+       },
+       10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.change();
+    EXPECT_FLOAT_EQ(area.lift(), c.lift);
+    EXPECT_FLOAT_EQ(bar.offsetMin().y, c.lift);
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "engine/ui/Text.h"
 #include "frame/screens/ModeSelectController.h"
+#include "frame/ui/popups/Toast.h"
 #include "progression/events/EventFixture.h"
 #include "support/LogCapture.h"
 
@@ -160,7 +161,13 @@ TEST_F(EventSceneTest, WithoutAnEventCatalogueModeSelectOpensOnTheStoryWeeks) {
     Open(kEvent);
     EXPECT_TRUE(log.Contains("Event data null error"));
   }
-  Wait(2);
+  // The player is told why the story weeks opened instead of the event, once, as they open.
+  std::vector<std::string> toasts;
+  for (int frame = 0; frame < 120 && toasts.empty(); ++frame) {
+    Step();
+    for (const game::Toast* t : world().FindObjectsOfType<game::Toast>()) toasts.push_back(t->infoText);
+  }
+  EXPECT_EQ(toasts, std::vector<std::string>{game::EventController::kNoEvent});
   EXPECT_EQ(Active(), scenes::SCENE_MODE_SELECT);
   EXPECT_EQ(prefs.GetString(std::string(scenes::SCENE_MODE_SELECT) + game::SceneController::kSubSceneSuffix),
             game::ModeSelectController::SUBSCENE_STORY_MODE);

@@ -35,7 +35,7 @@ class ChallengeResultTest : public ChallengeScreensTest {
     Hand().gameResult = result;
     Hand().onFinishedSongActivity = std::make_shared<game::SongClearedActivity>(record);
     Hand().challengeVerdict.reset();
-    if (withVerdict) Hand().challengeVerdict = game::DataTransaction::ChallengeVerdict{Hand().onFinishedSongActivity->Id(), passed};
+    if (withVerdict) Hand().challengeVerdict = game::DataTransaction::ChallengeVerdict{std::string(Hand().onFinishedSongActivity->Id()), passed};
   }
   void OpenResult() {
     ASSERT_TRUE(eng().scenes().LoadScene(std::string(game::scenes::SCENE_CHALLENGE_GAME_RESULT)));

@@ -20,15 +20,24 @@ bool CountingLimitFilter<T>::IsBroke(const PlaySession& session) const {
 }
 
 template <typename T>
-std::string CountingLimitFilter<T>::Standing(bool pass, const PlaySession& s, std::string_view unit) const {
-  std::string text = std::string(Word()) + " " + OperatorText(compareModes) + " " + NumberText(Limit());
-  text.append(unit).append(": ").append(NumberText(ValueOf(s))).append(unit);
-  return FilterColors::Tag(FilterColors::For(pass), text);
+void CountingLimitFilter<T>::AppendStanding(bool pass, const PlaySession& s, std::string_view unit,
+                                            std::string& out) const {
+  // Written piece by piece: the live line is rewritten on every progress of a play, into a
+  // buffer that keeps its room (the numbers are short enough to need none of their own).
+  FilterColors::Open(out, FilterColors::For(pass));
+  out.append(Word()).append(" ").append(OperatorText(compareModes)).append(" ").append(NumberText(Limit()));
+  out.append(unit).append(": ").append(NumberText(ValueOf(s))).append(unit);
+  FilterColors::Close(out);
 }
 
 template <typename T>
 std::string CountingLimitFilter<T>::LiveUpdate(const PlaySession& session) const {
   return Standing(Holds(session), session, Unit());
+}
+
+template <typename T>
+void CountingLimitFilter<T>::AppendLiveUpdate(const PlaySession& session, std::string& out) const {
+  AppendStanding(Holds(session), session, Unit(), out);
 }
 
 template <typename T>

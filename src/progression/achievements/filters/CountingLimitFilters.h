@@ -33,6 +33,7 @@ class CountingLimitFilter : public BaseAchievementFilter, public IPlaySessionFil
   IPlaySessionFilter* AsPlaySessionFilter() override { return this; }
   bool IsBroke(const PlaySession& session) const override;
   std::string LiveUpdate(const PlaySession& session) const override;
+  void AppendLiveUpdate(const PlaySession& session, std::string& out) const override;
   std::string EndUpdate(const PlaySessionContext& context) const override;
 
  protected:
@@ -44,8 +45,14 @@ class CountingLimitFilter : public BaseAchievementFilter, public IPlaySessionFil
 
  private:
   bool Holds(const PlaySession& s) const { return Compare(compareModes, ValueOf(s), Limit()); }
-  /// "Score < 5000" + unit + ": " + value + unit, in the colour of `pass`.
-  std::string Standing(bool pass, const PlaySession& s, std::string_view unit) const;
+  /// "Score < 5000" + unit + ": " + value + unit, in the colour of `pass`, written at the end
+  /// of `out`.
+  void AppendStanding(bool pass, const PlaySession& s, std::string_view unit, std::string& out) const;
+  std::string Standing(bool pass, const PlaySession& s, std::string_view unit) const {
+    std::string out;
+    AppendStanding(pass, s, unit, out);
+    return out;
+  }
 };
 
 // Defined for these two in CountingLimitFilters.cpp.

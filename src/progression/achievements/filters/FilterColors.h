@@ -14,10 +14,15 @@ struct FilterColors {
   static std::string_view For(bool pass) { return pass ? Pass : Fail; }
   /// "<color=" + colour + ">" + text + "</color>".
   static std::string Tag(std::string_view colour, std::string_view text) {
-    std::string out = "<color=";
-    out.append(colour).append(">").append(text).append("</color>");
+    std::string out;
+    Open(out, colour);
+    out.append(text);
+    Close(out);
     return out;
   }
+  /// The opening and the closing tag written at the end of `out`, for text written between.
+  static void Open(std::string& out, std::string_view colour) { out.append("<color=").append(colour).append(">"); }
+  static void Close(std::string& out) { out.append("</color>"); }
 };
 
 }  // namespace game

@@ -52,6 +52,9 @@ class IPlaySessionFilter {
   virtual bool IsBroke(const PlaySession& session) const = 0;
   /// One line of the current standing, shown during play.
   virtual std::string LiveUpdate(const PlaySession& session) const = 0;
+  /// The same line written at the end of `out`: the live text writes its lines into one
+  /// buffer it keeps, on every progress of the play.
+  virtual void AppendLiveUpdate(const PlaySession& session, std::string& out) const { out += LiveUpdate(session); }
   /// One line for the result screen.
   virtual std::string EndUpdate(const PlaySessionContext& context) const = 0;
 };

@@ -29,7 +29,7 @@ bool ChallengeGameResult::Judge(const std::shared_ptr<SongClearedActivity>& acti
   engine::Log().info("Challenge result: no verdict for this play; the goal is checked here");
   const bool passed = BaseChallenge::PlayingChallengeAchievement == goal_ ? challenge_->Check(activity.get())
                                                                           : goal_->Check(activity.get());
-  hand->challengeVerdict = DataTransaction::ChallengeVerdict{activity->Id(), passed};
+  hand->challengeVerdict = DataTransaction::ChallengeVerdict{std::string(activity->Id()), passed};
   return passed;
 }
 
