@@ -88,12 +88,29 @@ bool LayerCache::EnsureTarget(SDL_Rect viewport) {
   return true;
 }
 
+void LayerCache::NoteTextureWrite(uint64_t serial) {
+  ++writes_;
+  if (serial != 0) lastWrite_[serial] = writes_;
+}
+
+void LayerCache::ForgetTexture(uint64_t serial) { lastWrite_.erase(serial); }
+
+bool LayerCache::HeldWritten() {
+  if (writes_ == heldWrites_) return false;
+  for (uint64_t serial : heldTextures_) {
+    const auto it = lastWrite_.find(serial);
+    if (it != lastWrite_.end() && it->second > heldWrites_) return true;
+  }
+  heldWrites_ = writes_;  // none of those since: later writes are looked at from here
+  return false;
+}
+
 LayerCache::Plan LayerCache::Look(SDL_Rect viewport, std::span<const Item> sorted) {
   ++counters_.frames;
   const std::size_t n = Eligible(viewport, sorted);
   const std::size_t same = SameAsLast(sorted, n);
   Remember(sorted, n);
-  if (held_ > 0 && (same < held_ || writes_ != heldWrites_ || !SameRect(viewport, targetRect_))) held_ = 0;
+  if (held_ > 0 && (same < held_ || HeldWritten() || !SameRect(viewport, targetRect_))) held_ = 0;
   // A run of one item is the cover alone: copying the target would cost what drawing it does.
   if (same >= 2 && same == stillItems_) {
     ++stillFrames_;
@@ -108,6 +125,10 @@ LayerCache::Plan LayerCache::Look(SDL_Rect viewport, std::span<const Item> sorte
   if (stillFrames_ < kStillFrames || !EnsureTarget(viewport)) return {};
   held_ = stillItems_;
   heldWrites_ = writes_;
+  heldTextures_.clear();
+  for (std::size_t i = 0; i < held_; ++i)
+    if (last_[i].texture != 0 && std::find(heldTextures_.begin(), heldTextures_.end(), last_[i].texture) == heldTextures_.end())
+      heldTextures_.push_back(last_[i].texture);
   targetRect_ = viewport;
   ++counters_.builds;
   return {Step::Build, held_};

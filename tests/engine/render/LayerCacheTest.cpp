@@ -1,7 +1,7 @@
 // The layer cache: a still bottom of the frame (an opaque backdrop and the layers over it) is
 // kept in a render target and copied; what shows must be what drawing the layers shows, and
 // a change under the cache (camera, layer, tint, texture pixels, another texture at the same
-// address) must draw afresh. These run
+// address) must draw afresh, and pixels written into other textures must not. These run
 // on the software canvas with caching turned on (the game turns it on for accelerated
 // renderers only), where a copy of the target is pixel for pixel the direct draw.
 #include <gtest/gtest.h>
@@ -99,6 +99,7 @@ struct Stage {
   engine::TexturePtr farTexture;
   bool farRewritten = false;
   bool farReplacedInPlace = false;  // the far layer shows its replacement picture
+  engine::TexturePtr elsewhere;     // a texture no kept item draws
 };
 
 // What one frame of a case sets, from the frame's number alone, so a second pass draws the
@@ -196,6 +197,20 @@ TEST_F(LayerCacheTest, AChangeUnderTheKeptLayersDrawsAfresh) {
          st.farRewritten = rewrite;
        },
        3, 2},
+      // Pixels written into textures that are not in the kept run: the target still holds
+      // what the frame shows (a score's text made again every hit must not redraw the stage).
+      {"a texture that is not kept is rewritten",
+       [this](Stage& st, int f) {
+         if (f < kChange) return;
+         if (!st.elsewhere) st.elsewhere = engine::Texture::FromImage(device(), Image(16, 16, kHalfGreen), "text");
+         st.elsewhere->Update(Image(16, 16, f % 2 ? kHalfWhite : kHalfBlue));
+       },
+       3, 1},
+      {"a new texture is made and dropped",
+       [this](Stage&, int f) {
+         if (f >= kChange) engine::Texture::FromImage(device(), Image(16, 16, kHalfWhite), "text");
+       },
+       3, 1},
       // Another texture of the same size at the freed one's address: a new picture all the
       // same, so the run ends there (taken for the old one, only a counted pixel write would
       // keep the kept target from showing the old picture).
