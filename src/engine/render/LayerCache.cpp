@@ -107,10 +107,24 @@ bool LayerCache::HeldWritten() {
 
 LayerCache::Plan LayerCache::Look(SDL_Rect viewport, std::span<const Item> sorted) {
   ++counters_.frames;
-  const std::size_t n = Eligible(viewport, sorted);
+  const std::size_t n = std::min(Eligible(viewport, sorted), bottom_);
   const std::size_t same = SameAsLast(sorted, n);
   Remember(sorted, n);
-  if (held_ > 0 && (same < held_ || HeldWritten() || !SameRect(viewport, targetRect_))) held_ = 0;
+  bool keepBottom = false;
+  if (held_ > 0) {
+    if (HeldWritten() || !SameRect(viewport, targetRect_)) {
+      held_ = 0;
+    } else if (same < held_) {
+      // The top of the kept run changed and its bottom did not (a singer's next pose over a
+      // still stage): the bottom, still all along, is kept again at once, and alone from now
+      // on, so the items over it that change now and then no longer redraw it.
+      keepBottom = same >= 2;
+      if (keepBottom) bottom_ = same;
+      held_ = 0;
+    }
+  }
+  // The bottom itself changed (the camera moved): any run may be kept once still again.
+  if (same < 2) bottom_ = kMaxItems;
   // A run of one item is the cover alone: copying the target would cost what drawing it does.
   if (same >= 2 && same == stillItems_) {
     ++stillFrames_;
@@ -118,6 +132,7 @@ LayerCache::Plan LayerCache::Look(SDL_Rect viewport, std::span<const Item> sorte
     stillItems_ = same;
     stillFrames_ = same >= 2 ? 2 : 0;  // this frame and the last drew it
   }
+  if (keepBottom) stillFrames_ = std::max(stillFrames_, kStillFrames);
   if (held_ > 0) {
     ++counters_.copies;
     return {Step::Copy, held_};

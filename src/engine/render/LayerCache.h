@@ -10,8 +10,10 @@
 // Only a run that begins with an opaque upright quad covering the whole viewport is kept (so
 // the target holds exactly what the frame would: nothing under it shows), made of items
 // without mask or clip, on textures made through Texture that are not render targets (a
-// texture freed and another made at the same address is told apart by its serial). Anything that changes ends
-// the run there: a moved camera or layer, a new tint, another texture; the pixels of a texture
+// texture freed and another made at the same address is told apart by its serial). When items
+// at the top of a kept run change while its bottom stays (a singer's next pose over a still
+// stage), the bottom is kept again at once and alone until the bottom itself changes. Anything
+// that changes ends the run there: a moved camera or layer, a new tint, another texture; the pixels of a texture
 // of the kept run written since the build (video frames, band uploads: Texture reports each
 // write with its serial through NoteTextureWrite) drop the cache. Writes into other textures
 // (a score's text made again, a picture coming in for later) leave it be. DrawList asks it
@@ -101,6 +103,7 @@ class LayerCache {
   std::vector<int> lastIndices_;
   int stillFrames_ = 0;       // frames the run of `stillItems_` has stayed the same
   std::size_t stillItems_ = 0;
+  std::size_t bottom_ = kMaxItems;  // most items kept: fewer once items over a still bottom changed
   // The target and what it holds.
   RenderDevice& device_;
   TexturePtr target_;
