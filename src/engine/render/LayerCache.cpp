@@ -88,18 +88,24 @@ bool LayerCache::EnsureTarget(SDL_Rect viewport) {
   return true;
 }
 
-void LayerCache::NoteTextureWrite(uint64_t serial) {
-  ++writes_;
-  if (serial != 0) lastWrite_[serial] = writes_;
+std::unordered_map<uint64_t, uint64_t>& LayerCache::LastWrites() {
+  static auto* const writes = new std::unordered_map<uint64_t, uint64_t>;
+  return *writes;
 }
 
-void LayerCache::ForgetTexture(uint64_t serial) { lastWrite_.erase(serial); }
+void LayerCache::NoteTextureWrite(uint64_t serial) {
+  ++writes_;
+  if (serial != 0) LastWrites()[serial] = writes_;
+}
+
+void LayerCache::ForgetTexture(uint64_t serial) { LastWrites().erase(serial); }
 
 bool LayerCache::HeldWritten() {
   if (writes_ == heldWrites_) return false;
+  const auto& last = LastWrites();
   for (uint64_t serial : heldTextures_) {
-    const auto it = lastWrite_.find(serial);
-    if (it != lastWrite_.end() && it->second > heldWrites_) return true;
+    const auto it = last.find(serial);
+    if (it != last.end() && it->second > heldWrites_) return true;
   }
   heldWrites_ = writes_;  // none of those since: later writes are looked at from here
   return false;

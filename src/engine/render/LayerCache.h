@@ -93,9 +93,10 @@ class LayerCache {
   /// Whether a texture of the held run was written since the target was drawn.
   bool HeldWritten();
 
-  // Writes counted over every texture, and when each written texture last was (by serial).
+  // Writes counted over every texture, and when each written texture last was (by serial;
+  // never destroyed, so a texture let go while the program exits still finds it).
   static inline uint64_t writes_ = 0;
-  static inline std::unordered_map<uint64_t, uint64_t> lastWrite_;
+  static std::unordered_map<uint64_t, uint64_t>& LastWrites();
 
   // The last frame's run.
   std::vector<Kept> last_;
