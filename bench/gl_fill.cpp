@@ -5,7 +5,9 @@
 // really drawn, as the battle bench does) and presents through engine::Window::Present.
 //   Blended/N      a half-transparent picture blended N times (a stage layer, a character sheet)
 //   Opaque/N       an opaque picture copied without blending N times
-//   SameSize/N     a frame-sized picture blended N times without scaling (a cached layer)
+//   SameSize/N     a frame-sized picture blended N times without scaling
+//   Kept/N         a frame-sized opaque picture copied N times pixel for pixel, unblended and
+//                  with nearest sampling: the layer cache's copy of a still stage
 // 0 layers is the bare frame: clear, read-back and present. Reports process CPU per frame
 // (frame_cpu_ms) and per layer above the bare frame (layer_cpu_ms).
 //
@@ -31,7 +33,7 @@ double ProcessCpuMs() {
   return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
-enum class Fill { Blended, Opaque, SameSize };
+enum class Fill { Blended, Opaque, SameSize, Kept };
 
 // The bare frame's CPU, measured once per program by the 0-layer case of each kind.
 double g_bareMs = 0;
@@ -44,18 +46,20 @@ void Layers(benchmark::State& state, Fill fill) {
     return;
   }
   SDL_Renderer* renderer = window.renderer();
-  const bool sameSize = fill == Fill::SameSize;
+  const bool sameSize = fill == Fill::SameSize || fill == Fill::Kept;
+  const bool opaque = fill == Fill::Opaque || fill == Fill::Kept;
   // The stage's layers are 2560x1920 pictures at 0.9, drawn about 1.4x the frame's height.
   const int tw = sameSize ? kWidth : 2304, th = sameSize ? kHeight : 1728;
   SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, tw, th);
   std::vector<uint32_t> pixels(static_cast<std::size_t>(tw) * th);
   for (int y = 0; y < th; ++y)
     for (int x = 0; x < tw; ++x) {
-      const uint32_t alpha = fill == Fill::Opaque ? 255u : static_cast<uint32_t>((x + y) % 256);
+      const uint32_t alpha = opaque ? 255u : static_cast<uint32_t>((x + y) % 256);
       pixels[static_cast<std::size_t>(y) * tw + x] = (alpha << 24) | static_cast<uint32_t>((x * 7) % 256 << 8) | 0x40u;
     }
   SDL_UpdateTexture(texture, nullptr, pixels.data(), tw * 4);
-  SDL_SetTextureBlendMode(texture, fill == Fill::Opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  if (fill == Fill::Kept) SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
   const int layers = static_cast<int>(state.range(0));
   // The part of the picture a 540x960 view shows of a layer drawn 1.4x the frame's height.
   const SDL_Rect from = sameSize ? SDL_Rect{0, 0, tw, th} : SDL_Rect{600, 200, 864, 1536};
@@ -88,10 +92,12 @@ void Layers(benchmark::State& state, Fill fill) {
 void BM_Blended(benchmark::State& s) { Layers(s, Fill::Blended); }
 void BM_Opaque(benchmark::State& s) { Layers(s, Fill::Opaque); }
 void BM_SameSize(benchmark::State& s) { Layers(s, Fill::SameSize); }
+void BM_Kept(benchmark::State& s) { Layers(s, Fill::Kept); }
 
 BENCHMARK(BM_Blended)->Arg(0)->Arg(1)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(300);
 BENCHMARK(BM_Opaque)->Arg(0)->Arg(1)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(300);
 BENCHMARK(BM_SameSize)->Arg(0)->Arg(1)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(BM_Kept)->Arg(0)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(300);
 
 }  // namespace
 

@@ -88,12 +88,49 @@ bool LayerCache::EnsureTarget(SDL_Rect viewport) {
   return true;
 }
 
+std::unordered_map<uint64_t, uint64_t>& LayerCache::LastWrites() {
+  static auto* const writes = new std::unordered_map<uint64_t, uint64_t>;
+  return *writes;
+}
+
+void LayerCache::NoteTextureWrite(uint64_t serial) {
+  ++writes_;
+  if (serial != 0) LastWrites()[serial] = writes_;
+}
+
+void LayerCache::ForgetTexture(uint64_t serial) { LastWrites().erase(serial); }
+
+bool LayerCache::HeldWritten() {
+  if (writes_ == heldWrites_) return false;
+  const auto& last = LastWrites();
+  for (uint64_t serial : heldTextures_) {
+    const auto it = last.find(serial);
+    if (it != last.end() && it->second > heldWrites_) return true;
+  }
+  heldWrites_ = writes_;  // none of those since: later writes are looked at from here
+  return false;
+}
+
 LayerCache::Plan LayerCache::Look(SDL_Rect viewport, std::span<const Item> sorted) {
   ++counters_.frames;
-  const std::size_t n = Eligible(viewport, sorted);
+  const std::size_t n = std::min(Eligible(viewport, sorted), bottom_);
   const std::size_t same = SameAsLast(sorted, n);
   Remember(sorted, n);
-  if (held_ > 0 && (same < held_ || writes_ != heldWrites_ || !SameRect(viewport, targetRect_))) held_ = 0;
+  bool keepBottom = false;
+  if (held_ > 0) {
+    if (HeldWritten() || !SameRect(viewport, targetRect_)) {
+      held_ = 0;
+    } else if (same < held_) {
+      // The top of the kept run changed and its bottom did not (a singer's next pose over a
+      // still stage): the bottom, still all along, is kept again at once, and alone from now
+      // on, so the items over it that change now and then no longer redraw it.
+      keepBottom = same >= 2;
+      if (keepBottom) bottom_ = same;
+      held_ = 0;
+    }
+  }
+  // The bottom itself changed (the camera moved): any run may be kept once still again.
+  if (same < 2) bottom_ = kMaxItems;
   // A run of one item is the cover alone: copying the target would cost what drawing it does.
   if (same >= 2 && same == stillItems_) {
     ++stillFrames_;
@@ -101,6 +138,7 @@ LayerCache::Plan LayerCache::Look(SDL_Rect viewport, std::span<const Item> sorte
     stillItems_ = same;
     stillFrames_ = same >= 2 ? 2 : 0;  // this frame and the last drew it
   }
+  if (keepBottom) stillFrames_ = std::max(stillFrames_, kStillFrames);
   if (held_ > 0) {
     ++counters_.copies;
     return {Step::Copy, held_};
@@ -108,6 +146,10 @@ LayerCache::Plan LayerCache::Look(SDL_Rect viewport, std::span<const Item> sorte
   if (stillFrames_ < kStillFrames || !EnsureTarget(viewport)) return {};
   held_ = stillItems_;
   heldWrites_ = writes_;
+  heldTextures_.clear();
+  for (std::size_t i = 0; i < held_; ++i)
+    if (last_[i].texture != 0 && std::find(heldTextures_.begin(), heldTextures_.end(), last_[i].texture) == heldTextures_.end())
+      heldTextures_.push_back(last_[i].texture);
   targetRect_ = viewport;
   ++counters_.builds;
   return {Step::Build, held_};

@@ -10,10 +10,14 @@
 // Only a run that begins with an opaque upright quad covering the whole viewport is kept (so
 // the target holds exactly what the frame would: nothing under it shows), made of items
 // without mask or clip, on textures made through Texture that are not render targets (a
-// texture freed and another made at the same address is told apart by its serial). Anything that changes ends
-// the run there: a moved camera or layer, a new tint, another texture; a texture's pixels
-// written since the build (video frames, band uploads: Texture counts them through
-// NoteTextureWrite) drop the cache. DrawList asks it (Plan) and draws what it says.
+// texture freed and another made at the same address is told apart by its serial). When items
+// at the top of a kept run change while its bottom stays (a singer's next pose over a still
+// stage), the bottom is kept again at once and alone until the bottom itself changes. Anything
+// that changes ends the run there: a moved camera or layer, a new tint, another texture; the pixels of a texture
+// of the kept run written since the build (video frames, band uploads: Texture reports each
+// write with its serial through NoteTextureWrite) drop the cache. Writes into other textures
+// (a score's text made again, a picture coming in for later) leave it be. DrawList asks it
+// (Plan) and draws what it says.
 // Main thread only.
 #pragma once
 
@@ -21,6 +25,7 @@
 
 #include <cstdint>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/Texture.h"
@@ -65,8 +70,11 @@ class LayerCache {
   /// After a Build whose drawing failed: forget the target.
   void Drop();
 
-  /// Counts a write into some texture's pixels (any texture): a kept target may show old ones.
-  static void NoteTextureWrite() { ++writes_; }
+  /// Counts a write into the pixels of the texture numbered `serial` (Texture::serial): a kept
+  /// target that holds it would show the old ones.
+  static void NoteTextureWrite(uint64_t serial);
+  /// The texture numbered `serial` is gone: its writes need no more remembering.
+  static void ForgetTexture(uint64_t serial);
 
   struct Counters {
     long frames = 0, builds = 0, copies = 0;
@@ -82,8 +90,13 @@ class LayerCache {
   std::size_t SameAsLast(std::span<const Item> sorted, std::size_t n) const;
   void Remember(std::span<const Item> sorted, std::size_t n);
   bool EnsureTarget(SDL_Rect viewport);
+  /// Whether a texture of the held run was written since the target was drawn.
+  bool HeldWritten();
 
+  // Writes counted over every texture, and when each written texture last was (by serial;
+  // never destroyed, so a texture let go while the program exits still finds it).
   static inline uint64_t writes_ = 0;
+  static std::unordered_map<uint64_t, uint64_t>& LastWrites();
 
   // The last frame's run.
   std::vector<Kept> last_;
@@ -91,12 +104,14 @@ class LayerCache {
   std::vector<int> lastIndices_;
   int stillFrames_ = 0;       // frames the run of `stillItems_` has stayed the same
   std::size_t stillItems_ = 0;
+  std::size_t bottom_ = kMaxItems;  // most items kept: fewer once items over a still bottom changed
   // The target and what it holds.
   RenderDevice& device_;
   TexturePtr target_;
   SDL_Rect targetRect_{};
   std::size_t held_ = 0;  // items drawn into it; 0: it holds nothing
-  uint64_t heldWrites_ = 0;
+  std::vector<uint64_t> heldTextures_;  // serials of the textures it holds, once each
+  uint64_t heldWrites_ = 0;  // writes_ when last found unchanged
   Counters counters_;
 };
 

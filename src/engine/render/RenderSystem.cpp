@@ -61,18 +61,34 @@ bool RenderSystem::Exists() { return g_current != nullptr; }
 
 void RenderSystem::RenderFrame(Color clear) {
   if (!device_.ok()) return;
-  const SDL_Color c = ToSdl(clear);
-  SDL_RenderSetClipRect(device_.sdl(), nullptr);
-  SDL_SetRenderDrawColor(device_.sdl(), c.r, c.g, c.b, c.a);
-  SDL_RenderClear(device_.sdl());
-  DrawWorld();
+  DrawCameras(ToSdl(clear));
   DrawOverlays();
 }
 
-void RenderSystem::DrawWorld() {
+void RenderSystem::DrawWorld() { DrawCameras(std::nullopt); }
+
+void RenderSystem::ClearOutput(SDL_Color c) {
+  SDL_RenderSetClipRect(device_.sdl(), nullptr);
+  SDL_SetRenderDrawColor(device_.sdl(), c.r, c.g, c.b, c.a);
+  SDL_RenderClear(device_.sdl());
+}
+
+bool RenderSystem::FillsOutput(Camera& cam) {
+  if (device_.software() || cam.targetTexture || cam.clearFlags != CameraClear::SolidColor) return false;
+  const int w = device_.width(), h = device_.height();
+  cam.SetOutputSize(w, h);
+  const SDL_Rect viewport = Pixels(cam.pixelRect());
+  return viewport.x == 0 && viewport.y == 0 && viewport.w == w && viewport.h == h;
+}
+
+void RenderSystem::DrawCameras(std::optional<SDL_Color> clear) {
   stats_ = {};
   stats_.clearPieces = 0;  // summed over the cameras that clear
-  if (!device_.ok() || !Engine::Exists()) return;
+  if (!device_.ok()) return;
+  if (!Engine::Exists()) {
+    if (clear) ClearOutput(*clear);
+    return;
+  }
   auto cameras = Engine::Get().world().FindObjectsOfType<Camera>();
   std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
     const bool ta = a->targetTexture != nullptr, tb = b->targetTexture != nullptr;
@@ -80,7 +96,19 @@ void RenderSystem::DrawWorld() {
     return a->depth < b->depth;
   });
   ++pass_;
-  for (Camera* cam : cameras) DrawCamera(*cam);
+  for (Camera* cam : cameras) {
+    // The output is cleared before the first camera that draws onto it, unless that camera
+    // replaces every pixel of it anyway (its clear fills what its opaque items and kept layers
+    // leave open): on an accelerated renderer that fills on the CPU, a second fill of the
+    // whole frame costs a good part of one copy. Cameras drawing into textures come first
+    // and leave the output alone.
+    if (clear && !cam->targetTexture) {
+      if (!FillsOutput(*cam)) ClearOutput(*clear);
+      clear.reset();
+    }
+    DrawCamera(*cam);
+  }
+  if (clear) ClearOutput(*clear);
   // A camera gone (or not drawn) lets its target go.
   std::erase_if(caches_, [this](const auto& entry) { return entry.second.pass != pass_; });
 }

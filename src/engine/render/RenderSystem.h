@@ -1,7 +1,8 @@
 // RenderSystem: draws the loaded scenes. One exists while the game (or a test) renders;
 // RenderSystem::Get() reaches it, and its texture cache is where sprites' textures come from.
 //
-// A frame (RenderFrame): the output is cleared, then every active Camera draws in order
+// A frame (RenderFrame): the output is cleared (on an accelerated renderer not when the first
+// camera drawing onto it replaces every pixel itself), then every active Camera draws in order
 // (cameras with a target texture first, then by depth, then creation): it clears its
 // viewport, asks every active Renderer whose object layer it sees to add its geometry, and
 // draws the sorted draw list clipped by the sprite masks it sees. On an accelerated renderer
@@ -17,6 +18,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -79,6 +81,13 @@ class RenderSystem {
   LayerCache::Counters layerCacheCounters() const;
 
  private:
+  /// The cameras in order; `clear`: the colour the output is cleared to first, where needed.
+  void DrawCameras(std::optional<SDL_Color> clear);
+  void ClearOutput(SDL_Color color);
+  /// Whether `camera` draws onto the output and replaces every pixel of it (a solid clear over
+  /// the whole output; accelerated renderers only).
+  bool FillsOutput(Camera& camera);
+
   struct OverlayEntry {
     int order;
     uint64_t id;

@@ -55,6 +55,7 @@ void Texture::StandFor(int width, int height) {
 }
 
 Texture::~Texture() {
+  LayerCache::ForgetTexture(serial_);
   if (texture_ && !deviceLife_.expired()) SDL_DestroyTexture(texture_);
 }
 
@@ -86,7 +87,7 @@ bool Texture::UpdateRows(const Image& image, int firstRow, int rows) {
   const int first = std::clamp(firstRow, 0, pixelHeight_);
   const int last = std::clamp(firstRow + rows, first, pixelHeight_);
   if (last == first) return true;
-  LayerCache::NoteTextureWrite();
+  LayerCache::NoteTextureWrite(serial_);
   const SDL_Rect band{0, first, pixelWidth_, last - first};
   const uint8_t* pixels = image.data() + static_cast<std::size_t>(first) * static_cast<std::size_t>(pixelWidth_) * 4;
   return SDL_UpdateTexture(texture_, &band, pixels, pixelWidth_ * 4) == 0;
@@ -119,7 +120,7 @@ TexturePtr Texture::CreateTarget(RenderDevice& device, int width, int height, st
 bool Texture::Update(const Image& image) {
   if (!texture_ || deviceLife_.expired() || image.width() != pixelWidth_ || image.height() != pixelHeight_)
     return false;
-  LayerCache::NoteTextureWrite();
+  LayerCache::NoteTextureWrite(serial_);
   if (SDL_UpdateTexture(texture_, nullptr, image.data(), image.width() * 4) != 0) return false;
   coverage_ = {};  // unknown from now on (video frames change every frame: not worth a scan)
   return true;
@@ -133,7 +134,7 @@ void Texture::SetSmooth(bool smooth) {
 
 bool Texture::Evict(RenderDevice& device, Refetch refetch) {
   if (!texture_ || deviceLife_.expired() || target_ || placeholder_ || !refetch || !device.ok()) return false;
-  LayerCache::NoteTextureWrite();  // what was drawn of it may come back from other memory
+  LayerCache::NoteTextureWrite(serial_);  // what was drawn of it may come back from other memory
   SDL_DestroyTexture(texture_);
   // Its pixels go back to the system, not into the blocks kept for scratch copies.
   LetGoOfKeptSdlBlocks(static_cast<std::size_t>(pixelWidth_) * static_cast<std::size_t>(pixelHeight_) * 4);

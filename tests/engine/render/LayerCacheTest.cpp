@@ -1,7 +1,7 @@
 // The layer cache: a still bottom of the frame (an opaque backdrop and the layers over it) is
 // kept in a render target and copied; what shows must be what drawing the layers shows, and
 // a change under the cache (camera, layer, tint, texture pixels, another texture at the same
-// address) must draw afresh. These run
+// address) must draw afresh, and pixels written into other textures must not. These run
 // on the software canvas with caching turned on (the game turns it on for accelerated
 // renderers only), where a copy of the target is pixel for pixel the direct draw.
 #include <gtest/gtest.h>
@@ -99,6 +99,7 @@ struct Stage {
   engine::TexturePtr farTexture;
   bool farRewritten = false;
   bool farReplacedInPlace = false;  // the far layer shows its replacement picture
+  engine::TexturePtr elsewhere;     // a texture no kept item draws
 };
 
 // What one frame of a case sets, from the frame's number alone, so a second pass draws the
@@ -181,12 +182,14 @@ TEST_F(LayerCacheTest, AChangeUnderTheKeptLayersDrawsAfresh) {
       {"the camera zooms",
        [](Stage& st, int f) { st.camera->GetComponent<engine::Camera>()->orthographicSize = f >= kChange ? 0.9f : 1; },
        0, 1},
+      // The layers under it stay: those two are kept again at once.
       {"the top layer moves (parallax)",
-       [](Stage& st, int f) { st.near->transform().SetLocalPosition({f >= kChange ? 0.45f : 0.4f, -0.1f, 0}); }, 0, 1},
+       [](Stage& st, int f) { st.near->transform().SetLocalPosition({f >= kChange ? 0.45f : 0.4f, -0.1f, 0}); }, 2, 2},
       {"a layer is tinted",
        [](Stage& st, int f) { st.far->color = f >= kChange ? engine::Color{1, 0.5f, 0.5f, 1} : engine::Color::white(); },
        0, 1},
-      {"a layer is hidden", [](Stage& st, int f) { st.near->SetEnabled(f < kChange); }, 0, 1},
+      {"the top layer is hidden", [](Stage& st, int f) { st.near->SetEnabled(f < kChange); }, 2, 2},
+      {"a layer under the top one is hidden", [](Stage& st, int f) { st.far->SetEnabled(f < kChange); }, 0, 1},
       // Same quads, new pixels: built again at once (the run itself has been still long enough).
       {"a layer's texture is rewritten",
        [](Stage& st, int f) {
@@ -196,6 +199,20 @@ TEST_F(LayerCacheTest, AChangeUnderTheKeptLayersDrawsAfresh) {
          st.farRewritten = rewrite;
        },
        3, 2},
+      // Pixels written into textures that are not in the kept run: the target still holds
+      // what the frame shows (a score's text made again every hit must not redraw the stage).
+      {"a texture that is not kept is rewritten",
+       [this](Stage& st, int f) {
+         if (f < kChange) return;
+         if (!st.elsewhere) st.elsewhere = engine::Texture::FromImage(device(), Image(16, 16, kHalfGreen), "text");
+         st.elsewhere->Update(Image(16, 16, f % 2 ? kHalfWhite : kHalfBlue));
+       },
+       3, 1},
+      {"a new texture is made and dropped",
+       [this](Stage&, int f) {
+         if (f >= kChange) engine::Texture::FromImage(device(), Image(16, 16, kHalfWhite), "text");
+       },
+       3, 1},
       // Another texture of the same size at the freed one's address: a new picture all the
       // same, so the run ends there (taken for the old one, only a counted pixel write would
       // keep the kept target from showing the old picture).
@@ -228,6 +245,25 @@ TEST_F(LayerCacheTest, AChangeUnderTheKeptLayersDrawsAfresh) {
     EXPECT_EQ(kept.counters.builds, c.builds);
     Hide(s);
   }
+}
+
+// A singer standing still over a still stage and changing pose now and then (the top layer,
+// here, moving every few frames): the stage under it is kept from the first change on and is
+// not drawn again at the later ones.
+TEST_F(LayerCacheTest, AnItemOverTheKeptLayersThatChangesNowAndThenLeavesThemKept) {
+  constexpr int kPose = 5;  // frames between changes
+  constexpr int kLast = 4 * kPose;
+  Stage s = BuildStage();
+  const Pass kept = DrawBoth(
+      s, [](Stage& st, int f) { st.near->transform().SetLocalPosition({f / kPose % 2 ? 0.45f : 0.4f, -0.1f, 0}); },
+      kLast);
+  // All three kept once still; from the first change on, the backdrop and the far layer.
+  for (int f = kPose; f <= kLast; ++f) {
+    SCOPED_TRACE(f);
+    EXPECT_EQ(kept.cachedItems[static_cast<std::size_t>(f)], 2);
+  }
+  EXPECT_EQ(kept.counters.builds, 2);
+  EXPECT_EQ(kept.counters.copies, kLast + 1 - 2 - 2);  // two direct frames before the first build
 }
 
 TEST_F(LayerCacheTest, OnlyARunOverAnOpaqueBackdropCoveringTheViewIsKept) {
