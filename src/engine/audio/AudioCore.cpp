@@ -357,14 +357,14 @@ void AudioCore::RaiseCompletions() {
   }
 }
 
-void AudioCore::RenderHere(float* out, int frames) {
+void AudioCore::RenderHere(float* out, int frames, bool waitForStreams) {
   Flush();
   if (frames <= 0) return;
   if (!out) {
     if (scratch_.size() < static_cast<std::size_t>(frames) * 2) scratch_.resize(static_cast<std::size_t>(frames) * 2);
     out = scratch_.data();
   }
-  mixer_->Render(out, frames, clock_ ? clock_() : 0.0);
+  mixer_->Render(out, frames, clock_ ? clock_() : 0.0, waitForStreams);
 }
 
 }  // namespace engine
