@@ -16,6 +16,9 @@ constexpr int64_t kBatchFrames = 4096;
 // The worker looks at the reader this often when nobody wakes it (the device's thread never
 // does): far less than the ring's lead, so the music never runs dry while the worker sleeps.
 constexpr auto kLookEvery = std::chrono::milliseconds(20);
+// After a nudge, this often for this many looks (about 60 ms, past a device's next buffers).
+constexpr auto kQuickLook = std::chrono::milliseconds(2);
+constexpr int kQuickLooks = 30;
 // A seek lands this many frames early and decodes up to its frame: an MP3 decoder needs the
 // frames before (their bit reservoir and overlap) to give the very samples a decode from the
 // start gives, and a couple of its frames are enough.
@@ -62,6 +65,14 @@ int64_t AudioStream::held() const {
 int64_t AudioStream::failedAt() const {
   std::lock_guard lock(mutex_);
   return failedAt_;
+}
+
+void AudioStream::Nudge() {
+  {
+    std::lock_guard lock(mutex_);
+    nudged_ = kQuickLooks;
+  }
+  wake_.notify_one();
 }
 
 void AudioStream::WaitForFirstFill() {
@@ -119,7 +130,12 @@ void AudioStream::Work() {
     if (room <= 0) filling = false;
     if (room >= kRefillFrames || (room > 0 && end_ + room == Limit())) filling = true;
     if (!filling) {
-      wake_.wait_for(lock, kLookEvery);
+      if (nudged_ > 0) {
+        --nudged_;
+        wake_.wait_for(lock, kQuickLook);
+      } else {
+        wake_.wait_for(lock, kLookEvery);
+      }
       continue;
     }
     const int64_t at = end_;

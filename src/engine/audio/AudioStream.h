@@ -7,7 +7,8 @@
 // READING. The mixer asks for frames [from, from + n) with Read. Frames in the ring are copied
 // out; a position outside the ring (a seek, a rewind, a restart) makes the worker seek its
 // decoder there and refill. The reader never waits on the device's thread: frames not decoded
-// yet read as silence and the position goes on, so the music keeps time. A reader on the main
+// yet read as silence and the position goes on, so the music keeps time (the main thread nudges
+// the worker when it sends a seek, so that is about one device buffer). A reader on the main
 // thread (headless runs, offline mixing) asks to wait: it then gets exactly the frames a whole
 // decode has, so runs stay deterministic.
 //
@@ -58,6 +59,9 @@ class AudioStream {
   bool Read(int64_t from, int64_t n, int16_t* out, bool wait);
   /// Blocks until the ring holds its first fill from frame 0 (or the file failed first).
   void WaitForFirstFill();
+  /// The reader is about to move (a seek, a start sent to the mixer): the worker looks at it
+  /// often for a moment, so a device's mix is silent for as little as can be after it.
+  void Nudge();
 
   /// Frames the ring holds now (never more than kRingFrames).
   int64_t held() const;
@@ -88,6 +92,7 @@ class AudioStream {
   int64_t resetTo_ = -1;   // a position the reader wants the ring to start from anew
   uint64_t generation_ = 0;  // bumped by every reset, so a batch decoded before it is dropped
   int64_t failedAt_ = -1;
+  int nudged_ = 0;  // quick looks left after a Nudge
   bool quit_ = false;
   std::thread worker_;  // last: started once everything above is set
 };
