@@ -220,7 +220,13 @@ DecodeResult OpenMusicFile(const std::filesystem::path& path, const std::string&
                        info.frames <= static_cast<int64_t>(kMaxDecodeSeconds * info.samplerate) &&
                        AudioClip::IsCompact(info.frames, info.samplerate);
   if (!streams) return DecodeOpened(file.get(), info, name, targetRate);
-  auto stream = std::make_shared<AudioStream>(name, path, file.release(), info.channels, info.samplerate, info.frames);
+  std::shared_ptr<AudioStream> stream;
+  try {
+    stream = std::make_shared<AudioStream>(name, path, file.get(), info.channels, info.samplerate, info.frames);
+  } catch (const std::exception&) {  // no memory or no thread for it: held whole, as before
+    return DecodeOpened(file.get(), info, name, targetRate);
+  }
+  file.release();  // the stream closes it
   stream->WaitForFirstFill();
   if (stream->failedAt() == 0) return Fail(fmt::format("'{}': no audio frames in {}", name, path.string()));
   return {std::make_shared<const AudioClip>(name, info.samplerate, std::move(stream)), {}};

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sndfile.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <numbers>
@@ -15,6 +16,7 @@
 #include "AudioTestUtil.h"
 #include "engine/audio/AudioDecoder.h"
 #include "engine/audio/AudioStream.h"
+#include "engine/audio/Mixer.h"
 #include "engine/core/WorkerResults.h"
 #include "support/LogCapture.h"
 
@@ -231,6 +233,47 @@ TEST(AudioStream, AFileThatStopsDecodingPartWayIsSilentFromThereLoggedOnceAndThe
   EXPECT_TRUE(ended);
   EXPECT_NEAR(src.time(), streamed.clip->length(), 1e-6);
   EXPECT_EQ(log.Count("stopped decoding"), 1);
+}
+
+// On the device's thread the mixer never waits: a block whose frames the worker has not decoded
+// yet (just after a seek) plays silent while the position goes on, and the blocks after it play
+// the file's frames at the position reached.
+TEST(AudioStream, TheDevicesMixNeverWaitsAndKeepsTimeThroughFramesNotYetDecoded) {
+  TempDir dir;
+  const fs::path file = dir.path() / "music.wav";
+  ASSERT_TRUE(WriteMusic(file, SF_FORMAT_WAV | SF_FORMAT_PCM_16));
+  const engine::DecodeResult whole = engine::DecodeAudioFile(file, "whole", kRate);
+  const engine::DecodeResult streamed = engine::OpenMusicFile(file, "streamed", kRate);
+  ASSERT_TRUE(whole && streamed);
+  const int64_t far = 20 * kRate;  // well past the first ring
+  auto mixWith = [&](const engine::AudioClip* clip, bool firstWaits) {
+    engine::Mixer mixer(kRate, 2);
+    uint64_t seq = 0;
+    for (const engine::MixerCommand c : {engine::MixerCommand{.op = engine::MixerOp::SetClip, .clip = clip},
+                                         engine::MixerCommand{.op = engine::MixerOp::Seek, .frame = far},
+                                         engine::MixerCommand{.op = engine::MixerOp::Play, .frame = -1}}) {
+      engine::MixerCommand sent = c;
+      sent.seq = ++seq;
+      mixer.queue().Push(sent);
+    }
+    mixer.queue().Commit();
+    std::vector<float> out(2 * 1024 * 3);
+    mixer.Render(out.data(), 1024, 0.0, firstWaits);  // the block right after the seek
+    mixer.Render(out.data() + 2 * 1024, 2048, 0.0, true);
+    engine::MixerClock clock;
+    engine::VoiceSnapshot snap;
+    mixer.Read(0, clock, &snap);
+    return std::pair{out, snap.last.posEnd};
+  };
+  const auto [expected, expectedAt] = mixWith(whole.clip.get(), true);
+  const auto [got, gotAt] = mixWith(streamed.clip.get(), false);
+  EXPECT_EQ(gotAt, expectedAt);
+  EXPECT_EQ(gotAt, static_cast<double>(far + 3 * 1024));
+  bool silent = true;
+  for (int i = 0; i < 2 * 1024; ++i) silent = silent && got[static_cast<std::size_t>(i)] == 0.0f;
+  EXPECT_TRUE(silent) << "the block the worker could not have decoded yet";
+  EXPECT_TRUE(std::equal(got.begin() + 2 * 1024, got.end(), expected.begin() + 2 * 1024));
+  EXPECT_FALSE(std::equal(expected.begin(), expected.begin() + 2 * 1024, got.begin()));  // the file has sound there
 }
 
 // What a headless run hears frame by frame on the virtual clock (Clocked output, workers waited
