@@ -121,6 +121,7 @@ void AudioStream::Work() {
   for (;;) {
     if (quit_) return;
     if (resetTo_ >= 0) {
+      Debug().info("music: {} decodes anew from {:.3f} s", name_, static_cast<double>(resetTo_) / rate_);
       start_ = end_ = readerAt_ = resetTo_;
       resetTo_ = -1;
       ++generation_;
