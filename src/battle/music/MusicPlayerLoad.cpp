@@ -58,7 +58,7 @@ engine::Routine MusicPlayer::LoadClipFromFile(Track track, std::string fileId) {
   // ends, so leaving the scene mid-load never waits for the decode.
   const engine::ClipLoadPtr load =
       engine::AudioSystem::Exists()
-          ? engine::Audio().LoadClipFileAsync(path, fileId)
+          ? engine::Audio().LoadMusicFileAsync(path, fileId)
           : engine::ClipLoad::Start(fileId, [path, fileId, rate] { return engine::DecodeAudioFile(path, fileId, rate); });
   engine::Routine finish = FinishLoad(track, load, "audio file " + path.string());
   co_await std::move(finish);
@@ -69,7 +69,7 @@ engine::Routine MusicPlayer::LoadClipByName(Track track, std::string resource) {
     OnFileFailed(track, "no audio system for \"" + resource + "\"");
     co_return;
   }
-  engine::Routine finish = FinishLoad(track, engine::Audio().LoadClipAsync(resource), "audio \"" + resource + "\"");
+  engine::Routine finish = FinishLoad(track, engine::Audio().LoadMusicAsync(resource), "audio \"" + resource + "\"");
   co_await std::move(finish);
 }
 

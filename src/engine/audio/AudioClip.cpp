@@ -4,6 +4,9 @@
 #include <cassert>
 #include <cmath>
 
+#include "engine/audio/AudioDecoder.h"
+#include "engine/audio/AudioStream.h"
+
 namespace engine {
 
 AudioClip::AudioClip(std::string name, int channels, int frequency, std::size_t values, Fields)
@@ -36,7 +39,18 @@ AudioClip::AudioClip(std::string name, int channels, int frequency, std::vector<
   std::transform(samples.begin(), samples.end(), samples_.begin(), FromSample16);
 }
 
+AudioClip::AudioClip(std::string name, int frequency, std::shared_ptr<AudioStream> stream)
+    : AudioClip(std::move(name), stream->channels(), frequency,
+                static_cast<std::size_t>(stream->frames() * stream->channels()), Fields{}) {
+  compact_ = false;
+  stream_ = std::move(stream);
+}
+
 std::vector<float> AudioClip::pcm() const {
+  if (stream_) {
+    const DecodeResult whole = DecodeAudioFile(stream_->path(), name_, frequency_);
+    return whole ? whole.clip->pcm() : std::vector<float>{};
+  }
   if (!compact_) return samples_;
   std::vector<float> out(samples16_.size());
   std::transform(samples16_.begin(), samples16_.end(), out.begin(), FromSample16);

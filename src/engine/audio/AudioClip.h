@@ -9,10 +9,15 @@
 // knows a clip is long hands over 16-bit values at once (ToSample16), so a song's music is never
 // held as floats and 16-bit values side by side.
 //
+// A streamed clip (a song's music, see AudioStream) holds no samples at all: the mixer reads
+// them from its stream's ring, pcm() decodes the file whole for whoever needs every sample, and
+// sample() is not for it. It plays on one voice at a time (its ring follows one reader).
+//
 // Threads: any; a clip never changes after it is made.
 #pragma once
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -20,6 +25,8 @@
 #include <vector>
 
 namespace engine {
+
+class AudioStream;
 
 class AudioClip {
  public:
@@ -33,6 +40,8 @@ class AudioClip {
   /// The same from 16-bit values (as ToSample16 makes them); a clip too short to be compact
   /// turns them into floats.
   AudioClip(std::string name, int channels, int frequency, std::vector<int16_t> samples, Sixteen);
+  /// A clip played from `stream` (its channels and length), at `frequency`.
+  AudioClip(std::string name, int frequency, std::shared_ptr<AudioStream> stream);
 
   /// The 16-bit value a compact clip keeps for float sample `s` (anything not finite is 0).
   static int16_t ToSample16(float s) {
@@ -59,16 +68,21 @@ class AudioClip {
 
   /// True when the samples are kept as 16-bit values (then data() is null and data16() not).
   bool compact() const { return compact_; }
+  /// True when the samples come from a stream (then data() and data16() are both null).
+  bool streamed() const { return stream_ != nullptr; }
+  AudioStream* stream() const { return stream_.get(); }
   /// The float samples of a clip that is not compact; null for a compact one.
-  const float* data() const { return compact_ ? nullptr : samples_.data(); }
+  const float* data() const { return compact_ || stream_ ? nullptr : samples_.data(); }
   /// The 16-bit samples of a compact clip (full scale 32767); null otherwise.
   const int16_t* data16() const { return compact_ ? samples16_.data() : nullptr; }
-  /// Value `index` of the interleaved samples, as a float (-1..1).
+  /// Value `index` of the interleaved samples, as a float (-1..1); not for a streamed clip.
   float sample(int64_t index) const {
+    assert(!stream_ && "a streamed clip's samples are read through its stream");
     return compact_ ? FromSample16(samples16_[static_cast<std::size_t>(index)])
                     : samples_[static_cast<std::size_t>(index)];
   }
-  /// Every sample as floats (a copy; for analysis and tests).
+  /// Every sample as floats (a copy; for analysis and tests). A streamed clip decodes its file
+  /// whole for it (empty if the file cannot be decoded any more).
   std::vector<float> pcm() const;
 
  private:
@@ -83,6 +97,7 @@ class AudioClip {
   bool compact_ = false;
   std::vector<float> samples_;
   std::vector<int16_t> samples16_;
+  std::shared_ptr<AudioStream> stream_;
 };
 
 using AudioClipPtr = std::shared_ptr<const AudioClip>;

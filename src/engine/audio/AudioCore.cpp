@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cmath>
 
+#include "engine/audio/AudioStream.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -124,6 +125,7 @@ const AudioClipPtr& AudioCore::clip(int voice) const { return mirrors_[Index(voi
 void AudioCore::Play(int voice, int64_t startFrame) {
   Mirror& m = mirrors_[Index(voice)];
   if (!m.clip) return;
+  if (m.clip->streamed()) m.clip->stream()->Nudge();
   const VoiceState now = CurrentState(voice);
   const uint64_t seq = Send(voice, {.op = MixerOp::Play, .frame = startFrame});
   if (now == VoiceState::Playing || now == VoiceState::Ended) {
@@ -162,6 +164,7 @@ void AudioCore::Seek(int voice, int64_t clipFrame) {
   Mirror& m = mirrors_[Index(voice)];
   const int64_t frames = m.clip ? m.clip->samples() : 0;
   clipFrame = std::clamp<int64_t>(clipFrame, 0, frames);
+  if (m.clip && m.clip->streamed()) m.clip->stream()->Nudge();
   const VoiceState now = CurrentState(voice);
   m.stateSeq = m.posSeq = Send(voice, {.op = MixerOp::Seek, .frame = clipFrame});
   m.pendingPos = static_cast<double>(clipFrame);
@@ -357,14 +360,14 @@ void AudioCore::RaiseCompletions() {
   }
 }
 
-void AudioCore::RenderHere(float* out, int frames) {
+void AudioCore::RenderHere(float* out, int frames, bool waitForStreams) {
   Flush();
   if (frames <= 0) return;
   if (!out) {
     if (scratch_.size() < static_cast<std::size_t>(frames) * 2) scratch_.resize(static_cast<std::size_t>(frames) * 2);
     out = scratch_.data();
   }
-  mixer_->Render(out, frames, clock_ ? clock_() : 0.0);
+  mixer_->Render(out, frames, clock_ ? clock_() : 0.0, waitForStreams);
 }
 
 }  // namespace engine

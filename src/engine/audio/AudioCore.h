@@ -104,8 +104,9 @@ class AudioCore {
   void Flush();
   /// Flush, then releases acknowledged clips, finished one-shots, and raises completions.
   void Tick();
-  /// Mixes `frames` frames on this thread (offline output). `out` may be null.
-  void RenderHere(float* out, int frames);
+  /// Mixes `frames` frames on this thread (offline output). `out` may be null. With
+  /// `waitForStreams`, streamed clips' frames are waited for rather than played as silence.
+  void RenderHere(float* out, int frames, bool waitForStreams);
   std::size_t pendingClips() const { return garbage_.size(); }
   int freeVoices() const { return static_cast<int>(free_.size()); }
 

@@ -1,5 +1,7 @@
 #include "engine/audio/AudioDecoder.h"
 
+#include "engine/audio/AudioStream.h"
+
 #include <samplerate.h>
 #include <sndfile.h>
 
@@ -181,14 +183,53 @@ std::vector<float> ResampleInterleaved(const std::vector<float>& in, int channel
   return out;
 }
 
-DecodeResult DecodeAudioFile(const std::filesystem::path& path, const std::string& name, int targetRate) {
+namespace {
+
+// Opens the file at `path` for decoding; null with `error` set when it cannot be.
+SndFile OpenFile(const std::filesystem::path& path, const std::string& name, SF_INFO& info, std::string& error) {
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return Fail(fmt::format("'{}': no file at {}", name, path.string()));
-  if (std::filesystem::file_size(path, ec) == 0) return Fail(fmt::format("'{}': empty file {}", name, path.string()));
+  if (!std::filesystem::is_regular_file(path, ec)) {
+    error = fmt::format("'{}': no file at {}", name, path.string());
+  } else if (std::filesystem::file_size(path, ec) == 0) {
+    error = fmt::format("'{}': empty file {}", name, path.string());
+  } else if (SndFile file{sf_open(path.c_str(), SFM_READ, &info)}) {
+    return file;
+  } else {
+    error = fmt::format("'{}': cannot decode {}: {}", name, path.string(), sf_strerror(nullptr));
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+DecodeResult DecodeAudioFile(const std::filesystem::path& path, const std::string& name, int targetRate) {
   SF_INFO info{};
-  SndFile file(sf_open(path.c_str(), SFM_READ, &info));
-  if (!file) return Fail(fmt::format("'{}': cannot decode {}: {}", name, path.string(), sf_strerror(nullptr)));
+  std::string error;
+  SndFile file = OpenFile(path, name, info, error);
+  if (!file) return Fail(std::move(error));
   return DecodeOpened(file.get(), info, name, targetRate);
+}
+
+DecodeResult OpenMusicFile(const std::filesystem::path& path, const std::string& name, int targetRate) {
+  SF_INFO info{};
+  std::string error;
+  SndFile file = OpenFile(path, name, info, error);
+  if (!file) return Fail(std::move(error));
+  const bool streams = (info.channels == 1 || info.channels == 2) && info.samplerate >= 1000 &&
+                       (targetRate <= 0 || targetRate == info.samplerate) && info.seekable != 0 &&
+                       info.frames <= static_cast<int64_t>(kMaxDecodeSeconds * info.samplerate) &&
+                       AudioClip::IsCompact(info.frames, info.samplerate);
+  if (!streams) return DecodeOpened(file.get(), info, name, targetRate);
+  std::shared_ptr<AudioStream> stream;
+  try {
+    stream = std::make_shared<AudioStream>(name, path, file.get(), info.channels, info.samplerate, info.frames);
+  } catch (const std::exception&) {  // no memory or no thread for it: held whole, as before
+    return DecodeOpened(file.get(), info, name, targetRate);
+  }
+  file.release();  // the stream closes it
+  stream->WaitForFirstFill();
+  if (stream->failedAt() == 0) return Fail(fmt::format("'{}': no audio frames in {}", name, path.string()));
+  return {std::make_shared<const AudioClip>(name, info.samplerate, std::move(stream)), {}};
 }
 
 DecodeResult DecodeAudioMemory(std::span<const uint8_t> bytes, const std::string& name, int targetRate) {

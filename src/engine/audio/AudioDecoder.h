@@ -31,6 +31,12 @@ struct DecodeResult {
 /// (0: keep the file's rate).
 DecodeResult DecodeAudioFile(const std::filesystem::path& path, const std::string& name, int targetRate);
 
+/// Music from the file at `path`: a long one (past AudioClip::kCompactSeconds) at the mixer's
+/// rate in one or two channels, whose header gives its length and which can seek, comes back as
+/// a streamed clip with its first ring decoded (see AudioStream); anything else is decoded whole
+/// as DecodeAudioFile does.
+DecodeResult OpenMusicFile(const std::filesystem::path& path, const std::string& name, int targetRate);
+
 /// Decodes an in-memory file (the bytes of a download, say).
 DecodeResult DecodeAudioMemory(std::span<const uint8_t> bytes, const std::string& name, int targetRate);
 

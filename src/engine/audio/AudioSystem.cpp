@@ -11,6 +11,7 @@
 #include "engine/audio/AudioCore.h"
 #include "engine/audio/AudioDecoder.h"
 #include "engine/core/Log.h"
+#include "engine/core/WorkerResults.h"
 
 namespace engine {
 namespace {
@@ -131,6 +132,19 @@ ClipLoadPtr AudioSystem::LoadClipFileAsync(const std::filesystem::path& path, co
   return StartLoad(name, false, [path, name, rate] { return DecodeAudioFile(path, name, rate); });
 }
 
+ClipLoadPtr AudioSystem::LoadMusicAsync(const std::string& name) {
+  if (auto it = cache_.find(name); it != cache_.end())
+    if (auto clip = it->second.lock()) return ClipLoad::Finished(name, {clip, {}});
+  const auto path = resolver_.Resolve(name);
+  if (!path) return ClipLoad::Finished(name, {nullptr, "no audio file under " + resolver_.root().string()});
+  return LoadMusicFileAsync(*path, name);
+}
+
+ClipLoadPtr AudioSystem::LoadMusicFileAsync(const std::filesystem::path& path, const std::string& name) {
+  const int rate = sampleRate();
+  return StartLoad(name, false, [path, name, rate] { return OpenMusicFile(path, name, rate); });
+}
+
 AudioClipPtr AudioSystem::LoadClipMemory(std::span<const uint8_t> bytes, const std::string& name) {
   DecodeResult r = DecodeAudioMemory(bytes, name, sampleRate());
   if (!r) ReportOnce(name, r.error);
@@ -146,7 +160,7 @@ void AudioSystem::Flush() { core_->Flush(); }
 
 void AudioSystem::Render(int frames, float* out) {
   if (output_ == AudioOutput::Device) return;
-  core_->RenderHere(out, frames);
+  core_->RenderHere(out, frames, true);
 }
 
 // Lost device ---------------------------------------------------------------------------------
@@ -207,7 +221,7 @@ void AudioSystem::Tick(double now) {
     const auto target = static_cast<int64_t>(std::floor((now - clockOrigin_) * sampleRate() + 1e-6));
     while (pulledFrames_ < target) {
       const int n = static_cast<int>(std::min<int64_t>(target - pulledFrames_, bufferFrames_));
-      core_->RenderHere(nullptr, n);
+      core_->RenderHere(nullptr, n, WaitForWorkerResults());
       pulledFrames_ += n;
     }
   }

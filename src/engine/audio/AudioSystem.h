@@ -22,7 +22,8 @@
 //            opens again plays on from there: no source's position jumps back or runs ahead
 //            of the time passed. Both the loss and running silent are logged once.
 //   Clocked  no sound; Tick(now) mixes exactly up to `now` (the engine's clock), so headless
-//            runs on the virtual clock are deterministic.
+//            runs on the virtual clock are deterministic (they wait for streamed music's
+//            frames, see WaitForWorkerResults).
 //   Offline  no sound; only Render() mixes (tests and benchmarks pull buffers themselves).
 //
 // COMMANDS are queued and reach the mixer together at Flush() (Tick flushes once a frame;
@@ -103,6 +104,12 @@ class AudioSystem {
   /// A clip from any file (the player's own music, a download). Null on failure (logged).
   AudioClipPtr LoadClipFile(const std::filesystem::path& path, const std::string& name);
   ClipLoadPtr LoadClipFileAsync(const std::filesystem::path& path, const std::string& name);
+  /// A song's music from its file on a worker: long music streams from the file as it plays
+  /// (see OpenMusicFile), a short file is decoded whole. Not cached: each load has its own.
+  ClipLoadPtr LoadMusicFileAsync(const std::filesystem::path& path, const std::string& name);
+  /// The same for resource `name`; a clip of that name still alive in the cache (decoded whole
+  /// for a menu, say) is handed back done. A failure is the caller's to report.
+  ClipLoadPtr LoadMusicAsync(const std::string& name);
   /// A clip from the bytes of a file. Null on failure (logged).
   AudioClipPtr LoadClipMemory(std::span<const uint8_t> bytes, const std::string& name);
 

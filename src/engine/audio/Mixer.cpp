@@ -17,6 +17,7 @@ Mixer::Mixer(int sampleRate, int voices)
       touched_(static_cast<std::size_t>(voices), 0),
       voiceBuf_(2 * kBlockFrames),
       tapBuf_(kBlockFrames),
+      streamBuf_(static_cast<std::size_t>(kStreamFrames) * 2),
       limiter_(sampleRate),
       board_(voices) {
   assert(sampleRate > 0 && voices > 0 && voices <= 0xffff);
@@ -116,7 +117,8 @@ void Mixer::RenderVoice(int index, float* out, int frames) {
     std::fill(voiceBuf_.begin(), voiceBuf_.begin() + 2 * frames, 0.0f);
     dst = voiceBuf_.data();
   }
-  const int produced = v.Render(dst, from, to, target, frames);
+  const StreamScratch scratch{streamBuf_.data(), kStreamFrames, waitForStreams_};
+  const int produced = v.Render(dst, from, to, target, frames, scratch);
   run.segment.posEnd = v.Unwrapped();
   run.segment.deviceEnd = d + from + produced;
   if (tapped) {
@@ -221,8 +223,9 @@ void Mixer::Publish(double now, int frames) {
   board_.EndWrite();
 }
 
-void Mixer::Render(float* out, int frames, double now) {
+void Mixer::Render(float* out, int frames, double now, bool waitForStreams) {
   renderStart_ = rendered_;
+  waitForStreams_ = waitForStreams;
   MixerCommand c;
   while (queue_.Pop(c)) Apply(c);
   for (auto& r : runs_) r.advanced = false;

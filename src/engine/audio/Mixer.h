@@ -7,6 +7,8 @@
 //   Render                          the audio thread only (one at a time). Never locks, never
 //                                   allocates, never frees: clips are kept alive by the main
 //                                   thread until appliedSeq shows the mixer let go of them.
+//                                   A streamed clip's ring is only tried, never waited for,
+//                                   unless the mix is made on the main thread and asks to wait.
 //   queue(), SetGroupGain,          the main thread (the queue's only producer).
 //   SetTapVoice
 //   Read, tap()                     any thread but the audio thread.
@@ -30,6 +32,8 @@ class Mixer {
  public:
   static constexpr int kMaxGroups = 32;
   static constexpr int kBlockFrames = 1024;
+  /// Frames of a streamed clip copied out of its ring at a time.
+  static constexpr int kStreamFrames = 4096;
   using Queue = SpscRing<MixerCommand, 8192>;
 
   Mixer(int sampleRate, int voices);
@@ -40,8 +44,10 @@ class Mixer {
   int voices() const { return static_cast<int>(voices_.size()); }
 
   /// Audio thread. Writes `frames` interleaved stereo frames to `out`; `now` is the clock
-  /// reading the positions are interpolated from (see AudioSystem).
-  void Render(float* out, int frames, double now);
+  /// reading the positions are interpolated from (see AudioSystem). `waitForStreams`: the mix
+  /// is made on the main thread and waits for streamed clips' frames (deterministic runs);
+  /// otherwise frames not decoded yet play as silence.
+  void Render(float* out, int frames, double now, bool waitForStreams = false);
 
   /// Main thread: the command queue (push, then commit once per batch).
   Queue& queue() { return queue_; }
@@ -78,6 +84,8 @@ class Mixer {
   std::array<std::atomic<float>, kMaxGroups> groupGain_;
   std::vector<float> voiceBuf_;
   std::vector<float> tapBuf_;
+  std::vector<int16_t> streamBuf_;  // kStreamFrames stereo frames
+  bool waitForStreams_ = false;
   Limiter limiter_;
   Queue queue_;
   SnapshotBoard board_;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioStream.h"
 
 namespace engine {
 namespace {
@@ -14,23 +15,24 @@ inline float Lerp(float x0, float x1, float t) { return x0 + (x1 - x0) * t; }
 inline float Val(float v) { return v; }
 inline float Val(int16_t v) { return AudioClip::FromSample16(v); }
 
-// Value of channel `c` at clip frame `i`; past the end: wrapped for a loop, else silence.
+// Value of channel `c` at clip frame `i` of frames held from `base` on; past the end: wrapped
+// for a loop over the whole clip, else silence.
 template <typename T>
-inline float At(const T* d, int64_t frames, int channels, int64_t i, int c, bool loop) {
+inline float At(const T* d, int64_t base, int64_t frames, int channels, int64_t i, int c, bool wrap) {
   if (i >= frames) {
-    if (!loop) return 0.0f;
+    if (!wrap) return 0.0f;
     i -= frames;
   }
-  return Val(d[i * channels + c]);
+  return Val(d[(i - base) * channels + c]);
 }
 
 template <typename T>
-inline float Sample(const T* d, int64_t frames, int channels, uint64_t pos, int c, bool loop) {
+inline float Sample(const T* d, int64_t base, int64_t frames, int channels, uint64_t pos, int c, bool wrap) {
   const auto i = static_cast<int64_t>(pos >> kFracBits);
   const uint32_t frac = static_cast<uint32_t>(pos);
-  if (frac == 0) return Val(d[i * channels + c]);
+  if (frac == 0) return Val(d[(i - base) * channels + c]);
   const float t = static_cast<float>(frac) * (1.0f / 4294967296.0f);
-  return Lerp(At(d, frames, channels, i, c, loop), At(d, frames, channels, i + 1, c, loop), t);
+  return Lerp(At(d, base, frames, channels, i, c, wrap), At(d, base, frames, channels, i + 1, c, wrap), t);
 }
 
 }  // namespace
@@ -103,57 +105,96 @@ void MixRunAny(bool interp, const T* d, float* out, int64_t n, uint64_t& pos, ui
 
 }  // namespace
 
-int Voice::Render(float* out, int from, int to, float target, int blockFrames) {
+int Voice::Render(float* out, int from, int to, float target, int blockFrames, const StreamScratch& scratch) {
   const int64_t frames = clipFrames();
   if (!clip || frames == 0 || to <= from) {
     if (clip && frames == 0) state = VoiceState::Ended;
     return 0;
   }
-  return clip->compact() ? RenderFrom(clip->data16(), out, from, to, target, blockFrames)
-                         : RenderFrom(clip->data(), out, from, to, target, blockFrames);
+  const float g0 = gain;
+  int reached = from;
+  if (clip->streamed()) {
+    reached = RenderStreamed(out, from, to, target, blockFrames, scratch);
+  } else if (clip->compact()) {
+    reached = RenderFrom(clip->data16(), 0, frames, out, from, to, g0, target, blockFrames);
+  } else {
+    reached = RenderFrom(clip->data(), 0, frames, out, from, to, g0, target, blockFrames);
+  }
+  gain = target;
+  return reached - from;
+}
+
+int Voice::RenderStreamed(float* out, int from, int to, float target, int blockFrames, const StreamScratch& scratch) {
+  AudioStream& stream = *clip->stream();
+  const int64_t frames = clipFrames();
+  const float g0 = gain;
+  int i = from;
+  while (i < to && scratch.data && scratch.frames >= 2) {
+    const auto first = static_cast<int64_t>(pos >> kFracBits);
+    if (first >= frames) {  // only reached by a seek to the very end
+      state = VoiceState::Ended;
+      break;
+    }
+    // The frames the rest of the block reads: up to the one after its last position.
+    const uint64_t last = pos + static_cast<uint64_t>(to - i - 1) * step;
+    const int64_t span = std::min(static_cast<int64_t>(last >> kFracBits) + 2 - first, scratch.frames);
+    const int64_t limit = std::min(frames, first + span);
+    stream.Read(first, limit - first, scratch.data, scratch.wait);
+    const int reached = RenderFrom(static_cast<const int16_t*>(scratch.data), first, limit, out, i, to, g0, target,
+                                   blockFrames);
+    const bool moved = reached > i || static_cast<int64_t>(pos >> kFracBits) != first;
+    i = reached;
+    if (!moved || state == VoiceState::Ended) break;
+  }
+  return i;
 }
 
 template <typename T>
-int Voice::RenderFrom(const T* d, float* out, int from, int to, float target, int blockFrames) {
+int Voice::RenderFrom(const T* d, int64_t base, int64_t limit, float* out, int from, int to, float g0, float target,
+                      int blockFrames) {
   const int64_t frames = clipFrames();
+  const bool whole = base == 0 && limit == frames;
   const int ch = clip->channels();
   const uint64_t endPos = static_cast<uint64_t>(frames) << kFracBits;
-  const float dg = (target - gain) / static_cast<float>(std::max(blockFrames, 1));
-  float g = gain + dg * static_cast<float>(from);
+  const uint64_t baseAt = static_cast<uint64_t>(base) << kFracBits;
+  const float dg = (target - g0) / static_cast<float>(std::max(blockFrames, 1));
+  float g = g0 + dg * static_cast<float>(from);
   // Whole-frame steps from a whole frame (rate 1, 2, 3...) read samples as they are.
-  const bool whole = (step & 0xffffffffu) == 0;
-  int produced = 0;
+  const bool wholeSteps = (step & 0xffffffffu) == 0;
   int i = from;
   while (i < to) {
     if (pos >= endPos) {  // only reached by a seek to the very end
       state = VoiceState::Ended;
       break;
     }
-    const bool interp = !whole || (pos & 0xffffffffu) != 0;
-    const int64_t run = SafeRun(pos, step, frames, interp, to - i);
+    const bool interp = !wholeSteps || (pos & 0xffffffffu) != 0;
+    uint64_t at = pos - baseAt;  // the runs read d from the piece's first frame
+    const int64_t run = SafeRun(at, step, limit - base, interp, to - i);
     if (run > 0) {
       if (ch == 2) {
-        MixRunAny<2>(interp, d, out + 2 * i, run, pos, step, g, dg);
+        MixRunAny<2>(interp, d, out + 2 * i, run, at, step, g, dg);
       } else {
-        MixRunAny<1>(interp, d, out + 2 * i, run, pos, step, g, dg);
+        MixRunAny<1>(interp, d, out + 2 * i, run, at, step, g, dg);
       }
+      pos = at + baseAt;
       i += static_cast<int>(run);
-      produced += static_cast<int>(run);
-    } else {  // one frame at an edge of the clip, reading around it
-      const float l = Sample(d, frames, ch, pos, 0, loop);
-      const float r = ch == 2 ? Sample(d, frames, ch, pos, 1, loop) : l;
+    } else if (limit < frames) {
+      break;  // the piece's last frame: the next piece goes on from here
+    } else {  // one frame at the end of the clip, reading around it
+      const float l = Sample(d, base, frames, ch, pos, 0, whole && loop);
+      const float r = ch == 2 ? Sample(d, base, frames, ch, pos, 1, whole && loop) : l;
       out[2 * i] += l * g;
       out[2 * i + 1] += r * g;
       g += dg;
       pos += step;
       ++i;
-      ++produced;
     }
     if (pos >= endPos) {
       if (loop) {
         const uint64_t wraps = pos / endPos;
         pos -= endPos * wraps;
         loops += static_cast<int64_t>(wraps);
+        if (!whole) break;  // a piece holds no frames from the start
       } else {
         pos = endPos;
         state = VoiceState::Ended;
@@ -161,8 +202,7 @@ int Voice::RenderFrom(const T* d, float* out, int from, int to, float target, in
       }
     }
   }
-  gain = target;
-  return produced;
+  return i;
 }
 
 }  // namespace engine

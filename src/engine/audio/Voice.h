@@ -1,6 +1,8 @@
 // Voice: one playing sound inside the mixer (audio thread only). Positions are 32.32 fixed
 // point clip frames, so a rate of 1 or 2 advances by whole frames with no rounding at all;
 // other rates are read with linear interpolation (cheap enough for dozens of pitched voices).
+// A streamed clip's frames are copied out of its stream's ring piece by piece into the mixer's
+// scratch and mixed from there with the same loops, so both give the same output.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +12,14 @@
 namespace engine {
 
 class AudioClip;
+
+/// Where a voice reads a streamed clip's frames: the mixer's scratch, and whether to wait for
+/// frames the stream has not decoded yet (a mix made on the main thread) or play silence.
+struct StreamScratch {
+  int16_t* data = nullptr;
+  int64_t frames = 0;  // frames of `channels` values the scratch takes
+  bool wait = false;
+};
 
 inline constexpr int kFracBits = 32;
 inline constexpr uint64_t kOne = uint64_t{1} << kFracBits;
@@ -45,12 +55,18 @@ struct Voice {
   /// Mixes output frames [from, to) of a block into `out` (stereo, already offset to the
   /// block), ramping the gain from `gain` to `target`. Returns the frames produced; fewer than
   /// asked when a non-looping clip ran out (the voice is then Ended).
-  int Render(float* out, int from, int to, float target, int blockFrames);
+  /// A streamed clip reads through `scratch`.
+  int Render(float* out, int from, int to, float target, int blockFrames, const StreamScratch& scratch = {});
 
  private:
-  /// Render over the clip's samples (float or 16-bit).
+  /// Mixes output frames from `from` on over clip frames [base, limit) held in `d` (the whole
+  /// clip when base is 0 and limit its length, else a piece of a stream), the gain ramping from
+  /// `g0` at the block's start to `target` at its end. Stops at `to`, at the clip's end, at a
+  /// piece's last frame, or (for a piece) after wrapping to the start. Returns the frame reached.
   template <typename T>
-  int RenderFrom(const T* d, float* out, int from, int to, float target, int blockFrames);
+  int RenderFrom(const T* d, int64_t base, int64_t limit, float* out, int from, int to, float g0, float target,
+                 int blockFrames);
+  int RenderStreamed(float* out, int from, int to, float target, int blockFrames, const StreamScratch& scratch);
 };
 
 }  // namespace engine

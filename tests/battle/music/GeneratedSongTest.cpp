@@ -13,6 +13,7 @@
 #include "frame/views/BeatLength.h"
 #include "frame/views/ITickListener.h"
 #include "battle/music/MusicController.h"
+#include "engine/audio/AudioDecoder.h"
 #include "engine/audio/RhythmAnalysis.h"
 #include "platform/files/DataFolders.h"
 
@@ -204,6 +205,42 @@ TEST_F(GeneratedSongTest, ChartTimesSitOnTheMusicsOnsets) {
   ASSERT_GE(gaps.size(), 10u);
   std::sort(gaps.begin(), gaps.end());
   EXPECT_LT(gaps[gaps.size() / 2], 0.012) << "median distance from a note to the nearest onset";
+}
+
+// A song's music is long: loaded from its file or by its map's names, it plays from its file
+// and the clips hold no decoded samples, while its length is the whole decode's.
+TEST_F(GeneratedSongTest, ASongsMusicHoldsNoDecodedSamplesLoadedByFileOrByName) {
+  const game::SongPtr song = Find(true);
+  ASSERT_TRUE(song);
+  audio_.resolver().SetRoot(platform::InstalledAssetsFolder());
+  for (const bool byName : {false, true}) {
+    SCOPED_TRACE(byName ? "by name" : "by file");
+    auto& o = engine::CreateObject("music");
+    auto& player = o.AddComponent<game::MusicPlayer>();
+    player.dataFolder = emptyDataFolder.path();
+    Step();
+    game::MapClips names;
+    names.musicInstName = "MusicData/" + song->GetInstFileName();
+    names.musicVoiceName = "MusicData/" + song->GetVoicesFileName();
+    player.LoadSongAudio(song, byName ? &names : nullptr);
+    ASSERT_TRUE(WaitFor([&] { return player.isLoaded; }));
+    const std::string files[] = {song->GetInstFileName(), song->GetVoicesFileName()};
+    const engine::AudioSource* sources[] = {&player.instSource->source, &player.voiceSource->source};
+    for (int t = 0; t < 2; ++t) {
+      const engine::AudioClipPtr clip = sources[t]->clip();
+      ASSERT_TRUE(clip) << files[t];
+      EXPECT_EQ(clip->data16(), nullptr) << files[t];
+      EXPECT_EQ(clip->data(), nullptr) << files[t];
+      const auto whole = engine::DecodeAudioFile(
+          platform::InstalledAssetsFolder() / "MusicData" / (files[t] + ".mp3"), "whole", audio_.sampleRate());
+      ASSERT_TRUE(whole) << whole.error;
+      EXPECT_EQ(clip->samples(), whole.clip->samples()) << files[t];
+      EXPECT_EQ(clip->channels(), whole.clip->channels()) << files[t];
+    }
+    player.Dispose();
+    engine::Destroy(&o);
+    Step();
+  }
 }
 
 }  // namespace
