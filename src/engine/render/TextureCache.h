@@ -10,8 +10,11 @@
 // every scene change); a later Get decodes the file again.
 //
 // Prefetch decodes a file on a worker thread ahead of its Get, so the frame that builds a scene
-// only uploads its pictures. The worker only reads and decodes (plain memory, no renderer);
-// the texture is made on the main thread when the picture is asked for.
+// only uploads its pictures. The worker only reads and decodes (plain memory, no renderer) and
+// hands the picture on in bands of rows through a small bounded queue (PictureStream): the main
+// thread makes the texture once the size is known and writes each band as it comes, so a picture
+// going up is never whole beside its texture (a picture decoded at once goes the same way, band
+// by band straight into its texture).
 //
 // EarlyPictures starts decodes before there is a cache at all (the first screen's pictures while
 // the window and the renderer open), at the scales the window is expected to need; the cache
@@ -52,6 +55,7 @@
 #include "engine/render/FolderScales.h"
 #include "engine/render/Image.h"
 #include "engine/render/PictureCrop.h"
+#include "engine/render/PictureStream.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -186,13 +190,46 @@ class TextureCache {
   /// be the same picture, and waiting for its decode costs less than decoding it again.
   void AdoptPrefetchesOfSize(std::size_t size);
 
-  /// A big decoded picture going up in bands; its texture (null until made) is served once
-  /// `row` is its height.
+  /// A prefetch under way: an early picture decoded whole, or a file's bands coming from the
+  /// worker that decodes it. Dropped (or overwritten), it tells its worker to stop and waits
+  /// for it.
+  struct Fetching {
+    std::future<Decoded> whole;
+    std::shared_ptr<PictureStream> stream;
+    std::future<void> worker;
+    Fetching() = default;
+    Fetching(Fetching&&) noexcept = default;
+    Fetching& operator=(Fetching&& other) noexcept;
+    ~Fetching();
+    /// Decoded (whole), or its sizes known (bands).
+    bool ready() const;
+    void Wait() const;
+  };
+  /// Starts decoding `file` in bands on a worker of its own.
+  static Fetching StreamLater(const std::filesystem::path& file, float scale, std::optional<PictureCrop> crop);
+  /// Decodes `bytes` here, band by band straight into a new texture; null when they are no
+  /// picture or the device refuses.
+  TexturePtr DecodeNow(std::span<const uint8_t> bytes, const std::string& name, float scale,
+                       const std::optional<PictureCrop>& crop);
+  /// The texture of prefetch `fetch` of file key `key` at once (waiting for its worker); null
+  /// when it does not decode (noted broken).
+  TexturePtr TakeNow(const std::string& key, Fetching fetch);
+  /// Takes a prefetch in bands whose sizes are known: the texture of the same content when one
+  /// is held (the decode stopped), else an upload queued (finished at once when `now`, its
+  /// texture returned then).
+  TexturePtr StartStream(const std::string& key, Fetching fetch, bool now);
+
+  /// A picture going up in bands (a big one decoded whole, or one coming in bands from its
+  /// worker); its texture (null until made) is served once every row is in.
   struct BandedUpload {
     std::string file;
-    Decoded decoded;
+    ContentKey key{};
+    std::optional<Decoded> decoded;  // decoded whole; else `fetch` brings the bands
+    Fetching fetch;
     TexturePtr texture;
     int row = 0;
+    /// More than a band's bytes (making its texture is then a step of its own).
+    bool big() const;
   };
   /// Queues the upload of `decoded` in bands, or leaves it to Adopt (small or shared content);
   /// true when an upload was queued (its texture is made by its first UploadBand).
@@ -229,7 +266,7 @@ class TextureCache {
   /// The held texture of file key `key` when its pixels are let go (Evict), else null.
   TexturePtr EvictedAt(const std::string& key) const;
   bool IsQueued(const std::string& key) const;                 // by resolved file
-  std::map<std::string, std::future<Decoded>> prefetch_;      // started, by resolved file
+  std::map<std::string, Fetching> prefetch_;                  // started, by resolved file
   FolderScales scales_;  // DrawAtScale
   double adoptBudgetMs_ = kAdoptBudgetMs;
   std::set<std::string> missing_;
