@@ -202,7 +202,12 @@ bool TextureCache::BandedUpload::big() const {
 }
 
 void TextureCache::StartQueued() {
-  while (prefetch_.size() < kPrefetchWorkers && !queued_.empty()) {
+  // A picture going up while its worker still decodes it keeps that worker: the decodes in
+  // flight (and the bands each may queue) stay bounded.
+  const auto decoding = static_cast<std::size_t>(std::count_if(uploads_.begin(), uploads_.end(), [](const BandedUpload& u) {
+    return u.fetch.stream && !u.fetch.stream->ended();
+  }));
+  while (prefetch_.size() + decoding < kPrefetchWorkers && !queued_.empty()) {
     const QueuedFile next = queued_.front();
     queued_.erase(queued_.begin());
     prefetch_.emplace(FileKey(next.file, next.scale, next.crop), StreamLater(next.file, next.scale, next.crop));

@@ -83,14 +83,15 @@ class TextureCache {
   /// (which waits for its worker if it has not ended). Nothing for a path that is held,
   /// already on its way or not on disk.
   void Prefetch(const std::string& path);
-  /// Makes textures of the prefetches that are decoded (kept until the next ReleaseUnused)
-  /// and starts queued ones; a routine waiting for its prefetches calls it once a frame.
-  /// An upload of a big picture takes a good part of a frame, so with a real clock one call
-  /// uploads until its budget (kAdoptBudgetMs unless set) has gone (at least one picture or band) and leaves the rest
-  /// to the next frames: a picture of more than kUploadBandBytes goes up in bands of rows over
-  /// several calls and is served once every row is in (a Get or Find of it before then
-  /// uploads the rest at once); making its texture is the whole of a call (the driver fills a
-  /// big texture's storage as it makes it, a good part of a frame). A run that waits for its
+  /// Makes textures of the prefetches whose sizes are known (kept until the next
+  /// ReleaseUnused), puts up the bands decoded since, and starts queued ones; a routine waiting
+  /// for its prefetches calls it once a frame. An upload of a big picture takes a good part of
+  /// a frame, so with a real clock one call uploads until its budget (kAdoptBudgetMs unless
+  /// set) has gone (at least one step: a small picture, or up to kUploadBandBytes of bands) and
+  /// leaves the rest to the next frames, as the worker decodes them: a picture is served once
+  /// every row is in (a Get or Find of it before then waits for the rest and puts it up at
+  /// once); making a big picture's texture is the whole of a call (the driver fills a big
+  /// texture's storage as it makes it, a good part of a frame). A run that waits for its
   /// workers (headless) takes every one at once.
   void AdoptPrefetched();
   static constexpr double kAdoptBudgetMs = 8.0;

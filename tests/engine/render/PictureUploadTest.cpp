@@ -2,11 +2,13 @@
 // waited for or over frames, asked for while on its way, decoded at once, scaled, its let-go
 // pixels drawn or fetched back): the heap never holds more than a few bands of it on the way
 // (the texture is the only whole copy), and the texture holds exactly the pixels and coverage
-// of the picture decoded whole.
+// of the picture decoded whole. Many fetched together over frames hold as few: only two decode
+// at a time, however many wait for their upload.
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -28,13 +30,13 @@ using engine::Image;
 
 /// Colour ramps along both axes with checks, and cells see-through, half see-through or solid,
 /// so a band lost, shifted or doubled shows, and the coverage has cells of every kind.
-Image Pattern(int w, int h) {
+Image Pattern(int w, int h, int tint = 0) {
   Image image(w, h);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
       const int cell = (x / 64 + 3 * (y / 64)) % 5;
       image.set(x, y, {static_cast<uint8_t>(x * 255 / w), static_cast<uint8_t>(y * 255 / h),
-                       static_cast<uint8_t>((x / 16 + y / 16) % 2 ? 210 : 30),
+                       static_cast<uint8_t>(((x / 16 + y / 16) % 2 ? 210 : 30) + tint),
                        static_cast<uint8_t>(cell == 0 ? 0 : cell == 1 ? 128 : 255)});
     }
   return image;
@@ -168,6 +170,34 @@ TEST_F(PictureUploadTest, ABigPictureGoingUpHoldsOnlyAFewBandsBesideItsTextureAn
       for (int cx = 0; cx < (w + 63) / 64; ++cx)
         differingCells += got.Visible(cx, cy) != coverage.Visible(cx, cy) || got.Solid(cx, cy) != coverage.Solid(cx, cy);
     EXPECT_EQ(differingCells, 0);
+  }
+}
+
+TEST_F(PictureUploadTest, BigPicturesFetchedTogetherOverFramesHoldAFewBandsForTwoAtATime) {
+  const int w = 2048, h = 1024;  // 8 MB each
+  std::size_t fileBytes = 0;
+  constexpr int kPictures = 6;
+  for (int i = 0; i < kPictures; ++i) {
+    const fs::path file = dir() / ("stage/big" + std::to_string(i) + ".png");
+    ASSERT_TRUE(Pattern(w, h, 4 * i).SavePng(file));
+    fileBytes = std::max<std::size_t>(fileBytes, fs::file_size(file));
+  }
+  engine::TextureCache cache(device(), {dir()});
+  cache.SetAdoptBudget(0);  // a step a frame: the uploads lag behind the decodes
+  rendertest::ResetHeapPeak();
+  const std::size_t before = rendertest::HeapLive();
+  for (int i = 0; i < kPictures; ++i) cache.Prefetch("stage/big" + std::to_string(i) + ".png");
+  while (cache.prefetching() > 0) {
+    cache.AdoptPrefetched();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  const std::size_t perPicture = fileBytes + (engine::PictureStream::kQueuedBands + 3) * engine::kUploadSpendBytes;
+  EXPECT_LE(rendertest::HeapPeak() - before, 2 * perPicture);
+  EXPECT_EQ(cache.liveTextures(), static_cast<std::size_t>(kPictures));
+  for (int i = 0; i < kPictures; ++i) {
+    const engine::TexturePtr t = cache.Get("stage/big" + std::to_string(i) + ".png");
+    ASSERT_TRUE(t && !t->placeholder());
+    EXPECT_TRUE(SamePixels(PixelsOf(*t), Pattern(w, h, 4 * i))) << i;
   }
 }
 
