@@ -114,11 +114,19 @@ void ChartEventDriver::Update() {
 void ChartEventDriver::FetchArtUpTo(float musicTime) {
   if (!arrivalsRead_) {
     arrivalsRead_ = true;
+    // An event fires as the stage's item for it says: that item may name another character
+    // than the chart does (a stage casting its own singer), and that one is the one to fetch.
+    const Zorb::EventHandler* dispatcher = Zorb::EventHandler::ins.get();
     if (const DataEventHandler* stage = DataEventHandler::ins.get())
       for (const auto* list : {&stage->noteEvents(), &stage->noteEventsV2()})
-        for (const NoteEventData& e : *list)
-          if (std::isfinite(e.time) && NoteEventActionFromName(e.eventName) == NoteEventAction::Change_Character)
-            arrivals_.push_back({e.time, Character::GetCharacterName(e.eventValue2)});
+        for (const NoteEventData& e : *list) {
+          if (!std::isfinite(e.time)) continue;
+          const Zorb::NoteEventItem* item =
+              dispatcher ? dispatcher->GetEvent(NoteEventType::DATA_MUSIC_TRIGGER, e.ToQuery()) : nullptr;
+          if (item ? item->triggerType == NoteEventAction::Change_Character
+                   : NoteEventActionFromName(e.eventName) == NoteEventAction::Change_Character)
+            arrivals_.push_back({e.time, Character::GetCharacterName(item ? item->mappingEventData2 : e.eventValue2)});
+        }
     std::stable_sort(arrivals_.begin(), arrivals_.end(), [](const Arrival& a, const Arrival& b) { return a.time < b.time; });
   }
   const MapData* stage = map.get();

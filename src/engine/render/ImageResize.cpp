@@ -69,13 +69,19 @@ void FilterRow(const uint8_t* src, const Spans& across, std::vector<float>& out)
 RowResizer::RowResizer(int fromWidth, int fromHeight, int toWidth, int toHeight)
     : RowResizer(fromWidth, fromHeight, toWidth, toHeight, PictureCrop{0, 0, toWidth, toHeight}) {}
 
-RowResizer::RowResizer(int fromWidth, int fromHeight, int toWidth, int toHeight, const PictureCrop& window) {
+RowResizer::RowResizer(int fromWidth, int fromHeight, int toWidth, int toHeight, const PictureCrop& window)
+    : RowResizer(fromWidth, fromHeight, toWidth, toHeight, window, nullptr) {}
+
+RowResizer::RowResizer(int fromWidth, int fromHeight, int toWidth, int toHeight, const PictureCrop& window,
+                       RowSink sink)
+    : sink_(std::move(sink)) {
   if (fromWidth <= 0 || fromHeight <= 0 || toWidth <= 0 || toHeight <= 0) return;
   const int x0 = std::clamp(window.x, 0, toWidth), y0 = std::clamp(window.y, 0, toHeight);
   const int x1 = std::clamp(window.x + window.width, x0, toWidth), y1 = std::clamp(window.y + window.height, y0, toHeight);
   if (x1 <= x0 || y1 <= y0) return;
   window_ = {x0, y0, x1 - x0, y1 - y0};
-  out_ = Image(window_.width, window_.height);
+  if (sink_) row_.resize(static_cast<std::size_t>(window_.width) * 4);
+  else out_ = Image(window_.width, window_.height);
   fromHeight_ = fromHeight;
   spans_.emplace_back(fromWidth, toWidth);
   spans_.emplace_back(fromHeight, toHeight);
@@ -87,7 +93,7 @@ RowResizer::RowResizer(RowResizer&&) noexcept = default;
 RowResizer& RowResizer::operator=(RowResizer&&) noexcept = default;
 
 void RowResizer::Add(const uint8_t* row) {
-  if (out_.empty() || rowsIn_ >= fromHeight_) return;
+  if (window_.width <= 0 || rowsIn_ >= fromHeight_) return;
   const int r = rowsIn_++;
   const Spans& down = spans_[1];
   // Rows above and below the window's new rows are not needed.
@@ -123,7 +129,10 @@ void RowResizer::Add(const uint8_t* row) {
 
 void RowResizer::Emit(int y, const std::vector<float>& sum) {
   if (y < window_.y || y >= window_.y + window_.height) return;
-  uint8_t* dst = out_.data() + static_cast<std::size_t>(y - window_.y) * static_cast<std::size_t>(out_.width()) * 4;
+  uint8_t* const first = sink_ ? row_.data()
+                               : out_.data() + static_cast<std::size_t>(y - window_.y) * static_cast<std::size_t>(out_.width()) * 4;
+  if (sink_) std::fill(row_.begin(), row_.end(), uint8_t{0});
+  uint8_t* dst = first;
   auto channel = [](float v) { return static_cast<uint8_t>(std::clamp(v + 0.5f, 0.0f, 255.0f)); };
   const std::size_t end = static_cast<std::size_t>(window_.x + window_.width) * 4;
   for (std::size_t x = static_cast<std::size_t>(window_.x) * 4; x < end; x += 4, dst += 4) {
@@ -134,6 +143,7 @@ void RowResizer::Emit(int y, const std::vector<float>& sum) {
     dst[2] = channel(sum[x + 2] / a);
     dst[3] = channel(a);
   }
+  if (sink_) sink_(y - window_.y, first);
 }
 
 Image Image::Resized(int width, int height) const {

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/SdlBigBlocks.h"
-#include "engine/render/ImagePages.h"
 #include "engine/render/LayerCache.h"
+#include "engine/render/PictureBands.h"
 #include "engine/render/RenderDevice.h"
 
 namespace engine {
@@ -93,6 +94,17 @@ bool Texture::UpdateRows(const Image& image, int firstRow, int rows) {
   return SDL_UpdateTexture(texture_, &band, pixels, pixelWidth_ * 4) == 0;
 }
 
+bool Texture::UpdateBand(const PictureBand& band) {
+  if (!texture_ || deviceLife_.expired() || band.width() != pixelWidth_) return false;
+  const int first = std::clamp(band.firstRow(), 0, pixelHeight_);
+  const int last = std::clamp(band.firstRow() + band.rows(), first, pixelHeight_);
+  if (last == first) return true;
+  LayerCache::NoteTextureWrite();
+  const SDL_Rect rows{0, first, pixelWidth_, last - first};
+  const uint8_t* pixels = band.data() + static_cast<std::size_t>(first - band.firstRow()) * static_cast<std::size_t>(pixelWidth_) * 4;
+  return SDL_UpdateTexture(texture_, &rows, pixels, pixelWidth_ * 4) == 0;
+}
+
 TexturePtr Texture::FromBytes(RenderDevice& device, std::span<const uint8_t> bytes, std::string name) {
   auto img = Image::Decode(bytes, name);
   return img ? FromImage(device, *img, std::move(name)) : nullptr;
@@ -158,27 +170,32 @@ bool Texture::Refill(const Image& image) {
   return true;  // drawn as it is rather than fetched again every frame
 }
 
-void Texture::FetchBack() {
-  if (deviceLife_.expired()) {
-    refetch_ = nullptr;
-    return;
-  }
-  Refetch fetch = refetch_;
-  std::optional<Image> image = fetch();
-  if (image && image->width() == pixelWidth_ && image->height() == pixelHeight_) {
-    // Back band by band, the picture letting go of each as it goes up (see ImagePages).
-    if (SDL_Texture* t = MakeStatic(*device_, pixelWidth_, pixelHeight_, name_, smooth_)) {
-      texture_ = t;
-      SDL_SetTextureUserData(texture_, reinterpret_cast<void*>(static_cast<uintptr_t>(serial_)));
-      refetch_ = nullptr;
-      device_ = nullptr;
-      if (!UploadSpending(*this, *image)) Log().error("texture {}: its pixels could not be put back", name_);
-      return;
-    }
-  }
-  Log().error("texture {}: its pixels could not be fetched back; it is not drawn", name_);
+bool Texture::TakePixelsOf(Texture& other) {
+  if (!evicted() || deviceLife_.expired() || !other.texture_ || other.deviceLife_.expired() ||
+      other.pixelWidth_ != pixelWidth_ || other.pixelHeight_ != pixelHeight_)
+    return false;
+  texture_ = std::exchange(other.texture_, nullptr);
+  SDL_SetTextureUserData(texture_, reinterpret_cast<void*>(static_cast<uintptr_t>(serial_)));
+  SDL_SetTextureScaleMode(texture_, smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   refetch_ = nullptr;
   device_ = nullptr;
+  return true;
+}
+
+void Texture::FetchBack() {
+  const Refetch fetch = std::exchange(refetch_, nullptr);
+  RenderDevice* device = std::exchange(device_, nullptr);
+  if (deviceLife_.expired()) return;
+  // Made again empty, then written band by band as the picture decodes: the picture is never
+  // whole beside it.
+  if (SDL_Texture* t = MakeStatic(*device, pixelWidth_, pixelHeight_, name_, smooth_)) {
+    texture_ = t;
+    SDL_SetTextureUserData(texture_, reinterpret_cast<void*>(static_cast<uintptr_t>(serial_)));
+    if (fetch(*this)) return;
+    SDL_DestroyTexture(texture_);
+    texture_ = nullptr;
+  }
+  Log().error("texture {}: its pixels could not be fetched back; it is not drawn", name_);
 }
 
 }  // namespace engine

@@ -11,8 +11,9 @@
 //
 // A texture made from a file can let its pixels go while its holders keep it (Evict: a
 // character swapped off the stage, a sequence's portraits once shown): sizes and coverage stay,
-// and the first use of sdl() after it fetches the pixels back (the refetch, or Refill with a
-// picture decoded ahead), so whatever draws it next shows the same pixels on that frame.
+// and the first use of sdl() after it fetches the pixels back (the refetch, writing them band by
+// band into the texture made again; or Refill, TakePixelsOf with pixels decoded ahead), so
+// whatever draws it next shows the same pixels on that frame.
 // Main thread only.
 #pragma once
 
@@ -31,6 +32,7 @@
 
 namespace engine {
 
+class PictureBand;
 class RenderDevice;
 class Texture;
 using TexturePtr = std::shared_ptr<Texture>;
@@ -64,6 +66,11 @@ class Texture {
   /// Replaces rows [firstRow, firstRow + rows) with those of an image of the same size as its
   /// own pixels (clipped to it); false when the sizes differ or the device refuses.
   bool UpdateRows(const Image& image, int firstRow, int rows);
+  /// Replaces the rows of `band` (as wide as its own pixels, clipped to them); false when the
+  /// width differs or the device refuses.
+  bool UpdateBand(const PictureBand& band);
+  /// Sets where the pixels are, once a texture whose rows came in bands has every row.
+  void Cover(TextureCoverage coverage) { coverage_ = std::move(coverage); }
 
   /// The SDL texture; an evicted one fetches its pixels back first (null when that fails).
   SDL_Texture* sdl() const {
@@ -71,8 +78,9 @@ class Texture {
     return texture_;
   }
 
-  /// Gives the pixels of this picture again (decoded as the first time), or none.
-  using Refetch = std::function<std::optional<Image>()>;
+  /// Puts the pixels of this picture again (decoded as the first time) into the texture, made
+  /// again empty with its former size (UpdateBand); false when they cannot be had.
+  using Refetch = std::function<bool(Texture&)>;
   /// Lets the pixels go, keeping sizes and coverage; `refetch` gives them back at the next
   /// sdl(). False (nothing done) for a texture that is not static pixels of its own (a render
   /// target, a placeholder, a texture already evicted) or without a working device.
@@ -82,6 +90,9 @@ class Texture {
   /// Puts back the pixels of an evicted texture from a picture decoded ahead (the size of its
   /// pixels); false otherwise.
   bool Refill(const Image& image);
+  /// Puts back the pixels of an evicted texture from `other`, a texture of the same pixel size
+  /// made from them (which is left without pixels); false otherwise.
+  bool TakePixelsOf(Texture& other);
   /// This texture's serial number (never 0, never given again in this run).
   uint64_t serial() const { return serial_; }
   /// The serial number of the Texture that owns `texture`; 0 for a null handle or one not

@@ -16,7 +16,7 @@
 #include "engine/core/SdlBigBlocks.h"
 #include "engine/core/WorkerResults.h"
 #include "engine/render/ImagePages.h"
-#include "engine/render/ImageRows.h"
+#include "engine/render/PictureBands.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/core/BuildPaths.h"
 
@@ -119,53 +119,26 @@ TextureCache::Decoded TextureCache::Decode(std::span<const uint8_t> bytes, const
   Decoded d;
   if (bytes.empty()) return d;
   d.key = KeyOf(bytes, scale, crop);
-  if (scale >= 1 && !crop) {
-    d.image = Image::Decode(bytes, name);
-    if (!d.image) return d;
-    d.coverage = TextureCoverage(*d.image);
-    d.width = d.image->width();
-    d.height = d.image->height();
-    return d;
-  }
-  // Scaled down as the rows come: the whole picture never sits in memory, only the smaller one
-  // (the coverage is of the whole picture, scanned on the way), or only its crop.
-  // A picture too small to lose a pixel is kept as it is.
-  std::optional<RowResizer> resizer;
-  Image whole;
-  PictureCrop kept;  // of the whole picture
-  const bool decoded = Image::DecodeRows(
-      bytes, name,
-      [&](int width, int height) {
-        kept = {0, 0, width, height};
-        if (crop) {
-          kept.x = std::clamp(crop->x, 0, width - 1);
-          kept.y = std::clamp(crop->y, 0, height - 1);
-          kept.width = std::clamp(crop->width, 1, width - kept.x);
-          kept.height = std::clamp(crop->height, 1, height - kept.y);
-        }
-        d.width = kept.width;
-        d.height = kept.height;
-        d.coverage = TextureCoverage(kept.width, kept.height);
-        const int w = ScaledSize(width, scale), h = ScaledSize(height, scale);
-        if (w < width || h < height) resizer.emplace(width, height, w, h, ScaledCrop(kept, width, height, w, h));
-        else whole = Image(kept.width, kept.height);
+  Image image;
+  const bool decoded = DecodeInBands(
+      bytes, name, scale, crop,
+      [&](const BandedSize& size) {
+        d.width = size.width;
+        d.height = size.height;
+        image = Image(size.pixelWidth, size.pixelHeight);
       },
-      [&](int y, const uint8_t* row) {
-        if (y >= kept.y && y < kept.y + kept.height) {
-          const uint8_t* from = row + static_cast<std::size_t>(kept.x) * 4;
-          d.coverage.ScanRow(y - kept.y, from);
-          if (!resizer)
-            std::memcpy(whole.data() + static_cast<std::size_t>(y - kept.y) * kept.width * 4, from,
-                        static_cast<std::size_t>(kept.width) * 4);
-        }
-        if (resizer) resizer->Add(row);
-      });
-  if (!decoded) {  // no picture, whatever rows came
+      [&](PictureBand&& band) {
+        std::memcpy(image.data() + static_cast<std::size_t>(band.firstRow()) * static_cast<std::size_t>(band.width()) * 4,
+                    band.data(), band.bytes());
+        return true;
+      },
+      d.coverage);
+  if (!decoded || image.empty()) {  // no picture, whatever rows came
     Decoded failed;
     failed.key = d.key;
     return failed;
   }
-  d.image = resizer ? resizer->Take() : std::move(whole);
+  d.image = std::move(image);
   return d;
 }
 
@@ -179,11 +152,65 @@ std::future<TextureCache::Decoded> TextureCache::DecodeLater(const std::filesyst
   });
 }
 
+TextureCache::Fetching TextureCache::StreamLater(const std::filesystem::path& file, float scale,
+                                                 std::optional<PictureCrop> crop) {
+  // The worker gets its own copies and touches nothing of the cache but the stream.
+  Fetching fetch;
+  fetch.stream = std::make_shared<PictureStream>();
+  fetch.worker = std::async(std::launch::async, [stream = fetch.stream, file, scale, crop] {
+    const std::vector<uint8_t> bytes = ReadFileBytes(file);
+    const ContentKey key = bytes.empty() ? ContentKey{} : KeyOf(bytes, scale, crop);
+    TextureCoverage coverage;
+    const bool ok = DecodeInBands(
+        bytes, file.lexically_normal().string(), scale, crop,
+        [&](const BandedSize& size) { stream->Begin(size, key); },
+        [&](PictureBand&& band) { return stream->Push(std::move(band)); }, coverage);
+    stream->End(ok, std::move(coverage));
+    SDL_TLSCleanup();  // a failed decode left its error text in this thread's SDL storage
+  });
+  return fetch;
+}
+
+TextureCache::Fetching& TextureCache::Fetching::operator=(Fetching&& other) noexcept {
+  if (this == &other) return *this;
+  if (stream) stream->Cancel();  // a stream overwritten is one let go
+  worker = std::move(other.worker);
+  stream = std::move(other.stream);
+  whole = std::move(other.whole);
+  return *this;
+}
+
+TextureCache::Fetching::~Fetching() {
+  if (stream) stream->Cancel();  // its worker stops at its next band; `worker` then waits for it
+}
+
+bool TextureCache::Fetching::ready() const {
+  if (stream) return stream->begun();
+  return !whole.valid() || whole.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+void TextureCache::Fetching::Wait() const {
+  if (stream) stream->WaitBegun();
+  else if (whole.valid()) whole.wait();
+}
+
+bool TextureCache::BandedUpload::big() const {
+  const auto bytes = [](int w, int h) { return static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4; };
+  if (decoded) return decoded->image && bytes(decoded->image->width(), decoded->image->height()) > kUploadBandBytes;
+  const BandedSize size = fetch.stream->size();
+  return bytes(size.pixelWidth, size.pixelHeight) > kUploadBandBytes;
+}
+
 void TextureCache::StartQueued() {
-  while (prefetch_.size() < kPrefetchWorkers && !queued_.empty()) {
+  // A picture going up while its worker still decodes it keeps that worker: the decodes in
+  // flight (and the bands each may queue) stay bounded.
+  const auto decoding = static_cast<std::size_t>(std::count_if(uploads_.begin(), uploads_.end(), [](const BandedUpload& u) {
+    return u.fetch.stream && !u.fetch.stream->ended();
+  }));
+  while (prefetch_.size() + decoding < kPrefetchWorkers && !queued_.empty()) {
     const QueuedFile next = queued_.front();
     queued_.erase(queued_.begin());
-    prefetch_.emplace(FileKey(next.file, next.scale, next.crop), DecodeLater(next.file, next.scale, next.crop));
+    prefetch_.emplace(FileKey(next.file, next.scale, next.crop), StreamLater(next.file, next.scale, next.crop));
   }
 }
 
@@ -195,7 +222,9 @@ void TextureCache::Take(EarlyPictures&& early) {
     if (Uploading(key) || prefetch_.count(key) || (held != byFile_.end() && !held->second.expired())) continue;
     if (started.scale != ScaleFor(started.path)) continue;  // the window turned out another size
     std::erase_if(queued_, [&key](const QueuedFile& q) { return FileKey(q.file, q.scale, q.crop) == key; });
-    prefetch_.emplace(key, std::move(started.decoded));
+    Fetching fetch;
+    fetch.whole = std::move(started.decoded);
+    prefetch_.emplace(key, std::move(fetch));
     NoteSource(key, FileOfKey(key), started.scale, CropOf(started.path));
     early_.insert(key);
   }
@@ -222,26 +251,40 @@ void TextureCache::AdoptPrefetched() {
   bool adopted = false;
   bool made = false;  // a big texture made: the call's only step
   auto more = [&] { return wait || (!made && (!adopted || spent() < adoptBudgetMs_)); };
-  // The bands of the big pictures under way go first, oldest first. Making a big texture is a
+  // The bands of the pictures under way go first, oldest first. Making a big texture is a
   // call's only step (the driver fills its whole storage then, a good part of a frame): a call
-  // that has done something already leaves it to the next.
+  // that has done something already leaves it to the next. An upload whose next band is still
+  // decoding holds up the ones behind it until a later call.
   while (!uploads_.empty() && more()) {
-    const bool making = !uploads_.front().texture;
-    if (!wait && adopted && making) break;
+    const BandedUpload& front = uploads_.front();
+    const bool making = !front.texture;
+    const bool big = front.big();
+    if (!wait && adopted && making && big) break;
+    const std::size_t before = uploads_.size();
+    const int row = front.row;
     UploadBand(wait);
+    if (!making && uploads_.size() == before && uploads_.front().row == row) break;  // no band in yet
     adopted = true;
-    made = making && !wait;
+    made = making && big && !wait;
   }
   for (auto it = prefetch_.begin(); it != prefetch_.end() && more();) {
-    if (wait) it->second.wait();
-    if (it->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+    if (wait) it->second.Wait();
+    if (!it->second.ready()) {
       ++it;
       continue;
     }
-    Decoded decoded = it->second.get();
+    Fetching fetch = std::move(it->second);
     const std::string key = it->first;
     it = prefetch_.erase(it);
     adopted = true;
+    if (fetch.stream) {
+      // Taken at once when every band is in already (a small picture), else its texture is
+      // made at the start of a later call and the bands go up as they come.
+      const bool now = wait || fetch.stream->ended();
+      if (TexturePtr t = StartStream(key, std::move(fetch), now)) entries_[key] = t;
+      continue;
+    }
+    Decoded decoded = fetch.whole.get();
     if (!decoded.image) {
       ++decodes_;  // a failed decode counts like one done here (the worker named the file)
       broken_.insert(key);
@@ -254,6 +297,62 @@ void TextureCache::AdoptPrefetched() {
   StartQueued();
 }
 
+TexturePtr TextureCache::StartStream(const std::string& key, Fetching fetch, bool now) {
+  PictureStream& stream = *fetch.stream;
+  stream.WaitBegun();
+  const BandedSize size = stream.size();
+  if (size.pixelWidth <= 0 || size.pixelHeight <= 0) {  // ended without a picture
+    ++decodes_;  // a failed decode counts like one done here (the worker named the file)
+    broken_.insert(key);
+    return nullptr;
+  }
+  const ContentKey content = stream.key();
+  if (!EvictedAt(key)) {
+    // The same picture held under another file, or going up already: shared, this decode let go.
+    TexturePtr t;
+    if (auto it = byContent_.find(content); it != byContent_.end()) t = it->second.lock();
+    if (!t) t = FinishUpload(content);
+    if (t) {
+      byFile_[key] = t;
+      return t;
+    }
+  }
+  BandedUpload upload;
+  upload.file = key;
+  upload.key = content;
+  upload.fetch = std::move(fetch);
+  uploads_.push_back(std::move(upload));
+  return now ? FinishUpload(std::prev(uploads_.end())) : nullptr;
+}
+
+TexturePtr TextureCache::TakeNow(const std::string& key, Fetching fetch) {
+  if (fetch.stream) return StartStream(key, std::move(fetch), true);
+  Decoded decoded = fetch.whole.get();  // at once when the worker has ended
+  if (!decoded.image) {
+    ++decodes_;  // a failed decode counts like one done here
+    broken_.insert(key);
+  }
+  return Adopt(std::move(decoded), key);
+}
+
+TexturePtr TextureCache::DecodeNow(std::span<const uint8_t> bytes, const std::string& name, float scale,
+                                   const std::optional<PictureCrop>& crop) {
+  TexturePtr t;
+  BandedSize stands;
+  TextureCoverage coverage;
+  const bool ok = DecodeInBands(
+      bytes, name, scale, crop,
+      [&](const BandedSize& size) {
+        stands = size;
+        t = Texture::CreateStatic(device_, size.pixelWidth, size.pixelHeight, name, {});
+      },
+      [&](PictureBand&& band) { return t && t->UpdateBand(band); }, coverage);
+  if (!ok || !t) return nullptr;
+  t->Cover(std::move(coverage));
+  t->StandFor(stands.width, stands.height);
+  return t;
+}
+
 bool TextureCache::StartUpload(Decoded& decoded, const std::string& file) {
   const Image& image = *decoded.image;
   const std::size_t bytes = static_cast<std::size_t>(image.width()) * static_cast<std::size_t>(image.height()) * 4;
@@ -261,31 +360,71 @@ bool TextureCache::StartUpload(Decoded& decoded, const std::string& file) {
   if (auto it = byContent_.find(decoded.key); it != byContent_.end() && !it->second.expired()) return false;
   // The same picture under another file, still going up: finished now, so the two share it.
   if (FinishUpload(decoded.key)) return false;
-  uploads_.push_back({file, std::move(decoded), nullptr, 0});
+  BandedUpload upload;
+  upload.file = file;
+  upload.key = decoded.key;
+  upload.decoded = std::move(decoded);
+  uploads_.push_back(std::move(upload));
   return true;
 }
 
 TexturePtr TextureCache::UploadBand(bool whole) {
   BandedUpload& up = uploads_.front();
-  const Image& image = *up.decoded.image;
   if (!up.texture) {
-    up.texture = Texture::CreateStatic(device_, image.width(), image.height(), up.file, up.decoded.coverage);
+    if (up.decoded) {
+      const Image& image = *up.decoded->image;
+      up.texture = Texture::CreateStatic(device_, image.width(), image.height(), up.file, up.decoded->coverage);
+      if (up.texture) up.texture->StandFor(up.decoded->width, up.decoded->height);
+    } else {
+      const BandedSize size = up.fetch.stream->size();  // the coverage comes with the last band
+      up.texture = Texture::CreateStatic(device_, size.pixelWidth, size.pixelHeight, up.file, {});
+      if (up.texture) up.texture->StandFor(size.width, size.height);
+    }
     if (!up.texture) {  // logged; a later Get tries again at once
       uploads_.erase(uploads_.begin());
       return nullptr;
     }
-    up.texture->StandFor(up.decoded.width, up.decoded.height);
     if (!whole) return nullptr;  // the rows go up from the next step on
   }
-  const int bandRows = std::max<int>(1, static_cast<int>(kUploadBandBytes / (static_cast<std::size_t>(image.width()) * 4)));
-  const int rows = whole ? image.height() - up.row : bandRows;
-  up.texture->UpdateRows(image, up.row, rows);
-  LetRowsGo(*up.decoded.image, up.row, rows);  // up: not needed again
-  up.row = std::min(image.height(), up.row + rows);
-  if (up.row < image.height()) return nullptr;
-  ++decodes_;
+  if (up.decoded) {
+    Image& image = *up.decoded->image;
+    const int bandRows = std::max<int>(1, static_cast<int>(kUploadBandBytes / (static_cast<std::size_t>(image.width()) * 4)));
+    const int rows = whole ? image.height() - up.row : bandRows;
+    up.texture->UpdateRows(image, up.row, rows);
+    LetRowsGo(image, up.row, rows);  // up: not needed again
+    up.row = std::min(image.height(), up.row + rows);
+    if (up.row < image.height()) return nullptr;
+  } else {
+    // The bands decoded by now (every one till the last with `whole`), each let go once up.
+    PictureStream& stream = *up.fetch.stream;
+    std::size_t put = 0;
+    while (whole || put < kUploadBandBytes) {
+      std::optional<PictureBand> band = stream.Next(whole);
+      if (!band) break;
+      up.texture->UpdateBand(*band);
+      put += band->bytes();
+      up.row = band->firstRow() + band->rows();
+    }
+    if (!stream.drained()) return nullptr;
+    if (!stream.ok()) {  // the rest of the picture did not decode (the worker named the file)
+      ++decodes_;
+      broken_.insert(up.file);
+      uploads_.erase(uploads_.begin());
+      return nullptr;
+    }
+    up.texture->Cover(stream.TakeCoverage());
+  }
   TexturePtr texture = std::move(up.texture);
-  byContent_[up.decoded.key] = texture;
+  // A held texture whose pixels were let go takes these: its holders see it again. (One drawn
+  // meanwhile has fetched its own, and this copy goes.)
+  auto it = byFile_.find(up.file);
+  if (TexturePtr held = it == byFile_.end() ? nullptr : it->second.lock()) {
+    if (held->evicted()) held->TakePixelsOf(*texture);
+    texture = held;
+  } else {
+    ++decodes_;
+  }
+  byContent_[up.key] = texture;
   byFile_[up.file] = texture;
   entries_[up.file] = texture;  // held like any prefetch until taken or released
   uploads_.erase(uploads_.begin());
@@ -303,7 +442,7 @@ TexturePtr TextureCache::FinishUpload(const std::string& file) {
 }
 
 TexturePtr TextureCache::FinishUpload(const ContentKey& key) {
-  return FinishUpload(std::find_if(uploads_.begin(), uploads_.end(), [&key](const BandedUpload& u) { return u.decoded.key == key; }));
+  return FinishUpload(std::find_if(uploads_.begin(), uploads_.end(), [&key](const BandedUpload& u) { return u.key == key; }));
 }
 
 TexturePtr TextureCache::MakeTexture(Decoded& decoded, const std::string& name) {
@@ -343,12 +482,11 @@ TexturePtr TextureCache::Shared(std::span<const uint8_t> bytes, const std::strin
   if (!t) {
     ++decodes_;
     const auto start = std::chrono::steady_clock::now();
-    Decoded decoded = Decode(bytes, file.empty() ? name : file, scale, crop);
+    t = DecodeNow(bytes, file.empty() ? name : file, scale, crop);
     // A decode here holds up the frame that asked: the debug log names it, so a scene that
     // should have fetched the picture ahead can be found.
     Debug().info("texture '{}' decoded at once in {:.1f} ms", file.empty() ? name : file,
                  std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    t = MakeTexture(decoded, file.empty() ? name : file);
     if (!t) return nullptr;
     byContent_[key] = t;
   }
@@ -384,13 +522,9 @@ TexturePtr TextureCache::Find(const std::string& path) {
   if (!t) t = FinishUpload(key);
   if (!t) std::erase_if(queued_, [&key](const QueuedFile& q) { return FileKey(q.file, q.scale, q.crop) == key; });
   if (auto it = prefetch_.find(key); !t && it != prefetch_.end()) {
-    Decoded decoded = it->second.get();  // at once when the worker has ended
+    Fetching fetch = std::move(it->second);
     prefetch_.erase(it);
-    if (!decoded.image) {
-      ++decodes_;  // a failed decode counts like one done here
-      broken_.insert(key);
-    }
-    t = Adopt(std::move(decoded), key);
+    t = TakeNow(key, std::move(fetch));
     if (t) entries_[path] = t;
     StartQueued();
     return t;
@@ -430,15 +564,10 @@ void TextureCache::AdoptPrefetchesOf(const ContentKey& content, float scale) {
       ++it;
       continue;
     }
-    Decoded decoded = it->second.get();  // waits while the worker decodes
+    Fetching fetch = std::move(it->second);  // taken at once: waits while the worker decodes
     const std::string key = it->first;
     it = prefetch_.erase(it);
-    if (!decoded.image) {
-      ++decodes_;
-      broken_.insert(key);
-    } else if (TexturePtr t = Adopt(std::move(decoded), key)) {
-      entries_[key] = t;  // held like any adopted prefetch
-    }
+    if (TexturePtr t = TakeNow(key, std::move(fetch))) entries_[key] = t;  // held like any adopted prefetch
   }
   StartQueued();
 }
@@ -471,10 +600,7 @@ std::size_t TextureCache::ReleaseUnused() {
   // Prefetched pictures nobody asked for by now are not kept either.
   std::erase_if(queued_, [&early](const QueuedFile& q) { return !early.count(FileKey(q.file, q.scale, q.crop)); });
   std::erase_if(uploads_, [&early](const BandedUpload& u) { return !early.count(u.file); });
-  std::erase_if(prefetch_, [&early](const auto& e) {
-    if (early.count(e.first)) return false;
-    return !e.second.valid() || e.second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-  });
+  std::erase_if(prefetch_, [&early](const auto& e) { return !early.count(e.first) && e.second.ready(); });
   std::erase_if(byFile_, [](const auto& e) { return e.second.expired(); });
   std::erase_if(byContent_, [](const auto& e) { return e.second.expired(); });
   std::erase_if(sources_, [this](const auto& e) {
@@ -520,13 +646,19 @@ bool TextureCache::Evict(const TexturePtr& texture) {
     const auto source = sources_.find(key);
     if (source == sources_.end()) continue;
     const QueuedFile from = source->second;
-    return texture->Evict(device_, [from, key = key]() -> std::optional<Image> {
+    return texture->Evict(device_, [from, key = key](Texture& into) {
       const auto start = std::chrono::steady_clock::now();
-      Decoded decoded = Decode(ReadFileBytes(from.file), key, from.scale, from.crop);
+      // Band by band straight into the texture made again.
+      bool fits = false;
+      TextureCoverage coverage;
+      const bool ok = DecodeInBands(
+          ReadFileBytes(from.file), key, from.scale, from.crop,
+          [&](const BandedSize& size) { fits = size.pixelWidth == into.pixelWidth() && size.pixelHeight == into.pixelHeight(); },
+          [&](PictureBand&& band) { return fits && into.UpdateBand(band); }, coverage);
       // Like a first decode at once: a swap that should have fetched it ahead shows here.
       Debug().info("texture '{}' decoded again at once in {:.1f} ms", key,
                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-      return std::move(decoded.image);
+      return ok && fits;
     });
   }
   return false;

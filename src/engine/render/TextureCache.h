@@ -10,8 +10,11 @@
 // every scene change); a later Get decodes the file again.
 //
 // Prefetch decodes a file on a worker thread ahead of its Get, so the frame that builds a scene
-// only uploads its pictures. The worker only reads and decodes (plain memory, no renderer);
-// the texture is made on the main thread when the picture is asked for.
+// only uploads its pictures. The worker only reads and decodes (plain memory, no renderer) and
+// hands the picture on in bands of rows through a small bounded queue (PictureStream): the main
+// thread makes the texture once the size is known and writes each band as it comes, so a picture
+// going up is never whole beside its texture (a picture decoded at once goes the same way, band
+// by band straight into its texture).
 //
 // EarlyPictures starts decodes before there is a cache at all (the first screen's pictures while
 // the window and the renderer open), at the scales the window is expected to need; the cache
@@ -52,6 +55,7 @@
 #include "engine/render/FolderScales.h"
 #include "engine/render/Image.h"
 #include "engine/render/PictureCrop.h"
+#include "engine/render/PictureStream.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -79,14 +83,15 @@ class TextureCache {
   /// (which waits for its worker if it has not ended). Nothing for a path that is held,
   /// already on its way or not on disk.
   void Prefetch(const std::string& path);
-  /// Makes textures of the prefetches that are decoded (kept until the next ReleaseUnused)
-  /// and starts queued ones; a routine waiting for its prefetches calls it once a frame.
-  /// An upload of a big picture takes a good part of a frame, so with a real clock one call
-  /// uploads until its budget (kAdoptBudgetMs unless set) has gone (at least one picture or band) and leaves the rest
-  /// to the next frames: a picture of more than kUploadBandBytes goes up in bands of rows over
-  /// several calls and is served once every row is in (a Get or Find of it before then
-  /// uploads the rest at once); making its texture is the whole of a call (the driver fills a
-  /// big texture's storage as it makes it, a good part of a frame). A run that waits for its
+  /// Makes textures of the prefetches whose sizes are known (kept until the next
+  /// ReleaseUnused), puts up the bands decoded since, and starts queued ones; a routine waiting
+  /// for its prefetches calls it once a frame. An upload of a big picture takes a good part of
+  /// a frame, so with a real clock one call uploads until its budget (kAdoptBudgetMs unless
+  /// set) has gone (at least one step: a small picture, or up to kUploadBandBytes of bands) and
+  /// leaves the rest to the next frames, as the worker decodes them: a picture is served once
+  /// every row is in (a Get or Find of it before then waits for the rest and puts it up at
+  /// once); making a big picture's texture is the whole of a call (the driver fills a big
+  /// texture's storage as it makes it, a good part of a frame). A run that waits for its
   /// workers (headless) takes every one at once.
   void AdoptPrefetched();
   static constexpr double kAdoptBudgetMs = 8.0;
@@ -189,13 +194,46 @@ class TextureCache {
   /// Whether the prefetch under file key `key` decodes a picture of `content` at `scale`.
   bool Decodes(const std::string& key, const ContentKey& content, float scale) const;
 
-  /// A big decoded picture going up in bands; its texture (null until made) is served once
-  /// `row` is its height.
+  /// A prefetch under way: an early picture decoded whole, or a file's bands coming from the
+  /// worker that decodes it. Dropped (or overwritten), it tells its worker to stop and waits
+  /// for it.
+  struct Fetching {
+    std::future<Decoded> whole;
+    std::shared_ptr<PictureStream> stream;
+    std::future<void> worker;
+    Fetching() = default;
+    Fetching(Fetching&&) noexcept = default;
+    Fetching& operator=(Fetching&& other) noexcept;
+    ~Fetching();
+    /// Decoded (whole), or its sizes known (bands).
+    bool ready() const;
+    void Wait() const;
+  };
+  /// Starts decoding `file` in bands on a worker of its own.
+  static Fetching StreamLater(const std::filesystem::path& file, float scale, std::optional<PictureCrop> crop);
+  /// Decodes `bytes` here, band by band straight into a new texture; null when they are no
+  /// picture or the device refuses.
+  TexturePtr DecodeNow(std::span<const uint8_t> bytes, const std::string& name, float scale,
+                       const std::optional<PictureCrop>& crop);
+  /// The texture of prefetch `fetch` of file key `key` at once (waiting for its worker); null
+  /// when it does not decode (noted broken).
+  TexturePtr TakeNow(const std::string& key, Fetching fetch);
+  /// Takes a prefetch in bands whose sizes are known: the texture of the same content when one
+  /// is held (the decode stopped), else an upload queued (finished at once when `now`, its
+  /// texture returned then).
+  TexturePtr StartStream(const std::string& key, Fetching fetch, bool now);
+
+  /// A picture going up in bands (a big one decoded whole, or one coming in bands from its
+  /// worker); its texture (null until made) is served once every row is in.
   struct BandedUpload {
     std::string file;
-    Decoded decoded;
+    ContentKey key{};
+    std::optional<Decoded> decoded;  // decoded whole; else `fetch` brings the bands
+    Fetching fetch;
     TexturePtr texture;
     int row = 0;
+    /// More than a band's bytes (making its texture is then a step of its own).
+    bool big() const;
   };
   /// Queues the upload of `decoded` in bands, or leaves it to Adopt (small or shared content);
   /// true when an upload was queued (its texture is made by its first UploadBand).
@@ -232,7 +270,7 @@ class TextureCache {
   /// The held texture of file key `key` when its pixels are let go (Evict), else null.
   TexturePtr EvictedAt(const std::string& key) const;
   bool IsQueued(const std::string& key) const;                 // by resolved file
-  std::map<std::string, std::future<Decoded>> prefetch_;      // started, by resolved file
+  std::map<std::string, Fetching> prefetch_;                  // started, by resolved file
   FolderScales scales_;  // DrawAtScale
   double adoptBudgetMs_ = kAdoptBudgetMs;
   std::set<std::string> missing_;

@@ -166,7 +166,14 @@ engine::Routine AllModLoaderComponent::SwitchToNextMap() {
     engine::Log().warn("Sub-map entry {} has no map; the stage stays as it is", currentMapIndex);
   } else if (target) {
     battle->MultiMapRemoveTick(*target);
-    if (engine::GameObject* old = MapOf(onStage_)) engine::Engine::Get().world().Destroy(old);
+    if (engine::GameObject* old = MapOf(onStage_)) {
+      // The stage that goes lets its pixels go as the next shows (what the next shares with it
+      // aside), whoever still holds its textures: with the next one fetched ahead, two stages are
+      // never in memory past the switch.
+      old->SetActive(false);
+      LetHiddenArtGo(*old, GetCurrentMap()->map.get());
+      engine::Engine::Get().world().Destroy(old);
+    }
     onStage_ = -1;
     SetCurrentMap();
     battle->MultiMapAddTick(*target);

@@ -106,9 +106,23 @@ TEST_F(ChartEventDriverTest, NothingFiresBeforeTheMusicPlays) {
 // A stand-in placed hidden, its art read when it first shows, has its sheet decoded on a
 // picture worker some seconds of music before the "Change Character" event that brings it on
 // (the app's upkeep takes the decoded picture in): the event's frame decodes nothing and the
-// character shows with its sheet. Waiting for workers as headless runs do, so the decode is
-// in by the frame after the fetch.
-TEST_F(ChartEventDriverTest, TheSheetOfACharacterAnEventBringsOnIsInBeforeTheEvent) {
+// character shows with its sheet, whether the chart names it or the stage's item for the
+// event casts it in place of the one the chart names. Waiting for workers as headless runs do,
+// so the decode is in by the frame after the fetch.
+struct ArrivalCase {
+  const char* what;
+  const char* chartNames;  // null: the character brought on
+};
+void PrintTo(const ArrivalCase& c, std::ostream* os) { *os << c.what; }
+
+class ChartEventDriverArrivalTest : public ChartEventDriverTest, public ::testing::WithParamInterface<ArrivalCase> {};
+
+INSTANTIATE_TEST_SUITE_P(Casting, ChartEventDriverArrivalTest,
+                         ::testing::Values(ArrivalCase{"TheChartNamesIt", nullptr},
+                                           ArrivalCase{"TheStageCastsItForAnother", "Characters/stand-in"}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+TEST_P(ChartEventDriverArrivalTest, TheSheetOfACharacterAnEventBringsOnIsInBeforeTheEvent) {
   const std::filesystem::path generated = [] {
     const char* env = std::getenv("TEMPO_CLASH_ASSETS");
     return std::filesystem::path(env && *env ? env : engine::GeneratedAssetsDir());
@@ -137,8 +151,10 @@ TEST_F(ChartEventDriverTest, TheSheetOfACharacterAnEventBringsOnIsInBeforeTheEve
   ASSERT_NE(comer->GetComponent<game::CharacterArtOnShow>(), nullptr) << "placed without its art";
   map->opPlayers = {comer->GetComponent<game::Character>()};
   const std::string name = comer->name();
-  StageWithItems({{"Change Character", "op", name.c_str()}});
-  const std::string events = R"({"song":{"events":[[6000,[["Change Character","op",")" + name + R"("]]]]}})";
+  const std::string chartNames = GetParam().chartNames ? GetParam().chartNames : name;
+  game::DataEventHandler& stage = StageWithItems({{"Change Character", "op", chartNames.c_str()}});
+  stage.listNoteEvents.back().mappingEventData2 = name;  // what the event brings on
+  const std::string events = R"({"song":{"events":[[6000,[["Change Character","op",")" + chartNames + R"("]]]]}})";
   game::ChartEventDriver::Install(*gc, *map, "", events, "test");
 
   gc->startGame(1);

@@ -232,9 +232,10 @@ TEST_F(TextureCacheTest, ABigPrefetchedPictureGoesUpInBandsAndDrawsTheSame) {
 }
 
 // Making a big picture's texture is the whole work of a call, whatever the budget (the driver
-// fills its storage as it makes it, a good part of a frame): the call that takes the decoded
-// picture only queues it, the next makes the texture, the bands follow from the call after;
-// nothing is served before its last row, and it draws what an upload in one go draws.
+// fills its storage as it makes it, a good part of a frame): the call that takes the picture
+// on its way only queues it, the next makes the texture, the bands follow from the call after as
+// they decode (at most a band's bytes a call at the smallest budget); nothing is served before
+// its last row, and it draws what an upload in one go draws.
 TEST_F(TextureCacheTest, ABigPicturesTextureIsMadeInACallOfItsOwn) {
   const int w = 1100, h = 1000;  // two bands
   const Image big = Striped(w, h);
@@ -246,7 +247,7 @@ TEST_F(TextureCacheTest, ABigPicturesTextureIsMadeInACallOfItsOwn) {
   const struct {
     const char* name;
     double budgetMs;
-    int callsAfterTheTexture;  // until served
+    int callsAfterTheTexture;  // until served, at least
   } cases[] = {
       {"a band a call", 0, 2},
       {"a generous budget", 1e6, 1},
@@ -266,12 +267,13 @@ TEST_F(TextureCacheTest, ABigPicturesTextureIsMadeInACallOfItsOwn) {
     EXPECT_EQ(cache.uploading(), 1u);
     EXPECT_EQ(cache.liveTextures(), 0u);  // not served
     int calls = 0;
-    while (cache.uploading() > 0 && calls < 10) {
+    while (cache.uploading() > 0 && calls < 5000) {
       EXPECT_EQ(cache.liveTextures(), 0u);  // not served
       cache.AdoptPrefetched();
       ++calls;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    EXPECT_EQ(calls, c.callsAfterTheTexture);
+    EXPECT_GE(calls, c.callsAfterTheTexture);
     ASSERT_EQ(cache.liveTextures(), 1u);  // served, held until taken
     r.sprite = engine::Sprite::WholeTexture(cache.Get("stage/big.png"), {0.5f, 0.5f}, 500);
     EXPECT_EQ(Differing(Render(), atOnce), 0);

@@ -2,7 +2,11 @@
 // the battle's map data receives, and the overlay around a switch; on a fake battle.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -10,6 +14,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Image.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextureCache.h"
 #include "frame/loading/AlphaLoading.h"
 #include "frame/loading/LoadingTemplates.h"
 #include "songdata/maps/MultiMapHost.h"
@@ -62,9 +72,12 @@ class MultiMapLoaderTest : public testsupport::EngineTest {
     return engine::Handle<Character>(&scene().Create(name, parent).AddComponent<Character>());
   }
 
-  /// Registers "maps/<id>": a map whose characters are named "<id>.hero" etc.
-  void RegisterSubMap(const std::string& id, SubMapShape shape = {}) {
-    eng().templates().Register("maps/" + id, [this, id, shape](engine::GameObject& root) {
+  /// Registers "maps/<id>": a map whose characters are named "<id>.hero" etc. (`dress` adds
+  /// more under it).
+  void RegisterSubMap(const std::string& id, SubMapShape shape = {},
+                      std::function<void(engine::GameObject&)> dress = nullptr) {
+    eng().templates().Register("maps/" + id, [this, id, shape, dress](engine::GameObject& root) {
+      if (dress) dress(root);
       auto& data = root.AddComponent<MapData>();
       if (shape.player) data.myPlayer = MakeCharacter(id + ".hero", &root);
       if (shape.opponent) data.opPlayer = MakeCharacter(id + ".op", &root);
@@ -280,6 +293,40 @@ TEST_F(MultiMapLoaderTest, SwitchFadesInChangesTheStageThenFadesOut) {
   // ... and the overlay is gone about 0.1 s later.
   EXPECT_LE(frame - changedAt, 10);
   EXPECT_EQ(Hero(), "b.hero");
+}
+
+// At a switch the stage that goes lets its pixels go at once, even while something else still
+// holds its textures (as a template or a cache entry may): past the switch only the stage on
+// show has pixels, and a picture both stages draw keeps its pixels throughout.
+TEST_F(MultiMapLoaderTest, TheStageThatGoesLetsItsPixelsGoAtTheSwitch) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("multimap-pixels-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  for (const auto& [name, colour] : std::map<std::string, engine::Rgba8>{
+           {"a.png", {200, 0, 0, 255}}, {"b.png", {0, 200, 0, 255}}, {"shared.png", {0, 0, 200, 255}}})
+    ASSERT_TRUE(engine::Image(8, 8, colour).SavePng(dir / name));
+  engine::SurfaceCanvas canvas(64, 64);
+  engine::RenderSystem rs(canvas.device(), {dir});
+  engine::TextureCache& textures = rs.textures();
+  auto& loader = MakeLoader({"a", "b"}, 5, {});
+  for (const std::string id : {"a", "b"})
+    RegisterSubMap(id, {}, [this, id, &textures](engine::GameObject& root) {
+      for (const std::string& picture : {id + ".png", std::string("shared.png")})
+        scene().Create(picture, &root).AddComponent<engine::SpriteRenderer>(
+            engine::Sprite::WholeTexture(textures.Get(picture)));
+    });
+  LoadFirstPool(loader);
+  // Held here for the whole test.
+  const engine::TexturePtr a = textures.Get("a.png"), b = textures.Get("b.png"), shared = textures.Get("shared.png");
+  ASSERT_TRUE(a && b && shared && !a->placeholder());
+  EXPECT_FALSE(a->evicted());
+  EXPECT_TRUE(b->evicted()) << "the stage waiting off stage";
+  SwitchTo(loader, 1);
+  EXPECT_EQ(Hero(), "b.hero");
+  EXPECT_TRUE(a->evicted()) << "the stage gone keeps no pixels";
+  EXPECT_FALSE(shared->evicted()) << "drawn by the stage on show";
+  EXPECT_NE(b->sdl(), nullptr) << "the stage on show draws";
+  std::filesystem::remove_all(dir);
 }
 
 TEST_F(MultiMapLoaderTest, APauseHoldsTheSwitchFade) {
