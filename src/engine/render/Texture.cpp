@@ -99,7 +99,7 @@ bool Texture::UpdateBand(const PictureBand& band) {
   const int first = std::clamp(band.firstRow(), 0, pixelHeight_);
   const int last = std::clamp(band.firstRow() + band.rows(), first, pixelHeight_);
   if (last == first) return true;
-  LayerCache::NoteTextureWrite();
+  LayerCache::NoteTextureWrite(serial_);
   const SDL_Rect rows{0, first, pixelWidth_, last - first};
   const uint8_t* pixels = band.data() + static_cast<std::size_t>(first - band.firstRow()) * static_cast<std::size_t>(pixelWidth_) * 4;
   return SDL_UpdateTexture(texture_, &rows, pixels, pixelWidth_ * 4) == 0;
@@ -174,6 +174,7 @@ bool Texture::TakePixelsOf(Texture& other) {
   if (!evicted() || deviceLife_.expired() || !other.texture_ || other.deviceLife_.expired() ||
       other.pixelWidth_ != pixelWidth_ || other.pixelHeight_ != pixelHeight_)
     return false;
+  LayerCache::NoteTextureWrite(serial_);
   texture_ = std::exchange(other.texture_, nullptr);
   SDL_SetTextureUserData(texture_, reinterpret_cast<void*>(static_cast<uintptr_t>(serial_)));
   SDL_SetTextureScaleMode(texture_, smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
