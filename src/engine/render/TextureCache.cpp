@@ -19,6 +19,7 @@
 #include "engine/render/ImageRows.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/core/BuildPaths.h"
+#include "engine/core/Engine.h"
 
 namespace engine {
 
@@ -215,60 +216,79 @@ EarlyPictures::EarlyPictures(const std::vector<std::string>& paths, std::vector<
   }
 }
 
+uint64_t TextureCache::Frame() const { return Engine::Exists() ? Engine::Get().time().frameCount : calls_; }
+
 void TextureCache::AdoptPrefetched() {
   const bool wait = WaitForWorkerResults();
-  const auto start = std::chrono::steady_clock::now();
-  auto spent = [&start] { return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(); };
-  bool adopted = false;
-  bool made = false;  // a big texture made: the call's only step
-  auto more = [&] { return wait || (!made && (!adopted || spent() < adoptBudgetMs_)); };
-  // The bands of the big pictures under way go first, oldest first. Making a big texture is a
-  // call's only step (the driver fills its whole storage then, a good part of a frame): a call
-  // that has done something already leaves it to the next.
-  while (!uploads_.empty() && more()) {
-    const bool making = !uploads_.front().texture;
-    if (!wait && adopted && making) break;
-    UploadBand(wait);
-    adopted = true;
-    made = making && !wait;
-  }
-  for (auto it = prefetch_.begin(); it != prefetch_.end() && more();) {
-    if (wait) it->second.wait();
-    if (it->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-      ++it;
-      continue;
+  if (!Engine::Exists()) ++calls_;  // without an engine each call is a frame of its own
+  const uint64_t frame = Frame();
+  // One picture at a time is taken from its worker and goes up, oldest first, while the
+  // budget lasts; the next is taken only once the last is served (at most one decoded picture
+  // waits beside the workers').
+  while (budget_.Left(frame)) {
+    if (uploads_.empty()) {
+      auto it = prefetch_.begin();
+      if (wait) {
+        if (it != prefetch_.end()) it->second.wait();
+      } else {
+        it = std::find_if(prefetch_.begin(), prefetch_.end(), [](auto& e) {
+          return e.second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        });
+      }
+      if (it == prefetch_.end()) break;
+      Decoded decoded = it->second.get();
+      const std::string key = it->first;
+      prefetch_.erase(it);
+      StartQueued();  // the worker is free
+      if (!decoded.image) {
+        ++decodes_;  // a failed decode counts like one done here (the worker named the file)
+        broken_.insert(key);
+        continue;
+      }
+      uploads_.push_back({key, std::move(decoded), nullptr, 0});
     }
-    Decoded decoded = it->second.get();
-    const std::string key = it->first;
-    it = prefetch_.erase(it);
-    adopted = true;
-    if (!decoded.image) {
-      ++decodes_;  // a failed decode counts like one done here (the worker named the file)
-      broken_.insert(key);
-    } else if (!wait && !EvictedAt(key) && StartUpload(decoded, key)) {
-      continue;  // its texture is made at the start of a later call
-    }
-    // Held under its file's name until the scene has taken it (or the next release).
-    if (TexturePtr t = Adopt(std::move(decoded), key)) entries_[key] = t;
+    if (!UploadStep()) break;
   }
   StartQueued();
 }
 
-bool TextureCache::StartUpload(Decoded& decoded, const std::string& file) {
-  const Image& image = *decoded.image;
+bool TextureCache::Banded(const BandedUpload& up) const {
+  const Image& image = *up.decoded.image;
   const std::size_t bytes = static_cast<std::size_t>(image.width()) * static_cast<std::size_t>(image.height()) * 4;
-  if (bytes <= kUploadBandBytes) return false;
-  if (auto it = byContent_.find(decoded.key); it != byContent_.end() && !it->second.expired()) return false;
-  // The same picture under another file, still going up: finished now, so the two share it.
-  if (FinishUpload(decoded.key)) return false;
-  uploads_.push_back({file, std::move(decoded), nullptr, 0});
+  if (up.texture) return true;
+  if (bytes <= kUploadBandBytes || EvictedAt(up.file)) return false;
+  auto it = byContent_.find(up.decoded.key);
+  return it == byContent_.end() || it->second.expired();
+}
+
+std::size_t TextureCache::NextStepBytes(const BandedUpload& up) const {
+  const Image& image = *up.decoded.image;
+  const std::size_t rowBytes = static_cast<std::size_t>(image.width()) * 4;
+  const std::size_t bytes = rowBytes * static_cast<std::size_t>(image.height());
+  if (!Banded(up)) {  // made and filled at once, or only shared with a texture held (nothing made)
+    auto it = byContent_.find(up.decoded.key);
+    const bool shared = !EvictedAt(up.file) && it != byContent_.end() && !it->second.expired();
+    return shared ? 0 : 2 * bytes;
+  }
+  if (!up.texture) return bytes;
+  const std::size_t bandRows = std::max<std::size_t>(1, kUploadBandBytes / rowBytes);
+  return rowBytes * std::min(bandRows, static_cast<std::size_t>(image.height() - up.row));
+}
+
+bool TextureCache::UploadStep() {
+  BandedUpload& up = uploads_.front();
+  if (!budget_.Allows(Frame(), NextStepBytes(up))) return false;
+  if (Banded(up)) UploadBand(false);
+  else FinishUpload(uploads_.begin());
   return true;
 }
 
 TexturePtr TextureCache::UploadBand(bool whole) {
   BandedUpload& up = uploads_.front();
   const Image& image = *up.decoded.image;
+  const std::size_t rowBytes = static_cast<std::size_t>(image.width()) * 4;
   if (!up.texture) {
+    budget_.Spend(Frame(), rowBytes * static_cast<std::size_t>(image.height()));  // its storage, filled as it is made
     up.texture = Texture::CreateStatic(device_, image.width(), image.height(), up.file, up.decoded.coverage);
     if (!up.texture) {  // logged; a later Get tries again at once
       uploads_.erase(uploads_.begin());
@@ -277,11 +297,12 @@ TexturePtr TextureCache::UploadBand(bool whole) {
     up.texture->StandFor(up.decoded.width, up.decoded.height);
     if (!whole) return nullptr;  // the rows go up from the next step on
   }
-  const int bandRows = std::max<int>(1, static_cast<int>(kUploadBandBytes / (static_cast<std::size_t>(image.width()) * 4)));
-  const int rows = whole ? image.height() - up.row : bandRows;
+  const int bandRows = std::max<int>(1, static_cast<int>(kUploadBandBytes / rowBytes));
+  const int rows = std::min(whole ? image.height() : bandRows, image.height() - up.row);
+  budget_.Spend(Frame(), rowBytes * static_cast<std::size_t>(rows));
   up.texture->UpdateRows(image, up.row, rows);
   LetRowsGo(*up.decoded.image, up.row, rows);  // up: not needed again
-  up.row = std::min(image.height(), up.row + rows);
+  up.row += rows;
   if (up.row < image.height()) return nullptr;
   ++decodes_;
   TexturePtr texture = std::move(up.texture);
@@ -295,7 +316,14 @@ TexturePtr TextureCache::UploadBand(bool whole) {
 TexturePtr TextureCache::FinishUpload(std::vector<BandedUpload>::iterator it) {
   if (it == uploads_.end()) return nullptr;
   std::rotate(uploads_.begin(), it, it + 1);  // to the front, the others keep their order
-  return UploadBand(true);
+  if (Banded(uploads_.front())) return UploadBand(true);
+  // Not begun: made and filled in one go like any picture taken from its worker.
+  BandedUpload up = std::move(uploads_.front());
+  uploads_.erase(uploads_.begin());
+  // Held under its file's name until the scene has taken it (or the next release).
+  TexturePtr t = Adopt(std::move(up.decoded), up.file);
+  if (t) entries_[up.file] = t;
+  return t;
 }
 
 TexturePtr TextureCache::FinishUpload(const std::string& file) {
@@ -308,6 +336,7 @@ TexturePtr TextureCache::FinishUpload(const ContentKey& key) {
 
 TexturePtr TextureCache::MakeTexture(Decoded& decoded, const std::string& name) {
   if (!decoded.image || decoded.image->empty()) return nullptr;
+  budget_.Spend(Frame(), 2 * static_cast<std::size_t>(decoded.image->width()) * decoded.image->height() * 4);
   // The picture goes band by band as it goes up: it and its texture are never whole together.
   TexturePtr t = Texture::CreateStatic(device_, decoded.image->width(), decoded.image->height(), name,
                                        std::move(decoded.coverage));
@@ -320,7 +349,10 @@ TexturePtr TextureCache::MakeTexture(Decoded& decoded, const std::string& name) 
 
 TexturePtr TextureCache::Adopt(Decoded decoded, const std::string& file) {
   // A held texture whose pixels were let go takes them back: its holders see it again.
-  if (TexturePtr held = EvictedAt(file); held && decoded.image && held->Refill(*decoded.image)) return held;
+  if (TexturePtr held = EvictedAt(file); held && decoded.image) {
+    budget_.Spend(Frame(), 2 * static_cast<std::size_t>(decoded.image->width()) * decoded.image->height() * 4);
+    if (held->Refill(*decoded.image)) return held;
+  }
   TexturePtr t;
   if (auto it = byContent_.find(decoded.key); it != byContent_.end()) t = it->second.lock();
   if (!t) t = FinishUpload(decoded.key);

@@ -53,6 +53,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/PictureCrop.h"
 #include "engine/render/Texture.h"
+#include "engine/render/UploadBudget.h"
 
 namespace engine {
 
@@ -80,18 +81,18 @@ class TextureCache {
   /// already on its way or not on disk.
   void Prefetch(const std::string& path);
   /// Makes textures of the prefetches that are decoded (kept until the next ReleaseUnused)
-  /// and starts queued ones; a routine waiting for its prefetches calls it once a frame.
-  /// An upload of a big picture takes a good part of a frame, so with a real clock one call
-  /// uploads until its budget (kAdoptBudgetMs unless set) has gone (at least one picture or band) and leaves the rest
-  /// to the next frames: a picture of more than kUploadBandBytes goes up in bands of rows over
-  /// several calls and is served once every row is in (a Get or Find of it before then
-  /// uploads the rest at once); making its texture is the whole of a call (the driver fills a
-  /// big texture's storage as it makes it, a good part of a frame). A run that waits for its
-  /// workers (headless) takes every one at once.
+  /// and starts queued ones; whatever drives the fetches calls it, once a frame or more. Every
+  /// call of a frame spends one upload budget (see UploadBudget): steps go, oldest picture
+  /// first, while they fit, and the rest waits for the next frames. A picture of more than
+  /// kUploadBandBytes goes up in steps: its texture is made (a step costing its whole storage),
+  /// then its rows go up in bands, and it is served once every row is in; a smaller one is made
+  /// and filled in one step. A Get or Find of a picture not served yet takes it at once (the
+  /// rest of its upload included), spending the frame's budget too. A run that waits for its
+  /// workers (headless) waits for the decode of the next picture it has budget for, so the
+  /// same pictures go up on the same frames in every run.
   void AdoptPrefetched();
-  static constexpr double kAdoptBudgetMs = 8.0;
-  /// Another budget for one AdoptPrefetched call (0: one picture or band a call).
-  void SetAdoptBudget(double ms) { adoptBudgetMs_ = ms; }
+  /// Another upload budget a frame, in bytes of texture storage (0: one step a frame).
+  void SetUploadBudget(std::size_t bytes) { budget_.SetPerFrame(bytes); }
   static constexpr std::size_t kUploadBandBytes = std::size_t{4} << 20;
   /// Takes decodes started before the cache existed, as prefetches; those of files the cache
   /// holds or is decoding already, and those decoded at another scale than ScaleFor gives
@@ -186,21 +187,26 @@ class TextureCache {
   /// be the same picture, and waiting for its decode costs less than decoding it again.
   void AdoptPrefetchesOfSize(std::size_t size);
 
-  /// A big decoded picture going up in bands; its texture (null until made) is served once
-  /// `row` is its height.
+  /// A decoded picture waiting for its upload, or a big one going up in bands; its texture
+  /// (null until made) is served once `row` is its height.
   struct BandedUpload {
     std::string file;
     Decoded decoded;
     TexturePtr texture;
     int row = 0;
   };
-  /// Queues the upload of `decoded` in bands, or leaves it to Adopt (small or shared content);
-  /// true when an upload was queued (its texture is made by its first UploadBand).
-  bool StartUpload(Decoded& decoded, const std::string& file);
-  /// The next step of the oldest upload: making its texture (a step of its own unless
-  /// `whole`), then a band of rows (all of them with `whole`); finishes it when every row is in
-  /// and returns its texture then (null before, or when the texture cannot be made: the upload
-  /// is dropped).
+  /// The frame uploads count in (the engine's frame count, else one a call of AdoptPrefetched).
+  uint64_t Frame() const;
+  /// Whether the oldest upload goes up in bands (a big picture not shared with a texture held,
+  /// nor one whose pixels come back to a held texture), and what its next step writes.
+  bool Banded(const BandedUpload& up) const;
+  std::size_t NextStepBytes(const BandedUpload& up) const;
+  /// The next step of the oldest upload when it fits the frame's budget; false when it waits.
+  bool UploadStep();
+  /// The next step of the oldest upload, which goes up in bands: making its texture (a step of
+  /// its own unless `whole`), then a band of rows (all of them with `whole`); finishes it when
+  /// every row is in and returns its texture then (null before, or when the texture cannot be
+  /// made: the upload is dropped).
   TexturePtr UploadBand(bool whole);
   /// Finishes the upload of `file`, or of a picture of content `key`, at once (if one is under
   /// way); its texture or null.
@@ -231,7 +237,8 @@ class TextureCache {
   bool IsQueued(const std::string& key) const;                 // by resolved file
   std::map<std::string, std::future<Decoded>> prefetch_;      // started, by resolved file
   FolderScales scales_;  // DrawAtScale
-  double adoptBudgetMs_ = kAdoptBudgetMs;
+  UploadBudget budget_;
+  uint64_t calls_ = 0;  // of AdoptPrefetched: the frames of a cache used without an engine
   std::set<std::string> missing_;
   std::set<std::string> broken_;  // resolved files whose decode failed: not tried again
   std::set<std::string> early_;   // file keys of pictures kept over one release (early, prefetched for a scene)
