@@ -11,7 +11,8 @@
 //
 // Prefetch decodes a file on a worker thread ahead of its Get, so the frame that builds a scene
 // only uploads its pictures. The worker only reads and decodes (plain memory, no renderer);
-// the texture is made on the main thread when the picture is asked for.
+// the texture is made on the main thread when the picture is asked for, or by AdoptPrefetched
+// within the frame's upload budget (UploadBudget), which every caller of a frame shares.
 //
 // EarlyPictures starts decodes before there is a cache at all (the first screen's pictures while
 // the window and the renderer open), at the scales the window is expected to need; the cache
