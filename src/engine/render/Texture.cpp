@@ -99,7 +99,7 @@ bool Texture::UpdateBand(const PictureBand& band) {
   const int first = std::clamp(band.firstRow(), 0, pixelHeight_);
   const int last = std::clamp(band.firstRow() + band.rows(), first, pixelHeight_);
   if (last == first) return true;
-  LayerCache::NoteTextureWrite();
+  LayerCache::NoteTextureWrite(serial_);
   const SDL_Rect rows{0, first, pixelWidth_, last - first};
   const uint8_t* pixels = band.data() + static_cast<std::size_t>(first - band.firstRow()) * static_cast<std::size_t>(pixelWidth_) * 4;
   return SDL_UpdateTexture(texture_, &rows, pixels, pixelWidth_ * 4) == 0;
