@@ -226,7 +226,9 @@ TEST_F(WeekArtTest, APageFindsTheNextWeeksItemDecodedOnAWorker) {
       EXPECT_TRUE(rs_.textures().Contains(picture)) << picture << " taken by the item";
       EXPECT_FALSE(rs_.textures().Get(picture)->placeholder()) << picture;
     }
-    if (c.fetchedFirst) EXPECT_EQ(rs_.textures().decodeCount(), before) << "nothing decoded as the page showed";
+    if (c.fetchedFirst) {
+      EXPECT_EQ(rs_.textures().decodeCount(), before) << "nothing decoded as the page showed";
+    }
   }
   rs_.textures().SetUploadBudget(engine::UploadBudget::kBytesPerFrame);
 }
