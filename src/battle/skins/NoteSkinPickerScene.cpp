@@ -4,12 +4,15 @@
 #include <string_view>
 
 #include "battle/skins/ListNoteSelect.h"
+#include "battle/skins/NoteThemeData.h"
 #include "battle/skins/NoteSkinTemplates.h"
 #include "battle/skins/PickerPanels.h"
 #include "battle/skins/PickerStage.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "platform/files/DataFolders.h"
+#include "engine/resources/ScenePictures.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
 #include "engine/render/Camera.h"
@@ -255,6 +258,10 @@ void BuildNoteSkinPicker(engine::Scene& scene) {
 void RegisterNoteSkinPicker(engine::SceneManager& scenes) {
   engine::Engine::Get().templates().Register(kNoteSkinCellTemplate, BuildCell);
   scenes::RegisterScene(scenes, std::string(kNoteSkinPickerScene), BuildNoteSkinPicker);
+  // Every skin's icon comes from its sheet: decoded on the picture workers while the picker
+  // loads, rather than one after another in its first frame.
+  engine::PrefetchForScene(scenes, std::string(kNoteSkinPickerScene),
+                           [] { return ListNoteResourceCollection::IconPictures(platform::InstalledAssetsFolder()); });
 }
 
 }  // namespace game

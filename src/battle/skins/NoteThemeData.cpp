@@ -1,5 +1,6 @@
 #include "battle/skins/NoteThemeData.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -21,9 +22,16 @@ bool IsPlainName(const std::string& s) {
   return !s.empty() && s.find('/') == std::string::npos && s.find('\\') == std::string::npos && s != "." && s != "..";
 }
 
+/// The sheet named by an entry's "atlas" ("gem-note.xml": "notes/gem-note"); empty when it
+/// names none.
+std::string SheetOf(const std::string& atlas) {
+  if (atlas.size() < 5 || atlas.substr(atlas.size() - 4) != ".xml") return {};
+  return "notes/" + atlas.substr(0, atlas.size() - 4);
+}
+
 engine::SpritePtr LoadIcon(engine::TextureCache* textures, const std::string& atlas, const std::string& frame) {
-  if (!textures || atlas.size() < 5 || atlas.substr(atlas.size() - 4) != ".xml") return nullptr;
-  const std::string base = "notes/" + atlas.substr(0, atlas.size() - 4);
+  const std::string base = SheetOf(atlas);
+  if (!textures || base.empty()) return nullptr;
   auto sheet = engine::SpriteSheet::Load(*textures, base + ".png", base + ".xml", engine::SheetOptions{{0.5f, 0.5f}, 100});
   return sheet ? sheet->Find(frame) : nullptr;
 }
@@ -55,6 +63,22 @@ ListNoteResourceCollection ListNoteResourceCollection::Load(const std::filesyste
     out.listNotesThemeData.push_back(std::move(skin));
   }
   return out;
+}
+
+std::vector<std::string> ListNoteResourceCollection::IconPictures(const std::filesystem::path& folder) {
+  std::ifstream in(folder / "notes" / "collection.json");
+  std::stringstream text;
+  if (in) text << in.rdbuf();
+  const nlohmann::json json = in ? nlohmann::json::parse(text.str(), nullptr, false) : nlohmann::json();
+  std::vector<std::string> pictures;
+  if (!json.is_object() || !json.contains("skins") || !json["skins"].is_array()) return pictures;  // Load says why
+  for (const auto& entry : json["skins"]) {
+    if (!entry.is_object() || !IsPlainName(entry.value("id", std::string()))) continue;
+    const std::string sheet = SheetOf(entry.value("atlas", std::string()));
+    if (!sheet.empty() && std::find(pictures.begin(), pictures.end(), sheet + ".png") == pictures.end())
+      pictures.push_back(sheet + ".png");
+  }
+  return pictures;
 }
 
 ListNoteResourceCollection ListNoteResourceCollection::LoadInstalled() {

@@ -39,6 +39,9 @@ struct ListNoteResourceCollection {
   static ListNoteResourceCollection Load(const std::filesystem::path& folder, engine::TextureCache* textures);
   /// The same from the installed content, icons through the render system when there is one.
   static ListNoteResourceCollection LoadInstalled();
+  /// The pictures (skin sheets) the icons of `folder`'s list come from, once each: what a load
+  /// of the picker fetches ahead, so its first frame only uploads them.
+  static std::vector<std::string> IconPictures(const std::filesystem::path& folder);
 };
 
 class NoteThemeData : public engine::Component {

@@ -19,6 +19,7 @@
 #include "engine/render/PictureBands.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/core/BuildPaths.h"
+#include "engine/core/Engine.h"
 
 namespace engine {
 
@@ -244,57 +245,54 @@ EarlyPictures::EarlyPictures(const std::vector<std::string>& paths, std::vector<
   }
 }
 
+uint64_t TextureCache::Frame() const { return Engine::Exists() ? Engine::Get().time().frameCount : calls_; }
+
 void TextureCache::AdoptPrefetched() {
   const bool wait = WaitForWorkerResults();
-  const auto start = std::chrono::steady_clock::now();
-  auto spent = [&start] { return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(); };
-  bool adopted = false;
-  bool made = false;  // a big texture made: the call's only step
-  auto more = [&] { return wait || (!made && (!adopted || spent() < adoptBudgetMs_)); };
-  // The bands of the pictures under way go first, oldest first. Making a big texture is a
-  // call's only step (the driver fills its whole storage then, a good part of a frame): a call
-  // that has done something already leaves it to the next. An upload whose next band is still
+  if (!Engine::Exists()) ++calls_;  // without an engine each call is a frame of its own
+  const uint64_t frame = Frame();
+  // One picture at a time is taken from its worker once its sizes are known, oldest first, and
+  // goes up in steps while the budget lasts; the next is taken only once the last is served (at
+  // most one picture on its way beside the workers'). An upload whose next band is still
   // decoding holds up the ones behind it until a later call.
-  while (!uploads_.empty() && more()) {
-    const BandedUpload& front = uploads_.front();
-    const bool making = !front.texture;
-    const bool big = front.big();
-    if (!wait && adopted && making && big) break;
-    const std::size_t before = uploads_.size();
-    const int row = front.row;
-    UploadBand(wait);
-    if (!making && uploads_.size() == before && uploads_.front().row == row) break;  // no band in yet
-    adopted = true;
-    made = making && big && !wait;
-  }
-  for (auto it = prefetch_.begin(); it != prefetch_.end() && more();) {
-    if (wait) it->second.Wait();
-    if (!it->second.ready()) {
-      ++it;
+  while (budget_.Left(frame)) {
+    if (uploads_.empty()) {
+      auto it = prefetch_.begin();
+      if (wait) {
+        if (it != prefetch_.end()) it->second.Wait();
+      } else {
+        it = std::find_if(prefetch_.begin(), prefetch_.end(), [](const auto& e) { return e.second.ready(); });
+      }
+      if (it == prefetch_.end()) break;
+      Fetching fetch = std::move(it->second);
+      const std::string key = it->first;
+      prefetch_.erase(it);
+      TakeInTurn(key, std::move(fetch));
+      StartQueued();  // a worker that has ended is free
       continue;
     }
-    Fetching fetch = std::move(it->second);
-    const std::string key = it->first;
-    it = prefetch_.erase(it);
-    adopted = true;
-    if (fetch.stream) {
-      // Taken at once when every band is in already (a small picture), else its texture is
-      // made at the start of a later call and the bands go up as they come.
-      const bool now = wait || fetch.stream->ended();
-      if (TexturePtr t = StartStream(key, std::move(fetch), now)) entries_[key] = t;
-      continue;
-    }
-    Decoded decoded = fetch.whole.get();
-    if (!decoded.image) {
-      ++decodes_;  // a failed decode counts like one done here (the worker named the file)
-      broken_.insert(key);
-    } else if (!wait && !EvictedAt(key) && StartUpload(decoded, key)) {
-      continue;  // its texture is made at the start of a later call
-    }
-    // Held under its file's name until the scene has taken it (or the next release).
-    if (TexturePtr t = Adopt(std::move(decoded), key)) entries_[key] = t;
+    if (!UploadStep(wait)) break;
   }
   StartQueued();
+}
+
+void TextureCache::TakeInTurn(const std::string& key, Fetching fetch) {
+  if (fetch.stream) {
+    // Shared at once when its content is held already; else its upload waits for its steps.
+    if (TexturePtr t = StartStream(key, std::move(fetch), false)) entries_[key] = t;
+    return;
+  }
+  Decoded decoded = fetch.whole.get();
+  if (!decoded.image) {
+    ++decodes_;  // a failed decode counts like one done here (the worker named the file)
+    broken_.insert(key);
+    return;
+  }
+  BandedUpload upload;
+  upload.file = key;
+  upload.key = decoded.key;
+  upload.decoded = std::move(decoded);
+  uploads_.push_back(std::move(upload));
 }
 
 TexturePtr TextureCache::StartStream(const std::string& key, Fetching fetch, bool now) {
@@ -344,6 +342,7 @@ TexturePtr TextureCache::DecodeNow(std::span<const uint8_t> bytes, const std::st
       bytes, name, scale, crop,
       [&](const BandedSize& size) {
         stands = size;
+        budget_.Spend(Frame(), 2 * static_cast<std::size_t>(size.pixelWidth) * static_cast<std::size_t>(size.pixelHeight) * 4);
         t = Texture::CreateStatic(device_, size.pixelWidth, size.pixelHeight, name, {});
       },
       [&](PictureBand&& band) { return t && t->UpdateBand(band); }, coverage);
@@ -353,30 +352,68 @@ TexturePtr TextureCache::DecodeNow(std::span<const uint8_t> bytes, const std::st
   return t;
 }
 
-bool TextureCache::StartUpload(Decoded& decoded, const std::string& file) {
-  const Image& image = *decoded.image;
-  const std::size_t bytes = static_cast<std::size_t>(image.width()) * static_cast<std::size_t>(image.height()) * 4;
-  if (bytes <= kUploadBandBytes) return false;
-  if (auto it = byContent_.find(decoded.key); it != byContent_.end() && !it->second.expired()) return false;
-  // The same picture under another file, still going up: finished now, so the two share it.
-  if (FinishUpload(decoded.key)) return false;
-  BandedUpload upload;
-  upload.file = file;
-  upload.key = decoded.key;
-  upload.decoded = std::move(decoded);
-  uploads_.push_back(std::move(upload));
-  return true;
+namespace {
+
+/// Rows one budgeted step of a picture coming in bands writes: as many whole bands of the
+/// worker's as make up kUploadBandBytes (at least one).
+int StepRows(int width) {
+  const std::size_t band = static_cast<std::size_t>(BandRows(width)) * static_cast<std::size_t>(std::max(1, width)) * 4;
+  return BandRows(width) * static_cast<int>(std::max<std::size_t>(1, TextureCache::kUploadBandBytes / band));
 }
 
-TexturePtr TextureCache::UploadBand(bool whole) {
+}  // namespace
+
+bool TextureCache::Banded(const BandedUpload& up) const {
+  if (up.texture || !up.decoded) return true;  // begun, or coming in bands from its worker
+  const Image& image = *up.decoded->image;
+  const std::size_t bytes = static_cast<std::size_t>(image.width()) * static_cast<std::size_t>(image.height()) * 4;
+  if (bytes <= kUploadBandBytes || EvictedAt(up.file)) return false;
+  auto it = byContent_.find(up.key);
+  return it == byContent_.end() || it->second.expired();
+}
+
+std::size_t TextureCache::NextStepBytes(const BandedUpload& up) const {
+  const int width = up.decoded ? up.decoded->image->width() : up.fetch.stream->size().pixelWidth;
+  const int height = up.decoded ? up.decoded->image->height() : up.fetch.stream->size().pixelHeight;
+  const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
+  const std::size_t bytes = rowBytes * static_cast<std::size_t>(height);
+  if (!Banded(up)) {  // made and filled at once, or only shared with a texture held (nothing made)
+    auto it = byContent_.find(up.key);
+    const bool shared = !EvictedAt(up.file) && it != byContent_.end() && !it->second.expired();
+    return shared ? 0 : 2 * bytes;
+  }
+  if (!up.texture) return up.big() ? bytes : 2 * bytes;  // a small one is made and filled in one step
+  const std::size_t stepRows =
+      up.decoded ? std::max<std::size_t>(1, kUploadBandBytes / rowBytes) : static_cast<std::size_t>(StepRows(width));
+  return rowBytes * std::min(stepRows, static_cast<std::size_t>(height - up.row));
+}
+
+bool TextureCache::UploadStep(bool wait) {
+  BandedUpload& up = uploads_.front();
+  if (!budget_.Allows(Frame(), NextStepBytes(up))) return false;
+  if (!Banded(up)) {
+    FinishUpload(uploads_.begin());
+    return true;
+  }
+  const std::size_t before = uploads_.size();
+  const bool made = up.texture != nullptr;
+  const int row = up.row;
+  UploadBand(false, wait);
+  // A step that found no band decoded yet did nothing: the rest waits for a later call.
+  return !made || uploads_.size() != before || uploads_.front().row != row;
+}
+
+TexturePtr TextureCache::UploadBand(bool whole, bool wait) {
   BandedUpload& up = uploads_.front();
   if (!up.texture) {
     if (up.decoded) {
       const Image& image = *up.decoded->image;
+      budget_.Spend(Frame(), static_cast<std::size_t>(image.width()) * image.height() * 4);  // its storage, filled as it is made
       up.texture = Texture::CreateStatic(device_, image.width(), image.height(), up.file, up.decoded->coverage);
       if (up.texture) up.texture->StandFor(up.decoded->width, up.decoded->height);
     } else {
       const BandedSize size = up.fetch.stream->size();  // the coverage comes with the last band
+      budget_.Spend(Frame(), static_cast<std::size_t>(size.pixelWidth) * size.pixelHeight * 4);
       up.texture = Texture::CreateStatic(device_, size.pixelWidth, size.pixelHeight, up.file, {});
       if (up.texture) up.texture->StandFor(size.width, size.height);
     }
@@ -384,27 +421,38 @@ TexturePtr TextureCache::UploadBand(bool whole) {
       uploads_.erase(uploads_.begin());
       return nullptr;
     }
-    if (!whole) return nullptr;  // the rows go up from the next step on
+    // A big picture's rows go up from the next step on; a small one is filled in this one.
+    if (!whole && up.big()) return nullptr;
   }
   if (up.decoded) {
     Image& image = *up.decoded->image;
-    const int bandRows = std::max<int>(1, static_cast<int>(kUploadBandBytes / (static_cast<std::size_t>(image.width()) * 4)));
-    const int rows = whole ? image.height() - up.row : bandRows;
+    const std::size_t rowBytes = static_cast<std::size_t>(image.width()) * 4;
+    const int bandRows = std::max<int>(1, static_cast<int>(kUploadBandBytes / rowBytes));
+    const int rows = std::min(whole ? image.height() : bandRows, image.height() - up.row);
+    budget_.Spend(Frame(), rowBytes * static_cast<std::size_t>(rows));
     up.texture->UpdateRows(image, up.row, rows);
     LetRowsGo(image, up.row, rows);  // up: not needed again
-    up.row = std::min(image.height(), up.row + rows);
+    up.row += rows;
     if (up.row < image.height()) return nullptr;
   } else {
-    // The bands decoded by now (every one till the last with `whole`), each let go once up.
+    // The bands decoded by now, each let go once up: a step's worth (waited for with `wait`),
+    // every one till the last with `whole`, and a small picture's every one (made and filled
+    // in one step).
     PictureStream& stream = *up.fetch.stream;
+    const BandedSize size = stream.size();
+    const std::size_t limit = whole || !up.big() ? SIZE_MAX
+                                                  : static_cast<std::size_t>(StepRows(size.pixelWidth)) * size.pixelWidth * 4;
+    wait = wait || whole;
     std::size_t put = 0;
-    while (whole || put < kUploadBandBytes) {
-      std::optional<PictureBand> band = stream.Next(whole);
+    while (put < limit) {
+      std::optional<PictureBand> band = stream.Next(wait);
       if (!band) break;
       up.texture->UpdateBand(*band);
       put += band->bytes();
+      budget_.Spend(Frame(), band->bytes());
       up.row = band->firstRow() + band->rows();
     }
+    if (wait && up.row >= size.pixelHeight) stream.Next(true);  // every row in: waits for the worker's end
     if (!stream.drained()) return nullptr;
     if (!stream.ok()) {  // the rest of the picture did not decode (the worker named the file)
       ++decodes_;
@@ -434,7 +482,14 @@ TexturePtr TextureCache::UploadBand(bool whole) {
 TexturePtr TextureCache::FinishUpload(std::vector<BandedUpload>::iterator it) {
   if (it == uploads_.end()) return nullptr;
   std::rotate(uploads_.begin(), it, it + 1);  // to the front, the others keep their order
-  return UploadBand(true);
+  if (Banded(uploads_.front())) return UploadBand(true, true);
+  // A picture decoded whole, not begun: made and filled in one go.
+  BandedUpload up = std::move(uploads_.front());
+  uploads_.erase(uploads_.begin());
+  // Held under its file's name until the scene has taken it (or the next release).
+  TexturePtr t = Adopt(std::move(*up.decoded), up.file);
+  if (t) entries_[up.file] = t;
+  return t;
 }
 
 TexturePtr TextureCache::FinishUpload(const std::string& file) {
@@ -447,6 +502,7 @@ TexturePtr TextureCache::FinishUpload(const ContentKey& key) {
 
 TexturePtr TextureCache::MakeTexture(Decoded& decoded, const std::string& name) {
   if (!decoded.image || decoded.image->empty()) return nullptr;
+  budget_.Spend(Frame(), 2 * static_cast<std::size_t>(decoded.image->width()) * decoded.image->height() * 4);
   // The picture goes band by band as it goes up: it and its texture are never whole together.
   TexturePtr t = Texture::CreateStatic(device_, decoded.image->width(), decoded.image->height(), name,
                                        std::move(decoded.coverage));
@@ -459,7 +515,10 @@ TexturePtr TextureCache::MakeTexture(Decoded& decoded, const std::string& name) 
 
 TexturePtr TextureCache::Adopt(Decoded decoded, const std::string& file) {
   // A held texture whose pixels were let go takes them back: its holders see it again.
-  if (TexturePtr held = EvictedAt(file); held && decoded.image && held->Refill(*decoded.image)) return held;
+  if (TexturePtr held = EvictedAt(file); held && decoded.image) {
+    budget_.Spend(Frame(), 2 * static_cast<std::size_t>(decoded.image->width()) * decoded.image->height() * 4);
+    if (held->Refill(*decoded.image)) return held;
+  }
   TexturePtr t;
   if (auto it = byContent_.find(decoded.key); it != byContent_.end()) t = it->second.lock();
   if (!t) t = FinishUpload(decoded.key);

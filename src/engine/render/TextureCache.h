@@ -14,7 +14,8 @@
 // hands the picture on in bands of rows through a small bounded queue (PictureStream): the main
 // thread makes the texture once the size is known and writes each band as it comes, so a picture
 // going up is never whole beside its texture (a picture decoded at once goes the same way, band
-// by band straight into its texture).
+// by band straight into its texture). AdoptPrefetched paces those steps by the frame's upload
+// budget (UploadBudget), which every caller of a frame shares.
 //
 // EarlyPictures starts decodes before there is a cache at all (the first screen's pictures while
 // the window and the renderer open), at the scales the window is expected to need; the cache
@@ -57,6 +58,7 @@
 #include "engine/render/PictureCrop.h"
 #include "engine/render/PictureStream.h"
 #include "engine/render/Texture.h"
+#include "engine/render/UploadBudget.h"
 
 namespace engine {
 
@@ -84,19 +86,20 @@ class TextureCache {
   /// already on its way or not on disk.
   void Prefetch(const std::string& path);
   /// Makes textures of the prefetches whose sizes are known (kept until the next
-  /// ReleaseUnused), puts up the bands decoded since, and starts queued ones; a routine waiting
-  /// for its prefetches calls it once a frame. An upload of a big picture takes a good part of
-  /// a frame, so with a real clock one call uploads until its budget (kAdoptBudgetMs unless
-  /// set) has gone (at least one step: a small picture, or up to kUploadBandBytes of bands) and
-  /// leaves the rest to the next frames, as the worker decodes them: a picture is served once
-  /// every row is in (a Get or Find of it before then waits for the rest and puts it up at
-  /// once); making a big picture's texture is the whole of a call (the driver fills a big
-  /// texture's storage as it makes it, a good part of a frame). A run that waits for its
-  /// workers (headless) takes every one at once.
+  /// ReleaseUnused), puts up the bands decoded since, and starts queued ones; whatever drives
+  /// the fetches calls it, once a frame or more. Every call of a frame spends one upload budget
+  /// (see UploadBudget): steps go, oldest picture first, while they fit, and the rest waits for
+  /// the next frames. A picture of more than kUploadBandBytes goes up in steps: its texture is
+  /// made (a step costing its whole storage), then its rows go up as the worker decodes them,
+  /// about kUploadBandBytes a step, each costing its bytes, and it is served once every row is
+  /// in; a smaller one is made and filled in one step (twice its bytes). A step whose band is
+  /// still decoding waits for a later call. A Get or Find of a picture not served yet takes it
+  /// at once (waiting for the rest of its bands), spending the frame's budget too. A run that
+  /// waits for its workers (headless) waits for the decode of the next picture and of the bands
+  /// it has budget for, so the same pictures go up on the same frames in every run.
   void AdoptPrefetched();
-  static constexpr double kAdoptBudgetMs = 8.0;
-  /// Another budget for one AdoptPrefetched call (0: one picture or band a call).
-  void SetAdoptBudget(double ms) { adoptBudgetMs_ = ms; }
+  /// Another upload budget a frame, in bytes of texture storage (0: one step a frame).
+  void SetUploadBudget(std::size_t bytes) { budget_.SetPerFrame(bytes); }
   static constexpr std::size_t kUploadBandBytes = std::size_t{4} << 20;
   /// Takes decodes started before the cache existed, as prefetches; those of files the cache
   /// holds or is decoding already, and those decoded at another scale than ScaleFor gives
@@ -222,9 +225,12 @@ class TextureCache {
   /// is held (the decode stopped), else an upload queued (finished at once when `now`, its
   /// texture returned then).
   TexturePtr StartStream(const std::string& key, Fetching fetch, bool now);
+  /// Takes the prefetch `fetch` of file key `key` in its turn: its upload queued for the
+  /// budgeted steps (or shared, or noted broken).
+  void TakeInTurn(const std::string& key, Fetching fetch);
 
-  /// A picture going up in bands (a big one decoded whole, or one coming in bands from its
-  /// worker); its texture (null until made) is served once every row is in.
+  /// A picture waiting for its upload or going up in steps (decoded whole, or coming in bands
+  /// from its worker); its texture (null until made) is served once every row is in.
   struct BandedUpload {
     std::string file;
     ContentKey key{};
@@ -235,14 +241,22 @@ class TextureCache {
     /// More than a band's bytes (making its texture is then a step of its own).
     bool big() const;
   };
-  /// Queues the upload of `decoded` in bands, or leaves it to Adopt (small or shared content);
-  /// true when an upload was queued (its texture is made by its first UploadBand).
-  bool StartUpload(Decoded& decoded, const std::string& file);
-  /// The next step of the oldest upload: making its texture (a step of its own unless
-  /// `whole`), then a band of rows (all of them with `whole`); finishes it when every row is in
-  /// and returns its texture then (null before, or when the texture cannot be made: the upload
-  /// is dropped).
-  TexturePtr UploadBand(bool whole);
+  /// The frame uploads count in (the engine's frame count, else one a call of AdoptPrefetched).
+  uint64_t Frame() const;
+  /// Whether an upload goes up in steps of its own texture (one coming in bands, or a big
+  /// picture decoded whole not shared with a texture held, nor one whose pixels come back to a
+  /// held texture), and what its next step writes.
+  bool Banded(const BandedUpload& up) const;
+  std::size_t NextStepBytes(const BandedUpload& up) const;
+  /// The next step of the oldest upload when it fits the frame's budget (with `wait`, waiting
+  /// for the bands it puts up); false when it waits for a later call.
+  bool UploadStep(bool wait);
+  /// The next step of the oldest upload, which goes up in steps: making its texture (a step of
+  /// its own for a big picture unless `whole`), then a step's rows (those decoded by now, or
+  /// waited for with `wait`; all of them with `whole`); finishes it when every row is in and
+  /// returns its texture then (null before, or when the texture cannot be made or the rest of
+  /// the picture does not decode: the upload is dropped).
+  TexturePtr UploadBand(bool whole, bool wait);
   /// Finishes the upload of `file`, or of a picture of content `key`, at once (if one is under
   /// way); its texture or null.
   TexturePtr FinishUpload(const std::string& file);
@@ -272,7 +286,8 @@ class TextureCache {
   bool IsQueued(const std::string& key) const;                 // by resolved file
   std::map<std::string, Fetching> prefetch_;                  // started, by resolved file
   FolderScales scales_;  // DrawAtScale
-  double adoptBudgetMs_ = kAdoptBudgetMs;
+  UploadBudget budget_;
+  uint64_t calls_ = 0;  // of AdoptPrefetched: the frames of a cache used without an engine
   std::set<std::string> missing_;
   std::set<std::string> broken_;  // resolved files whose decode failed: not tried again
   std::set<std::string> early_;   // file keys of pictures kept over one release (early, prefetched for a scene)

@@ -28,14 +28,14 @@ SceneChangeUpkeep::SceneChangeUpkeep(Engine& engine, TextureCache* textures) : e
 }
 
 void SceneChangeUpkeep::KeepFetching() {
-  if (!textures_) return;
-  // Pictures taken in since the last call: someone drives the fetches (a load waiting for its
-  // own pictures, once a frame); a second drive would spend a second upload budget in a frame.
-  if (textures_->decodeCount() == decodesSeen_ && textures_->prefetching() != 0) textures_->AdoptPrefetched();
-  decodesSeen_ = textures_->decodeCount();
+  // Whoever else drives the fetches in this frame (a load waiting for its own pictures) spends
+  // the same upload budget.
+  if (textures_ && textures_->prefetching() != 0) textures_->AdoptPrefetched();
 }
 
-SceneChangeUpkeep::~SceneChangeUpkeep() = default;
+SceneChangeUpkeep::~SceneChangeUpkeep() {
+  if (framesLeft_ > 0) Report();  // a run that ends within a watch still says what it saw
+}
 
 void SceneChangeUpkeep::OnSceneLoaded(const std::string& name) {
   if (framesLeft_ > 0) Report();

@@ -7,15 +7,16 @@
 //   pointers, freed with the last source or cache that holds them.
 // - Frame watch: the longest main-thread frame (wall clock, from one Input phase to the next)
 //   from a scene change until both kWatchedFrames frames and kWatchedSeconds have passed (or
-//   the next change), logged at debug level with the scene's name, with the main thread's
-//   CPU time in that frame and the longest CPU time of any watched frame (what the frame
-//   itself cost, whatever else the machine runs). Loading hitches (the song's decode, the
-//   stage's build) show up there.
+//   the next change, or the end of the run), logged at debug level with the scene's name, with
+//   the main thread's CPU time in that frame and the longest CPU time of any watched frame
+//   (what the frame itself cost, whatever else the machine runs). Loading hitches (the song's
+//   decode, the stage's build) show up there.
 // - Fetches ahead: every frame the texture cache's fetches go on (decoded pictures made
-//   textures within the cache's upload budget, queued ones started on the workers that are
-//   free), so a part that fetches outside a scene load (the week panel's next weeks) needs
-//   nobody waiting on its pictures for them to come in. While something else takes pictures
-//   in every frame (a load waiting for its own), that one drives them alone.
+//   textures within the frame's upload budget, queued ones started on the workers that are
+//   free), so a part that fetches outside a scene load (the week panel's next weeks, a
+//   sequence's or the dialogue's pictures fetched back) needs nobody waiting on its pictures
+//   for them to come in. Something else taking pictures in in the same frame (a load waiting
+//   for its own) spends the same budget (see UploadBudget).
 //
 // Main thread only.
 #pragma once
@@ -68,7 +69,6 @@ class SceneChangeUpkeep {
   double longestCpuMs_ = 0;       // the most CPU time of one watched frame
   double lastCpuMs_ = 0;          // the main thread's CPU clock at the last frame
   std::size_t lastReleased_ = 0;
-  std::size_t decodesSeen_ = 0;  // the cache's decode count at the last KeepFetching
   std::chrono::steady_clock::time_point last_{};
 };
 

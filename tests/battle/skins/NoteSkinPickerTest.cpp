@@ -1,21 +1,26 @@
-// The note-skin picker screen: "Unlock (ad)" only for a locked skin an ad can unlock, and a
-// preview of any height kept inside its window.
+// The note-skin picker screen: "Unlock (ad)" only for a locked skin an ad can unlock, a
+// preview of any height kept inside its window, and its skins' icons fetched while it loads.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include "battle/skins/ListNoteSelect.h"
 #include "battle/skins/NoteSkinPickerScene.h"
 #include "battle/skins/PickerStage.h"
+#include "battle/skins/NoteThemeData.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/RectTransform.h"
 #include "frame/progress/ProgressPrefs.h"
 #include "frame/ui/popups/PopupFixture.h"
+#include "platform/files/DataFolders.h"
 #include "platform/prefs/CachedPreferences.h"
 #include "platform/prefs/Prefs.h"
 
@@ -60,6 +65,28 @@ TEST_F(NoteSkinPickerTest, ACellsLockSitsInsideTheCellAndOffItsIcon) {
   EXPECT_TRUE(l.x >= box.x && l.y >= box.y && l.x + l.width <= box.x + box.width && l.y + l.height <= box.y + box.height);
   const bool apart = l.x >= i.x + i.width || i.x >= l.x + l.width || l.y >= i.y + i.height || i.y >= l.y + l.height;
   EXPECT_TRUE(apart) << "the lock covers the skin's picture";
+}
+
+// Each skin's icon is cut from its sheet: a load of the picker in the background decodes the
+// sheets on the picture workers, so they are in (held under their files) before the picker's
+// first frame, which then decodes none of them.
+TEST_F(NoteSkinPickerTest, ALoadOfThePickerFetchesItsSkinsSheetsAhead) {
+  game::RegisterNoteSkinPicker(eng().scenes());
+  const auto sheets = game::ListNoteResourceCollection::IconPictures(platform::InstalledAssetsFolder());
+  ASSERT_GE(sheets.size(), 2u) << "the installed skins";
+  auto op = eng().scenes().LoadSceneAsync(std::string(game::kNoteSkinPickerScene));
+  for (int i = 0; i < 5000 && !op->isDone(); ++i) {
+    Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_TRUE(op->isDone());
+  engine::TextureCache& textures = rs_.textures();
+  for (const std::string& sheet : sheets)
+    EXPECT_TRUE(textures.Contains(textures.Resolve(sheet).lexically_normal().string())) << sheet << " in before the first frame";
+  const std::size_t before = textures.decodeCount();
+  Step(3);  // the picker lists its cells
+  EXPECT_EQ(textures.decodeCount(), before) << "nothing decoded as the picker started";
+  for (const std::string& sheet : sheets) EXPECT_FALSE(textures.Get(sheet)->placeholder()) << sheet;
 }
 
 TEST_F(NoteSkinPickerTest, APreviewOfAnyHeightIsFittedInsideItsWindow) {

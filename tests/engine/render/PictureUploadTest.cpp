@@ -123,7 +123,11 @@ TEST_F(PictureUploadTest, ABigPictureGoingUpHoldsOnlyAFewBandsBesideItsTextureAn
       case Way::kFetchedWaiting: {
         WaitingForWorkers waiting;
         cache.Prefetch(c.name);
-        cache.AdoptPrefetched();
+        // Its texture, then its bands, each frame's budget at a time (waited for, as headless).
+        for (int frame = 0; cache.prefetching() > 0 && frame < 100; ++frame) {
+          cache.AdoptPrefetched();
+          Step();
+        }
         EXPECT_EQ(cache.prefetching(), 0u);
         t = cache.Get(c.name);
         break;
@@ -133,6 +137,7 @@ TEST_F(PictureUploadTest, ABigPictureGoingUpHoldsOnlyAFewBandsBesideItsTextureAn
         while (cache.prefetching() > 0) {
           cache.AdoptPrefetched();
           std::this_thread::sleep_for(std::chrono::milliseconds(1));
+          Step();  // the next frame's upload budget
         }
         t = cache.Get(c.name);
         break;
@@ -151,6 +156,7 @@ TEST_F(PictureUploadTest, ABigPictureGoingUpHoldsOnlyAFewBandsBesideItsTextureAn
         while (cache.prefetching() > 0) {
           cache.AdoptPrefetched();
           std::this_thread::sleep_for(std::chrono::milliseconds(1));
+          Step();  // the next frame's upload budget
         }
         EXPECT_FALSE(t->evicted());
         break;
@@ -183,13 +189,14 @@ TEST_F(PictureUploadTest, BigPicturesFetchedTogetherOverFramesHoldAFewBandsForTw
     fileBytes = std::max<std::size_t>(fileBytes, fs::file_size(file));
   }
   engine::TextureCache cache(device(), {dir()});
-  cache.SetAdoptBudget(0);  // a step a frame: the uploads lag behind the decodes
+  cache.SetUploadBudget(0);  // a step a frame: the uploads lag behind the decodes
   rendertest::ResetHeapPeak();
   const std::size_t before = rendertest::HeapLive();
   for (int i = 0; i < kPictures; ++i) cache.Prefetch("stage/big" + std::to_string(i) + ".png");
   while (cache.prefetching() > 0) {
     cache.AdoptPrefetched();
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    Step();  // the next frame's upload budget
   }
   const std::size_t perPicture = fileBytes + (engine::PictureStream::kQueuedBands + 3) * engine::kUploadSpendBytes;
   EXPECT_LE(rendertest::HeapPeak() - before, 2 * perPicture);

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdlib>
 
+#include "engine/core/Engine.h"
 #include "engine/core/WorkerResults.h"
 #include "engine/render/RenderFixture.h"
 #include "engine/render/PictureCrop.h"
@@ -173,11 +174,13 @@ int Differing(const Image& a, const Image& b, int tolerance = 0) {
   return differing;
 }
 
-/// Waits for the prefetches, a frame's call at a time.
+/// Waits for the prefetches, a frame's call at a time (the calls of one frame share its
+/// upload budget, so the frame count moves on between them).
 void AdoptAll(engine::TextureCache& cache) {
   while (cache.prefetching() > 0) {
     cache.AdoptPrefetched();
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    engine::Engine::Get().time().frameCount++;
   }
 }
 
@@ -205,15 +208,16 @@ TEST_F(TextureCacheTest, ABigPrefetchedPictureGoesUpInBandsAndDrawsTheSame) {
   for (const bool early : {false, true}) {
     SCOPED_TRACE(early ? "asked for mid-upload" : "served after its last band");
     engine::TextureCache cache(device(), {dir()});
-    cache.SetAdoptBudget(0);  // a band a call
+    cache.SetUploadBudget(0);  // one step a frame
     cache.Prefetch("stage/big.png");
     cache.Prefetch("ui/other.png");
     // Prefetched pictures are held under the file they resolve to.
     const std::string bigFile = cache.Resolve("stage/big.png").lexically_normal().string();
     if (early) {
-      while (cache.uploading() == 0) {  // its first call starts it and uploads nothing yet
+      while (cache.uploading() == 0) {  // its first step makes its texture and uploads nothing yet
         cache.AdoptPrefetched();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Step();
       }
       EXPECT_FALSE(cache.Contains(bigFile));  // not served with bands to go
     } else {
@@ -231,13 +235,14 @@ TEST_F(TextureCacheTest, ABigPrefetchedPictureGoesUpInBandsAndDrawsTheSame) {
   }
 }
 
-// Making a big picture's texture is the whole work of a call, whatever the budget (the driver
-// fills its storage as it makes it, a good part of a frame): the call that takes the picture
-// on its way only queues it, the next makes the texture, the bands follow from the call after as
-// they decode (at most a band's bytes a call at the smallest budget); nothing is served before
-// its last row, and it draws what an upload in one go draws.
+// Making a big picture's texture is a step of its own, costing its whole storage (the driver
+// fills the storage as it makes it, a good part of a frame), and its bands follow in later steps
+// as they decode, each costing its bytes: with a budget that holds only the texture, or one
+// step a frame, the frame that takes the picture on its way makes the texture and nothing more,
+// and the bands take at least one frame more (two at one step a frame: two steps' worth of
+// rows); nothing is served before its last row, and it draws what an upload in one go draws.
 TEST_F(TextureCacheTest, ABigPicturesTextureIsMadeInACallOfItsOwn) {
-  const int w = 1100, h = 1000;  // two bands
+  const int w = 1100, h = 1000;  // two steps of bands
   const Image big = Striped(w, h);
   Save("stage/big.png", big);
   MakeCamera();
@@ -246,37 +251,103 @@ TEST_F(TextureCacheTest, ABigPicturesTextureIsMadeInACallOfItsOwn) {
   const Image atOnce = Render();
   const struct {
     const char* name;
-    double budgetMs;
-    int callsAfterTheTexture;  // until served, at least
+    std::size_t budget;
+    int framesAfterTheTexture;  // until served, at least
   } cases[] = {
-      {"a band a call", 0, 2},
-      {"a generous budget", 1e6, 1},
+      {"one step a frame", 0, 2},
+      {"a budget that holds the texture and no band", static_cast<std::size_t>(w) * h * 4, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     engine::TextureCache cache(device(), {dir()});
-    cache.SetAdoptBudget(c.budgetMs);
+    cache.SetUploadBudget(c.budget);
     cache.Prefetch("stage/big.png");
     for (int wait = 0; cache.uploading() == 0 && cache.liveTextures() == 0 && wait < 5000; ++wait) {
-      cache.AdoptPrefetched();  // until the call that takes the decoded picture
+      Step();
+      cache.AdoptPrefetched();  // until the frame that takes the picture on its way
+      cache.AdoptPrefetched();  // a second driver in that frame: nothing more
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ASSERT_EQ(cache.uploading(), 1u);
     EXPECT_EQ(cache.liveTextures(), 0u);  // not served
-    cache.AdoptPrefetched();  // makes the texture, and nothing more
-    EXPECT_EQ(cache.uploading(), 1u);
-    EXPECT_EQ(cache.liveTextures(), 0u);  // not served
-    int calls = 0;
-    while (cache.uploading() > 0 && calls < 5000) {
+    int frames = 0;
+    while (cache.uploading() > 0 && frames < 5000) {
       EXPECT_EQ(cache.liveTextures(), 0u);  // not served
+      Step();
       cache.AdoptPrefetched();
-      ++calls;
+      ++frames;
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    EXPECT_GE(calls, c.callsAfterTheTexture);
+    EXPECT_GE(frames, c.framesAfterTheTexture);
     ASSERT_EQ(cache.liveTextures(), 1u);  // served, held until taken
     r.sprite = engine::Sprite::WholeTexture(cache.Get("stage/big.png"), {0.5f, 0.5f}, 500);
     EXPECT_EQ(Differing(Render(), atOnce), 0);
+  }
+}
+
+// Every call that takes pictures in during a frame spends one upload budget, in bytes of
+// texture storage written (a picture made and filled: twice its pixels' bytes): pictures
+// decoded by the same frame go up over as many frames as the budget needs, oldest first, and
+// a second call in the same frame takes nothing more; a big picture's texture is made as a
+// step of its own, its bands follow, and it is served only once every row is in. A picture
+// asked for in a frame whose budget is spent goes up at once, and the budget it spends keeps
+// the next picture for the frame after. Whatever went up in steps draws what an upload in one
+// go draws.
+TEST_F(TextureCacheTest, PicturesGoUpWithinAFramesUploadBudgetUnlessAskedForAtOnce) {
+  struct WaitForWorkers {  // every decode in by the call that wants it: frames as in a headless run
+    WaitForWorkers() { engine::SetWaitForWorkerResults(true); }
+    ~WaitForWorkers() { engine::SetWaitForWorkerResults(false); }
+  } waiting;
+  const Image big = Striped(1100, 1000);  // two bands
+  Save("stage/big.png", big);
+  const Image small = Striped(400, 300);
+  Save("ui/a.png", small);
+  Save("ui/b.png", Striped(300, 400));
+  const std::size_t smallStep = 2u * 400 * 300 * 4;
+  MakeCamera();
+  engine::SpriteRenderer& r =
+      Place(engine::Sprite::WholeTexture(engine::Texture::FromImage(device(), big, "at once"), {0.5f, 0.5f}, 500), {0, 0, 0});
+  const Image atOnce = Render();
+  const struct {
+    const char* name;
+    std::vector<const char*> pictures;  // prefetched in this order
+    std::size_t budget;
+    const char* askedInFirstFrame;      // taken at once after the frame's calls, or none
+    std::vector<int> servedByFrame;     // live textures after each frame's calls
+  } cases[] = {
+      {"a budget that holds one picture", {"ui/a.png", "ui/b.png"}, smallStep, nullptr, {1, 2}},
+      {"a budget that holds both", {"ui/a.png", "ui/b.png"}, 2 * smallStep, nullptr, {2, 2}},
+      {"one step a frame", {"ui/a.png", "ui/b.png"}, 0, nullptr, {1, 2}},
+      {"the second asked for in the first frame", {"ui/a.png", "ui/b.png"}, smallStep, "ui/b.png", {2, 2}},
+      {"a third waits for the frame after one asked for",
+       {"ui/a.png", "ui/b.png", "ui/other.png"}, smallStep, "ui/b.png", {2, 3}},
+      {"a big picture, one step a frame: made, then two bands", {"stage/big.png"}, 0, nullptr, {0, 0, 1}},
+      {"a big picture with a generous budget", {"stage/big.png"}, std::size_t{1} << 30, nullptr, {1}},
+      {"a big picture asked for once made", {"stage/big.png"}, 0, "stage/big.png", {1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::TextureCache cache(device(), {dir()});
+    cache.SetUploadBudget(c.budget);
+    for (const char* picture : c.pictures) cache.Prefetch(picture);
+    for (std::size_t frame = 0; frame < c.servedByFrame.size(); ++frame) {
+      Step();
+      // Two drivers in one frame (a load waiting for its pictures and the app's upkeep).
+      cache.AdoptPrefetched();
+      cache.AdoptPrefetched();
+      if (frame == 0 && c.askedInFirstFrame) {
+        const auto taken = cache.Get(c.askedInFirstFrame);
+        ASSERT_TRUE(taken && !taken->placeholder());
+        cache.AdoptPrefetched();  // nothing more this frame
+      }
+      EXPECT_EQ(cache.liveTextures(), static_cast<std::size_t>(c.servedByFrame[frame])) << "frame " << frame;
+    }
+    EXPECT_EQ(cache.prefetching(), 0u);
+    for (const char* picture : c.pictures) ASSERT_FALSE(cache.Get(picture)->placeholder()) << picture;
+    if (c.pictures.front() == std::string("stage/big.png")) {
+      r.sprite = engine::Sprite::WholeTexture(cache.Get("stage/big.png"), {0.5f, 0.5f}, 500);
+      EXPECT_EQ(Differing(Render(), atOnce), 0);
+    }
   }
 }
 
@@ -668,7 +739,7 @@ TEST_F(TextureCacheTest, BytesWaitOnlyForADecodeOfTheirOwnPicture) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     engine::TextureCache cache(device(), {dir()});
-    cache.SetAdoptBudget(0);
+    cache.SetUploadBudget(0);
     cache.DrawAtScale("ui/", c.folderScale);
     for (const char* path : c.decoding) cache.Prefetch(path);
     const auto fromBytes = cache.FromBytes(png, "bundle/ui/home.png");

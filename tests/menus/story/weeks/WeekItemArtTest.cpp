@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/core/BuildPaths.h"
 #include "engine/core/GameObject.h"
@@ -184,7 +185,9 @@ TEST_F(WeekArtTest, ABackgroundLoadOfModeSelectFetchesTheItemTheStoryPanelOpensO
 
 // While a week shows, the items of the weeks a page either way shows are decoded on the
 // picture workers, with no scene load to drive them (the app's upkeep does, every frame): the
-// page shows the next item with its character without decoding anything in its frame.
+// page shows the next item with its character without decoding anything in its frame. Paged
+// to before its pictures are in (the upload budget lets one step through a frame, so they are
+// still on their way), the item shows whole all the same: what is not up yet goes up at once.
 TEST_F(WeekArtTest, APageFindsTheNextWeeksItemDecodedOnAWorker) {
   engine::SceneChangeUpkeep upkeep(eng(), &rs_.textures());
   struct Case {
@@ -192,18 +195,23 @@ TEST_F(WeekArtTest, APageFindsTheNextWeeksItemDecodedOnAWorker) {
     int openOn;
     int step;
     const char* character;
+    bool fetchedFirst;  // every fetch in before the page
   };
   // Each row's character was let go by the scene load that opens the row (the upkeep
   // releases what nothing holds), so showing it would decode its sheet.
-  for (const Case& c : {Case{"forward past a week without songs", 1, 1, "Character duke"},
-                        Case{"back", 3, -1, "Character vela"}}) {
+  for (const Case& c : {Case{"forward past a week without songs", 1, 1, "Character duke", true},
+                        Case{"back", 3, -1, "Character vela", true},
+                        Case{"forward with its pictures on their way", 1, 1, "Character duke", false},
+                        Case{"back with its pictures on their way", 3, -1, "Character vela", false}}) {
     SCOPED_TRACE(c.what);
+    rs_.textures().SetUploadBudget(c.fetchedFirst ? engine::UploadBudget::kBytesPerFrame : 0);
     WeekSelect& panel = OpenStoryOn(c.openOn);
-    for (int i = 0; i < 2000 && rs_.textures().prefetching() != 0; ++i) {
+    for (int i = 0; c.fetchedFirst && i < 2000 && rs_.textures().prefetching() != 0; ++i) {
       Step();
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    ASSERT_EQ(rs_.textures().prefetching(), 0u);
+    if (c.fetchedFirst) ASSERT_EQ(rs_.textures().prefetching(), 0u);
+    else ASSERT_NE(rs_.textures().prefetching(), 0u) << "some of the next items' pictures not up yet";
     const std::size_t before = rs_.textures().decodeCount();
     if (c.step > 0) panel.NextWeek();
     else panel.PrevWeek();
@@ -211,8 +219,18 @@ TEST_F(WeekArtTest, APageFindsTheNextWeeksItemDecodedOnAWorker) {
     ASSERT_NE(item, nullptr);
     ASSERT_NE(item->character.get(), nullptr);
     EXPECT_EQ(item->character.get()->name(), c.character);
-    EXPECT_EQ(rs_.textures().decodeCount(), before) << "nothing decoded as the page showed";
+    const std::string weekId = c.step > 0 ? "week3" : "week1";
+    const auto pictures = panel.itemPictures(weekId);
+    ASSERT_FALSE(pictures.empty());
+    for (const std::string& picture : pictures) {
+      EXPECT_TRUE(rs_.textures().Contains(picture)) << picture << " taken by the item";
+      EXPECT_FALSE(rs_.textures().Get(picture)->placeholder()) << picture;
+    }
+    if (c.fetchedFirst) {
+      EXPECT_EQ(rs_.textures().decodeCount(), before) << "nothing decoded as the page showed";
+    }
   }
+  rs_.textures().SetUploadBudget(engine::UploadBudget::kBytesPerFrame);
 }
 
 TEST_F(WeekArtTest, AWeekWithoutATemplateShowsTheDefaultItemWithoutACharacter) {
