@@ -1,9 +1,14 @@
 // Clips and an offline audio system for the audio tests: nothing here needs a sound card.
 #pragma once
 
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <numbers>
+#include <string>
+#include <system_error>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -57,5 +62,27 @@ inline std::vector<float> RenderOut(engine::AudioSystem& audio, int frames) {
   audio.Render(frames, out.data());
   return out;
 }
+
+/// A folder of its own under the system's temporary folder for the files one test writes,
+/// removed with everything in it when the test ends.
+class TempDir {
+ public:
+  TempDir() {
+    path_ = std::filesystem::temp_directory_path() /
+            ("audio-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
+    std::filesystem::create_directories(path_);
+  }
+  ~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  static inline int counter_ = 0;
+  std::filesystem::path path_;
+};
 
 }  // namespace audiotest

@@ -22,23 +22,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace audiotest;
 
-class TempDir {
- public:
-  TempDir() {
-    path_ = fs::temp_directory_path() / ("audio-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
-    fs::create_directories(path_);
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  static inline int counter_ = 0;
-  fs::path path_;
-};
-
 // Writes a sine of `hz` lasting `seconds` with libsndfile; false when the format is missing.
 bool WriteSine(const fs::path& path, int format, int rate, int channels, double hz, double seconds) {
   SF_INFO info{};

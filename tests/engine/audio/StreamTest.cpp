@@ -27,21 +27,6 @@ using namespace audiotest;
 
 constexpr double kSeconds = 40.0;  // past the length from which music streams
 
-class TempDir {
- public:
-  TempDir() : path_(fs::temp_directory_path() / ("audio-stream-" + std::to_string(::getpid()))) {
-    fs::create_directories(path_);
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
-
 // A stereo chord with a tremolo and a different line on each side, at the mixer's rate.
 bool WriteMusic(const fs::path& file, int format) {
   SF_INFO info{};
