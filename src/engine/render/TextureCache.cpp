@@ -604,14 +604,16 @@ TexturePtr TextureCache::FromBytes(std::span<const uint8_t> bytes, const std::st
   return Shared(bytes, name, {}, scale);
 }
 
-bool TextureCache::Decodes(const std::string& key, const ContentKey& content, float scale) const {
+bool TextureCache::Decodes(const std::string& key, const Fetching& fetch, const ContentKey& content,
+                           float scale) const {
   const auto source = sources_.find(key);
   if (source == sources_.end()) return false;
   const QueuedFile& from = source->second;
   // Another scale, a crop or another byte count make another picture: no need to read the
-  // file. One that may be the same is read again (the worker's read left it in the page cache)
-  // and keyed as its decode is.
+  // file. A stream under way has keyed its content already; otherwise one that may be the same
+  // is read again (the worker's read left it in the page cache) and keyed as its decode is.
   if (from.crop || from.scale != scale) return false;
+  if (fetch.stream && fetch.stream->begun()) return fetch.stream->key() == content;
   std::error_code ec;
   if (std::filesystem::file_size(from.file, ec) != content.first || ec) return false;
   return KeyOf(ReadFileBytes(from.file), from.scale) == content;
@@ -619,7 +621,7 @@ bool TextureCache::Decodes(const std::string& key, const ContentKey& content, fl
 
 void TextureCache::AdoptPrefetchesOf(const ContentKey& content, float scale) {
   for (auto it = prefetch_.begin(); it != prefetch_.end();) {
-    if (!Decodes(it->first, content, scale)) {
+    if (!Decodes(it->first, it->second, content, scale)) {
       ++it;
       continue;
     }

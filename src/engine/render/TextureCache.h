@@ -194,8 +194,9 @@ class TextureCache {
   /// waiting for such a decode costs less than decoding the same picture again. Prefetches of
   /// other pictures are left to AdoptPrefetched.
   void AdoptPrefetchesOf(const ContentKey& content, float scale);
-  /// Whether the prefetch under file key `key` decodes a picture of `content` at `scale`.
-  bool Decodes(const std::string& key, const ContentKey& content, float scale) const;
+  struct Fetching;
+  /// Whether prefetch `fetch` under file key `key` decodes a picture of `content` at `scale`.
+  bool Decodes(const std::string& key, const Fetching& fetch, const ContentKey& content, float scale) const;
 
   /// A prefetch under way: an early picture decoded whole, or a file's bands coming from the
   /// worker that decodes it. Dropped (or overwritten), it tells its worker to stop and waits
