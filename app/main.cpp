@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <random>
+#include <utility>
 
 #include "BootScene.h"
 #include "Options.h"
@@ -189,13 +190,14 @@ int RunGame(const app::Options& opt, const platform::DataFolders& folders) {
       // Frame services kept for the run: stage-character templates, tuning values, level state,
       // the loading overlays, and a placeholder screen for every scene not built yet.
       game::StartFrameServices(eng);
-      // Stage characters drawn as rigs of parts: their templates beside the frame characters'.
-      game::InstallStageCharacters(eng);
+      // Stage characters drawn as rigs of parts: their templates beside the frame characters';
+      // the stage dressing, whose sheets go on to the maps below.
+      game::MapSharedReads dressingRead = game::InstallStageCharacters(eng);
       // The characters panel of mode select (heroes, partners, opponents, note skins).
       game::InstallCharacterScreens(eng.scenes(), eng.templates());
       // Song maps: a template "maps/<id>" per map file (fed to the map preload) and the
       // "MapPreview" developer scene.
-      game::StartMapServices(eng);
+      game::StartMapServices(eng, std::move(dressingRead));
       // Song packs: a song's map from the resource store or from its week's pack, fetched
       // from the pack store when a pack song is entered.
       game::PackAssetDelivery::Create();

@@ -149,12 +149,15 @@ void RegisterRigCharacterTemplates(engine::Templates& templates, const std::vect
   }
 }
 
-void InstallStageCharacters(engine::Engine& engine) {
+MapSharedReads InstallStageCharacters(engine::Engine& engine) {
   RegisterRigCharacterTemplates(engine.templates(), FindRigCharacters());
-  // The stages' dressing (dancers, speakers, lights, props, timed cheers) the maps list.
-  const auto dressing = RegisterDressingTemplates(engine.templates(), engine::TextureCache::DefaultAssetRoots());
+  // The stages' dressing (dancers, speakers, lights, props, timed cheers) the maps list; the
+  // sheets each names go on to the maps, which would read every file again for them.
+  MapSharedReads read;
+  const auto dressing = RegisterDressingTemplates(engine.templates(), engine::TextureCache::DefaultAssetRoots(), &read);
   engine::Log().info("{} stage dressing templates", dressing.size());
   InstallShownModelHook();
+  return read;
 }
 
 }  // namespace game

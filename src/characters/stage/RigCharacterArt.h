@@ -20,6 +20,7 @@
 
 #include "engine/anim/SkeletonRig.h"
 #include "frame/views/characters/CharacterArt.h"
+#include "songdata/maps/MapTemplates.h"
 
 namespace engine {
 class Engine;
@@ -57,6 +58,7 @@ void RegisterRigCharacterTemplates(engine::Templates& templates, const std::vect
 
 /// The characters module's start-up: the rig characters' templates and the stage dressing
 /// templates (DressingTemplates.h), and how the pickers dress a shown model (ShownModelHook.h).
-void InstallStageCharacters(engine::Engine& engine);
+/// Returns the sheets each dressing names, read on the way, for the maps (StartMapServices).
+MapSharedReads InstallStageCharacters(engine::Engine& engine);
 
 }  // namespace game

@@ -416,11 +416,15 @@ void BuildDressing(engine::GameObject& root, const Json& description, std::strin
   BuildWith(root, description, where, warn, arts);
 }
 
-bool RegisterDressingTemplate(engine::Templates& templates, const std::string& name, std::string_view text) {
+namespace {
+
+/// The description registered as "Dressing/<name>"; null (one error) when it is not an object.
+std::shared_ptr<const Json> RegisterDescription(engine::Templates& templates, const std::string& name,
+                                                std::string_view text) {
   auto description = std::make_shared<const Json>(Json::parse(text, nullptr, false));
   if (description->is_discarded() || !description->is_object()) {
     engine::Log().error("Dressing {}: not a JSON object; not registered", name);
-    return false;
+    return nullptr;
   }
   // The art is read once for every instance; warnings come with the first build only.
   auto arts = std::make_shared<std::map<std::string, std::shared_ptr<const CharacterArt>>>();
@@ -429,11 +433,17 @@ bool RegisterDressingTemplate(engine::Templates& templates, const std::string& n
     BuildWith(root, *description, name, !*built, *arts);
     *built = true;
   });
-  return true;
+  return description;
+}
+
+}  // namespace
+
+bool RegisterDressingTemplate(engine::Templates& templates, const std::string& name, std::string_view text) {
+  return RegisterDescription(templates, name, text) != nullptr;
 }
 
 std::vector<std::string> RegisterDressingTemplates(engine::Templates& templates,
-                                                   const std::vector<fs::path>& assetRoots) {
+                                                   const std::vector<fs::path>& assetRoots, MapSharedReads* read) {
   std::vector<std::string> names;
   for (const fs::path& root : assetRoots) {
     std::error_code ec;
@@ -447,7 +457,10 @@ std::vector<std::string> RegisterDressingTemplates(engine::Templates& templates,
         engine::Log().error("Dressing {}: cannot be read", it->path().string());
         continue;
       }
-      if (RegisterDressingTemplate(templates, name, *text)) names.push_back(std::move(name));
+      const auto description = RegisterDescription(templates, name, *text);
+      if (!description) continue;
+      if (read) read->dressingArts.insert_or_assign(name, DressingArtsOf(*description));
+      names.push_back(std::move(name));
     }
   }
   std::sort(names.begin(), names.end());

@@ -35,6 +35,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/CallbackList.h"
+#include "songdata/maps/MapTemplates.h"
 
 namespace engine {
 class GameObject;
@@ -55,8 +56,10 @@ void BuildDressing(engine::GameObject& root, const nlohmann::json& description, 
 bool RegisterDressingTemplate(engine::Templates& templates, const std::string& name, std::string_view text);
 
 /// Registers every dressing/**/*.json of the asset folders (the first folder holding a name
-/// wins); the names registered, sorted.
+/// wins); the names registered, sorted. With `read`, the sheets each registered dressing names
+/// (DressingArtsOf) go into its dressingArts by name, so the maps need not read the files again.
 std::vector<std::string> RegisterDressingTemplates(engine::Templates& templates,
-                                                   const std::vector<std::filesystem::path>& assetRoots);
+                                                   const std::vector<std::filesystem::path>& assetRoots,
+                                                   MapSharedReads* read = nullptr);
 
 }  // namespace game

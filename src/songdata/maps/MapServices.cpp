@@ -1,5 +1,7 @@
 #include "songdata/maps/MapServices.h"
 
+#include <utility>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -43,12 +45,12 @@ engine::GameObject* BuildMapPreview(engine::Scene& scene, engine::Templates& tem
   return templates.Instantiate("maps/" + mapId, &root);
 }
 
-int StartMapServices(engine::Engine& engine) {
+int StartMapServices(engine::Engine& engine, MapSharedReads known) {
   if (engine::RenderSystem::Exists())
     ScaleArtToWindow(engine::RenderSystem::Get().textures(), engine::RenderSystem::Get().device().height());
   engine::Templates& templates = engine.templates();
   auto maps = std::make_shared<const std::map<std::string, RegisteredMapPtr>>(
-      RegisterMapTemplates(templates, platform::InstalledAssetsFolder()));
+      RegisterMapTemplates(templates, platform::InstalledAssetsFolder(), std::move(known)));
   if (maps->empty()) engine::Log().warn("No song maps among the installed assets");
   MapPreload::Install([maps](const std::string& resource) -> std::optional<PreloadedMap> {
     const std::string prefix = "maps/";

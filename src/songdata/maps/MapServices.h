@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "songdata/maps/MapTemplates.h"
+
 namespace engine {
 class Engine;
 class GameObject;
@@ -19,8 +21,10 @@ inline constexpr const char* kMapPreviewScene = "MapPreview";
 /// Registers the installed maps, installs the map preload's source and the preview scene; with
 /// a renderer, sets the scale the stage and character art loads at for its output (see
 /// ArtDrawScale).
-/// Returns how many maps were registered (0, logged, when the content has none).
-int StartMapServices(engine::Engine& engine);
+/// The maps take the files read already at start from `known` (the dressing templates' sheets)
+/// instead of reading them again. Returns how many maps were registered (0, logged, when the
+/// content has none).
+int StartMapServices(engine::Engine& engine, MapSharedReads known = {});
 
 /// The preview's content in `scene`: a camera framing the stage, and the map "maps/<mapId>"
 /// under the object "StageRoot". Returns the map's object, or null (logged) when there is no

@@ -53,17 +53,12 @@ void WalkStrings(const nlohmann::json& j, const JsonVisit& visit) {
   }
 }
 
-/// Every "art" of dressing/<name>.json, of its description and of its children, in order;
-/// none when the file is missing (the template's own build names what is missing).
+/// Every "art" of dressing/<name>.json (DressingArtsOf); none when the file is missing (the
+/// template's own build names what is missing).
 std::vector<std::string> ReadDressingArts(const fs::path& assetsFolder, const std::string& name) {
-  std::vector<std::string> arts;
   std::ifstream in(assetsFolder / "dressing" / (name + ".json"));
-  if (!in) return arts;
-  const nlohmann::json dressing = nlohmann::json::parse(in, nullptr, false);
-  WalkStrings(dressing, [&](const std::string& key, const nlohmann::json& art) {
-    if (key == "art") arts.push_back(art.get<std::string>());
-  });
-  return arts;
+  if (!in) return {};
+  return DressingArtsOf(nlohmann::json::parse(in, nullptr, false));
 }
 
 /// The sheets of the dressing templates ("Dressing/<name>", from "dressing/<name>.json") that the
@@ -389,10 +384,19 @@ std::vector<std::string> PicturesToLoad(const RegisteredMap& map) {
   return pictures;
 }
 
-std::map<std::string, RegisteredMapPtr> RegisterMapTemplates(engine::Templates& templates, const fs::path& assetsFolder) {
+std::vector<std::string> DressingArtsOf(const nlohmann::json& dressing) {
+  std::vector<std::string> arts;
+  WalkStrings(dressing, [&](const std::string& key, const nlohmann::json& art) {
+    if (key == "art") arts.push_back(art.get<std::string>());
+  });
+  return arts;
+}
+
+std::map<std::string, RegisteredMapPtr> RegisterMapTemplates(engine::Templates& templates, const fs::path& assetsFolder,
+                                                          MapSharedReads known) {
   std::error_code ec;
   std::map<std::string, RegisteredMapPtr> maps;
-  MapSharedReads shared;
+  MapSharedReads shared = std::move(known);
   for (const auto& entry : fs::directory_iterator(assetsFolder / "maps", ec)) {
     if (!entry.is_regular_file(ec) || entry.path().extension() != ".json") continue;
     auto text = ReadFile(entry.path());

@@ -23,6 +23,8 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "songdata/maps/MapFile.h"
 
 namespace engine {
@@ -76,6 +78,8 @@ using RegisteredMapPtr = std::shared_ptr<const RegisteredMap>;
 /// The files several maps name, read once for all the maps made with it from one assets folder:
 /// the stages' layouts by stage id, and the sheets ("art") each dressing template names, in the
 /// order it names them, by dressing name. The game's maps share five stages and their dressing.
+/// The dressing templates read every dressing file at start already and hand their sheets on
+/// here (RegisterDressingTemplates), so the maps read none of those files again.
 struct MapSharedReads {
   std::map<std::string, std::optional<StageLayout>, std::less<>> stages;
   std::map<std::string, std::vector<std::string>, std::less<>> dressingArts;
@@ -89,6 +93,10 @@ struct MapSharedReads {
 RegisteredMapPtr MakeMapTemplate(engine::Templates& templates, const std::string& id, std::string_view text,
                                  const std::filesystem::path& assetsFolder, MapSharedReads* shared = nullptr);
 
+/// The sheets ("art") a dressing description names, of itself and of its children, in order:
+/// what the maps fetch ahead for a dressing they list.
+std::vector<std::string> DressingArtsOf(const nlohmann::json& dressing);
+
 /// MakeMapTemplate, then registers the builder as "maps/<id>"; returns what was registered, or
 /// null (one error line) when it does not parse.
 RegisteredMapPtr RegisterMapTemplate(engine::Templates& templates, const std::string& id, std::string_view text,
@@ -98,9 +106,10 @@ RegisteredMapPtr RegisterMapTemplate(engine::Templates& templates, const std::st
 /// in a battle (cropped, see StageCrop) or whole outside one.
 std::vector<std::string> PicturesToLoad(const RegisteredMap& map);
 
-/// Registers every maps/<id>.json of the assets folder, each stage and dressing file read once;
-/// the maps registered, by id.
+/// Registers every maps/<id>.json of the assets folder, each stage and dressing file read once
+/// (none of those `known` holds already); the maps registered, by id.
 std::map<std::string, RegisteredMapPtr> RegisterMapTemplates(engine::Templates& templates,
-                                                          const std::filesystem::path& assetsFolder);
+                                                          const std::filesystem::path& assetsFolder,
+                                                          MapSharedReads known = {});
 
 }  // namespace game

@@ -125,6 +125,48 @@ TEST_F(DressingTest, AFileThatIsNotAnObjectRegistersNothing) {
   EXPECT_EQ(log.Count("not a JSON object"), 2);
 }
 
+// Registering the dressing reads each dressing file once, and the sheets each names go on to the
+// maps: registered with them, the maps fetch the same sheets ahead as maps that read the files
+// themselves, with the files gone.
+TEST_F(DressingTest, TheSheetsEachDressingNamesGoOnToTheMapsWhichReadNoDressingFileAgain) {
+  namespace fs = std::filesystem;
+  const struct {
+    const char* file;
+    const char* text;
+    std::vector<std::string> arts;
+  } cases[] = {
+      {"lights", R"({"art": "props/lamps"})", {"props/lamps"}},
+      {"crowd", R"({"children": [{"art": "chars/mossy"}, {"children": [{"name": "B", "art": "chars/pim"}]}]})",
+       {"chars/mossy", "chars/pim"}},
+      {"timer", R"({"name": "Timer"})", {}},
+      {"list", "[1, 2]", {}},  // not an object: registered nowhere, read by neither
+  };
+  testsupport::TempFolder dir;
+  fs::create_directories(dir.path() / "dressing" / "hall");
+  fs::create_directories(dir.path() / "maps");
+  std::string list;
+  std::vector<std::string> sheets;
+  for (const auto& c : cases) {
+    std::ofstream(dir.path() / "dressing" / "hall" / (std::string(c.file) + ".json")) << c.text;
+    list += std::string(list.empty() ? "" : ", ") + "\"Dressing/hall/" + c.file + "\"";
+    for (const std::string& art : c.arts) sheets.push_back(engine::UseName(art + ".png", game::kDressingArtUse));
+  }
+  const std::string map = R"({"listTick": [)" + list + "]}";
+  std::ofstream(dir.path() / "maps" / "song.json") << map;
+  testsupport::LogCapture log;
+  const auto alone = game::MakeMapTemplate(eng().templates(), "alone", map, dir.path());
+  ASSERT_NE(alone, nullptr);
+  ASSERT_EQ(alone->pictures, sheets);
+
+  game::MapSharedReads read;
+  game::RegisterDressingTemplates(eng().templates(), {dir.path()}, &read);
+  EXPECT_EQ(read.dressingArts.size(), 3u);
+  fs::remove_all(dir.path() / "dressing");
+  const auto maps = game::RegisterMapTemplates(eng().templates(), dir.path(), std::move(read));
+  ASSERT_EQ(maps.count("song"), 1u);
+  EXPECT_EQ(maps.at("song")->pictures, sheets);
+}
+
 }  // namespace
 
 // A character drawn in the crowd is a sheet far smaller than the same character singing: the
