@@ -384,7 +384,8 @@ RegisteredMapPtr MakeMapTemplate(engine::Templates& templates, const std::string
     BuildMap(root, *def, *stage, *charts, templates, *eventTexts);
   };
   registered->playerBuilder = [def, &templates](engine::GameObject& root) { BuildMapPlayer(root, *def, templates); };
-  if (def->myPlayer && def->myPlayer->active) registered->playerPictures.push_back("chars/" + def->myPlayer->character + ".png");
+  // A player placed hidden reads the same sheet when it first shows.
+  if (def->myPlayer) registered->playerPictures.push_back("chars/" + def->myPlayer->character + ".png");
   return registered;
 }
 

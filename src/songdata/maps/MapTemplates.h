@@ -74,8 +74,7 @@ struct RegisteredMap {
   /// The pictures its build draws, as texture paths (stage layers, the characters' sheets),
   /// for decoding ahead of the build.
   std::vector<std::string> pictures{};
-  /// BuildMapPlayer over this map, and the pictures it draws (the player's sheet when it is
-  /// placed shown).
+  /// BuildMapPlayer over this map, and the pictures its player draws once shown (its sheet).
   std::function<void(engine::GameObject&)> playerBuilder{};
   std::vector<std::string> playerPictures{};
   /// Its stage's layout, when it has one.
