@@ -5,6 +5,7 @@
 #include "battle/controller/GameScene.h"
 #include "engine/core/Engine.h"
 #include "engine/render/TextureCache.h"
+#include "engine/resources/ScenePictures.h"
 #include "frame/scenes/SceneBuilder.h"
 #include "frame/scenes/SceneNames.h"
 #include "modes/variants/food/FoodGameResult.h"
@@ -26,8 +27,9 @@ void InstallVariantModes(engine::SceneManager& scenes, const GameSceneOptions& b
                         BuildTwoJamberSongList);
   scenes::RegisterScene(scenes, std::string(scenes::SCENE_GAME_NOTE_UP),
                         [battleOptions](engine::Scene& scene) { BuildDTUGameScene(scene, battleOptions); });
-  scenes::RegisterScene(scenes, scenes::GetSceneGameName(GameMode::Food, GameMode::Food),
-                        [battleOptions](engine::Scene& scene) { BuildFoodGameScene(scene, battleOptions); });
+  const std::string food = scenes::GetSceneGameName(GameMode::Food, GameMode::Food);
+  scenes::RegisterScene(scenes, food, [battleOptions](engine::Scene& scene) { BuildFoodGameScene(scene, battleOptions); });
+  engine::PrefetchForScene(scenes, food, FoodScenePictures);
   scenes::RegisterScene(scenes, std::string(scenes::SCENE_FOOD_GAME_RESULT), BuildFoodGameResult);
   RegisterPianoBench(scenes);
   // The word games a stage can pop up over its battle (solved by themselves in autoplay runs).

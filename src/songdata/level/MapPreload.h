@@ -18,6 +18,10 @@ struct PreloadedMap {
   std::function<void(engine::GameObject&)> builder;  // the map's template
   std::string musicInst;                             // its instrumental clip resource; empty for none
   std::vector<std::string> pictures{};               // texture paths its build draws (may be empty)
+  /// The map with only its player built (BuildMapPlayer), and the pictures that draws; an
+  /// empty builder when the source does not know it (then the whole map stands in).
+  std::function<void(engine::GameObject&)> playerBuilder{};
+  std::vector<std::string> playerPictures{};
 };
 
 struct MapPreload {

@@ -57,7 +57,8 @@ int StartMapServices(engine::Engine& engine, MapSharedReads known) {
     if (!resource.starts_with(prefix)) return std::nullopt;
     auto it = maps->find(resource.substr(prefix.size()));
     if (it == maps->end()) return std::nullopt;
-    return PreloadedMap{it->second->builder, it->second->def.musicInst, PicturesToLoad(*it->second)};
+    return PreloadedMap{it->second->builder, it->second->def.musicInst, PicturesToLoad(*it->second),
+                        it->second->playerBuilder, it->second->playerPictures};
   });
   const std::string firstMap = maps->empty() ? std::string() : maps->begin()->first;
   engine.scenes().Register(kMapPreviewScene, [&templates, firstMap](engine::Scene& scene) {

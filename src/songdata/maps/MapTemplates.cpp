@@ -316,6 +316,13 @@ void BuildMap(engine::GameObject& root, const MapFileDef& def, const std::option
   map.listTick = Instances(b, def.listTick);
 }
 
+void BuildMapPlayer(engine::GameObject& root, const MapFileDef& def, engine::Templates& templates) {
+  auto& map = root.AddComponent<MapData>();
+  FillFields(map, def, {});
+  Build b{root, def, templates};
+  if (def.myPlayer) map.myPlayer = PlaceCharacter(b, *def.myPlayer);
+}
+
 RegisteredMapPtr RegisterMapTemplate(engine::Templates& templates, const std::string& id, std::string_view text,
                                   const fs::path& assetsFolder, MapSharedReads* shared) {
   auto registered = MakeMapTemplate(templates, id, text, assetsFolder, shared);
@@ -371,6 +378,9 @@ RegisteredMapPtr MakeMapTemplate(engine::Templates& templates, const std::string
   registered->builder = [def, stage, charts, eventTexts, &templates](engine::GameObject& root) {
     BuildMap(root, *def, *stage, *charts, templates, *eventTexts);
   };
+  registered->playerBuilder = [def, &templates](engine::GameObject& root) { BuildMapPlayer(root, *def, templates); };
+  // A player placed hidden reads the same sheet when it first shows.
+  if (def->myPlayer) registered->playerPictures.push_back("chars/" + def->myPlayer->character + ".png");
   return registered;
 }
 

@@ -63,6 +63,12 @@ void BuildMap(engine::GameObject& root, const MapFileDef& def, const std::option
               const std::vector<std::string>& chartTexts, engine::Templates& templates,
               const MapEventTexts& eventTexts = {});
 
+/// The map's root with only its player ("myPlayer") under it, placed, sized and ordered as
+/// BuildMap places it, and its MapData holding that player and the file's fields: for a screen
+/// that shows the song's player away from its stage (nothing else of the map is built, so no
+/// stage layer or other sheet is read). An empty MapData when the file names no player.
+void BuildMapPlayer(engine::GameObject& root, const MapFileDef& def, engine::Templates& templates);
+
 /// A registered map: what its file holds, and the builder registered as its template.
 struct RegisteredMap {
   MapFileDef def;
@@ -70,6 +76,9 @@ struct RegisteredMap {
   /// The pictures its build draws, as texture paths (stage layers, the characters' sheets),
   /// for decoding ahead of the build.
   std::vector<std::string> pictures{};
+  /// BuildMapPlayer over this map, and the pictures its player draws once shown (its sheet).
+  std::function<void(engine::GameObject&)> playerBuilder{};
+  std::vector<std::string> playerPictures{};
   /// Its stage's layout, when it has one.
   std::optional<StageLayout> stage{};
 };

@@ -17,6 +17,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
@@ -508,6 +509,64 @@ TEST_F(GeneratedMapsTest, ASwappedOutSingerLetsItsSheetGoAndShowsOnItsFirstFrame
 // The character templates keep no pixels: nothing is decoded until a character is built, and
 // once the last object drawing a character is gone its sheet goes at the next release; a
 // later build reads it again.
+// A map's player built alone (for a screen that shows it off its stage) reads its own sheet (a
+// player placed hidden, when it first shows) and no other picture of the map, and stands,
+// sized, ordered and drawn as in the whole map.
+TEST_F(GeneratedMapsTest, APlayerBuiltAloneReadsOnlyItsSheetAndStandsAsInTheWholeMap) {
+  engine::TextureCache& textures = rs_.textures();
+  engine::World& world = eng().world();
+  for (const SongPtr& song : songs_) {
+    SCOPED_TRACE(song->id);
+    const RegisteredMap& registered = *maps_.at(song->id);
+    ASSERT_TRUE(registered.def.myPlayer);
+    ASSERT_TRUE(registered.playerBuilder);
+    const std::string sheet = "chars/" + registered.def.myPlayer->character + ".png";
+    EXPECT_EQ(registered.playerPictures, std::vector<std::string>{sheet});
+    Step();
+    textures.ReleaseUnused();
+    for (const std::string& picture : registered.pictures) ASSERT_FALSE(textures.Contains(picture)) << picture;
+
+    world.BeginBuild();
+    engine::GameObject& alone = scene().Create("maps/" + song->id);
+    registered.playerBuilder(alone);
+    world.EndBuild(alone);
+    const bool shown = registered.def.myPlayer->active;
+    for (const std::string& picture : registered.pictures)
+      EXPECT_EQ(textures.Contains(picture), shown && picture == sheet) << picture;
+    MapData* whole = Instantiate(song->id);
+    ASSERT_NE(whole, nullptr);
+    const MapData* data = alone.GetComponent<MapData>();
+    ASSERT_NE(data, nullptr);
+    const Character* a = data->myPlayer.get();
+    const Character* w = whole->myPlayer.get();
+    ASSERT_TRUE(a && w);
+    EXPECT_FALSE(data->opPlayer || data->partnerPlayer || alone.Find("stage"));
+    EXPECT_EQ(a->gameObject().name(), w->gameObject().name());
+    EXPECT_EQ(a->transform().position(), w->transform().position());
+    EXPECT_EQ(a->transform().localScale(), w->transform().localScale());
+    EXPECT_EQ(a->GetSortingOrder(), w->GetSortingOrder());
+    EXPECT_EQ(a->tag, w->tag);
+    EXPECT_EQ(a->tags, w->tags);
+    EXPECT_EQ(a->gameObject().activeInHierarchy(), w->gameObject().activeInHierarchy());
+    // Shown, as the screen that takes it shows it.
+    a->gameObject().SetActive(true);
+    w->gameObject().SetActive(true);
+    EXPECT_TRUE(textures.Contains(sheet));
+    const auto* sa = a->gameObject().GetComponentInChildren<engine::SpriteRenderer>(true);
+    const auto* sw = w->gameObject().GetComponentInChildren<engine::SpriteRenderer>(true);
+    ASSERT_TRUE(sa && sw);
+    ASSERT_TRUE(sa->sprite && sw->sprite);
+    EXPECT_EQ(sa->sprite->texture, sw->sprite->texture);
+    EXPECT_FALSE(sa->sprite->texture->placeholder());
+    EXPECT_EQ(sa->sortingOrder, sw->sortingOrder);
+    EXPECT_EQ(sa->color, sw->color);
+    EXPECT_EQ(sa->enabled(), sw->enabled());
+    engine::Destroy(&alone);
+    engine::Destroy(&whole->gameObject());
+    Step();
+  }
+}
+
 TEST_F(GeneratedMapsTest, CharacterTemplatesHoldNoPixelsOnceNothingDrawsTheCharacter) {
   engine::TextureCache& textures = rs_.textures();
   textures.ReleaseUnused();

@@ -30,7 +30,7 @@ FoodArt FoodArt::Load() {
   if (engine::RenderSystem::Exists()) {
     engine::SheetOptions options;
     options.pivot = {0.5f, 0.5f};
-    auto loaded = engine::SpriteSheet::Load(engine::RenderSystem::Get().textures(), "modes/food.png", "modes/food.xml", options);
+    auto loaded = engine::SpriteSheet::Load(engine::RenderSystem::Get().textures(), kPicture, "modes/food.xml", options);
     if (loaded) art.sheet_ = std::move(*loaded);
     else engine::Log().warn("Food: the table's pictures (modes/food) are missing");
   }

@@ -19,6 +19,8 @@ namespace game {
 class FoodArt {
  public:
   static constexpr float kFrameSeconds = 1.0f / 12;
+  /// The sheet's picture.
+  static constexpr const char* kPicture = "modes/food.png";
 
   static FoodArt Load();
   engine::SpritePtr Find(std::string_view frame) const;

@@ -26,6 +26,7 @@
 #include "frame/views/characters/Character.h"
 #include "frame/views/characters/StageTools.h"
 #include "modes/variants/food/Disk.h"
+#include "songdata/level/MapPreload.h"
 #include "songdata/maps/MapData.h"
 
 namespace game {
@@ -205,13 +206,35 @@ engine::Routine FoodGameController::PlayStartAnimationRoutine() {
   OnIntroFinished();
 }
 
+engine::GameObject* FoodGameController::BuildHeroMap(const std::string& songId) {
+  const std::string name = "maps/" + songId;
+  engine::Engine& engine = engine::Engine::Get();
+  // Only the map's player when the map source knows how: its stage and the rest of its cast
+  // never show at the table, so their pictures are never read.
+  if (std::optional<PreloadedMap> known = MapPreload::Load(name); known && known->playerBuilder) {
+    engine.world().BeginBuild();
+    engine::GameObject& map = engine::CreateObject(name);
+    known->playerBuilder(map);
+    engine.world().EndBuild(map);
+    return &map;
+  }
+  return engine.templates().Has(name) ? engine.templates().Instantiate(name) : nullptr;
+}
+
+std::vector<std::string> FoodGameController::HeroPictures() {
+  const LevelController* level = LevelController::ins.get();
+  const SongPtr song = level ? level->GetCurrentSong() : nullptr;
+  if (!song) return {};
+  std::optional<PreloadedMap> known = MapPreload::Load("maps/" + song->id);
+  return known ? known->playerPictures : std::vector<std::string>{};
+}
+
 void FoodGameController::SeatHero(const Song& song) {
   engine::GameObject* seat = heroSeat.get();
   if (defaultPlayer || !seat) return;
-  const std::string name = "maps/" + song.id;
-  engine::GameObject* map = engine::Engine::Get().templates().Has(name) ? engine::Engine::Get().templates().Instantiate(name) : nullptr;
+  engine::GameObject* map = BuildHeroMap(song.id);
   if (!map) {
-    engine::Log().warn("Food: no map {} to take the hero from; the table has no hero", name);
+    engine::Log().warn("Food: no map maps/{} to take the hero from; the table has no hero", song.id);
     return;
   }
   const MapData* data = map->GetComponent<MapData>();

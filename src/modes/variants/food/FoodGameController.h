@@ -53,7 +53,8 @@ class FoodGameController : public GameController {
   std::vector<Food> listFoodDefault;
   int assignCount = 0;
   /// Where the hero sits (behind the table) and the hero's sorting order there. The hero is
-  /// the player character of the visit's first song, taken from its map.
+  /// the player character of the visit's first song, taken from its map (built alone, see
+  /// BuildHeroMap).
   engine::Handle<engine::GameObject> heroSeat{};
   int heroSortingOrder = 0;
   /// Plate taps are allowed (see the top).
@@ -62,6 +63,13 @@ class FoodGameController : public GameController {
   std::function<int(int)> pickIndex = [](int n) { return DefaultPick(n); };
 
   static std::vector<SongPtr> CatalogueSongs();
+  /// The pictures the hero of the level state's current song draws at the table (the scene
+  /// fetches them while it loads).
+  static std::vector<std::string> HeroPictures();
+  /// The map of `songId` with its player in it, or null when there is no such map: only the
+  /// map's player where the map source can build that alone, else the whole map. The caller
+  /// takes the player and destroys the rest.
+  static engine::GameObject* BuildHeroMap(const std::string& songId);
   static int DefaultPick(int n);
 
   // Plates ------------------------------------------------------------------------------------

@@ -77,6 +77,13 @@ engine::GameObject& BuildAnimation(engine::Scene& scene, const FoodArt& art, con
 
 }  // namespace
 
+std::vector<std::string> FoodScenePictures() {
+  std::vector<std::string> pictures = GameScenePictures();
+  pictures.emplace_back(FoodArt::kPicture);
+  for (std::string& picture : FoodGameController::HeroPictures()) pictures.push_back(std::move(picture));
+  return pictures;
+}
+
 FoodGameController& BuildFoodGameScene(engine::Scene& scene, const GameSceneOptions& options) {
   GameSceneParts parts = GameScenePartsOf<FoodGameController, HealthBar>();
   parts.addMusic = [](engine::GameObject& o) -> MusicController& { return o.AddComponent<FoodMusicController>(); };

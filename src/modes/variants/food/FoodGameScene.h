@@ -5,8 +5,12 @@
 //   Enter, Eat, EndGame   the entrance, eating and end frame animations (ImageAnimate,
 //                hidden until played)
 // the lanes and their notes in front. With `autoplay` a FoodAutoPlay opens and eats plates.
+// A background load of the scene fetches FoodScenePictures on workers first.
 // Main thread only.
 #pragma once
+
+#include <string>
+#include <vector>
 
 namespace engine {
 class Scene;
@@ -18,5 +22,8 @@ struct GameSceneOptions;
 class FoodGameController;
 
 FoodGameController& BuildFoodGameScene(engine::Scene& scene, const GameSceneOptions& options);
+/// What the scene shows in its first frames, fetched while it loads in the background: the
+/// battle's own art, the table's sheet and the hero's sheet.
+std::vector<std::string> FoodScenePictures();
 
 }  // namespace game

@@ -4,11 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "battle/autoplay/BattleReport.h"
 #include "battle/controller/GameHud.h"
 #include "battle/health/HealthBar.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
@@ -23,6 +28,7 @@
 #include "modes/variants/food/FoodGameResult.h"
 #include "platform/prefs/CachedPreferences.h"
 #include "platform/prefs/Prefs.h"
+#include "songdata/level/MapPreload.h"
 #include "songdata/maps/MapData.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
@@ -215,6 +221,64 @@ TEST_F(FoodTableTest, AnOpenedPlatesSongIsTheCurrentSong) {
     ASSERT_EQ(gc->currentDisk.get(), &D(plate));
     ASSERT_NE(level->GetCurrentSong(), nullptr);
     EXPECT_EQ(level->GetCurrentSong()->id, D(plate).song->id);
+  }
+}
+
+// The table's hero comes from its song's map: from the map with only its player built when the
+// map source can build that (the stage and the rest of the cast are never built, so none of
+// their pictures is read), else from the whole map; the scene fetches the hero's pictures.
+TEST_F(FoodTableTest, TheHeroComesFromItsMapsPlayerBuiltAloneWhereTheMapSourceCan) {
+  struct Row {
+    const char* what;
+    bool playerAlone;  // the source builds the player alone
+    bool known;        // the source and the templates know the map at all
+    int wholeBuilds, aloneBuilds;
+    std::vector<std::string> pictures;
+  };
+  const Row rows[] = {
+      {"the player alone", true, true, 0, 1, {"chars/hero.png"}},
+      {"a source without it: the whole map", false, true, 1, 0, {}},
+      {"no map", false, false, 0, 0, {}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    int whole = 0, alone = 0;
+    auto build = [&](engine::GameObject& root, int& count, bool withStage) {
+      ++count;
+      auto& map = root.AddComponent<game::MapData>();
+      map.myPlayer = &scene().Create("Characters/hero", &root).AddComponent<game::Character>();
+      if (withStage) scene().Create("stage", &root);
+    };
+    const std::string id = std::string("song-") + std::to_string(&r - rows);
+    if (r.known) eng().templates().Register("maps/" + id, [&](engine::GameObject& o) { build(o, whole, true); });
+    game::MapPreload::Install([&](const std::string& resource) -> std::optional<game::PreloadedMap> {
+      if (!r.known || resource != "maps/" + id) return std::nullopt;
+      game::PreloadedMap map{[&](engine::GameObject& o) { build(o, whole, true); }, "", {"stages/big.png", "chars/hero.png"}};
+      if (r.playerAlone) {
+        map.playerBuilder = [&](engine::GameObject& o) { build(o, alone, false); };
+        map.playerPictures = {"chars/hero.png"};
+      }
+      return map;
+    });
+    auto song = std::make_shared<game::Song>();
+    song->id = id;
+    level->listSong = {song};
+    level->currentSongId = 0;
+    EXPECT_EQ(game::FoodGameController::HeroPictures(), r.pictures);
+    engine::GameObject* map = game::FoodGameController::BuildHeroMap(id);
+    EXPECT_EQ(map != nullptr, r.known);
+    EXPECT_EQ(whole, r.wholeBuilds);
+    EXPECT_EQ(alone, r.aloneBuilds);
+    if (map) {
+      EXPECT_EQ(map->name(), "maps/" + id);
+      const auto* data = map->GetComponent<game::MapData>();
+      ASSERT_NE(data, nullptr);
+      EXPECT_TRUE(data->myPlayer);
+      EXPECT_EQ(map->Find("stage") != nullptr, !r.playerAlone);
+      engine::Destroy(map);
+    }
+    game::MapPreload::Install(nullptr);
+    Step();
   }
 }
 
