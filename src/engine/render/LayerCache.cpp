@@ -50,6 +50,18 @@ std::size_t LayerCache::Eligible(SDL_Rect viewport, std::span<const Item> sorted
   return n;
 }
 
+std::size_t LayerCache::SameLayers(std::span<const Item> sorted, std::size_t n) const {
+  std::size_t same = 0;
+  for (; same < n && same < last_.size(); ++same) {
+    const Item& it = sorted[same];
+    const Kept& k = last_[same];
+    if (Texture::SerialOf(it.texture) != k.texture || it.vertices.size() != k.vertexCount ||
+        it.indices.size() != k.indexCount)
+      break;
+  }
+  return same;
+}
+
 std::size_t LayerCache::SameAsLast(std::span<const Item> sorted, std::size_t n) const {
   std::size_t same = 0;
   for (; same < n && same < last_.size(); ++same) {
@@ -115,6 +127,9 @@ LayerCache::Plan LayerCache::Look(SDL_Rect viewport, std::span<const Item> sorte
   ++counters_.frames;
   const std::size_t n = std::min(Eligible(viewport, sorted), bottom_);
   const std::size_t same = SameAsLast(sorted, n);
+  // The bottom moved (a pan): when it is still the same layers, what was found to change
+  // over them before (a singer's poses) will again, so the bottom learnt stays.
+  if (same < 2 && bottom_ < kMaxItems && SameLayers(sorted, n) < bottom_) bottom_ = kMaxItems;
   Remember(sorted, n);
   bool keepBottom = false;
   if (held_ > 0) {
@@ -129,8 +144,6 @@ LayerCache::Plan LayerCache::Look(SDL_Rect viewport, std::span<const Item> sorte
       held_ = 0;
     }
   }
-  // The bottom itself changed (the camera moved): any run may be kept once still again.
-  if (same < 2) bottom_ = kMaxItems;
   // A run of one item is the cover alone: copying the target would cost what drawing it does.
   if (same >= 2 && same == stillItems_) {
     ++stillFrames_;

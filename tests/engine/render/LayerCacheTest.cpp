@@ -8,6 +8,7 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -264,6 +265,59 @@ TEST_F(LayerCacheTest, AnItemOverTheKeptLayersThatChangesNowAndThenLeavesThemKep
   }
   EXPECT_EQ(kept.counters.builds, 2);
   EXPECT_EQ(kept.counters.copies, kLast + 1 - 2 - 2);  // two direct frames before the first build
+}
+
+// The same singer over a stage the camera pans across (or zooms into) between its poses:
+// once the camera rests again, the stage is kept without the singer from the start, so its
+// next pose does not draw the stage again. Layers that change while the camera moves are
+// learnt afresh.
+TEST_F(LayerCacheTest, AfterAPanTheStageIsKeptWithoutTheItemsFoundToChangeOverIt) {
+  static constexpr int kPose = 5;  // frames between the top layer's changes
+  static constexpr int kMoveFrom = 8, kMoveTo = 11;  // the camera moves on these frames, then rests
+  static constexpr int kLast = 21;
+  auto moving = [](int f) { return static_cast<float>(std::clamp(f, kMoveFrom - 1, kMoveTo) - (kMoveFrom - 1)); };
+  auto pose = [](Stage& st, int f) {
+    st.near->transform().SetLocalPosition({f / kPose % 2 ? 0.45f : 0.4f, -0.1f, 0});
+  };
+  struct Case {
+    const char* name;
+    Script script;
+    std::vector<int> cached;  // items from the target, frames 0..kLast
+    long builds;
+  };
+  const Case cases[] = {
+      {"a pan",
+       [&](Stage& st, int f) {
+         pose(st, f);
+         st.camera->transform().SetLocalPosition({0.02f * moving(f), 0, -10});
+       },
+       // Kept whole, then its bottom from the first pose on; after the pan the bottom alone,
+       // through the poses at 15 and 20.
+       {0, 0, 3, 3, 3, 2, 2, 2, 0, 0, 0, 0, 0, 2, 2, 2, 2, 2, 2, 2, 2, 2}, 3},
+      {"a zoom",
+       [&](Stage& st, int f) {
+         pose(st, f);
+         st.camera->GetComponent<engine::Camera>()->orthographicSize = 1 - 0.02f * moving(f);
+       },
+       {0, 0, 3, 3, 3, 2, 2, 2, 0, 0, 0, 0, 0, 2, 2, 2, 2, 2, 2, 2, 2, 2}, 3},
+      // Other layers after the pan (the far one gone): nothing learnt is carried over, so
+      // the backdrop and the top layer are kept together while both stand still.
+      {"a pan to other layers",
+       [&](Stage& st, int f) {
+         pose(st, f);
+         st.camera->transform().SetLocalPosition({0.02f * moving(f), 0, -10});
+         st.far->SetEnabled(f < kMoveFrom);
+       },
+       {0, 0, 3, 3, 3, 2, 2, 2, 0, 0, 0, 0, 0, 2, 2, 0, 0, 2, 2, 2, 0, 0}, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Stage s = BuildStage();
+    const Pass kept = DrawBoth(s, c.script, kLast);
+    EXPECT_EQ(kept.cachedItems, c.cached);
+    EXPECT_EQ(kept.counters.builds, c.builds);
+    Hide(s);
+  }
 }
 
 TEST_F(LayerCacheTest, OnlyARunOverAnOpaqueBackdropCoveringTheViewIsKept) {
