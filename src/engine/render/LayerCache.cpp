@@ -125,12 +125,26 @@ bool LayerCache::HeldWritten() {
 
 LayerCache::Plan LayerCache::Look(SDL_Rect viewport, std::span<const Item> sorted) {
   ++counters_.frames;
-  const std::size_t n = std::min(Eligible(viewport, sorted), bottom_);
-  const std::size_t same = SameAsLast(sorted, n);
-  // The bottom moved (a pan): when it is still the same layers, what was found to change
-  // over them before (a singer's poses) will again, so the bottom learnt stays.
-  if (same < 2 && bottom_ < kMaxItems && SameLayers(sorted, n) < bottom_) bottom_ = kMaxItems;
-  Remember(sorted, n);
+  // The whole eligible run is compared, so a change right over a bottom kept alone shows.
+  const std::size_t all = Eligible(viewport, sorted);
+  const std::size_t sameAll = SameAsLast(sorted, all);
+  const std::size_t n = std::min(all, bottom_);
+  const std::size_t same = std::min(sameAll, n);
+  if (same < 2) {
+    // The bottom moved (a pan, a zoom). What was found to change over it (a singer's poses)
+    // is carried through the move only while it keeps changing (seen again since it was
+    // found) and the same layers are under the camera; a change seen once (a panel shown at
+    // the start) is forgotten, so the items over the bottom may be kept with it again.
+    if (bottom_ < kMaxItems && (!bottomSeenChanging_ || SameLayers(sorted, n) < bottom_)) bottom_ = kMaxItems;
+    moving_ = true;
+  } else {
+    // At rest again: from here on it has to be seen changing anew.
+    if (moving_) bottomSeenChanging_ = false;
+    moving_ = false;
+    if (bottom_ < kMaxItems && same == bottom_ && sameAll == bottom_ && all > bottom_)
+      bottomSeenChanging_ = true;  // the first item over the bottom changed again
+  }
+  Remember(sorted, all);
   bool keepBottom = false;
   if (held_ > 0) {
     if (HeldWritten() || !SameRect(viewport, targetRect_)) {
@@ -140,7 +154,10 @@ LayerCache::Plan LayerCache::Look(SDL_Rect viewport, std::span<const Item> sorte
       // still stage): the bottom, still all along, is kept again at once, and alone from now
       // on, so the items over it that change now and then no longer redraw it.
       keepBottom = same >= 2;
-      if (keepBottom) bottom_ = same;
+      if (keepBottom) {
+        bottom_ = same;
+        bottomSeenChanging_ = false;
+      }
       held_ = 0;
     }
   }
