@@ -50,6 +50,18 @@ std::size_t LayerCache::Eligible(SDL_Rect viewport, std::span<const Item> sorted
   return n;
 }
 
+std::size_t LayerCache::SameLayers(std::span<const Item> sorted, std::size_t n) const {
+  std::size_t same = 0;
+  for (; same < n && same < last_.size(); ++same) {
+    const Item& it = sorted[same];
+    const Kept& k = last_[same];
+    if (Texture::SerialOf(it.texture) != k.texture || it.vertices.size() != k.vertexCount ||
+        it.indices.size() != k.indexCount)
+      break;
+  }
+  return same;
+}
+
 std::size_t LayerCache::SameAsLast(std::span<const Item> sorted, std::size_t n) const {
   std::size_t same = 0;
   for (; same < n && same < last_.size(); ++same) {
@@ -113,9 +125,26 @@ bool LayerCache::HeldWritten() {
 
 LayerCache::Plan LayerCache::Look(SDL_Rect viewport, std::span<const Item> sorted) {
   ++counters_.frames;
-  const std::size_t n = std::min(Eligible(viewport, sorted), bottom_);
-  const std::size_t same = SameAsLast(sorted, n);
-  Remember(sorted, n);
+  // The whole eligible run is compared, so a change right over a bottom kept alone shows.
+  const std::size_t all = Eligible(viewport, sorted);
+  const std::size_t sameAll = SameAsLast(sorted, all);
+  const std::size_t n = std::min(all, bottom_);
+  const std::size_t same = std::min(sameAll, n);
+  if (same < 2) {
+    // The bottom moved (a pan, a zoom). What was found to change over it (a singer's poses)
+    // is carried through the move only while it keeps changing (seen again since it was
+    // found) and the same layers are under the camera; a change seen once (a panel shown at
+    // the start) is forgotten, so the items over the bottom may be kept with it again.
+    if (bottom_ < kMaxItems && (!bottomSeenChanging_ || SameLayers(sorted, n) < bottom_)) bottom_ = kMaxItems;
+    moving_ = true;
+  } else {
+    // At rest again: from here on it has to be seen changing anew.
+    if (moving_) bottomSeenChanging_ = false;
+    moving_ = false;
+    if (bottom_ < kMaxItems && same == bottom_ && sameAll == bottom_ && all > bottom_)
+      bottomSeenChanging_ = true;  // the first item over the bottom changed again
+  }
+  Remember(sorted, all);
   bool keepBottom = false;
   if (held_ > 0) {
     if (HeldWritten() || !SameRect(viewport, targetRect_)) {
@@ -125,12 +154,13 @@ LayerCache::Plan LayerCache::Look(SDL_Rect viewport, std::span<const Item> sorte
       // still stage): the bottom, still all along, is kept again at once, and alone from now
       // on, so the items over it that change now and then no longer redraw it.
       keepBottom = same >= 2;
-      if (keepBottom) bottom_ = same;
+      if (keepBottom) {
+        bottom_ = same;
+        bottomSeenChanging_ = false;
+      }
       held_ = 0;
     }
   }
-  // The bottom itself changed (the camera moved): any run may be kept once still again.
-  if (same < 2) bottom_ = kMaxItems;
   // A run of one item is the cover alone: copying the target would cost what drawing it does.
   if (same >= 2 && same == stillItems_) {
     ++stillFrames_;

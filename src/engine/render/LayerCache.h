@@ -12,7 +12,10 @@
 // without mask or clip, on textures made through Texture that are not render targets (a
 // texture freed and another made at the same address is told apart by its serial). When items
 // at the top of a kept run change while its bottom stays (a singer's next pose over a still
-// stage), the bottom is kept again at once and alone until the bottom itself changes. Anything
+// stage), the bottom is kept again at once and alone from then on; a move of those same
+// layers (a pan, a zoom) keeps that knowledge while the item over the bottom keeps changing
+// (seen changing again since), so once the camera rests the bottom alone is kept from the
+// start; a change seen once, or other layers under the camera, forget it. Anything
 // that changes ends the run there: a moved camera or layer, a new tint, another texture; the pixels of a texture
 // of the kept run written since the build (video frames, band uploads: Texture reports each
 // write with its serial through NoteTextureWrite) drop the cache. Writes into other textures
@@ -88,6 +91,8 @@ class LayerCache {
   };
   std::size_t Eligible(SDL_Rect viewport, std::span<const Item> sorted) const;
   std::size_t SameAsLast(std::span<const Item> sorted, std::size_t n) const;
+  /// Leading items of the same textures and shapes as the last frame's, wherever they are.
+  std::size_t SameLayers(std::span<const Item> sorted, std::size_t n) const;
   void Remember(std::span<const Item> sorted, std::size_t n);
   bool EnsureTarget(SDL_Rect viewport);
   /// Whether a texture of the held run was written since the target was drawn.
@@ -104,7 +109,11 @@ class LayerCache {
   std::vector<int> lastIndices_;
   int stillFrames_ = 0;       // frames the run of `stillItems_` has stayed the same
   std::size_t stillItems_ = 0;
-  std::size_t bottom_ = kMaxItems;  // most items kept: fewer once items over a still bottom changed
+  std::size_t bottom_ = kMaxItems;  // most items kept: fewer once items over a still bottom changed,
+                                    // through moves of the same layers
+  bool bottomSeenChanging_ = false;  // the item over bottom_ changed again since it was found (or
+                                     // since the camera last came to rest)
+  bool moving_ = false;              // the last frame's bottom moved
   // The target and what it holds.
   RenderDevice& device_;
   TexturePtr target_;

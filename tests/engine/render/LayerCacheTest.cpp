@@ -8,6 +8,7 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -264,6 +265,67 @@ TEST_F(LayerCacheTest, AnItemOverTheKeptLayersThatChangesNowAndThenLeavesThemKep
   }
   EXPECT_EQ(kept.counters.builds, 2);
   EXPECT_EQ(kept.counters.copies, kLast + 1 - 2 - 2);  // two direct frames before the first build
+}
+
+// The same singer over a stage the camera pans across (or zooms into) between its poses:
+// once the camera rests again, the stage is kept without the singer from the start, so its
+// next pose does not draw the stage again. A change over the stage seen only once, or other
+// layers after the move, are not carried over.
+TEST_F(LayerCacheTest, AfterAPanTheStageIsKeptWithoutTheItemsSeenChangingOverIt) {
+  static constexpr int kPose = 4;                     // frames between the top layer's changes
+  static constexpr int kMoveFrom = 10, kMoveTo = 13;  // the camera moves on these frames, then rests
+  static constexpr int kLast = 22;
+  auto moving = [](int f) { return static_cast<float>(std::clamp(f, kMoveFrom - 1, kMoveTo) - (kMoveFrom - 1)); };
+  auto pose = [](Stage& st, int f) {
+    st.near->transform().SetLocalPosition({f / kPose % 2 ? 0.45f : 0.4f, -0.1f, 0});
+  };
+  auto pan = [&](Stage& st, int f) { st.camera->transform().SetLocalPosition({0.02f * moving(f), 0, -10}); };
+  struct Case {
+    const char* name;
+    Script script;
+    std::vector<int> cached;  // items from the target, frames 0..kLast
+    long builds;
+  };
+  const Case cases[] = {
+      // Kept whole, then its bottom from the first pose on (seen changing again at 8); after
+      // the pan the bottom alone, through the poses at 16 and 20.
+      {"a pan",
+       [&](Stage& st, int f) {
+         pose(st, f);
+         pan(st, f);
+       },
+       {0, 0, 3, 3, 2, 2, 2, 2, 2, 2, 0, 0, 0, 0, 0, 2, 2, 2, 2, 2, 2, 2, 2}, 3},
+      {"a zoom",
+       [&](Stage& st, int f) {
+         pose(st, f);
+         st.camera->GetComponent<engine::Camera>()->orthographicSize = 1 - 0.02f * moving(f);
+       },
+       {0, 0, 3, 3, 2, 2, 2, 2, 2, 2, 0, 0, 0, 0, 0, 2, 2, 2, 2, 2, 2, 2, 2}, 3},
+      // The top layer moved once and stays: after the pan it is kept with the others again.
+      {"a change over the stage seen once",
+       [&](Stage& st, int f) {
+         st.near->transform().SetLocalPosition({f >= kPose ? 0.45f : 0.4f, -0.1f, 0});
+         pan(st, f);
+       },
+       {0, 0, 3, 3, 2, 2, 2, 2, 2, 2, 0, 0, 0, 0, 0, 3, 3, 3, 3, 3, 3, 3, 3}, 3},
+      // Other layers after the pan (the far one gone): the backdrop and the top layer are
+      // kept together while both stand still.
+      {"a pan to other layers",
+       [&](Stage& st, int f) {
+         pose(st, f);
+         pan(st, f);
+         st.far->SetEnabled(f < kMoveFrom);
+       },
+       {0, 0, 3, 3, 2, 2, 2, 2, 2, 2, 0, 0, 0, 0, 0, 2, 0, 0, 2, 2, 0, 0, 2}, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Stage s = BuildStage();
+    const Pass kept = DrawBoth(s, c.script, kLast);
+    EXPECT_EQ(kept.cachedItems, c.cached);
+    EXPECT_EQ(kept.counters.builds, c.builds);
+    Hide(s);
+  }
 }
 
 TEST_F(LayerCacheTest, OnlyARunOverAnOpaqueBackdropCoveringTheViewIsKept) {
