@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/render/RasteriserThreads.h"
 
 namespace engine {
 
@@ -40,6 +41,13 @@ Window::Window(const WindowDef& def) {
   const RendererChoice choice = ChooseRenderer(def, driver ? driver : "");
   SDL_Renderer* renderer = nullptr;
   if (choice.tryAccelerated) {
+    // SDL's 2D renderers never test depth or stencil; without those buffers behind the window
+    // Mesa's CPU rasteriser copies and fills the window for less than half the CPU (with one
+    // attached it takes its slower general path even for an unblended copy), and a GPU driver
+    // keeps the memory.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+    RasteriserThreads threads(SDL_GetCPUCount());
     Uint32 rflags = SDL_RENDERER_ACCELERATED | (def.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     renderer = SDL_CreateRenderer(window_, -1, rflags);
     if (!renderer) Log().warn("no accelerated renderer ({}); drawing with the software renderer", SDL_GetError());
@@ -51,6 +59,8 @@ Window::Window(const WindowDef& def) {
       SDL_DestroyRenderer(renderer);
       renderer = nullptr;
     }
+    if (const int n = threads.Settle(renderer ? gl : std::string()); n > 0)
+      Log().info("'{}' rasterises with {} threads (LP_NUM_THREADS sets another count)", gl, n);
   }
   if (!renderer) {
     // Offscreen, SDL would show the software renderer's frames through an OpenGL texture (it

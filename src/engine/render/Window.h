@@ -14,6 +14,10 @@
 // Present flushes an OpenGL renderer's commands after the swap: on the offscreen driver the
 // window is an EGL pixel buffer, whose swap does nothing (not even a flush), and Mesa then
 // queues every frame's drawing and uploads unrun, hundreds of megabytes a minute.
+//
+// An OpenGL window is asked for without depth and stencil buffers (the 2D renderers use
+// neither, and Mesa's CPU rasteriser draws into a window without them for less); on that
+// rasteriser the game also picks its thread count (RasteriserThreads) unless the player did.
 #pragma once
 
 #include <SDL.h>

@@ -1,16 +1,18 @@
 // What drawing leaves out: the transparent cells of big textures (TextureCoverage), unblended
 // copies of opaque textures, and the renderer choice of the window (accelerated first, the
-// software renderer when forced or when none opens). Leaving things out must not change a
-// pixel that shows.
+// software renderer when forced or when none opens, the CPU rasteriser's thread count).
+// Leaving things out must not change a pixel that shows.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "RenderFixture.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/RasteriserThreads.h"
 #include "engine/render/TextureCoverage.h"
 #include "engine/render/Window.h"
 
@@ -322,5 +324,42 @@ TEST(RendererChoiceTest, AnAcceleratedRendererIsTriedOnlyWhereSomeoneSeesItOrAsk
     EXPECT_EQ(choice.refuseCpuRasteriser, c.refusesCpu);
     EXPECT_EQ(choice.offscreen, c.offscreen);
     EXPECT_EQ(std::string(choice.why).empty(), c.tries);
+  }
+}
+
+TEST(RendererChoiceTest, TheGameSetsTheCpuRasterisersThreadsOnlyForLlvmpipeAndOnlyWhereThePlayerDidNot) {
+  struct Case {
+    const char* name;
+    const char* player;  // LP_NUM_THREADS before the window (nullptr: not set)
+    int cpus;
+    const char* glRenderer;  // what opened ("" none, or not OpenGL)
+    const char* whileOpening;  // LP_NUM_THREADS while the renderer opens (nullptr: not set)
+    int kept;                  // what Settle returns
+    const char* after;         // LP_NUM_THREADS afterwards
+  };
+  const Case cases[] = {
+      {"llvmpipe on a big machine", nullptr, 15, "llvmpipe (LLVM 15.0.6, 256 bits)", "4", 4, "4"},
+      {"llvmpipe, named in capitals", nullptr, 8, "LLVMPIPE", "4", 4, "4"},
+      {"llvmpipe on two CPUs", nullptr, 2, "llvmpipe (LLVM 15.0.6, 256 bits)", "2", 2, "2"},
+      {"no CPU count known", nullptr, 0, "llvmpipe (LLVM 15.0.6, 256 bits)", "1", 1, "1"},
+      {"a GPU driver", nullptr, 15, "Mesa Intel(R) UHD Graphics 620 (KBL GT2)", "4", 0, nullptr},
+      {"another CPU rasteriser", nullptr, 15, "softpipe", "4", 0, nullptr},
+      {"no accelerated renderer kept", nullptr, 15, "", "4", 0, nullptr},
+      {"the player's count", "12", 15, "llvmpipe (LLVM 15.0.6, 256 bits)", "12", 0, "12"},
+      {"the player's count on a GPU", "1", 15, "NVIDIA GeForce GTX 1060/PCIe/SSE2", "1", 0, "1"},
+      {"set empty by the player", "", 15, "llvmpipe (LLVM 15.0.6, 256 bits)", "", 0, ""},
+  };
+  const auto value = [] {
+    const char* v = std::getenv("LP_NUM_THREADS");
+    return v ? std::optional<std::string>(v) : std::nullopt;
+  };
+  const auto expected = [](const char* v) { return v ? std::optional<std::string>(v) : std::nullopt; };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ScopedEnv player("LP_NUM_THREADS", c.player);
+    engine::RasteriserThreads threads(c.cpus);
+    EXPECT_EQ(value(), expected(c.whileOpening));
+    EXPECT_EQ(threads.Settle(c.glRenderer), c.kept);
+    EXPECT_EQ(value(), expected(c.after));
   }
 }
