@@ -68,8 +68,8 @@ bool Swapped() {
 
 Character* Live(Character* c) { return c && !c->gameObject().destroyPending() ? c : nullptr; }
 
-/// An animation controller named as a character art: "<folder>/<id>", or "<id>" in "chars".
-// The art "<folder>/<id>" (or "<id>" in "chars"); none when it is missing or broken.
+/// The character art named "<folder>/<id>", or "<id>" in "chars"; none when it is missing or
+/// broken.
 std::optional<CharacterArt> ArtNamed(const std::string& name) {
   if (name.empty() || !engine::RenderSystem::Exists()) return std::nullopt;
   const auto slash = name.rfind('/');
@@ -80,22 +80,20 @@ std::optional<CharacterArt> ArtNamed(const std::string& name) {
   return art;
 }
 
-// A costume change: the character wears `art`, the health bar shows its icons at once, and the
-// pixels of what it wore before go unless something shown still draws with them (the old sheet
-// would otherwise stay for the rest of the song).
+/// A costume change: the character wears `art`, the health bar shows its icons at once, and the
+/// pixels of what it wore before go unless something shown still draws with them (the old sheet
+/// would otherwise stay for the rest of the song). Nothing without a controller.
 void ChangeCostumeOf(Character* character, const CharacterArt& art) {
+  if (!art.controller) return;
   Character* c = Live(character);
   if (!c) return;
-  if (!art.controller) {
-    c->ChangeAnimator(nullptr);  // logged: the animator stays as it is
-    return;
-  }
   const std::vector<engine::TexturePtr> worn = ArtDrawnBy(c->gameObject());
   ChangeCostume(*c, art);
   if (GameController* gc = Controller()) gc->RedrawHealthBar();
   LetArtGoUnlessShown(worn);
 }
 
+/// An art of a bare controller (the icons and clips the character has stay where it has none).
 CharacterArt ArtOf(const engine::AnimatorControllerPtr& controller) {
   CharacterArt art;
   art.controller = controller;
