@@ -74,6 +74,8 @@ AdsView::AdsView(PlatformServices& services, engine::Engine& eng, engine::Window
     for (const platform::PlaceholderAdNetwork* n : networks) showing = showing || (n && n->showing());
     engine::Input().SetInputHold(showing);
   });
+  if (engine::HasInput())
+    scriptedPresses_ = engine::Input().onNamedPress.Subscribe([this](const std::string& name) { overlay_.PressNamed(name); });
   if (eng.platform().isEditor) devKeys_.emplace(pump, *services.placeholderAds()[0], *services.placeholderAds()[1]);
 }
 

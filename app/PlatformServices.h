@@ -68,6 +68,7 @@ class AdsView {
   platform::PlaceholderAdOverlay overlay_;
   engine::Connection draw_;
   engine::Connection hold_;
+  engine::Connection scriptedPresses_;  // an input script's "press ad_close" / "press ad_skip"
   std::optional<DevAdKeys> devKeys_;  // --dev runs
 };
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
 
 #include "battle/camera/CameraRules.h"
 #include "battle/controller/GameController.h"
@@ -25,6 +26,7 @@
 #include "frame/views/LevelController.h"
 #include "frame/views/characters/Character.h"
 #include "frame/views/characters/CharacterArt.h"
+#include "frame/views/characters/HiddenArt.h"
 #include "songdata/maps/MapData.h"
 
 namespace game {
@@ -66,19 +68,36 @@ bool Swapped() {
 
 Character* Live(Character* c) { return c && !c->gameObject().destroyPending() ? c : nullptr; }
 
-/// An animation controller named as a character art: "<folder>/<id>", or "<id>" in "chars".
-engine::AnimatorControllerPtr ControllerNamed(const std::string& name) {
-  if (name.empty() || !engine::RenderSystem::Exists()) return nullptr;
+/// The character art named "<folder>/<id>", or "<id>" in "chars"; none when it is missing or
+/// broken.
+std::optional<CharacterArt> ArtNamed(const std::string& name) {
+  if (name.empty() || !engine::RenderSystem::Exists()) return std::nullopt;
   const auto slash = name.rfind('/');
   const std::string folder = slash == std::string::npos ? "chars" : name.substr(0, slash);
   const std::string id = slash == std::string::npos ? name : name.substr(slash + 1);
   CharacterArt art = LoadCharacterArt(engine::RenderSystem::Get().textures(), id, folder);
-  return art.missing ? nullptr : art.controller;
+  if (art.missing || !art.controller) return std::nullopt;
+  return art;
 }
 
-void ChangeAnimatorOf(Character* character, const engine::AnimatorControllerPtr& controller) {
-  if (!controller) return;
-  if (Character* c = Live(character)) c->ChangeAnimator(controller);
+/// A costume change: the character wears `art`, the health bar shows its icons at once, and the
+/// pixels of what it wore before go unless something shown still draws with them (the old sheet
+/// would otherwise stay for the rest of the song). Nothing without a controller.
+void ChangeCostumeOf(Character* character, const CharacterArt& art) {
+  if (!art.controller) return;
+  Character* c = Live(character);
+  if (!c) return;
+  const std::vector<engine::TexturePtr> worn = ArtDrawnBy(c->gameObject());
+  ChangeCostume(*c, art);
+  if (GameController* gc = Controller()) gc->RedrawHealthBar();
+  LetArtGoUnlessShown(worn);
+}
+
+/// An art of a bare controller (the icons and clips the character has stay where it has none).
+CharacterArt ArtOf(const engine::AnimatorControllerPtr& controller) {
+  CharacterArt art;
+  art.controller = controller;
+  return art;
 }
 
 /// The health rule shared by the tool's three health operations: nothing in the modes that
@@ -144,9 +163,12 @@ Character* AnimationTool::Partner() {
   return map ? Live(map->partnerPlayer.get()) : nullptr;
 }
 
-void AnimationTool::ChangeMyPlayer(const engine::AnimatorControllerPtr& c) { ChangeAnimatorOf(PlayerSide(), c); }
-void AnimationTool::ChangeOpponentPlayer(const engine::AnimatorControllerPtr& c) { ChangeAnimatorOf(OpponentSide(), c); }
-void AnimationTool::ChangePartnerPlayer(const engine::AnimatorControllerPtr& c) { ChangeAnimatorOf(Partner(), c); }
+void AnimationTool::ChangeMyPlayer(const CharacterArt& art) { ChangeCostumeOf(PlayerSide(), art); }
+void AnimationTool::ChangeOpponentPlayer(const CharacterArt& art) { ChangeCostumeOf(OpponentSide(), art); }
+void AnimationTool::ChangePartnerPlayer(const CharacterArt& art) { ChangeCostumeOf(Partner(), art); }
+void AnimationTool::ChangeMyPlayer(const engine::AnimatorControllerPtr& c) { ChangeMyPlayer(ArtOf(c)); }
+void AnimationTool::ChangeOpponentPlayer(const engine::AnimatorControllerPtr& c) { ChangeOpponentPlayer(ArtOf(c)); }
+void AnimationTool::ChangePartnerPlayer(const engine::AnimatorControllerPtr& c) { ChangePartnerPlayer(ArtOf(c)); }
 
 void AnimationTool::ChangeMyPlayerInMap(engine::GameObject* object) {
   if (MapData* map = Stage(); map && object && !object->destroyPending()) map->ChangeMyPlayerInMap(object);
@@ -452,7 +474,7 @@ bool AnimationTool::Dispatch(std::string_view message, const std::any& raw) {
   auto none = [&](auto&& op) { return op(), true; };
   auto controller = [&](auto&& op) {
     return withText([&](const std::string& name) {
-      if (engine::AnimatorControllerPtr c = ControllerNamed(name)) op(c);
+      if (std::optional<CharacterArt> art = ArtNamed(name)) op(*art);
       else Warn(message, "no animation controller \"" + name + "\"");
     });
   };

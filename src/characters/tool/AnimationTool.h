@@ -36,6 +36,7 @@ class GameObject;
 namespace game {
 
 class Character;
+struct CharacterArt;
 class GameController;
 class MapData;
 class NoteMappingData;
@@ -53,6 +54,12 @@ int AddedScore(int score, int n);
 class AnimationTool : public engine::Component {
  public:
   // Characters and stage.
+  /// A costume change of the side's character: its animator, icons and speed clips from `art`,
+  /// the health bar redrawn, and the pixels of what it wore before let go unless something shown
+  /// draws with them. The controller forms change the animator alone (no icons to take).
+  void ChangeMyPlayer(const CharacterArt& art);
+  void ChangeOpponentPlayer(const CharacterArt& art);
+  void ChangePartnerPlayer(const CharacterArt& art);
   void ChangeMyPlayer(const engine::AnimatorControllerPtr& controller);
   void ChangeOpponentPlayer(const engine::AnimatorControllerPtr& controller);
   void ChangePartnerPlayer(const engine::AnimatorControllerPtr& controller);

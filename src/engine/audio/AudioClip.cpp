@@ -6,6 +6,7 @@
 
 #include "engine/audio/AudioDecoder.h"
 #include "engine/audio/AudioStream.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 
@@ -55,6 +56,23 @@ std::vector<float> AudioClip::pcm() const {
   std::vector<float> out(samples16_.size());
   std::transform(samples16_.begin(), samples16_.end(), out.begin(), FromSample16);
   return out;
+}
+
+float AudioClip::StreamedSample() const {
+  if (!warnedSample_.exchange(true))
+    Log().warn("audio: '{}' streams from its file and holds no samples; its samples read as silence", name_);
+  return 0.0f;
+}
+
+std::shared_ptr<const AudioClip> AudioClip::DecodedWhole(std::shared_ptr<const AudioClip> clip) {
+  if (!clip || !clip->stream_) return clip;
+  DecodeResult whole = DecodeAudioFile(clip->stream_->path(), clip->name_, clip->frequency_);
+  if (!whole) {
+    Log().warn("audio: '{}' cannot be decoded whole from {}: {}", clip->name_, clip->stream_->path().string(),
+               whole.error);
+    return nullptr;
+  }
+  return whole.clip;
 }
 
 }  // namespace engine

@@ -10,13 +10,16 @@
 // held as floats and 16-bit values side by side.
 //
 // A streamed clip (a song's music, see AudioStream) holds no samples at all: the mixer reads
-// them from its stream's ring, pcm() decodes the file whole for whoever needs every sample, and
-// sample() is not for it. It plays on one voice at a time (its ring follows one reader).
+// them from its stream's ring, pcm() and DecodedWhole() decode the file whole for whoever needs
+// every sample, and sample() reads silence from it (with one warning a clip: a reader that needs
+// the samples takes DecodedWhole() first). It plays on one voice at a time (its ring follows
+// one reader).
 //
 // Threads: any; a clip never changes after it is made.
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 #include <cmath>
 #include <cstdint>
@@ -75,12 +78,17 @@ class AudioClip {
   const float* data() const { return compact_ || stream_ ? nullptr : samples_.data(); }
   /// The 16-bit samples of a compact clip (full scale 32767); null otherwise.
   const int16_t* data16() const { return compact_ ? samples16_.data() : nullptr; }
-  /// Value `index` of the interleaved samples, as a float (-1..1); not for a streamed clip.
+  /// Value `index` of the interleaved samples, as a float (-1..1). A streamed clip holds none:
+  /// it reads 0 and warns once (take DecodedWhole() to read its samples).
   float sample(int64_t index) const {
-    assert(!stream_ && "a streamed clip's samples are read through its stream");
+    if (stream_) [[unlikely]]
+      return StreamedSample();
     return compact_ ? FromSample16(samples16_[static_cast<std::size_t>(index)])
                     : samples_[static_cast<std::size_t>(index)];
   }
+  /// `clip` itself when it holds its samples; for a streamed clip, the same sound decoded whole
+  /// from its file (null, with a warning, when the file cannot be decoded any more).
+  static std::shared_ptr<const AudioClip> DecodedWhole(std::shared_ptr<const AudioClip> clip);
   /// Every sample as floats (a copy; for analysis and tests). A streamed clip decodes its file
   /// whole for it (empty if the file cannot be decoded any more).
   std::vector<float> pcm() const;
@@ -89,6 +97,8 @@ class AudioClip {
   // The fields and checks both public constructors share; `values` is frames x channels.
   struct Fields {};
   AudioClip(std::string name, int channels, int frequency, std::size_t values, Fields);
+  // The silence a streamed clip's sample() reads; warns the first time.
+  float StreamedSample() const;
 
   std::string name_;
   int channels_;
@@ -98,6 +108,7 @@ class AudioClip {
   std::vector<float> samples_;
   std::vector<int16_t> samples16_;
   std::shared_ptr<AudioStream> stream_;
+  mutable std::atomic<bool> warnedSample_{false};
 };
 
 using AudioClipPtr = std::shared_ptr<const AudioClip>;

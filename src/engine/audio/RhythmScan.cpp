@@ -45,7 +45,9 @@ void KeepLoudEnough(const AudioClip& clip, double rangeDb, std::vector<double>& 
 
 }  // namespace
 
-RhythmScan::RhythmScan(AudioClipPtr clip, double sensitivity) : clip_(std::move(clip)), sensitivity_(sensitivity) {
+// A streamed clip holds no samples: the scan reads the same sound decoded whole.
+RhythmScan::RhythmScan(AudioClipPtr clip, double sensitivity)
+    : clip_(AudioClip::DecodedWhole(std::move(clip))), sensitivity_(sensitivity) {
   if (!clip_ || clip_->samples() == 0 || clip_->frequency() <= 0) {
     done_ = true;
     return;

@@ -19,7 +19,8 @@ namespace engine {
 class RhythmScan {
  public:
   /// A scan of `clip` (`sensitivity` as for AnalyseRhythm). A null or empty clip gives a scan
-  /// that is done at once with an empty result.
+  /// that is done at once with an empty result; a streamed one is decoded whole first (in
+  /// this call), and one that cannot be decoded any more scans as a null one.
   explicit RhythmScan(AudioClipPtr clip, double sensitivity = kDefaultOnsetSensitivity);
 
   /// Analyses at most `frames` more frames (at least one hop per call: 512 frames at 48 kHz,

@@ -39,7 +39,7 @@ std::optional<Vec2> Point(const std::vector<std::string_view>& w, std::size_t at
 }
 
 /// The action of a line's words after the frame; none when they do not make one.
-std::optional<InputAction> Action(const std::vector<std::string_view>& w) {
+std::optional<InputAction> Action(const std::vector<std::string_view>& w, std::string_view line) {
   if (w.size() < 2) return std::nullopt;
   const std::string_view verb = w[1];
   const std::size_t n = w.size();
@@ -77,6 +77,14 @@ std::optional<InputAction> Action(const std::vector<std::string_view>& w) {
     return InputAction::MouseUp(*button);
   }
   if (verb == "focus_lost" && n == 2) return InputAction::FocusLost();
+  if (verb == "text" && n >= 3) {
+    // Everything after the verb and one space, spaces inside and at the end included.
+    const std::size_t at = static_cast<std::size_t>(verb.data() + verb.size() - line.data()) + 1;
+    std::string_view typed = line.substr(at);
+    while (!typed.empty() && (typed.back() == ' ' || typed.back() == '\t' || typed.back() == '\r')) typed.remove_suffix(1);
+    return InputAction::TypeText(std::string(typed));
+  }
+  if (verb == "press" && n == 3) return InputAction::PressNamed(std::string(w[2]));
   return std::nullopt;
 }
 
@@ -94,7 +102,7 @@ InputScript ParseInputScript(std::string_view text, const std::string& origin) {
     const auto words = Words(line);
     if (words.empty()) continue;
     const auto frame = Number<uint64_t>(words[0]);
-    const auto action = Action(words);
+    const auto action = Action(words, line);
     if (!frame || !action) {
       Log().warn("{}:{}: cannot read input step '{}', skipped", origin, lineNumber, line);
       continue;

@@ -4,6 +4,10 @@
 //   <frame> key_down <key name>             key_up <key name>      (SDL names: "D", "Left")
 //   <frame> mouse_down <x> <y> [button]     mouse_move <x> <y>     mouse_up [button]
 //   <frame> focus_lost
+//   <frame> text <text>                     the rest of the line after one space up to its
+//                                           last non-blank, typed into the focused input field
+//                                           (no '#' in it)
+//   <frame> press <name>                    a named button over the game ("ad_close")
 // Positions are pixels from the top-left corner. Blank lines and text after '#' are ignored.
 #pragma once
 

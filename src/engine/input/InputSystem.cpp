@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <string_view>
 
 #include "engine/core/Engine.h"
 #include "engine/core/EventPump.h"
@@ -105,8 +106,37 @@ void InputSystem::SetInputHold(bool held) {
 // Collecting ---------------------------------------------------------------------------------
 
 void InputSystem::Inject(const InputAction& action) {
+  if (IsOutsideTheRules(action)) {
+    pendingOutside_.push_back(action);
+    return;
+  }
   if (held_ && action.type != InputAction::Type::FocusLost) return;
   pending_.push_back(Translate(action));
+}
+
+bool InputSystem::IsOutsideTheRules(const InputAction& action) {
+  return action.type == InputAction::Type::TypeText || action.type == InputAction::Type::PressNamed;
+}
+
+void InputSystem::ApplyOutsideTheRules(const InputAction& action) {
+  if (action.type == InputAction::Type::PressNamed) {
+    onNamedPress.Invoke(action.text);
+    return;
+  }
+  if (held_ || !pump_) return;
+  // As the keyboard's text events: at most 31 bytes an event, never splitting a character.
+  std::string_view rest = action.text;
+  while (!rest.empty()) {
+    std::size_t n = std::min<std::size_t>(rest.size(), SDL_TEXTINPUTEVENT_TEXT_SIZE - 1);
+    while (n < rest.size() && n > 0 && (static_cast<unsigned char>(rest[n]) & 0xC0) == 0x80) --n;
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    e.text.timestamp = SDL_GetTicks();
+    rest.copy(e.text.text, n);
+    e.text.text[n] = '\0';
+    rest.remove_prefix(n);
+    pump_->Deliver(e);
+  }
 }
 
 void InputSystem::Play(InputScript script) {
@@ -131,6 +161,8 @@ InputSystem::Raw InputSystem::Translate(const InputAction& a) const {
     case T::MouseMove: r.source = {SourceKind::MouseButton, 0}; r.change = Change::Move; break;
     case T::MouseUp: r.source = {SourceKind::MouseButton, a.id}; r.change = Change::Release; r.hasPosition = false; break;
     case T::FocusLost: r.source = {SourceKind::All}; r.change = Change::Cancel; r.hasPosition = false; break;
+    case T::TypeText:
+    case T::PressNamed: break;  // applied outside the touch and key rules (ApplyOutsideTheRules)
   }
   return r;
 }
@@ -202,6 +234,11 @@ void InputSystem::OnFrame() {
   batch_.clear();
   batch_.swap(pending_);  // both keep their capacity, so a frame of input costs no allocation
   for (const Raw& r : batch_) Feed(r);
+  if (!pendingOutside_.empty()) {
+    std::vector<InputAction> outside;
+    outside.swap(pendingOutside_);
+    for (const InputAction& a : outside) ApplyOutsideTheRules(a);
+  }
   RunScript();
   inputReady.Invoke();
 }
@@ -227,7 +264,8 @@ void InputSystem::RunScript() {
   RunningScript& run = *script_;
   while (run.next < run.steps.size() && run.steps[run.next].frame <= run.frame) {
     const InputAction& action = run.steps[run.next++].action;
-    if (!held_ || action.type == InputAction::Type::FocusLost) Feed(Translate(action));
+    if (IsOutsideTheRules(action)) ApplyOutsideTheRules(action);
+    else if (!held_ || action.type == InputAction::Type::FocusLost) Feed(Translate(action));
   }
   ++run.frame;
   if (run.next >= run.steps.size()) script_.reset();

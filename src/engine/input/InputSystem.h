@@ -23,6 +23,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -130,6 +131,9 @@ class InputSystem {
   void InjectEvent(const SDL_Event& e) { OnSdlEvent(e); }
   /// Plays `script` from the next frame (replaces a script still running).
   void Play(InputScript script);
+  /// A scripted or injected named press (InputAction::PressNamed), raised with its name when it
+  /// is applied, even while input is held (the button pressed may be what holds it).
+  Event<const std::string&> onNamedPress;
   bool scriptRunning() const { return script_.has_value(); }
 
   /// Raised at the end of the Input phase, once this frame's touches are final.
@@ -164,6 +168,10 @@ class InputSystem {
   bool ApplyFinger(const Raw& r, const TouchTable::Stamp& s);
   void ApplyFocusLost(const TouchTable::Stamp& s);
   void RunScript();
+  /// Typed text and named presses: no touch, key or button changes state.
+  static bool IsOutsideTheRules(const InputAction& action);
+  /// Typed text to the pump as text events (dropped while input is held); a named press raised.
+  void ApplyOutsideTheRules(const InputAction& action);
   /// Hands an applied injected key to the pump as an SDL key event.
   void Echo(const Raw& r);
   void EndKeyTouches();
@@ -190,6 +198,7 @@ class InputSystem {
   std::map<std::pair<int64_t, int64_t>, int> sdlFingers_;  // SDL (touch, finger) -> finger id
   std::vector<Raw> batch_;    // the batch being applied (reused)
   std::vector<Raw> pending_;                       // collected since the last Input phase
+  std::vector<InputAction> pendingOutside_;        // injected text and named presses, the same
   std::vector<Raw> carried_;                       // second changes, held for the next frame
   std::vector<Source> changedThisFrame_;  // a handful a frame: a list keeps its room
   std::vector<int> cancelNextFrame_;  // touches to cancel once their Began frame is over

@@ -10,9 +10,21 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "frame/devtools/DebugList.h"
 
 namespace game {
+
+namespace {
+
+// The field ready for typing: focused, and the selected object, which the keyboard's text goes to
+// (a tap selects a field; the console's field is focused by its key and after each line).
+void Focus(engine::ui::InputField& field) {
+  field.ActivateInputField();
+  if (engine::ui::UiSystem* ui = engine::ui::UiSystem::Current()) ui->events().SetSelectedGameObject(&field.gameObject());
+}
+
+}  // namespace
 
 DevConsole& DevConsole::Create() {
   engine::ui::Canvas& canvas = engine::ui::CreateCanvas("DevConsole", kSortingOrder);
@@ -51,7 +63,7 @@ void DevConsole::Toggle() {
   panel->SetActive(!panel->activeSelf());
   if (engine::ui::InputField* field = field_.get()) {
     field->SetText("");
-    if (panel->activeSelf()) field->ActivateInputField();
+    if (panel->activeSelf()) Focus(*field);
   }
 }
 
@@ -65,7 +77,7 @@ void DevConsole::Update() {
   const std::string line = field->text();
   field->SetText("");
   Submit(line);
-  field->ActivateInputField();
+  Focus(*field);
 }
 
 std::string DevConsole::Submit(const std::string& line) {

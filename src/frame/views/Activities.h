@@ -71,6 +71,10 @@ class GameActivity {
   /// The class name handlers match on ("SongClearedActivity").
   virtual std::string_view TypeName() const = 0;
 
+ protected:
+  /// A record used again for a new push takes a new id: each push is an activity of its own.
+  void TakeNewId();
+
  private:
   platform::UuidText id;
 };
@@ -97,6 +101,10 @@ class PlayProgressActivity final : public GameActivity {
   explicit PlayProgressActivity(std::shared_ptr<PlaySession> s) : session(std::move(s)) {}
   std::shared_ptr<IAchievementContext> Context() const override { return std::make_shared<PlayProgressContext>(session); }
   std::string_view TypeName() const override { return "PlayProgressActivity"; }
+  /// The session copied from `next` into the record's own storage (its texts and lanes keep
+  /// their room), with a new id: for a producer that pushes again a record nothing else holds
+  /// any more. `next` must be of the session's own class.
+  void Refill(const PlaySession& next);
   const std::shared_ptr<PlaySession> session;
 };
 

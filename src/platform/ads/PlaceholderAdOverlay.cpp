@@ -64,6 +64,17 @@ bool PlaceholderAdOverlay::Press(int x, int y) {
   return false;
 }
 
+bool PlaceholderAdOverlay::PressNamed(const std::string& name) {
+  const SDL_Rect* button = name == "ad_close" ? &close_ : name == "ad_skip" ? &skip_ : nullptr;
+  if (!button) {
+    engine::Log().warn("ads: no button named '{}' (ad_close, ad_skip)", name);
+    return false;
+  }
+  const bool pressed = button->w > 0 && button->h > 0 && Press(button->x + button->w / 2, button->y + button->h / 2);
+  if (!pressed) engine::Log().warn("ads: '{}' pressed while no card showed it enabled", name);
+  return pressed;
+}
+
 void PlaceholderAdOverlay::OpenFonts() {
   // At the first ad on screen: a run that shows none never opens them.
   if (fontsTried_) return;

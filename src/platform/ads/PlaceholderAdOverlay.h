@@ -10,6 +10,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -32,6 +33,9 @@ class PlaceholderAdOverlay {
   void Draw();
   /// A press at renderer pixel (x, y); true when it hit a button of the card on screen.
   bool Press(int x, int y);
+  /// A press in the middle of the card's button named `name` ("ad_close", "ad_skip"), as an
+  /// input script names it; false (logged) when no card shows that button to press.
+  bool PressNamed(const std::string& name);
 
   /// Where the buttons of the card were last drawn (renderer pixels; empty when hidden).
   SDL_Rect closeButton() const { return close_; }

@@ -1,6 +1,7 @@
 #include "progression/challenge/ChallengePlayProtocol.h"
 
 #include <array>
+#include <typeinfo>
 
 #include "battle/controller/GameController.h"
 #include "engine/core/Engine.h"
@@ -40,11 +41,35 @@ std::string_view ChallengePlayProtocol::OutcomeName(GameResultType result) {
   return "?";
 }
 
+namespace {
+
+// Whether `record` may be filled again for a new push: nothing else holds it or its session (the
+// bus has let it go and no handler kept either), and its session is of `next`'s own class.
+bool Refillable(const std::shared_ptr<PlayProgressActivity>& record, const PlaySession& next) {
+  return record && record.use_count() == 1 && record->session && record->session.use_count() == 1 &&
+         typeid(*record->session) == typeid(next);
+}
+
+}  // namespace
+
 void ChallengePlayProtocol::PushProgress() {
   if (ended()) return;
   game_.FillPlaySession();
-  if (GameActivityCenter* bus = GameActivityCenter::Instance())
-    bus->PushActivity(std::make_shared<PlayProgressActivity>(game_.playSession().Clone()));
+  GameActivityCenter* bus = GameActivityCenter::Instance();
+  if (!bus) return;
+  // A record of an earlier push is filled again once nothing holds it any more (the usual case:
+  // the bus handed it out and let it go), so a push on every hit allocates nothing. Several
+  // pushes in one frame are all pending at once: a few records are kept for them.
+  const PlaySession& now = game_.playSession();
+  for (const std::shared_ptr<PlayProgressActivity>& record : progress_) {
+    if (!Refillable(record, now)) continue;
+    record->Refill(now);
+    bus->PushActivity(record);
+    return;
+  }
+  auto record = std::make_shared<PlayProgressActivity>(now.Clone());
+  if (progress_.size() < kKeptProgressRecords) progress_.push_back(record);
+  bus->PushActivity(std::move(record));
 }
 
 void ChallengePlayProtocol::OnGameOver() {

@@ -3,7 +3,8 @@
 // slots, for the lane battle and the note-up, ball and shooting modes alike:
 //   PushProgress     after each rated touch, score change, wrong press and miss: the record
 //                    filled and a copy pushed as a PlayProgressActivity (a handler reads the
-//                    values of its push)
+//                    values of its push); a few records are kept and filled again once
+//                    nothing holds them any more
 //   OnGameOver       the lost song: a SongFailedActivity pushed and a SongClearedActivity of
 //                    the failed record kept (not pushed) in DataTransaction for the result
 //   Handle           a broken goal pauses the game and ends it CHALLENGE_BROKEN; the cleared
@@ -21,6 +22,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "frame/core/DataTransaction.h"
 #include "frame/views/Activities.h"
@@ -61,6 +63,9 @@ class ChallengePlayProtocol {
   GameController& game_;
   std::optional<GameResultType> outcome_;
   bool loadStarted_ = false;
+  // Records of earlier pushes, filled again once nothing holds them (at most this many kept).
+  static constexpr std::size_t kKeptProgressRecords = 8;
+  std::vector<std::shared_ptr<PlayProgressActivity>> progress_;
 };
 
 }  // namespace game

@@ -1,11 +1,14 @@
 // The animation tool on a small battle: the lose fixture's controller, level state and health
 // bar, plus a stage (MapData) with three characters, a camera and the stage root, on the
-// virtual clock. Calls go through OnMessage, as a clip or a callback list sends them.
+// virtual clock. Calls go through OnMessage, as a clip or a callback list sends them. The costume
+// change's own cases draw with the generated character art.
 #include <gtest/gtest.h>
 
 #include <any>
 #include <climits>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <limits>
 #include <memory>
 #include <string>
@@ -15,11 +18,17 @@
 #include "battle/lose/PreGameOverController.h"
 #include "characters/tool/AnimationTool.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/BuildPaths.h"
 #include "engine/core/CallbackList.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextureCache.h"
+#include "engine/ui/Image.h"
 #include "frame/config/GameConfig.h"
 #include "frame/views/characters/Character.h"
+#include "frame/views/characters/CharacterArt.h"
 #include "songdata/maps/MapData.h"
 #include "support/LogCapture.h"
 
@@ -226,6 +235,55 @@ TEST_F(AnimationToolTest, OutfitChangesReachTheSideCharacterAndMissingStageChild
   Send("ChangeMyPlayerInMap", static_cast<engine::GameObject*>(nullptr));
   EXPECT_EQ(map->myPlayer.get(), before);
 }
+
+// A costume change mid-song (a stage script's "ChangeOpponentPlayer" with an art): the body
+// and the health bar's icon show the new costume at once, and the old costume's sheet lets its
+// pixels go, unless something shown still draws with it (here a second character wearing it).
+class CostumeChangeTest : public AnimationToolTest, public testing::WithParamInterface<bool> {
+ protected:
+  static std::filesystem::path Generated() {
+    const char* env = std::getenv("TEMPO_CLASH_ASSETS");
+    return env && *env ? env : engine::GeneratedAssetsDir();
+  }
+  CostumeChangeTest() : canvas_(360, 640), rs_(canvas_.device(), {Generated()}) {}
+  engine::SurfaceCanvas canvas_;
+  engine::RenderSystem rs_;
+};
+
+TEST_P(CostumeChangeTest, TheBodyAndTheHealthBarShowTheNewCostumeAndTheOldSheetGoesUnlessShown) {
+  const bool shownElsewhere = GetParam();
+  game::CharacterArt vela = game::LoadCharacterArt(rs_.textures(), "vela");
+  if (vela.missing || !std::filesystem::exists(Generated() / "chars" / "vela-gala.png"))
+    GTEST_SKIP() << "generated content not built (target assets)";
+  ASSERT_TRUE(vela.icon && vela.icon->texture);
+  const engine::TexturePtr oldSheet = vela.icon->texture;
+  auto& wearer = scene().Create("Vela", &map->gameObject());
+  game::BuildCharacter(wearer, vela);
+  game::Character& rival = *wearer.GetComponent<game::Character>();
+  map->opPlayer = &rival;
+  if (shownElsewhere) game::BuildCharacter(scene().Create("Twin"), vela);
+  vela = {};  // from here only what draws with it holds the sheet
+  auto& icon = scene().Create("OpponentIcon").AddComponent<engine::ui::Image>();
+  bar->opIcon = &icon;
+  gc->RedrawHealthBar();
+  ASSERT_TRUE(icon.sprite);
+  ASSERT_EQ(icon.sprite->texture, oldSheet);
+
+  Send("ChangeOpponentPlayer", engine::AssetName{"chars/vela-gala"});
+  const auto* body = wearer.GetComponent<engine::SpriteRenderer>();
+  ASSERT_TRUE(body && body->sprite && rival.icon && rival.iconDie);
+  const engine::TexturePtr newSheet = body->sprite->texture;
+  EXPECT_NE(newSheet, oldSheet);
+  EXPECT_EQ(rival.icon->texture, newSheet);
+  EXPECT_EQ(rival.iconDie->texture, newSheet);
+  EXPECT_EQ(icon.sprite, rival.icon) << "the bar shows the new costume's icon at once";
+  EXPECT_EQ(oldSheet->evicted(), !shownElsewhere);
+  EXPECT_FALSE(newSheet->evicted());
+}
+
+INSTANTIATE_TEST_SUITE_P(OldSheet, CostumeChangeTest, testing::Bool(), [](const testing::TestParamInfo<bool>& info) {
+  return info.param ? "StillShownElsewhere" : "ShownNowhereElse";
+});
 
 TEST_F(AnimationToolTest, ZoomAndShakeTextsNeedExactlyTwoNumbers) {
   struct Case {

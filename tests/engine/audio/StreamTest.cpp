@@ -1,7 +1,8 @@
 // Long music streamed from its file: the mix must be exactly the whole decode's through seeks,
 // rewinds, pitch and the end; the ring stays within its bound; a file that stops decoding part
-// way plays silence from there (logged once) while the song goes on; and a mix made on the
-// virtual clock is the same in every run.
+// way plays silence from there (logged once) while the song goes on; a mix made on the virtual
+// clock is the same in every run; and whatever reads every sample of a streamed clip reads the
+// whole decode's sound, never the clip's absent samples.
 #include <gtest/gtest.h>
 #include <sndfile.h>
 
@@ -17,6 +18,7 @@
 #include "engine/audio/AudioDecoder.h"
 #include "engine/audio/AudioStream.h"
 #include "engine/audio/Mixer.h"
+#include "engine/audio/RhythmScan.h"
 #include "engine/core/WorkerResults.h"
 #include "support/LogCapture.h"
 
@@ -303,6 +305,49 @@ TEST(AudioStream, AHeadlessRunHearsTheSameMusicAtTheSamePositionsEveryRun) {
     EXPECT_EQ(HeadlessRun(streamed.clip), reference);
   }
   engine::SetWaitForWorkerResults(waited);
+}
+
+// A streamed clip holds no samples. The rhythm scan, the one reader of single samples, scans
+// the sound decoded whole and finds what a scan of the whole decode finds; a stray sample()
+// reads silence and warns once; a file gone since it was opened scans as nothing.
+TEST(AudioStream, WhatReadsEverySampleOfAStreamedClipReadsTheWholeDecode) {
+  TempDir dir;
+  const fs::path file = dir.path() / "music.wav";
+  ASSERT_TRUE(WriteMusic(file, SF_FORMAT_WAV | SF_FORMAT_PCM_16));
+  const engine::DecodeResult whole = engine::DecodeAudioFile(file, "whole", kRate);
+  ASSERT_TRUE(whole);
+  const engine::DecodeResult streamed = engine::OpenMusicFile(file, "Music/streamed", kRate);
+  ASSERT_TRUE(streamed && streamed.clip->streamed());
+
+  const engine::AudioClipPtr decoded = engine::AudioClip::DecodedWhole(streamed.clip);
+  ASSERT_TRUE(decoded);
+  EXPECT_FALSE(decoded->streamed());
+  EXPECT_EQ(decoded->pcm(), whole.clip->pcm());
+  EXPECT_EQ(engine::AudioClip::DecodedWhole(whole.clip), whole.clip);  // a whole clip is its own
+
+  auto scanToEnd = [](engine::AudioClipPtr clip) {
+    engine::RhythmScan scan(std::move(clip));
+    while (!scan.Step(kRate)) {
+    }
+    return scan.result();
+  };
+  const engine::RhythmData fromWhole = scanToEnd(whole.clip);
+  ASSERT_FALSE(fromWhole.beats.empty());  // the tremolo gives the tempo something to follow
+  const engine::RhythmData fromStream = scanToEnd(streamed.clip);
+  EXPECT_EQ(fromStream.onsets, fromWhole.onsets);
+  EXPECT_EQ(fromStream.beats, fromWhole.beats);
+  EXPECT_EQ(fromStream.bpm, fromWhole.bpm);
+
+  testsupport::LogCapture log;
+  for (int64_t i : {int64_t{0}, int64_t{1}, 2 * streamed.clip->samples() - 1}) EXPECT_EQ(streamed.clip->sample(i), 0.0f);
+  EXPECT_EQ(log.Count("holds no samples"), 1);
+
+  fs::remove(file);
+  EXPECT_EQ(engine::AudioClip::DecodedWhole(streamed.clip), nullptr);
+  EXPECT_TRUE(log.Contains("'Music/streamed' cannot be decoded whole"));
+  engine::RhythmScan gone(streamed.clip);
+  EXPECT_TRUE(gone.isDone());
+  EXPECT_TRUE(gone.result().onsets.empty() && gone.result().beats.empty());
 }
 
 }  // namespace

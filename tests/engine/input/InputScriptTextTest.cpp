@@ -1,13 +1,17 @@
-// Input scripts read from text: every verb, and lines that must be skipped.
+// Input scripts read from text: every verb, and lines that must be skipped; typed text and named
+// presses as a played script applies them.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "InputTestSupport.h"
 #include "engine/input/InputScriptText.h"
+#include "engine/input/InputSystem.h"
 
 namespace {
 
@@ -56,6 +60,31 @@ TEST(InputScriptTextTest, ReadsEveryVerb) {
   }
 }
 
+TEST(InputScriptTextTest, TextAndNamedPressesKeepTheirWords) {
+  struct Row {
+    const char* line;
+    T type;
+    const char* text;
+  };
+  const Row rows[] = {
+      {"3 text help", T::TypeText, "help"},
+      {"3 text uw 3   # a comment after it", T::TypeText, "uw 3"},     // blanks before '#' dropped
+      {"3 text dct 31/12/2026  23:59:00\r", T::TypeText, "dct 31/12/2026  23:59:00"},  // inner spaces kept
+      {"3 text  x", T::TypeText, " x"},                                  // one space after the verb
+      {"3\ttext\tgo", T::TypeText, "go"},
+      {"3 press ad_close", T::PressNamed, "ad_close"},
+      {"3 press ad_skip   ", T::PressNamed, "ad_skip"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.line);
+    const auto script = engine::ParseInputScript(r.line, "test");
+    ASSERT_EQ(script.size(), 1u);
+    EXPECT_EQ(script[0].frame, 3u);
+    EXPECT_EQ(script[0].action.type, r.type);
+    EXPECT_EQ(script[0].action.text, r.text);
+  }
+}
+
 TEST(InputScriptTextTest, BadLinesAreSkippedAndTheRestKept) {
   const std::vector<const char*> bad = {
       "x touch_down 1 1 1",       // frame is not a number
@@ -69,6 +98,10 @@ TEST(InputScriptTextTest, BadLinesAreSkippedAndTheRestKept) {
       "3 jump",                   // unknown verb
       "3",                        // no verb
       "3 focus_lost now",         // stray word
+      "3 text",                   // nothing to type
+      "3 text    ",               // blanks only
+      "3 press",                  // no name
+      "3 press ad close",         // a name is one word
   };
   for (const char* line : bad) {
     SCOPED_TRACE(line);
@@ -100,6 +133,47 @@ TEST_F(InputScriptTextPlayTest, APlayedTextScriptGivesTheTouches) {
     seen.push_back(inputtest::Summary(input()));
   }
   EXPECT_EQ(seen, (std::vector<std::string>{"100:Began 3:Began", "100:Stationary 3:Ended", "100:Ended", "-"}));
+}
+
+// Typed text reaches the event pump as the keyboard's text events, in pieces that never split a
+// character and only while input is not held; a named press is raised with its name in the
+// frame of its step, held input or not. Injected steps do the same in the next frame.
+TEST_F(InputScriptTextPlayTest, TypedTextReachesThePumpAndNamedPressesAreRaisedEvenWhileHeld) {
+  std::string typed;
+  int textEvents = 0;
+  auto text = pump().onEvent.Subscribe([&](const SDL_Event& e) {
+    if (e.type != SDL_TEXTINPUT) return;
+    typed += e.text.text;
+    ++textEvents;
+  });
+  std::vector<std::string> pressed;
+  auto presses = input().onNamedPress.Subscribe([&](const std::string& name) { pressed.push_back(name); });
+  // 40 bytes with a two-byte letter across the first piece's end (bytes 30 and 31).
+  const std::string longLine = std::string(30, 'a') + "\xc3\xa9" + std::string(8, 'b');
+  input().Play(engine::ParseInputScript("0 text help\n1 press ad_close\n2 text " + longLine + "\n3 text lost\n3 press ad_skip\n"));
+  Step();
+  EXPECT_EQ(typed, "help");
+  EXPECT_TRUE(pressed.empty());
+  Step();
+  EXPECT_EQ(pressed, std::vector<std::string>{"ad_close"});
+  typed.clear();
+  textEvents = 0;
+  Step();
+  EXPECT_EQ(typed, longLine);
+  EXPECT_EQ(textEvents, 2);
+  input().SetInputHold(true);  // a card is up: text is dropped, its button is still pressed
+  typed.clear();
+  Step();
+  EXPECT_EQ(typed, "");
+  EXPECT_EQ(pressed, (std::vector<std::string>{"ad_close", "ad_skip"}));
+  input().SetInputHold(false);
+
+  input().Inject(engine::InputAction::TypeText("ok"));
+  input().Inject(engine::InputAction::PressNamed("ad_close"));
+  EXPECT_EQ(typed, "");
+  Step();
+  EXPECT_EQ(typed, "ok");
+  EXPECT_EQ(pressed.size(), 3u);
 }
 
 }  // namespace

@@ -3,12 +3,17 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/EventPump.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/InputScriptText.h"
+#include "engine/input/InputSystem.h"
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "frame/devtools/ContentChecks.h"
 #include "frame/devtools/DebugList.h"
 #include "frame/devtools/DevConsole.h"
@@ -127,6 +132,30 @@ TEST(DevConsoleEditorTest, BackquoteTogglesTheConsoleInDeveloperRuns) {
   EXPECT_TRUE(console.open());
   console.Toggle();
   EXPECT_FALSE(console.open());
+}
+
+// The console opened by its key takes what is typed at once, line after line (typed text goes to
+// the selected field, which its key and each line's Return leave it to be), as a player's
+// keyboard or an input script types it.
+TEST(DevConsoleEditorTest, TextTypedAfterTheKeyRunsOnReturnLineAfterLine) {
+  engine::EngineConfig cfg = testsupport::EngineTest::MakeConfig();
+  cfg.platform.isEditor = true;
+  engine::Engine eng(std::move(cfg));
+  engine::EventPump pump(eng);
+  engine::InputSystem input(eng, &pump);
+  engine::ui::UiSystem ui(eng, &input, nullptr, &pump);
+  ui.SetScreenSizeOverride(engine::Vec2{540, 960});
+  DevConsole& console = DevConsole::Create();
+  eng.Frame();
+  input.Play(engine::ParseInputScript("0 key_down `\n1 key_up `\n"
+                                      "2 text kc 0\n3 key_down Return\n4 key_up Return\n"
+                                      "5 text drt\n6 key_down Return\n7 key_up Return\n"));
+  for (int i = 0; i < 10; ++i) eng.Frame();
+  ASSERT_TRUE(console.open());
+  std::vector<std::string> commands;
+  for (const std::string& line : console.lines())
+    if (line.starts_with("> ")) commands.push_back(line);
+  EXPECT_EQ(commands, (std::vector<std::string>{"> kc 0", "> drt"}));
 }
 
 // ---- Checkers ----

@@ -1,7 +1,14 @@
 // A challenge game over the bus: progress judged by the handler, a break ending the play a
 // frame later and paused, the cleared song checked once and ending WIN, the lost song, records
-// of another play ignored, and one ending per play whatever else arrives.
+// of another play ignored, one ending per play whatever else arrives, and progress records that
+// keep the values of their own push.
 #include <gtest/gtest.h>
+
+#include <array>
+#include <set>
+#include <span>
+#include <string_view>
+#include <utility>
 
 #include "ChallengeFixture.h"
 #include "engine/ui/Text.h"
@@ -16,6 +23,25 @@ using game::GameController;
 using game::GameResultType;
 
 const game::DataTransaction& Hand() { return *game::DataTransaction::Instance(); }
+
+// Reads every progress record it is offered (its id and score) and, when `keep` is set, holds
+// on to it, as a handler that remembers the records it saw would.
+class ProgressReader final : public game::GameActivityHandlerComponent {
+ public:
+  std::span<const std::string_view> AcceptedActivities() const override {
+    static constexpr std::array<std::string_view, 1> kinds = {"PlayProgressActivity"};
+    return kinds;
+  }
+  void Handle(const std::shared_ptr<game::GameActivity>& activity) override {
+    const auto* progress = dynamic_cast<const game::PlayProgressActivity*>(activity.get());
+    if (!progress) return;
+    seen.emplace_back(std::string(activity->Id()), progress->session->score);
+    if (keep) kept.push_back(activity);
+  }
+  bool keep = false;
+  std::vector<std::pair<std::string, int>> seen;
+  std::vector<std::shared_ptr<game::GameActivity>> kept;
+};
 
 TEST_F(ChallengeTest, AProgressThatBreaksTheGoalEndsThePlayAFrameLaterPaused) {
   node->SetPlaying(goal);
@@ -147,6 +173,56 @@ TEST_F(ChallengeTest, TheLiveTextFollowsTheProgressGreenWhileMetRedOnceBroken) {
   EXPECT_NE(broken.find("Score < 100: 160"), std::string::npos) << broken;
   EXPECT_NE(met.substr(0, met.find('>')), broken.substr(0, broken.find('>')));  // the colour changed
 }
+
+// Every push is an activity of its own with the values of its moment, pushed a frame apart or
+// several in one frame, whether or not a handler holds on to the records it saw (a record
+// nothing holds any more may be filled again for the next push; one a handler kept may not).
+class ProgressRecordTest : public ChallengeTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(ProgressRecordTest, EachRecordKeepsTheValuesOfItsOwnPush) {
+  const bool keep = GetParam();
+  node->SetPlaying(goal);
+  auto& reader = scene().Create("Reader").AddComponent<ProgressReader>();
+  reader.keep = keep;
+  StartGame();
+  for (int score : {10, 20, 30}) {
+    gc->updateScore(score);
+    Step();
+  }
+  gc->updateScore(40);
+  gc->updateScore(50);
+  Step();
+  gc->updateScore(60);
+  Step();
+  std::vector<int> pushed{10, 20, 30, 40, 50, 60};
+  for (int score = 61; score <= 72; ++score) {  // more in one frame than records are kept for
+    gc->updateScore(score);
+    pushed.push_back(score);
+  }
+  Step();
+  for (int score : {80, 81}) {
+    gc->updateScore(score);
+    pushed.push_back(score);
+    Step();
+  }
+  std::vector<int> scores;
+  std::set<std::string> ids;
+  for (const auto& [id, score] : reader.seen) {
+    scores.push_back(score);
+    ids.insert(id);
+  }
+  EXPECT_EQ(scores, pushed);
+  EXPECT_EQ(ids.size(), pushed.size());
+  std::vector<int> keptScores;
+  for (const auto& a : reader.kept) keptScores.push_back(dynamic_cast<const game::PlayProgressActivity&>(*a).session->score);
+  EXPECT_EQ(keptScores, keep ? pushed : std::vector<int>{});
+  EXPECT_FALSE(gc->protocol().ended());
+}
+
+INSTANTIATE_TEST_SUITE_P(Readers, ProgressRecordTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                           return info.param ? "AHandlerKeepsThem" : "NothingKeepsThem";
+                         });
 
 }  // namespace
 }  // namespace challengetest

@@ -171,6 +171,14 @@ void ApplyCharacterArt(engine::GameObject& object, const CharacterArt& art) {
   }
 }
 
+void ChangeCostume(Character& character, const CharacterArt& art) {
+  if (!art.controller) return;
+  character.ChangeAnimator(art.controller);
+  if (art.icon) character.icon = art.icon;
+  if (art.iconDie) character.iconDie = art.iconDie;
+  SetCharacterClips(character, *art.controller);
+}
+
 namespace {
 
 // A template's art: the one read last while something still holds it (the template itself only

@@ -57,6 +57,11 @@ void BuildCharacter(engine::GameObject& object, const CharacterArt& art);
 /// Puts `art` on the components BuildCharacter added to `object` (its sprite, controller,
 /// icons and colour); nothing when they are not there.
 void ApplyCharacterArt(engine::GameObject& object, const CharacterArt& art);
+/// A costume change during play: the character's animator takes `art`'s controller (from its
+/// default state, its first frame shown at once), and its icons and speed clips come from `art`
+/// where it has them, so nothing of the costume it wore before stays drawn through it. Nothing
+/// when `art` has no controller.
+void ChangeCostume(Character& character, const CharacterArt& art);
 
 /// Registers "<templateFolder>/<id>" for every resource of `resources`. The art is read when a
 /// template is instantiated, through the RenderSystem's texture cache (while a

@@ -65,6 +65,21 @@ Textures DrawnByActive() {
 
 }  // namespace
 
+std::vector<engine::TexturePtr> ArtDrawnBy(const engine::GameObject& object) {
+  const Textures drawn = DrawnBy(object);
+  return {drawn.begin(), drawn.end()};
+}
+
+std::size_t LetArtGoUnlessShown(const std::vector<engine::TexturePtr>& textures) {
+  if (textures.empty() || !engine::RenderSystem::Exists() || !engine::Engine::Exists()) return 0;
+  const Textures shown = DrawnByActive();
+  engine::TextureCache& cache = engine::RenderSystem::Get().textures();
+  std::size_t released = 0;
+  for (const engine::TexturePtr& texture : textures)
+    if (!shown.count(texture) && cache.Evict(texture)) ++released;
+  return released;
+}
+
 std::size_t LetHiddenArtGo(engine::GameObject& hidden, const engine::GameObject* keep) {
   if (!engine::RenderSystem::Exists() || !engine::Engine::Exists()) return 0;
   Textures candidates = DrawnBy(hidden);

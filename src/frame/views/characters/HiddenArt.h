@@ -10,6 +10,9 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
+
+#include "engine/render/Texture.h"
 
 namespace engine {
 class GameObject;
@@ -20,6 +23,13 @@ namespace game {
 /// Lets go the pixels of the textures `hidden` and its children draw with that nothing shown
 /// (and not `keep`) uses; returns how many textures let go.
 std::size_t LetHiddenArtGo(engine::GameObject& hidden, const engine::GameObject* keep = nullptr);
+
+/// The textures `object` and its children draw with now, shown or not: taken before something
+/// replaces what they wear (a costume change), for LetArtGoUnlessShown after it.
+std::vector<engine::TexturePtr> ArtDrawnBy(const engine::GameObject& object);
+
+/// Lets go the pixels of those of `textures` that nothing shown draws with; returns how many.
+std::size_t LetArtGoUnlessShown(const std::vector<engine::TexturePtr>& textures);
 
 /// Starts decoding, on the texture cache's workers, the pixels `object` and its children let go,
 /// for an object about to show (taken by the cache's AdoptPrefetched); returns how many.

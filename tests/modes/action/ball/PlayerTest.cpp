@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "BallWorldSupport.h"
 #include "engine/physics/Rigidbody3D.h"
@@ -93,6 +95,47 @@ TEST_F(BallWorldTest, LandsOnTheFirstFrameThatReachesTheTarget) {
   }
   EXPECT_EQ(player().currentPlatform.get(), target);
 }
+
+// Seen through the mode's camera (following the ball, 540x960), the ball is drawn on the
+// platform it lands on in the frame of each landing, whatever the hop's length (between two
+// landings it flies up to maxJumpHeight above the road, well above the platform ahead).
+class BallLandingTest : public BallWorldTest, public testing::WithParamInterface<float> {};
+
+TEST_P(BallLandingTest, AtEachLandingTheBallIsDrawnOnThePlatformItLandsOn) {
+  Build(Spaced(6, GetParam()));
+  player().platformOverlap = [](engine::Vec3, float) { return true; };
+  host().musicTime = 0.001;
+  player().StartMoving();
+  int landings = 0;
+  float highest = 0;
+  for (int frame = 0; frame < 600 && landings < 5; ++frame) {
+    const int hits = host().hits;
+    // Steered straight onto the platform ahead, as the autoplayer steers.
+    if (const engine::GameObject* target = player().targetPlatform.get())
+      player().sidewaysOffset = target->transform().position().x;
+    Step(1);
+    const engine::Vec3 ball = player().jumpingPart->transform().position();
+    highest = std::max(highest, ball.y);
+    if (host().hits == hits) continue;
+    ++landings;
+    const engine::GameObject* landed = player().currentPlatform.get();
+    ASSERT_NE(landed, nullptr);
+    const engine::Vec3 top = landed->transform().position() + engine::Vec3{0, game::ball::kPlatformTop, 0};
+    const engine::Vec3 drawn = camera().WorldToScreenPoint(ball), onTop = camera().WorldToScreenPoint(top);
+    // A quarter of the ball's drawn radius: the frame's step may carry it a little past the
+    // platform's middle.
+    const float tolerance = 0.25f * camera().PixelsPerUnit(drawn.z) * 0.55f;
+    EXPECT_NEAR(drawn.x, onTop.x, tolerance) << "landing " << landings;
+    EXPECT_NEAR(drawn.y, onTop.y, tolerance) << "landing " << landings;
+  }
+  EXPECT_EQ(landings, 5);
+  EXPECT_GT(highest, game::ball::kBallRootY + 1) << "the hops lift the ball";
+}
+
+INSTANTIATE_TEST_SUITE_P(NoteGaps, BallLandingTest, testing::Values(0.25f, 0.5f, 1.0f),
+                         [](const testing::TestParamInfo<float>& info) {
+                           return "Gap" + std::to_string(static_cast<int>(info.param * 100)) + "Hundredths";
+                         });
 
 TEST_F(BallWorldTest, SteeringFollowsTheDragFromItsPressPoint) {
   Build(Spaced(4, 0.5f));
