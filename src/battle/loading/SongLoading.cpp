@@ -164,9 +164,11 @@ engine::Routine GameController::LoadSongRoutine(SongPtr song) {
   engine::Handle<MapData> songMap;
   // The map's pictures (stage layers, characters) decode on worker threads first, while the
   // loading screen turns; the build then only uploads them.
-  // The battle's own art too (already in when the scene was loaded in the background).
+  // The battle's own art too (already in when the scene was loaded in the background), also for
+  // a map that draws nothing of its own (a touring song's map: its stages fetch their own
+  // pictures as they load, see MultiMapLoader).
   if (engine::RenderSystem::Exists() && !TestMap::HeldMap())
-    if (std::optional<PreloadedMap> known = MapPreload::Load("maps/" + song->id); known && !known->pictures.empty()) {
+    if (std::optional<PreloadedMap> known = MapPreload::Load("maps/" + song->id)) {
       for (const std::string& picture : known->pictures) engine::RenderSystem::Get().textures().Prefetch(picture);
       for (const std::string& picture : GameScenePictures()) engine::RenderSystem::Get().textures().Prefetch(picture);
       // The intro's dialogue box shows its first speaker's portrait as the song starts.
