@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <system_error>
 
@@ -377,6 +378,20 @@ RegisteredMapPtr MakeMapTemplate(engine::Templates& templates, const std::string
     BuildMap(root, *def, *stage, *charts, templates, *eventTexts);
   };
   return registered;
+}
+
+namespace {
+std::map<std::string, RegisteredMapPtr>& BundleMaps() {
+  static std::map<std::string, RegisteredMapPtr> maps;
+  return maps;
+}
+}  // namespace
+
+void NoteBundleMap(const std::string& name, RegisteredMapPtr map) { BundleMaps()[name] = std::move(map); }
+
+RegisteredMapPtr BundleMap(const std::string& name) {
+  const auto it = BundleMaps().find(name);
+  return it == BundleMaps().end() ? nullptr : it->second;
 }
 
 std::vector<std::string> PicturesToLoad(const RegisteredMap& map) {
