@@ -153,6 +153,17 @@ bool PicturesIn() {
   return textures.prefetching() == 0;
 }
 
+/// Starts decoding the pictures of the song's build on the texture workers: its map's, the
+/// battle's own, and the intro dialogue's (its box shows its first speaker's portrait as the
+/// song starts).
+void FetchSongPictures(const std::vector<std::string>& mapPictures, const Song& song, const std::string& inUseMap) {
+  engine::TextureCache& textures = engine::RenderSystem::Get().textures();
+  for (const std::string& picture : mapPictures) textures.Prefetch(picture);
+  for (const std::string& picture : GameScenePictures()) textures.Prefetch(picture);
+  if (MapAnimationsPlay())
+    for (const std::string& picture : DialoguePictures(IntroDialogue(song, inUseMap))) textures.Prefetch(picture);
+}
+
 void ShowMapCharacter(const engine::Handle<Character>& c, bool shown) {
   if (Character* character = c.get()) character->gameObject().SetActive(shown);
 }
@@ -194,12 +205,7 @@ engine::Routine GameController::LoadSongRoutine(SongPtr song) {
   // downloaded before): its pictures are fetched the same way.
   if (engine::RenderSystem::Exists() && !TestMap::HeldMap())
     if (std::optional<std::vector<std::string>> known = MapPictures(*song)) {
-      for (const std::string& picture : *known) engine::RenderSystem::Get().textures().Prefetch(picture);
-      for (const std::string& picture : GameScenePictures()) engine::RenderSystem::Get().textures().Prefetch(picture);
-      // The intro's dialogue box shows its first speaker's portrait as the song starts.
-      if (MapAnimationsPlay())
-        for (const std::string& picture : DialoguePictures(IntroDialogue(*song, inUseMapCharacter)))
-          engine::RenderSystem::Get().textures().Prefetch(picture);
+      FetchSongPictures(*known, *song, inUseMapCharacter);
       const engine::Until decoded(PicturesIn);
       co_await decoded;
     }
@@ -211,7 +217,7 @@ engine::Routine GameController::LoadSongRoutine(SongPtr song) {
       // The pack's bundle is open now: its map's pictures decode on the workers before the build.
       if (engine::RenderSystem::Exists())
         if (std::optional<std::vector<std::string>> known = MapPictures(*song)) {
-          for (const std::string& picture : *known) engine::RenderSystem::Get().textures().Prefetch(picture);
+          FetchSongPictures(*known, *song, inUseMapCharacter);  // the battle's own are in or on their way
           const engine::Until decoded(PicturesIn);
           co_await decoded;
         }

@@ -10,6 +10,8 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
+#include <vector>
 
 namespace engine {
 class GameObject;
@@ -20,6 +22,10 @@ namespace game {
 /// Lets go the pixels of the textures `hidden` and its children draw with that nothing shown
 /// (and not `keep`) uses; returns how many textures let go.
 std::size_t LetHiddenArtGo(engine::GameObject& hidden, const engine::GameObject* keep = nullptr);
+/// The same, keeping what each of `keep` draws with and the pictures `keepPictures` names (by
+/// the names they are asked for: a dialogue's portraits, taken by name as its rows show).
+std::size_t LetHiddenArtGo(engine::GameObject& hidden, const std::vector<const engine::GameObject*>& keep,
+                           const std::vector<std::string>& keepPictures);
 
 /// Starts decoding, on the texture cache's workers, the pixels `object` and its children let go,
 /// for an object about to show (taken by the cache's AdoptPrefetched); returns how many.
