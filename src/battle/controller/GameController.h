@@ -205,6 +205,9 @@ class GameController : public SceneController, public HealthBattle, public NoteH
   bool isAnimationDone = false;
   engine::RoutineHandle animationRoutine{};
   std::vector<engine::Handle<engine::GameObject>> currentAnimations;
+  /// The objects of the running sequence after the one playing: an object put away keeps the
+  /// pictures they show (a cut-in's portrait the dialogue after it shows again).
+  std::vector<engine::Handle<engine::GameObject>> animationsAhead;
   std::function<void()> animationEndAction;
   int missCount = 0;
   int perfectCount = 0;
@@ -707,6 +710,13 @@ class GameController : public SceneController, public HealthBattle, public NoteH
   /// video or a frame animation) and ends when it is over; a missing object or one of no known kind is logged and
   /// passed over, a video that cannot be opened is hidden at once.
   engine::Routine RunAnimation(engine::Handle<engine::GameObject> object);
+  /// The story dialogue script a sequence's dialogue box reads ("maps/<id>Dialogue": the chosen
+  /// stage's when it replaces the song's, else the song's).
+  std::string SequenceDialogue() const;
+  /// Hides a sequence's object that has played: it never plays again (InGameAnimationControl),
+  /// so its pictures (portraits, frames) let their pixels go, but for those `animationsAhead`
+  /// shows (what they draw with, and a dialogue box's portraits).
+  void PutAway(engine::GameObject& object) const;
   /// RunAnimation for each object of `currentAnimations` in turn (the list as it was at the start).
   engine::Routine RunAnimations();
   /// The HUD's skip button: ignorable objects up to the first one that may not be skipped are

@@ -8,6 +8,8 @@
 // triggers, not steps × triggers.
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "battle/controller/GameController.h"
 #include "battle/controller/GameHud.h"
@@ -25,6 +27,7 @@
 #include "frame/views/AdsManager.h"
 #include "frame/views/Story.h"
 #include "frame/views/characters/ChartEvents.h"
+#include "frame/views/DialoguePictures.h"
 #include "frame/views/characters/HiddenArt.h"
 #include "frame/views/characters/StageTools.h"
 #include "frame/views/characters/Triggers.h"
@@ -59,14 +62,27 @@ float AnimatorSeconds(const engine::Animator& animator) {
   return length / speed;
 }
 
-/// Hides a sequence's object that has played: it never plays again (InGameAnimationControl),
-/// so its pictures (portraits, frames) let their pixels go.
-void PutAway(engine::GameObject& object) {
-  object.SetActive(false);
-  LetHiddenArtGo(object);
+}  // namespace
+
+std::string GameController::SequenceDialogue() const {
+  const MapData* map = mapData.get();
+  const bool chosenStage = !inUseMapCharacter.empty() && inUseMapCharacter != kDefaultMapCharacter && map &&
+                           map->isAllowChangeCharacter;
+  return "maps/" + (chosenStage ? inUseMapCharacter : songID) + "Dialogue";
 }
 
-}  // namespace
+void GameController::PutAway(engine::GameObject& object) const {
+  object.SetActive(false);
+  std::vector<const engine::GameObject*> ahead;
+  std::vector<std::string> pictures;
+  for (const auto& handle : animationsAhead)
+    if (const engine::GameObject* next = handle.get()) {
+      ahead.push_back(next);
+      if (next->GetComponent<DialogView>())
+        for (std::string& picture : DialoguePictures(SequenceDialogue())) pictures.push_back(std::move(picture));
+    }
+  LetHiddenArtGo(object, ahead, pictures);
+}
 
 // Starting a sequence --------------------------------------------------------------------------
 
@@ -118,10 +134,12 @@ engine::Routine GameController::PlayLoseAnimationRoutine() {
 engine::Routine GameController::RunAnimations() {
   // A copy: an object's run may start another sequence and replace the list.
   const auto list = currentAnimations;
-  for (const auto& object : list) {
-    engine::Routine run = RunAnimation(object);
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    animationsAhead.assign(list.begin() + static_cast<std::ptrdiff_t>(i) + 1, list.end());
+    engine::Routine run = RunAnimation(list[i]);
     co_await std::move(run);
   }
+  animationsAhead.clear();
 }
 
 engine::Routine GameController::RunAnimation(engine::Handle<engine::GameObject> handle) {
@@ -141,11 +159,7 @@ engine::Routine GameController::RunAnimation(engine::Handle<engine::GameObject> 
     co_return;
   }
   if (auto* dialog = object->GetComponent<DialogView>()) {
-    const MapData* map = mapData.get();
-    const bool chosenStage = !inUseMapCharacter.empty() && inUseMapCharacter != kDefaultMapCharacter && map &&
-                             map->isAllowChangeCharacter;
-    const std::string id = chosenStage ? inUseMapCharacter : songID;
-    dialog->Load("maps/" + id + "Dialogue", {});
+    dialog->Load(SequenceDialogue(), {});
     co_await engine::Until([handle] {
       const engine::GameObject* o = handle.get();
       return !o || !o->activeSelf();
@@ -234,16 +248,18 @@ void GameController::SkipAnimation() {
 
 engine::Routine GameController::SkipAnimationRoutine() {
   const auto list = currentAnimations;
-  for (const auto& handle : list) {
-    engine::GameObject* object = handle.get();
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    engine::GameObject* object = list[i].get();
     if (!object) continue;
     if (ControlOf(*object).isPlayed) {
       object->SetActive(false);
       continue;
     }
-    engine::Routine run = RunAnimation(handle);
+    animationsAhead.assign(list.begin() + static_cast<std::ptrdiff_t>(i) + 1, list.end());
+    engine::Routine run = RunAnimation(list[i]);
     co_await std::move(run);
   }
+  animationsAhead.clear();
   if (auto* hud = Hud()) hud->EndAnimation();
   const auto end = animationEndAction;
   if (end) end();

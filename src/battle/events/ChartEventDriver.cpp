@@ -12,6 +12,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/TextureCache.h"
 #include "frame/ui/effects/TextAnimation.h"
 #include "frame/views/characters/CharacterArtOnShow.h"
 #include "frame/views/characters/Character.h"
@@ -88,6 +90,8 @@ ChartEventDriver& ChartEventDriver::Install(GameController& controller, MapData&
   driver->map = &map;
   driver->arrivals_.clear();  // the events of this stage are read at the next fetch
   driver->nextArrival_ = 0;
+  driver->shown_.clear();
+  driver->nextShown_ = 0;
   driver->arrivalsRead_ = false;
   return *driver;
 }
@@ -128,7 +132,17 @@ void ChartEventDriver::FetchArtUpTo(float musicTime) {
             arrivals_.push_back({e.time, Character::GetCharacterName(item ? item->mappingEventData2 : e.eventValue2)});
         }
     std::stable_sort(arrivals_.begin(), arrivals_.end(), [](const Arrival& a, const Arrival& b) { return a.time < b.time; });
+    for (const TimeMusicTrigger* timed : engine::Engine::Get().world().FindObjectsOfType<TimeMusicTrigger>())
+      for (const auto& handle : timed->listTrigger)
+        if (const DoTrigger* trigger = handle.get()) {
+          std::vector<std::string> pictures;
+          trigger->AddPicturesItShows(pictures);
+          for (std::string& picture : pictures) shown_.push_back({timed->TimeTrigger(), std::move(picture)});
+        }
+    std::stable_sort(shown_.begin(), shown_.end(), [](const Shown& a, const Shown& b) { return a.time < b.time; });
   }
+  for (; nextShown_ < shown_.size() && shown_[nextShown_].time <= musicTime; ++nextShown_)
+    if (engine::RenderSystem::Exists()) engine::RenderSystem::Get().textures().Prefetch(shown_[nextShown_].picture);
   const MapData* stage = map.get();
   for (; nextArrival_ < arrivals_.size() && arrivals_[nextArrival_].time <= musicTime; ++nextArrival_) {
     if (!stage) continue;

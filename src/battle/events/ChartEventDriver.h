@@ -11,7 +11,8 @@
 //
 // A character a "Change Character" event brings on (placed hidden, its art read when it first
 // shows) has its sheet fetched on a picture worker kSheetLeadSeconds of music before the
-// event, so the frame the event fires in only takes the decoded sheet.
+// event, so the frame the event fires in only takes the decoded sheet; so has the sheet of a
+// costume a time trigger of the stage changes a singer into (DoTrigger::AddPicturesItShows).
 //
 // A song without an events file simply has no events; an events file that cannot be read is
 // logged once (by the reader) and gives none. Main thread only.
@@ -73,6 +74,12 @@ class ChartEventDriver : public engine::Component {
   };
   std::vector<Arrival> arrivals_;  // by time
   std::size_t nextArrival_ = 0;
+  struct Shown {  // a picture a time trigger puts on show, and when
+    float time = 0;
+    std::string picture;
+  };
+  std::vector<Shown> shown_;  // by time
+  std::size_t nextShown_ = 0;
   bool arrivalsRead_ = false;
 };
 

@@ -3,6 +3,7 @@
 // back to the menus.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "battle/controller/GameController.h"
@@ -34,6 +35,7 @@
 #include "platform/prefs/Prefs.h"
 #include "songdata/devtools/TestMap.h"
 #include "songdata/maps/MapData.h"
+#include "songdata/maps/MapTemplates.h"
 #include "songdata/maps/StageCrop.h"
 #include "songdata/level/MapPreload.h"
 
@@ -130,6 +132,38 @@ std::vector<engine::GameObject*> BeatObjectsOf(MapData& map) {
   return objects;
 }
 
+/// The pictures a build of `song`'s map draws: an installed map's (MapPreload), else those of
+/// the map its pack's bundle makes (built now when the bundle is open, as the build would);
+/// none when neither knows the map.
+std::optional<std::vector<std::string>> MapPictures(const Song& song) {
+  if (std::optional<PreloadedMap> known = MapPreload::Load("maps/" + song.id)) return std::move(known->pictures);
+  AssetDeliveryDownload* packs = AssetDeliveryDownload::Instance();
+  if (!packs || !packs->GetMap(song)) return std::nullopt;
+  for (const std::string& name : {song.GetMapName(), song.id})
+    if (const RegisteredMapPtr map = BundleMap(name)) return PicturesToLoad(*map);
+  return std::nullopt;
+}
+
+/// Takes in the pictures decoded on the workers (within the frame's upload budget); true once
+/// none is left on its way.
+bool PicturesIn() {
+  if (!engine::RenderSystem::Exists()) return true;
+  engine::TextureCache& textures = engine::RenderSystem::Get().textures();
+  textures.AdoptPrefetched();
+  return textures.prefetching() == 0;
+}
+
+/// Starts decoding the pictures of the song's build on the texture workers: its map's, the
+/// battle's own, and the intro dialogue's (its box shows its first speaker's portrait as the
+/// song starts).
+void FetchSongPictures(const std::vector<std::string>& mapPictures, const Song& song, const std::string& inUseMap) {
+  engine::TextureCache& textures = engine::RenderSystem::Get().textures();
+  for (const std::string& picture : mapPictures) textures.Prefetch(picture);
+  for (const std::string& picture : GameScenePictures()) textures.Prefetch(picture);
+  if (MapAnimationsPlay())
+    for (const std::string& picture : DialoguePictures(IntroDialogue(song, inUseMap))) textures.Prefetch(picture);
+}
+
 void ShowMapCharacter(const engine::Handle<Character>& c, bool shown) {
   if (Character* character = c.get()) character->gameObject().SetActive(shown);
 }
@@ -164,21 +198,15 @@ engine::Routine GameController::LoadSongRoutine(SongPtr song) {
   engine::Handle<MapData> songMap;
   // The map's pictures (stage layers, characters) decode on worker threads first, while the
   // loading screen turns; the build then only uploads them.
-  // The battle's own art too (already in when the scene was loaded in the background).
+  // The battle's own art too (already in when the scene was loaded in the background), also for
+  // a map that draws nothing of its own (a touring song's map: its stages fetch their own
+  // pictures as they load, see MultiMapLoader).
+  // A pack's map is known once its bundle has made its template (the pack is installed or was
+  // downloaded before): its pictures are fetched the same way.
   if (engine::RenderSystem::Exists() && !TestMap::HeldMap())
-    if (std::optional<PreloadedMap> known = MapPreload::Load("maps/" + song->id); known && !known->pictures.empty()) {
-      for (const std::string& picture : known->pictures) engine::RenderSystem::Get().textures().Prefetch(picture);
-      for (const std::string& picture : GameScenePictures()) engine::RenderSystem::Get().textures().Prefetch(picture);
-      // The intro's dialogue box shows its first speaker's portrait as the song starts.
-      if (MapAnimationsPlay())
-        for (const std::string& picture : DialoguePictures(IntroDialogue(*song, inUseMapCharacter)))
-          engine::RenderSystem::Get().textures().Prefetch(picture);
-      const engine::Until decoded([] {
-        if (!engine::RenderSystem::Exists()) return true;
-        engine::TextureCache& textures = engine::RenderSystem::Get().textures();
-        textures.AdoptPrefetched();  // each picture uploaded in the frame its decode ends
-        return textures.prefetching() == 0;
-      });
+    if (std::optional<std::vector<std::string>> known = MapPictures(*song)) {
+      FetchSongPictures(*known, *song, inUseMapCharacter);
+      const engine::Until decoded(PicturesIn);
       co_await decoded;
     }
   if (engine::GameObject* stage = background.get()) {
@@ -186,6 +214,13 @@ engine::Routine GameController::LoadSongRoutine(SongPtr song) {
     if (!map) {
       engine::Routine download = AssetDeliveryDownload::Instance()->CheckAndDownloadMap(song);
       co_await std::move(download);
+      // The pack's bundle is open now: its map's pictures decode on the workers before the build.
+      if (engine::RenderSystem::Exists())
+        if (std::optional<std::vector<std::string>> known = MapPictures(*song)) {
+          FetchSongPictures(*known, *song, inUseMapCharacter);  // the battle's own are in or on their way
+          const engine::Until decoded(PicturesIn);
+          co_await decoded;
+        }
       map = MakeSongMap(*song, false);
     }
     MapData* data = map ? map->GetComponent<MapData>() : nullptr;

@@ -17,6 +17,9 @@ class LogicTrigger : public DoTrigger {
   engine::CallbackList OnDestroyEvent;
 
   void Trigger() override;
+  /// The sheets of the costumes `OnFired` changes a singer into (ChangeMyPlayer,
+  /// ChangeOpponentPlayer, ChangePartnerPlayer with the character's name).
+  void AddPicturesItShows(std::vector<std::string>& pictures) const override;
   void Start() override;
   void OnEnable() override;
   void OnDisable() override;

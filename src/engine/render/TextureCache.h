@@ -127,6 +127,11 @@ class TextureCache {
   /// Puts a texture made at run time under a name, replacing what was there.
   void Put(const std::string& name, TexturePtr texture);
   bool Contains(const std::string& path) const { return entries_.count(path) != 0; }
+  /// The texture held under the name `name` was asked for by, or null; never decodes.
+  TexturePtr Held(const std::string& name) const {
+    const auto it = entries_.find(name);
+    return it == entries_.end() ? nullptr : it->second;
+  }
   /// Where the picture named `name` (a path, with a use or not) resolves to on disk; empty
   /// when nowhere.
   std::filesystem::path Resolve(const std::string& name) const;

@@ -62,6 +62,8 @@ void SceneChangeUpkeep::OnFrame() {
   const double cpuNow = ThreadCpuMs();
   const double cpuMs = cpuNow - lastCpuMs_;
   lastCpuMs_ = cpuNow;
+  if (timed && cpuMs > kLongFrameCpuMs)
+    Debug().info("long frame {}: {:.1f} ms CPU ({:.1f} ms wall)", engine_.time().frameCount, cpuMs, ms);
   if (!timed || framesLeft_ <= 0) return;
   if (ms > longestMs_) {
     longestMs_ = ms;

@@ -10,7 +10,9 @@
 //   the next change, or the end of the run), logged at debug level with the scene's name, with
 //   the main thread's CPU time in that frame and the longest CPU time of any watched frame
 //   (what the frame itself cost, whatever else the machine runs). Loading hitches (the song's
-//   decode, the stage's build) show up there.
+//   decode, the stage's build) show up there. Any frame of the run, watched or not, whose main
+//   thread spent more than kLongFrameCpuMs of CPU is logged at debug level on its own, so a
+//   hitch during play (a stage switch, a singer swap, a video's start) is found too.
 // - Fetches ahead: every frame the texture cache's fetches go on (decoded pictures made
 //   textures within the frame's upload budget, queued ones started on the workers that are
 //   free), so a part that fetches outside a scene load (the week panel's next weeks, a
@@ -36,6 +38,8 @@ class SceneChangeUpkeep {
  public:
   static constexpr int kWatchedFrames = 600;
   static constexpr double kWatchedSeconds = 5.0;
+  /// Twice the frame budget of a 60 Hz display.
+  static constexpr double kLongFrameCpuMs = 33.4;
 
   /// `textures` may be null (no renderer): then nothing is released or fetched.
   SceneChangeUpkeep(Engine& engine, TextureCache* textures);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <system_error>
 
@@ -382,6 +383,20 @@ RegisteredMapPtr MakeMapTemplate(engine::Templates& templates, const std::string
   // A player placed hidden reads the same sheet when it first shows.
   if (def->myPlayer) registered->playerPictures.push_back("chars/" + def->myPlayer->character + ".png");
   return registered;
+}
+
+namespace {
+std::map<std::string, RegisteredMapPtr>& BundleMaps() {
+  static std::map<std::string, RegisteredMapPtr> maps;
+  return maps;
+}
+}  // namespace
+
+void NoteBundleMap(const std::string& name, RegisteredMapPtr map) { BundleMaps()[name] = std::move(map); }
+
+RegisteredMapPtr BundleMap(const std::string& name) {
+  const auto it = BundleMaps().find(name);
+  return it == BundleMaps().end() ? nullptr : it->second;
 }
 
 std::vector<std::string> PicturesToLoad(const RegisteredMap& map) {

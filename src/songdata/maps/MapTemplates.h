@@ -115,6 +115,12 @@ RegisteredMapPtr RegisterMapTemplate(engine::Templates& templates, const std::st
 /// in a battle (cropped, see StageCrop) or whole outside one.
 std::vector<std::string> PicturesToLoad(const RegisteredMap& map);
 
+/// The maps made from pack bundles (MapBundleKind notes each as its bundle builds its template),
+/// by map name: the song's load fetches the pictures a build of one draws before it builds it.
+/// Null for a name no bundle has made.
+void NoteBundleMap(const std::string& name, RegisteredMapPtr map);
+RegisteredMapPtr BundleMap(const std::string& name);
+
 /// Registers every maps/<id>.json of the assets folder, each stage and dressing file read once
 /// (none of those `known` holds already); the maps registered, by id.
 std::map<std::string, RegisteredMapPtr> RegisterMapTemplates(engine::Templates& templates,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include <fmt/format.h>
@@ -18,6 +19,7 @@
 #include "frame/loading/AlphaLoading.h"
 #include "frame/views/characters/HiddenArt.h"
 #include "frame/state/GameStatic.h"
+#include "songdata/level/MapPreload.h"
 #include "songdata/maps/MultiMapHost.h"
 
 namespace game {
@@ -102,6 +104,22 @@ void AllModLoaderComponent::SetCurrentMap() {
   onStage_ = currentMapIndex;
 }
 
+bool AllModLoaderComponent::FetchPictures(const std::string& mapId) {
+  if (!engine::RenderSystem::Exists()) return false;
+  const std::optional<PreloadedMap> known = MapPreload::Load("maps/" + mapId);
+  if (!known || known->pictures.empty()) return false;
+  engine::TextureCache& textures = engine::RenderSystem::Get().textures();
+  for (const std::string& picture : known->pictures) textures.Prefetch(picture);
+  return true;
+}
+
+bool AllModLoaderComponent::PicturesIn() {
+  if (!engine::RenderSystem::Exists()) return true;
+  engine::TextureCache& textures = engine::RenderSystem::Get().textures();
+  textures.AdoptPrefetched();  // within the frame's upload budget, shared with every caller
+  return textures.prefetching() == 0;
+}
+
 engine::Routine AllModLoaderComponent::LoadMapPool(bool showOverlay) {
   isLoadMapDone = false;
   const int size = static_cast<int>(listMapId.size());
@@ -115,13 +133,14 @@ engine::Routine AllModLoaderComponent::LoadMapPool(bool showOverlay) {
     auto load = engine::StartAsyncLoad<engine::ObjectTemplatePtr>(
         [path = "maps/" + mapId] { return engine::LoadResourceTemplate(path); });
     ++loadsRunning_;
+    const bool fetching = FetchPictures(mapId);
     // A template load is one step: its progress is 0 until it is done, then 1.
     auto showProgress = [&] {
       if (!showOverlay) return;
       if (AlphaLoading* overlay = AlphaLoading::Existing())
         overlay->ShowCustomLoadingText(fmt::format(kProgressFormat, mapId, (load->isDone() ? 1.f : 0.f) * 100));
     };
-    while (!load->isDone()) {
+    while (!load->isDone() || (fetching && !PicturesIn())) {
       showProgress();
       co_await engine::NextFrame{};
     }
@@ -139,7 +158,10 @@ engine::Routine AllModLoaderComponent::LoadMapPool(bool showOverlay) {
       engine::Log().warn("Sub-map {} (entry {}): no map \"maps/{}\"; it is passed over", mapId, index, mapId);
     }
   }
-  if (engine::RenderSystem::Exists()) engine::RenderSystem::Get().textures().ReleaseUnused();
+  // What a stage gone left to the cache alone goes. Not before any stage was on show: the song's
+  // load has fetched pictures for the parts it builds after the first pool (the notes, the
+  // loading screen), which nothing holds yet.
+  if (onStage_ >= 0 && engine::RenderSystem::Exists()) engine::RenderSystem::Get().textures().ReleaseUnused();
   isLoadMapDone = true;
   if (showOverlay) {
     if (AlphaLoading* overlay = AlphaLoading::Existing()) overlay->EndLoading(kFadeSeconds);

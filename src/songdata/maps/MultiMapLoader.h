@@ -9,7 +9,11 @@
 // Switches go in list order, one per run, never backwards; the last entry stays until the song
 // ends. An entry whose map could not be loaded is never put on stage: the current sub-map stays
 // until a later loaded entry replaces it, and the entry is passed over with one warning. A
-// switch whose next entry is still being loaded waits for that load. When a sub-map lacks a
+// switch whose next entry is still being loaded waits for that load. Each entry's pictures
+// (those its map source names, MapPreload) decode on the texture workers while its template
+// loads, and go up within the frames' upload budget before it is built, so the build finds
+// them in rather than decoding every stage layer and sheet at once; the entries load one after
+// the other, so at most the stage on show and one waiting stage hold their pixels at a time. When a sub-map lacks a
 // player or opponent, the battle gets the song map's own one back (remembered before the
 // first sub-map took over), never a character of a destroyed sub-map; the song map's own
 // characters are shown only while the battle uses them, so a sub-map's cast never stands
@@ -76,6 +80,11 @@ class AllModLoaderComponent : public engine::Component {
   void RememberSongCharacters(const MapData& battleMap);
   /// The song map's own characters stand on stage only while the battle uses them.
   void ShowSongCharactersInUse(const MapData& battleMap) const;
+  /// Starts decoding the pictures of map `mapId` on the texture workers; false when there are
+  /// none to wait for (no renderer, a map its source does not know, or one without pictures).
+  bool FetchPictures(const std::string& mapId);
+  /// Takes in what the fetches have decoded; true once none is left on its way.
+  bool PicturesIn();
 
   int loadsRunning_ = 0;
   int fetchedAhead_ = -1;       // the entry whose pixels were fetched ahead

@@ -33,6 +33,7 @@ void RegisterMapBundleKind(engine::TemplateKinds& kinds, std::filesystem::path a
       error = path + " is not a map";
       return {};
     }
+    NoteBundleMap(id, map);
     return map->builder;
   });
 }

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "../controller/LoopFixture.h"
 #include "battle/events/ChartEventDriver.h"
@@ -27,6 +28,7 @@
 #include "frame/views/characters/CharacterArtOnShow.h"
 #include "frame/views/characters/CharacterResource.h"
 #include "frame/views/characters/ChartEvents.h"
+#include "frame/views/characters/Triggers.h"
 #include "songdata/maps/MapData.h"
 #include "support/LogCapture.h"
 
@@ -171,6 +173,56 @@ TEST_P(ChartEventDriverArrivalTest, TheSheetOfACharacterAnEventBringsOnIsInBefor
   const auto* sprite = comer->GetComponent<engine::SpriteRenderer>();
   ASSERT_TRUE(sprite && sprite->sprite && sprite->sprite->texture);
   EXPECT_FALSE(sprite->sprite->texture->placeholder());
+}
+
+/// A time trigger's step that puts a picture on show when it fires (a costume change).
+class ShowsAPicture : public game::DoTrigger {
+ public:
+  std::string picture;
+  int fired = 0;
+  void Trigger() override { ++fired; }
+  void AddPicturesItShows(std::vector<std::string>& pictures) const override { pictures.push_back(picture); }
+};
+
+// The sheet a stage's time trigger puts on show (a singer changed into another costume) is
+// decoded on a picture worker some seconds of music before the trigger, not before that, and
+// the trigger's frame finds it in. Waiting for workers as headless runs do.
+TEST_F(ChartEventDriverTest, ThePictureATimeTriggerShowsIsInBeforeItsTime) {
+  const std::filesystem::path generated = [] {
+    const char* env = std::getenv("TEMPO_CLASH_ASSETS");
+    return std::filesystem::path(env && *env ? env : engine::GeneratedAssetsDir());
+  }();
+  if (!std::filesystem::exists(generated / "chars" / "duke.png")) GTEST_SKIP() << "generated content not built (target assets)";
+  engine::SurfaceCanvas canvas(360, 640);
+  engine::RenderSystem rs(canvas.device(), {generated});
+  engine::SceneChangeUpkeep upkeep(eng(), &rs.textures());
+  struct WaitForWorkers {
+    WaitForWorkers() { engine::SetWaitForWorkerResults(true); }
+    ~WaitForWorkers() { engine::SetWaitForWorkerResults(false); }
+  } waiting;
+  auto& timed = scene().Create("Beat64");
+  timed.SetParent(&map->gameObject(), false);
+  auto& step = timed.AddComponent<ShowsAPicture>();
+  step.picture = game::CharacterSheetPicture("duke");
+  auto& trigger = timed.AddComponent<game::TimeMusicTrigger>();
+  trigger.timeTrigger = 6;
+  trigger.listTrigger = {&step};
+  game::ChartEventDriver::Install(*gc, *map, "", R"({"song":{"events":[]}})", "test");
+
+  gc->startGame(1);
+  ASSERT_GE(FramesUntil([&] { return player->playing; }, 600), 0);
+  ASSERT_GE(FramesUntil([&] { return player->time > 2.5; }), 0);
+  EXPECT_EQ(rs.textures().prefetching(), 0u) << "nothing fetched this early";
+  const std::size_t early = rs.textures().decodeCount();
+  ASSERT_GE(FramesUntil([&] { return player->time > 5.5; }), 0);
+  EXPECT_EQ(step.fired, 0);
+  EXPECT_EQ(rs.textures().prefetching(), 0u) << "the sheet's decode is in";
+  EXPECT_EQ(rs.textures().decodeCount(), early + 1) << "decoded on a worker ahead";
+  ASSERT_GE(FramesUntil([&] { return player->time > 6.1; }), 0);
+  EXPECT_EQ(step.fired, 1);
+  const engine::TexturePtr sheet = rs.textures().Get(step.picture);
+  EXPECT_EQ(rs.textures().decodeCount(), early + 1) << "nothing decoded when the trigger's step asks for it";
+  EXPECT_FALSE(sheet->placeholder());
 }
 
 TEST_F(ChartEventDriverTest, ASongWithoutEventsOrCaptionLinesGetsNoCaption) {

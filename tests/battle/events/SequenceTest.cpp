@@ -13,6 +13,7 @@
 #include "engine/video/VideoPlayerComponent.h"
 #include "battle/music/video/VideoTemplates.h"
 #include "battle/music/video/YoutubeVideoPlayer.h"
+#include "frame/views/DialoguePictures.h"
 #include "frame/views/Story.h"
 #include "frame/views/characters/StageTools.h"
 #include "engine/render/RenderDevice.h"
@@ -225,6 +226,45 @@ TEST_F(SequenceTest, APlayedObjectsPicturesLetTheirPixelsGo) {
   EXPECT_TRUE(speaker->evicted());
   EXPECT_FALSE(stage->evicted()) << "the stage still shows it";
   EXPECT_EQ(cache.liveTextures(), 1u);
+  fs::remove_all(dir);
+}
+
+// A cut-in's portrait that the dialogue after it shows again (asked for by name as its rows
+// show) keeps its pixels through the parts between, while what only the cut-in showed lets
+// them go: the dialogue's first row decodes nothing.
+TEST_F(SequenceTest, APlayedObjectKeepsThePicturesTheRestOfTheSequenceShows) {
+  const fs::path dir = fs::temp_directory_path() / ("sequence-keep-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  uint8_t shade = 40;
+  for (const char* name : {"portrait.png", "flash.png"})
+    ASSERT_TRUE(engine::Image(8, 8, {90, shade += 60, 200, 255}).SavePng(dir / name));
+  engine::SurfaceCanvas canvas(64, 64);
+  engine::RenderSystem rs(canvas.device(), {dir});
+  engine::TextureCache& cache = rs.textures();
+  Names asked;  // the scripts whose pictures were read
+  game::SetDialoguePictures([&asked](const std::string& resource) {
+    asked.push_back(resource);
+    return std::vector<std::string>{"portrait.png"};
+  });
+  const engine::TexturePtr portrait = cache.Get("portrait.png"), flash = cache.Get("flash.png");
+  auto& cutIn = Animation("cut-in", true, false, 6, portrait);
+  auto& sparks = Animation("sparks", true, false, 6, flash);
+  auto& d = Dialogue("talk", false);
+  PlayIntro({&cutIn, &sparks, &d});
+  Step(40);  // the cut-in has played
+  EXPECT_FALSE(cutIn.activeSelf());
+  EXPECT_FALSE(portrait->evicted()) << "the dialogue two parts on shows it";
+  Step(40);  // the sparks have played
+  EXPECT_TRUE(flash->evicted()) << "nothing after the sparks shows it";
+  EXPECT_FALSE(portrait->evicted());
+  ASSERT_TRUE(d.activeSelf());
+  EXPECT_EQ(cache.Held("portrait.png"), portrait);
+  EXPECT_FALSE(asked.empty());
+  for (const std::string& resource : asked) EXPECT_EQ(resource, "maps/" + gc->songID + "Dialogue");
+  d.SetActive(false);
+  Step(60);
+  EXPECT_TRUE(Ended());
+  game::SetDialoguePictures(nullptr);
   fs::remove_all(dir);
 }
 

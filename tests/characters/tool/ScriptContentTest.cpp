@@ -15,6 +15,7 @@
 #include <string>
 #include <type_traits>
 #include <variant>
+#include <vector>
 
 #include "characters/tool/AnimationTool.h"
 #include "characters/triggers/DressingTemplates.h"
@@ -22,6 +23,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Templates.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/TextureCache.h"
 #include "frame/views/characters/Triggers.h"
 #include "support/EngineFixture.h"
 #include "engine/core/BuildPaths.h"
@@ -98,6 +102,37 @@ TEST_F(ScriptContentTest, TheScriptedSongCallsTheToolOnItsBeats) {
                          "PlaySound", "FireActionEvent"})
     EXPECT_TRUE(operations.count(op)) << op;
   EXPECT_TRUE(fs::exists(kGenerated / "chars" / "vela-gala.json")) << "the opponent's second outfit";
+}
+
+// The pictures a moment of the script names ahead (AddPicturesItShows) are those its calls
+// load when the tool runs them: with them fetched and in, running a costume change decodes
+// nothing.
+TEST_F(ScriptContentTest, ThePicturesAMomentNamesAheadAreTheOnesItsCallsLoad) {
+  const fs::path scriptFile = kGenerated / "dressing" / "script" / (std::string(kSong) + ".json");
+  if (!fs::exists(scriptFile)) GTEST_SKIP() << "generated content not built (target assets)";
+  engine::SurfaceCanvas canvas(360, 640);
+  engine::RenderSystem rs(canvas.device(), {kGenerated});
+  engine::TextureCache& textures = rs.textures();
+  ASSERT_TRUE(game::RegisterDressingTemplate(eng().templates(), "script/song", Read(scriptFile)));
+  engine::GameObject* root = eng().templates().Instantiate("Dressing/script/song", &scene().Create("Map"));
+  ASSERT_NE(root, nullptr);
+  auto* tool = root->GetComponent<game::AnimationTool>();
+  ASSERT_NE(tool, nullptr);
+  int named = 0;
+  for (engine::GameObject* child : root->children()) {
+    SCOPED_TRACE(child->name());
+    auto* calls = child->GetComponent<game::LogicTrigger>();
+    ASSERT_NE(calls, nullptr);
+    std::vector<std::string> pictures;
+    calls->AddPicturesItShows(pictures);
+    named += static_cast<int>(pictures.size());
+    std::vector<engine::TexturePtr> held;  // as the fetched textures are held until the call takes them
+    for (const std::string& picture : pictures) held.push_back(textures.Get(picture));
+    const std::size_t before = textures.decodeCount();
+    for (const engine::PersistentCall& call : calls->OnFired.calls()) tool->OnMessage(call.message, AsAny(call.argument));
+    EXPECT_EQ(textures.decodeCount(), before) << "every picture the calls load was named ahead";
+  }
+  EXPECT_GE(named, 1) << "the opponent's change of outfit";
 }
 
 }  // namespace

@@ -5,10 +5,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -22,6 +24,7 @@
 #include "engine/render/TextureCache.h"
 #include "frame/loading/AlphaLoading.h"
 #include "frame/loading/LoadingTemplates.h"
+#include "songdata/level/MapPreload.h"
 #include "songdata/maps/MultiMapHost.h"
 #include "songdata/maps/MultiMapLoader.h"
 #include "support/EngineFixture.h"
@@ -328,6 +331,80 @@ TEST_F(MultiMapLoaderTest, TheStageThatGoesLetsItsPixelsGoAtTheSwitch) {
   EXPECT_NE(b->sdl(), nullptr) << "the stage on show draws";
   std::filesystem::remove_all(dir);
 }
+
+// Each stage's pictures are decoded on the workers and in before its build asks for them (a
+// build decoding them itself holds up one frame with every layer and sheet of the stage), the
+// waiting stages hold no pixels of their own, and a stage's pixels are back before its switch:
+// with every stage loaded at the start, and with each loaded at its switch (a pool of one).
+class MultiMapLoaderFetchTest : public MultiMapLoaderTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(MultiMapLoaderFetchTest, EachStagesPicturesAreInBeforeItsBuildAndBackBeforeItsSwitch) {
+  const int poolSize = GetParam();
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("multimap-fetch-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  const std::vector<std::string> ids{"a", "b", "c"};
+  for (const std::string picture : {"a.png", "b.png", "c.png", "shared.png"})
+    ASSERT_TRUE(engine::Image(64, 32, {uint8_t(picture[0]), 90, 30, 255}).SavePng(dir / picture));
+  auto picturesOf = [](const std::string& id) { return std::vector<std::string>{id + ".png", "shared.png"}; };
+  MapPreload::Install([&](const std::string& resource) -> std::optional<PreloadedMap> {
+    const std::string id = resource.substr(std::string("maps/").size());
+    return PreloadedMap{nullptr, {}, picturesOf(id)};
+  });
+  {
+    engine::SurfaceCanvas canvas(64, 64);
+    engine::RenderSystem rs(canvas.device(), {dir});
+    engine::TextureCache& textures = rs.textures();
+    testsupport::LogCapture debug(engine::Debug(), spdlog::level::info);
+    std::vector<std::string> notInAtBuild;
+    auto& loader = MakeLoader(ids, poolSize, {});
+    for (const std::string& id : ids)
+      RegisterSubMap(id, {}, [&, id](engine::GameObject& root) {
+        for (const std::string& picture : picturesOf(id)) {
+          const std::size_t decodes = textures.decodeCount();
+          const bool in = textures.Contains(textures.Resolve(picture).lexically_normal().string());
+          scene().Create(picture, &root).AddComponent<engine::SpriteRenderer>(
+              engine::Sprite::WholeTexture(textures.Get(picture)));
+          if (!in || textures.decodeCount() != decodes) notInAtBuild.push_back(picture);
+        }
+      });
+    std::size_t mostLive = 0;
+    auto stepUntil = [&](auto done) {
+      for (int i = 0; i < 5000 && !done(); ++i) {
+        Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));  // the decoding workers' turn
+        mostLive = std::max(mostLive, textures.liveTextures());
+      }
+      ASSERT_TRUE(done());
+    };
+    stepUntil([&] { return loader.isLoadMapDone; });
+    loader.SetCurrentMap();
+    for (int index = 1; index < 3; ++index) {
+      // Inside the fetch-ahead time of the next switch: the pixels of a stage loaded ahead come back.
+      battle->time = loader.listMapId[index].time - 1;
+      Step();  // the fetch starts
+      stepUntil([&] { return textures.prefetching() == 0 && loader.isLoadMapDone; });
+      if (poolSize > 1) {
+        const engine::TexturePtr next = textures.Get(ids[index] + ".png");
+        EXPECT_FALSE(next->evicted()) << ids[index] << " before its switch";
+      }
+      battle->time = loader.listMapId[index].time + 0.5;
+      stepUntil([&] { return loader.currentMapIndex == index && !loader.isSwitchingMap && loader.isLoadMapDone; });
+      EXPECT_EQ(Hero(), ids[index] + ".hero");
+      const engine::TexturePtr shown = textures.Get(ids[index] + ".png");
+      EXPECT_FALSE(shown->placeholder());
+      EXPECT_FALSE(shown->evicted()) << ids[index] << " on show";
+    }
+    EXPECT_EQ(notInAtBuild, std::vector<std::string>{});
+    EXPECT_EQ(debug.Count("at once"), 0) << "no picture decoded by the frame that asked for it";
+    EXPECT_LE(mostLive, 3u) << "the stage on show, the shared picture, one stage waiting";
+  }
+  MapPreload::Install(nullptr);
+  std::filesystem::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(PoolSizes, MultiMapLoaderFetchTest, ::testing::Values(5, 1),
+                         [](const auto& info) { return "PoolOf" + std::to_string(info.param); });
 
 TEST_F(MultiMapLoaderTest, APauseHoldsTheSwitchFade) {
   RegisterLoadingTemplates(eng().templates());

@@ -81,12 +81,23 @@ std::size_t LetArtGoUnlessShown(const std::vector<engine::TexturePtr>& textures)
 }
 
 std::size_t LetHiddenArtGo(engine::GameObject& hidden, const engine::GameObject* keep) {
+  std::vector<const engine::GameObject*> kept;
+  if (keep) kept.push_back(keep);
+  return LetHiddenArtGo(hidden, kept, {});
+}
+
+std::size_t LetHiddenArtGo(engine::GameObject& hidden, const std::vector<const engine::GameObject*>& keep,
+                           const std::vector<std::string>& keepPictures) {
   if (!engine::RenderSystem::Exists() || !engine::Engine::Exists()) return 0;
   Textures candidates = DrawnBy(hidden);
   if (candidates.empty()) return 0;
   const Textures shown = DrawnByActive();
-  const Textures kept = keep ? DrawnBy(*keep) : Textures{};
   engine::TextureCache& cache = engine::RenderSystem::Get().textures();
+  Textures kept;
+  for (const engine::GameObject* object : keep)
+    if (object) kept.merge(DrawnBy(*object));
+  for (const std::string& picture : keepPictures)
+    if (engine::TexturePtr texture = cache.Held(picture)) kept.insert(std::move(texture));
   std::size_t released = 0;
   for (const engine::TexturePtr& texture : candidates)
     if (!shown.count(texture) && !kept.count(texture) && cache.Evict(texture)) ++released;

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "engine/render/Texture.h"
@@ -23,6 +24,10 @@ namespace game {
 /// Lets go the pixels of the textures `hidden` and its children draw with that nothing shown
 /// (and not `keep`) uses; returns how many textures let go.
 std::size_t LetHiddenArtGo(engine::GameObject& hidden, const engine::GameObject* keep = nullptr);
+/// The same, keeping what each of `keep` draws with and the pictures `keepPictures` names (by
+/// the names they are asked for: a dialogue's portraits, taken by name as its rows show).
+std::size_t LetHiddenArtGo(engine::GameObject& hidden, const std::vector<const engine::GameObject*>& keep,
+                           const std::vector<std::string>& keepPictures);
 
 /// The textures `object` and its children draw with now, shown or not: taken before something
 /// replaces what they wear (a costume change), for LetArtGoUnlessShown after it.

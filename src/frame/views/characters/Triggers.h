@@ -1,6 +1,8 @@
 // Scene triggers: small components a stage or a scene places to react at a moment.
 //  - DoTrigger: one virtual Trigger(); the base does nothing, subclasses play a sound, set an
-//    animator trigger or run a step. FireAll runs a list of them.
+//    animator trigger or run a step. FireAll runs a list of them. AddPicturesItShows names the
+//    pictures a firing puts on show (a costume it changes a singer into), for the battle to
+//    fetch ahead of the trigger's time.
 //  - TimeMusicTrigger: fires its triggers once, the first time the music time passes
 //    `timeTrigger`. The battle gives it the music time every frame (ChartEventDriver) and
 //    steps it through time jumps; `numTriggerRandom` above 0 fires that many of the list,
@@ -11,6 +13,7 @@
 #pragma once
 
 #include <any>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -30,6 +33,8 @@ namespace game {
 class DoTrigger : public engine::Component {
  public:
   virtual void Trigger() {}
+  /// Adds to `pictures` those a firing shows that are not on show before (none by default).
+  virtual void AddPicturesItShows(std::vector<std::string>& /*pictures*/) const {}
   /// "Trigger" from a written template call.
   bool OnMessage(std::string_view message, const std::any& arg) override;
 
