@@ -3,13 +3,17 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <set>
 
 #include "engine/core/Log.h"
+#include "engine/render/FolderScales.h"
+#include "engine/render/PictureCrop.h"
 #include "engine/render/TextureCache.h"
 
 namespace engine {
@@ -36,7 +40,85 @@ long TrailingNumber(std::string_view name) {
   return n;
 }
 
+// The sprite of entry `e` on `texture` (a rect the caller checked): its rect in the texture's
+// bottom-up pixels, its pivot on the untrimmed frame.
+SpritePtr EntrySprite(const TexturePtr& texture, const SheetEntry& e, Vec2 pivot, float ppu) {
+  const float th = texture ? static_cast<float>(texture->height()) : 0;
+  // Pivot on the untrimmed frame, measured from the picture's bottom-left corner.
+  const float fw = e.frameWidth > 0 ? e.frameWidth : e.width;
+  const float fh = e.frameHeight > 0 ? e.frameHeight : e.height;
+  const float px = pivot.x * fw + e.frameX;
+  const float py = e.height - e.frameY - (1.0f - pivot.y) * fh;
+  return Sprite::Create(texture, {e.x, th - e.y - e.height, e.width, e.height}, {px / e.width, py / e.height}, ppu,
+                        e.name);
+}
+
+// The text of description `file` (`xmlPath` as asked for); nullopt (logged) when it is missing.
+std::optional<std::string> ReadDescription(const std::filesystem::path& file, const std::string& xmlPath) {
+  std::ifstream in(file, std::ios::binary);
+  if (file.empty() || !in) {
+    Log().error("sprite sheet description '{}' is missing", xmlPath);
+    return std::nullopt;
+  }
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The entry named `frameName` of `xml` whose rect can be cut (a positive size, not before the
+// picture's corner); nullopt when there is none.
+std::optional<SheetEntry> CuttableEntry(std::string_view xml, std::string_view frameName, std::string_view where) {
+  auto entries = SpriteSheet::ParseEntries(xml, where);
+  if (!entries) return std::nullopt;
+  for (const SheetEntry& e : *entries)
+    if (e.name == frameName) {
+      constexpr float kFarthest = 1 << 24;
+      if (!(e.width > 0 && e.height > 0 && e.x >= 0 && e.y >= 0 && e.x + e.width <= kFarthest && e.y + e.height <= kFarthest))
+        return std::nullopt;
+      return e;
+    }
+  return std::nullopt;
+}
+
+// The rectangle cut for entry `e`: its pixels and at least one more on every side where the
+// picture has them (the bottom and right edges are clamped to the picture when it loads), so a
+// filtered draw reaches the same neighbours as on the sheet. Its sides are powers of two: the
+// software renderer turns a sprite's texture coordinates back into whole pixels, which comes
+// out exact for such a size (as on a sheet as wide as a power of two), not for any other.
+PictureCrop FrameCut(const SheetEntry& e) {
+  const int left = std::max(0, static_cast<int>(std::floor(e.x)) - 1);
+  const int top = std::max(0, static_cast<int>(std::floor(e.y)) - 1);
+  const int right = static_cast<int>(std::ceil(e.x + e.width)) + 1;
+  const int bottom = static_cast<int>(std::ceil(e.y + e.height)) + 1;
+  return {left, top, static_cast<int>(std::bit_ceil(static_cast<unsigned>(right - left))),
+          static_cast<int>(std::bit_ceil(static_cast<unsigned>(bottom - top)))};
+}
+
 }  // namespace
+
+std::string SpriteSheet::FrameCutName(const std::string& texturePath, std::string_view xml, std::string_view frameName) {
+  const std::optional<SheetEntry> e = CuttableEntry(xml, frameName, texturePath);
+  return e ? UseName(SplitUse(texturePath).path, CropUse(FrameCut(*e))) : std::string();
+}
+
+SpritePtr SpriteSheet::CutFrame(TextureCache& cache, const std::string& texturePath, const std::string& xmlPath,
+                                std::string_view frameName, SheetOptions options) {
+  const std::optional<std::string> xml = ReadDescription(cache.Resolve(xmlPath), xmlPath);
+  if (!xml) return nullptr;
+  std::optional<SheetEntry> e = CuttableEntry(*xml, frameName, texturePath);
+  if (!e) {
+    Log().warn("{}: no frame '{}' to cut", texturePath, frameName);
+    return nullptr;
+  }
+  const PictureCrop cut = FrameCut(*e);
+  TexturePtr texture = cache.Find(UseName(SplitUse(texturePath).path, CropUse(cut)));
+  if (!texture) return nullptr;
+  e->x -= static_cast<float>(cut.x);
+  e->y -= static_cast<float>(cut.y);
+  if (e->x + e->width > static_cast<float>(texture->width()) || e->y + e->height > static_cast<float>(texture->height())) {
+    Log().warn("{}: frame '{}' reaches outside the picture; not cut", texturePath, frameName);
+    return nullptr;
+  }
+  return EntrySprite(texture, *e, options.pivot, options.pixelsPerUnit > 0 ? options.pixelsPerUnit : 100);
+}
 
 std::string SpriteSheet::PrefixOf(std::string_view frameName) {
   std::size_t i = frameName.size();
@@ -108,13 +190,7 @@ LoadResult<SpriteSheet> SpriteSheet::FromXml(TexturePtr texture, std::string_vie
       Log().warn("{}: frame '{}' ({},{} {}x{}) reaches outside the {}x{} texture; skipped", sheet.name_, e.name, e.x,
                  e.y, e.width, e.height, tw, th);
     } else {
-      // Pivot on the untrimmed frame, measured from the picture's bottom-left corner.
-      const float fw = e.frameWidth > 0 ? e.frameWidth : e.width;
-      const float fh = e.frameHeight > 0 ? e.frameHeight : e.height;
-      const float px = options.pivot.x * fw + e.frameX;
-      const float py = e.height - e.frameY - (1.0f - options.pivot.y) * fh;
-      sprite = Sprite::Create(texture, {e.x, th - e.y - e.height, e.width, e.height}, {px / e.width, py / e.height},
-                              ppu, e.name);
+      sprite = EntrySprite(texture, e, options.pivot, ppu);
       byPosition.emplace(key, sprite);
       sheet.sprites_.push_back(sprite);
     }
@@ -135,15 +211,12 @@ LoadResult<SpriteSheet> SpriteSheet::FromXml(TexturePtr texture, std::string_vie
 LoadResult<SpriteSheet> SpriteSheet::Load(TextureCache& cache, const std::string& texturePath,
                                           const std::string& xmlPath, SheetOptions options) {
   LoadResult<SpriteSheet> out;
-  const auto file = cache.Resolve(xmlPath);
-  std::ifstream in(file, std::ios::binary);
-  if (file.empty() || !in) {
+  const std::optional<std::string> xml = ReadDescription(cache.Resolve(xmlPath), xmlPath);
+  if (!xml) {
     out.error = fmt::format("sprite sheet description '{}' is missing", xmlPath);
-    Log().error("{}", out.error);
     return out;
   }
-  const std::string xml((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return FromXml(cache.Get(texturePath), xml, texturePath, options);
+  return FromXml(cache.Get(texturePath), *xml, texturePath, options);
 }
 
 SpritePtr SpriteSheet::Find(std::string_view frameName) const {

@@ -69,6 +69,18 @@ class SpriteSheet {
   static LoadResult<SpriteSheet> Load(TextureCache& cache, const std::string& texturePath,
                                       const std::string& xmlPath, SheetOptions options = {});
 
+  /// Frame `frameName` as a sprite of a texture of its own, cut from the sheet's picture
+  /// through `cache`: the frame's rectangle and a pixel of the picture around it (so it is
+  /// drawn from the same pixels as on the sheet), with the rect, pivot and pixels per unit the
+  /// sheet gives the frame. For a screen that shows one frame of a big sheet: it neither waits
+  /// for the whole picture's texture nor holds it. Null (logged) when the description, the
+  /// frame or the picture is missing.
+  static SpritePtr CutFrame(TextureCache& cache, const std::string& texturePath, const std::string& xmlPath,
+                            std::string_view frameName, SheetOptions options = {});
+  /// The texture name CutFrame loads for that frame of description `xml` (the picture's path
+  /// with the cut as its crop, see PictureCrop), to decode it ahead; empty without the frame.
+  static std::string FrameCutName(const std::string& texturePath, std::string_view xml, std::string_view frameName);
+
   const std::string& name() const { return name_; }
   const TexturePtr& texture() const { return texture_; }
   /// One sprite per distinct position, in document order.

@@ -1,5 +1,8 @@
 #include "frame/loading/LoadingTemplates.h"
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 
@@ -42,6 +45,10 @@ constexpr engine::Vec2 kPercentAt{0, 218};
 // The fade overlay has no picture: the spinner above the middle, the percent under it.
 constexpr engine::Vec2 kFadeSpinnerAt{0, 80};
 constexpr engine::Vec2 kFadePercentAt{0, -10};
+// The spinner's ring: a frame of the interface kit.
+constexpr const char* kKitPicture = "ui/kit.png";
+constexpr const char* kKitFrames = "ui/kit.xml";
+constexpr const char* kSpinnerFrame = "spinner0000";
 
 /// Turns its object at a steady rate (the loading spinner).
 class Spinner final : public engine::Component {
@@ -53,11 +60,17 @@ class Spinner final : public engine::Component {
   }
 };
 
-/// The kit's spinner ring ("spinner0000" of ui/kit); null without a renderer or the kit.
+/// The kit's spinner ring ("spinner0000" of ui/kit); null without a renderer or the kit. While
+/// the kit's texture is not held (the game's first loading screen, before any screen that
+/// needs the whole kit) the ring is cut from the kit on its own, so that screen shows without
+/// waiting for the kit's 2048 x 1566 texture, which goes up meanwhile within the frames'
+/// upload budget; the same pixels either way.
 engine::SpritePtr SpinnerSprite() {
   if (!engine::RenderSystem::Exists()) return nullptr;
-  auto sheet = engine::SpriteSheet::Load(engine::RenderSystem::Get().textures(), "ui/kit.png", "ui/kit.xml");
-  return sheet ? sheet.value->Find("spinner0000") : nullptr;
+  engine::TextureCache& textures = engine::RenderSystem::Get().textures();
+  if (!textures.Contains(kKitPicture)) return engine::SpriteSheet::CutFrame(textures, kKitPicture, kKitFrames, kSpinnerFrame);
+  auto sheet = engine::SpriteSheet::Load(textures, kKitPicture, kKitFrames);
+  return sheet ? sheet.value->Find(kSpinnerFrame) : nullptr;
 }
 
 /// A turning spinner centred at `position` from `anchor` of the parent: the kit's ring of
@@ -168,6 +181,14 @@ void RegisterLoadingTemplates(engine::Templates& templates, std::function<std::v
     BuildSceneLoading(go, *shared->found);
   });
   templates.Register(AlphaLoading::kTemplateName, [](engine::GameObject& go) { BuildAlphaLoading(go); });
+}
+
+std::string LoadingSpinnerPicture() {
+  const std::filesystem::path file = engine::TextureCache::ResolveIn(engine::TextureCache::DefaultAssetRoots(), kKitFrames);
+  std::ifstream in(file, std::ios::binary);
+  if (file.empty() || !in) return {};
+  const std::string xml((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return engine::SpriteSheet::FrameCutName(kKitPicture, xml, kSpinnerFrame);
 }
 
 std::vector<engine::SpritePtr> LoadLoadingPictures(engine::TextureCache& textures) {

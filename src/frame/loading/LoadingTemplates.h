@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/render/Sprite.h"
@@ -49,6 +50,11 @@ void RegisterLoadingTemplates(engine::Templates& templates, std::vector<engine::
 /// The same with pictures looked up when the loading overlay is first built (and kept from then
 /// on), so the game's start does not wait for their decodes.
 void RegisterLoadingTemplates(engine::Templates& templates, std::function<std::vector<engine::SpritePtr>()> pictures);
+
+/// The texture name of the spinner's ring cut from the kit, as the first loading screen draws
+/// it (see SpriteSheet::CutFrame), for decoding ahead; empty when the kit's description is
+/// missing.
+std::string LoadingSpinnerPicture();
 
 /// The loading pictures of the interface art: "ui/loading.png", then "ui/loading2.png",
 /// "ui/loading3.png"... while they exist. Empty (logged once) when there is none.

@@ -29,7 +29,10 @@ GameAssetManager& EnsureGameAssetManager() {
 }
 
 std::vector<std::string> AssetLoadingPictures() {
-  return {"ui/loading.png", "ui/kit.png", "ui/home_background.png", "ui/menu_background.png"};
+  std::vector<std::string> pictures = {"ui/loading.png", "ui/kit.png", "ui/home_background.png", "ui/menu_background.png"};
+  // The spinner's ring, cut from the kit: the loading screen draws it while the whole kit goes up.
+  if (std::string spinner = LoadingSpinnerPicture(); !spinner.empty()) pictures.insert(pictures.begin() + 1, std::move(spinner));
+  return pictures;
 }
 
 namespace {

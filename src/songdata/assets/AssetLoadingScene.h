@@ -22,8 +22,9 @@ class GameAssetManager;
 /// interface-art bundles when there is none.
 GameAssetManager& EnsureGameAssetManager();
 
-/// The pictures the scene shows first and those its bundles carry (copies of the home screen's
-/// backdrops and of the loading picture), for decoding on workers before the window opens.
+/// The pictures the scene shows first (the loading picture, the spinner's ring cut from the kit)
+/// and those its bundles carry or the next screen needs at once (the kit, copies of the home
+/// screen's backdrops), for decoding on workers before the window opens.
 std::vector<std::string> AssetLoadingPictures();
 
 /// Registers "AssetLoading"; it opens `next` when it has finished. Registers the developer

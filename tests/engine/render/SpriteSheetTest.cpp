@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <bit>
+#include <filesystem>
+#include <fstream>
 
 #include "RenderFixture.h"
 #include "engine/render/SpriteSheet.h"
+#include "engine/render/TextureCache.h"
 
 namespace rendertest {
 namespace {
@@ -135,6 +142,94 @@ TEST_F(SheetTest, AnimationsGroupByPrefixInFrameNumberOrder) {
   EXPECT_EQ(SpriteSheet::PrefixOf("idle_07"), "idle_");
   EXPECT_EQ(SpriteSheet::PrefixOf("123"), "123");
   EXPECT_EQ(sheet->frameNames().front(), "run0002");  // document order
+}
+
+// A frame cut from its sheet on its own (CutFrame) is the sheet's frame in a small texture: the
+// same rect size, pivot and pixels per unit, and drawn turned and enlarged it covers the same
+// screen pixels with the same colours as the sheet's sprite; the whole sheet is never loaded.
+class CutFrameTest : public RenderTest {
+ public:
+  static constexpr int kSheetW = 256, kSheetH = 256;
+  CutFrameTest() : dir_(std::filesystem::temp_directory_path() / ("cut-frame-" + std::to_string(::getpid()))) {
+    std::filesystem::create_directories(dir_);
+    // Every pixel of the sheet differs from its neighbours, so a frame drawn from a pixel off
+    // shows it.
+    engine::Image sheet(kSheetW, kSheetH);
+    for (int y = 0; y < kSheetH; ++y)
+      for (int x = 0; x < kSheetW; ++x)
+        sheet.set(x, y, {static_cast<uint8_t>(x * 5), static_cast<uint8_t>(y * 3), static_cast<uint8_t>((x * 7 + y * 13) & 255),
+                         static_cast<uint8_t>(128 + (x + y) % 128)});
+    EXPECT_TRUE(sheet.SavePng(dir_ / "sheet.png"));
+    picture_ = sheet;
+    std::ofstream(dir_ / "sheet.xml") << kXml;
+  }
+  ~CutFrameTest() override { std::filesystem::remove_all(dir_); }
+
+  static constexpr const char* kXml = R"(<TextureAtlas>
+      <SubTexture name="inner" x="20" y="10" width="17" height="13"/>
+      <SubTexture name="corner" x="0" y="0" width="12" height="9"/>
+      <SubTexture name="trimmed" x="30" y="25" width="10" height="11" frameX="-3" frameY="-2" frameWidth="16" frameHeight="16"/>
+      <SubTexture name="ring" x="128" y="100" width="121" height="126"/>
+      <SubTexture name="edge" x="242" y="232" width="14" height="24"/>
+    </TextureAtlas>)";
+
+  /// The screen with `sprite` alone on it, turned and enlarged as the loading spinner is.
+  engine::Image Draw(engine::SpritePtr sprite) {
+    auto& r = Place(std::move(sprite), {0.1f, -0.05f, 0});
+    r.transform().SetLocalEulerAngles({0, 0, 33});
+    r.transform().SetLocalScale({scale_, scale_, 1});
+    engine::Image shot = Render();
+    world().Destroy(&r.gameObject());
+    Step();
+    return shot;
+  }
+
+  std::filesystem::path dir_;
+  engine::Image picture_;
+  float scale_ = 1;
+};
+
+TEST_F(CutFrameTest, ACutFrameIsTheSheetsFrameInATextureOfItsOwn) {
+  MakeCamera({0.1f, 0.2f, 0.3f, 1});
+  engine::TextureCache cache(device(), {dir_});
+  auto whole = SpriteSheet::FromXml(engine::Texture::FromImage(device(), picture_, "sheet"), kXml, "sheet");
+  ASSERT_TRUE(whole);
+  for (const char* frame : {"inner", "corner", "trimmed", "ring", "edge"}) {
+    SCOPED_TRACE(frame);
+    const engine::SpritePtr cut = SpriteSheet::CutFrame(cache, "sheet.png", "sheet.xml", frame);
+    const engine::SpritePtr sheets = whole->Find(frame);
+    ASSERT_TRUE(cut && sheets);
+    scale_ = 180.0f / std::max(sheets->rect.width, sheets->rect.height);  // most of the screen
+    EXPECT_EQ(cut->rect.width, sheets->rect.width);
+    EXPECT_EQ(cut->rect.height, sheets->rect.height);
+    EXPECT_EQ(cut->pivot, sheets->pivot);
+    EXPECT_EQ(cut->pixelsPerUnit, sheets->pixelsPerUnit);
+    EXPECT_EQ(cut->name, frame);
+    // The frame and a pixel around it, no more than the next powers of two.
+    EXPECT_LE(cut->texture->width(), std::bit_ceil(static_cast<unsigned>(sheets->rect.width) + 2));
+    EXPECT_LE(cut->texture->height(), std::bit_ceil(static_cast<unsigned>(sheets->rect.height) + 2));
+    EXPECT_LE(cut->texture->width() * cut->texture->height(), kSheetW * kSheetH / 4);
+    const engine::Image a = Draw(sheets), b = Draw(cut);
+    int differing = 0, drawn = 0;
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x) {
+        differing += a.at(x, y) != b.at(x, y);
+        drawn += a.at(x, y) != a.at(0, 0);
+      }
+    EXPECT_GT(drawn, 400) << "the frame shows";
+    EXPECT_EQ(differing, 0);
+  }
+  EXPECT_FALSE(cache.Contains("sheet.png")) << "the whole sheet is never loaded";
+  EXPECT_EQ(cache.decodeCount(), 5u);
+}
+
+TEST_F(CutFrameTest, NoFrameOrNoDescriptionCutsNothing) {
+  engine::TextureCache cache(device(), {dir_});
+  EXPECT_FALSE(SpriteSheet::CutFrame(cache, "sheet.png", "sheet.xml", "absent"));
+  EXPECT_FALSE(SpriteSheet::CutFrame(cache, "sheet.png", "missing.xml", "inner"));
+  EXPECT_FALSE(SpriteSheet::CutFrame(cache, "missing.png", "sheet.xml", "inner"));
+  EXPECT_EQ(SpriteSheet::FrameCutName("sheet.png", kXml, "absent"), "");
+  EXPECT_EQ(cache.liveTextures(), 0u);
 }
 
 }  // namespace
