@@ -6,7 +6,8 @@
 // on the accelerated renderer also how many measured frames built the still stage's layer
 // cache (cache_builds) and how many copied it (cache_copies); of the last frame, how many items
 // were left out under opaque items drawn after them (hidden_items), drawn in pieces
-// (cut_items), and how many rectangles the camera's clear filled (clear_pieces).
+// (cut_items), how many rectangles the camera's clear filled (clear_pieces) and how many items
+// were filled with the one half-transparent colour their texture shows there (flat_items).
 //   Accelerated   the renderer the game picks (OpenGL or OpenGL ES 2; Mesa's on the CPU when
 //                 headless); skipped with a note where none opens.
 //   Software      SDL's software renderer, as the game draws when forced or without one.
@@ -65,6 +66,8 @@ void Run(benchmark::State& state, bool software, bool savings) {
       state.counters["hidden_items"] = rig.stats().hiddenItems;
       state.counters["cut_items"] = rig.stats().cutItems;
       state.counters["clear_pieces"] = rig.stats().clearPieces;
+      // ... and how many items it filled with their texture's one colour.
+      state.counters["flat_items"] = rig.stats().flatItems;
       const engine::LayerCache::Counters after = rig.layerCache();
       state.counters["cache_builds"] = static_cast<double>(after.builds - before.builds);
       state.counters["cache_copies"] = static_cast<double>(after.copies - before.copies);

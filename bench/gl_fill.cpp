@@ -8,6 +8,9 @@
 //   SameSize/N     a frame-sized picture blended N times without scaling
 //   Kept/N         a frame-sized opaque picture copied N times pixel for pixel, unblended and
 //                  with nearest sampling: the layer cache's copy of a still stage
+//   Tint/N         a half-transparent colour filled over the whole frame N times, untextured:
+//                  the lanes' tinted panel as the draw list fills it (against Blended/SameSize,
+//                  what sampling a texture of that one colour would cost)
 // 0 layers is the bare frame: clear, read-back and present. Reports process CPU per frame
 // (frame_cpu_ms) and per layer above the bare frame (layer_cpu_ms).
 //
@@ -33,7 +36,7 @@ double ProcessCpuMs() {
   return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
-enum class Fill { Blended, Opaque, SameSize, Kept };
+enum class Fill { Blended, Opaque, SameSize, Kept, Tint };
 
 // The bare frame's CPU, measured once per program by the 0-layer case of each kind.
 double g_bareMs = 0;
@@ -66,7 +69,13 @@ void Layers(benchmark::State& state, Fill fill) {
   const auto frame = [&] {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
-    for (int i = 0; i < layers; ++i) SDL_RenderCopy(renderer, texture, &from, nullptr);
+    if (fill == Fill::Tint) {
+      SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+      SDL_SetRenderDrawColor(renderer, 29, 22, 52, 148);
+      for (int i = 0; i < layers; ++i) SDL_RenderFillRect(renderer, nullptr);
+    } else {
+      for (int i = 0; i < layers; ++i) SDL_RenderCopy(renderer, texture, &from, nullptr);
+    }
     Uint32 pixel = 0;
     const SDL_Rect one{0, 0, 1, 1};
     SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
@@ -93,10 +102,12 @@ void BM_Blended(benchmark::State& s) { Layers(s, Fill::Blended); }
 void BM_Opaque(benchmark::State& s) { Layers(s, Fill::Opaque); }
 void BM_SameSize(benchmark::State& s) { Layers(s, Fill::SameSize); }
 void BM_Kept(benchmark::State& s) { Layers(s, Fill::Kept); }
+void BM_Tint(benchmark::State& s) { Layers(s, Fill::Tint); }
 
 BENCHMARK(BM_Blended)->Arg(0)->Arg(1)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(300);
 BENCHMARK(BM_Opaque)->Arg(0)->Arg(1)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(300);
 BENCHMARK(BM_SameSize)->Arg(0)->Arg(1)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(BM_Tint)->Arg(0)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(300);
 BENCHMARK(BM_Kept)->Arg(0)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(300);
 
 }  // namespace

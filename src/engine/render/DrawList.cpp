@@ -87,8 +87,54 @@ void DrawList::AddQuad(const DrawKey& key, SDL_Texture* texture, const SDL_Verte
   const std::size_t before = items_.size();
   AddMesh(key, texture, corners, kQuad, mask, opaque);
   if (items_.size() > before) {
-    items_.back().quad = true;
-    items_.back().coverage = texture ? coverage : nullptr;
+    Item& it = items_.back();
+    it.quad = true;
+    it.coverage = texture ? coverage : nullptr;
+    if (texture && coverage && savings_ && coverage->hasFlat()) {
+      // The texels smooth sampling may read for pixels inside the quad: its texture
+      // rectangle and one more all round (clamped to the edge, as the texture is).
+      float u0 = corners[0].tex_coord.x, u1 = u0, v0 = corners[0].tex_coord.y, v1 = v0;
+      for (const SDL_Vertex& c : corners) {
+        u0 = std::min(u0, c.tex_coord.x);
+        u1 = std::max(u1, c.tex_coord.x);
+        v0 = std::min(v0, c.tex_coord.y);
+        v1 = std::max(v1, c.tex_coord.y);
+      }
+      const float w = static_cast<float>(coverage->width()), h = static_cast<float>(coverage->height());
+      const int x0 = std::max(0, static_cast<int>(std::floor(u0 * w)) - 1);
+      const int y0 = std::max(0, static_cast<int>(std::floor(v0 * h)) - 1);
+      const int x1 = std::min(coverage->width(), static_cast<int>(std::ceil(u1 * w)) + 1);
+      const int y1 = std::min(coverage->height(), static_cast<int>(std::ceil(v1 * h)) + 1);
+      it.flat = coverage->Flat({x0, y0, x1 - x0, y1 - y0}, it.flatColour);
+    }
+  }
+}
+
+void DrawList::FillFlatItems(Stats& stats) {
+  for (Item& it : items_) {
+    if (!it.flat) continue;
+    // Only what the texture would draw as it stands: blended, neither tinted nor faded.
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    Uint8 r = 0, g = 0, b = 0, a = 0;
+    if (SDL_GetTextureBlendMode(it.texture, &blend) != 0 || blend != SDL_BLENDMODE_BLEND ||
+        SDL_GetTextureColorMod(it.texture, &r, &g, &b) != 0 || SDL_GetTextureAlphaMod(it.texture, &a) != 0 ||
+        r != 255 || g != 255 || b != 255 || a != 255)
+      continue;
+    // The sampled colour times the vertex's, as the textured draw multiplies them.
+    auto times = [](Uint8 texel, Uint8 vertex) {
+      return static_cast<Uint8>((static_cast<unsigned>(texel) * vertex + 127) / 255);
+    };
+    const SDL_Color t = it.flatColour;
+    for (uint32_t k = it.firstVertex; k < it.firstVertex + it.vertexCount; ++k) {
+      SDL_Color& c = vertices_[k].color;
+      c = {times(t.r, c.r), times(t.g, c.g), times(t.b, c.b), times(t.a, c.a)};
+    }
+    it.texture = nullptr;
+    it.coverage = nullptr;
+    it.opaque = false;
+    it.alphaFull = false;
+    it.flat = false;
+    ++stats.flatItems;
   }
 }
 
@@ -266,6 +312,7 @@ DrawList::Stats DrawList::Flush(SDL_Renderer* renderer, SDL_Rect viewport, std::
     Clear();
     return stats;
   }
+  if (!software_ && savings_) FillFlatItems(stats);
   BuildMaskRegions(viewport, masks);
   order_.resize(items_.size());
   for (uint32_t i = 0; i < order_.size(); ++i) order_[i] = i;

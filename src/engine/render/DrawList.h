@@ -25,6 +25,12 @@
 // (same pixels: a clip never changes what a pixel gets; on the software renderer only copies
 // whose stretch does not depend on the clip are cut). The camera's clear (`clear`) and a
 // kept layers' copy fill only what no opaque item covers. Occlusion stays within one Flush.
+//
+// On a GPU renderer a quad whose texture reads only one half-transparent colour wherever it
+// samples (TextureCoverage::Flat: a panel's tinted middle stretched over the lanes) is drawn
+// as a plain fill of that colour times its own: the same pixels without sampling, which costs
+// Mesa's rasteriser on the CPU well under half as much. Not on the software renderer, whose
+// fill rounds apart from its copy.
 // Main thread only.
 #pragma once
 
@@ -62,6 +68,7 @@ class DrawList {
     int hiddenItems = 0;  // items left out: wholly under opaque items drawn after them
     int cutItems = 0;     // items drawn in pieces (partly covered, or partly copied unblended)
     int clearPieces = -1;  // rectangles the clear filled (-1: no clear asked for)
+    int flatItems = 0;     // items drawn as a colour fill (their texture's part is one colour)
   };
 
   /// One quad; corners in screen pixels, going round (either direction). `coverage`: where
@@ -103,7 +110,11 @@ class DrawList {
     bool opaque = false;
     bool alphaFull = false;  // every vertex colour has full alpha
     const TextureCoverage* coverage = nullptr;
+    bool flat = false;  // samples only flatColour of its texture
+    SDL_Color flatColour{};
   };
+  /// Turns the items that sample one colour into plain fills of it (GPU renderers).
+  void FillFlatItems(Stats& stats);
   /// What the occlusion pass decided for one sorted item.
   struct Plan {
     enum Kind : uint8_t { Whole, Hidden, Pieces } kind = Whole;

@@ -53,6 +53,7 @@ void TextureCoverage::ScanRow(int y, const uint8_t* row) {
               visible_.begin() + static_cast<std::ptrdiff_t>((last + 1) * cols_), uint8_t{1});
     return;
   }
+  NoteFlatRuns(y, row);
   uint8_t* cells = hasGrid() ? &visible_[static_cast<std::size_t>((y / kCell) * cols_)] : nullptr;
   uint8_t* solid = hasGrid() ? &solid_[static_cast<std::size_t>((y / kCell) * cols_)] : nullptr;
   bool opaque = opaque_;
@@ -67,6 +68,47 @@ void TextureCoverage::ScanRow(int y, const uint8_t* row) {
     else cells[x / kCell] = 1;
   }
   opaque_ = opaque;
+}
+
+void TextureCoverage::NoteFlatRuns(int y, const uint8_t* row) {
+  if (!flatRows_.empty()) flatRows_[static_cast<std::size_t>(y)].clear();
+  std::vector<FlatRun>* runs = nullptr;
+  int x = 0;
+  while (x < width_) {
+    uint32_t pixel;
+    std::memcpy(&pixel, row + static_cast<std::size_t>(x) * 4, 4);
+    int end = x + 1;
+    for (uint32_t next; end < width_; ++end) {
+      std::memcpy(&next, row + static_cast<std::size_t>(end) * 4, 4);
+      if (next != pixel) break;
+    }
+    const uint8_t a = row[static_cast<std::size_t>(x) * 4 + 3];
+    if (end - x >= kMinFlatRun && a != 0 && a != 255) {
+      if (!runs) {
+        if (flatRows_.empty()) flatRows_.resize(static_cast<std::size_t>(height_));
+        runs = &flatRows_[static_cast<std::size_t>(y)];
+      }
+      runs->push_back({x, end, pixel});
+    }
+    x = end;
+  }
+}
+
+bool TextureCoverage::Flat(const SDL_Rect& texels, SDL_Color& colour) const {
+  if (flatRows_.empty() || texels.w <= 0 || texels.h <= 0 || texels.x < 0 || texels.y < 0 ||
+      texels.x + texels.w > width_ || texels.y + texels.h > height_)
+    return false;
+  uint32_t rgba = 0;
+  for (int y = texels.y; y < texels.y + texels.h; ++y) {
+    const std::vector<FlatRun>& runs = flatRows_[static_cast<std::size_t>(y)];
+    // Runs go left to right: the first ending past the rectangle's left edge must hold it.
+    auto run = std::find_if(runs.begin(), runs.end(), [&](const FlatRun& r) { return r.x1 > texels.x; });
+    if (run == runs.end() || run->x0 > texels.x || run->x1 < texels.x + texels.w) return false;
+    if (y == texels.y) rgba = run->rgba;
+    else if (run->rgba != rgba) return false;
+  }
+  std::memcpy(&colour, &rgba, 4);
+  return true;
 }
 
 void TextureCoverage::VisibleParts(const SDL_FRect& source, std::vector<SDL_FRect>& out) const {

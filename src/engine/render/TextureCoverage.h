@@ -4,7 +4,10 @@
 // empty corners of a sheet frame) are left out of the geometry, and a picture without a
 // single transparent pixel is copied without blending. The cells whose every pixel is opaque
 // tell the draw list what a sprite hides beneath it and where it may copy without blending
-// (see DrawList). Plain value; any thread.
+// (see DrawList). Long runs of one half-transparent colour along a row (a panel's tinted
+// middle, a shadow's flat body) are noted too: a quad that samples only such a colour can be
+// drawn as a plain colour fill, which costs a GPU rasteriser on the CPU far less than
+// sampling the texture (see DrawList::Flush). Plain value; any thread.
 #pragma once
 
 #include <SDL.h>
@@ -41,6 +44,14 @@ class TextureCoverage {
   /// column and row: every pixel the picture has there).
   bool Solid(int cx, int cy) const { return solid_[static_cast<std::size_t>(cy * cols_ + cx)] != 0; }
   int width() const { return width_; }
+  /// Shortest run of one half-transparent colour noted along a row (pixels).
+  static constexpr int kMinFlatRun = 16;
+  /// Whether any row holds such a run (Flat can say yes).
+  bool hasFlat() const { return !flatRows_.empty(); }
+  /// Every pixel of `texels` (picture pixels, rows from the top; empty or reaching outside the
+  /// picture: false) has the one colour `colour`, whose alpha is above 0 and below 255, within
+  /// runs of at least kMinFlatRun pixels.
+  bool Flat(const SDL_Rect& texels, SDL_Color& colour) const;
   int height() const { return height_; }
 
   /// The parts of `source` (texture pixels, rows from the top) that hold a visible pixel, as
@@ -55,6 +66,8 @@ class TextureCoverage {
   void SolidParts(const SDL_FRect& source, std::vector<SDL_FRect>& out) const;
 
  private:
+  /// Notes row `y`'s runs of one half-transparent colour.
+  void NoteFlatRuns(int y, const uint8_t* row);
   template <typename CellIn>
   void Parts(const SDL_FRect& source, std::vector<SDL_FRect>& out, CellIn in) const;
 
@@ -63,6 +76,11 @@ class TextureCoverage {
   bool opaque_ = false;
   std::vector<uint8_t> visible_;
   std::vector<uint8_t> solid_;
+  struct FlatRun {
+    int x0, x1;  // pixels [x0, x1) of the row
+    uint32_t rgba;  // the pixel's bytes, as stored
+  };
+  std::vector<std::vector<FlatRun>> flatRows_;  // by row; empty until a row has a run
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -90,6 +91,54 @@ TEST(TextureCoverageTest, EdgePixelsMarkTheNeighbourCellAndOpacityIsWholePicture
   EXPECT_FLOAT_EQ(parts[0].w, 20);
 }
 
+TEST(TextureCoverageTest, FlatTellsWhereEveryPixelHasOneHalfTransparentColour) {
+  // A 64 x 48 picture (too small for a grid: flat runs are noted whatever the size): a 48-wide
+  // panel of colour A over rows 4-19 and B over rows 20-35, one pixel of A a level off, an
+  // opaque band on top and a half-transparent run too short to note at the bottom.
+  const Rgba8 a{29, 22, 52, 148}, b{29, 22, 52, 100};
+  Image img(64, 48);
+  img.FillRect(0, 0, 64, 4, {10, 10, 10, 255});
+  img.FillRect(8, 4, 48, 16, a);
+  img.FillRect(8, 20, 48, 16, b);
+  img.set(20, 10, {29, 22, 52, 149});
+  img.FillRect(0, 40, TextureCoverage::kMinFlatRun - 1, 2, a);
+  struct Case {
+    const char* name;
+    SDL_Rect texels;
+    bool flat;
+    Rgba8 colour;
+  };
+  const Case cases[] = {
+      {"inside A", {8, 4, 32, 6}, true, a},
+      {"inside A right of the odd pixel", {21, 4, 35, 16}, true, a},
+      {"inside B", {10, 22, 40, 10}, true, b},
+      {"the odd pixel", {10, 8, 20, 4}, false, {}},
+      {"A over B", {10, 15, 20, 10}, false, {}},
+      {"one column past the panel", {7, 22, 20, 4}, false, {}},
+      {"one row past the panel", {10, 30, 20, 7}, false, {}},
+      {"the opaque band", {8, 0, 40, 4}, false, {}},
+      {"a run shorter than noted", {0, 40, 8, 2}, false, {}},
+      {"reaching outside the picture", {40, 22, 30, 4}, false, {}},
+      {"empty", {10, 22, 0, 4}, false, {}},
+  };
+  // Rows scanned top down (whole picture) and bottom up (as bands may come) tell the same.
+  TextureCoverage whole(img);
+  TextureCoverage upward(img.width(), img.height());
+  for (int y = img.height() - 1; y >= 0; --y) upward.ScanRow(y, img.data() + static_cast<std::size_t>(y) * 64 * 4);
+  for (const TextureCoverage* cov : {&whole, &upward}) {
+    ASSERT_TRUE(cov->hasFlat());
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name);
+      SDL_Color got{1, 2, 3, 4};
+      ASSERT_EQ(cov->Flat(c.texels, got), c.flat);
+      if (c.flat) EXPECT_TRUE(got.r == c.colour.r && got.g == c.colour.g && got.b == c.colour.b && got.a == c.colour.a);
+    }
+  }
+  // A picture with no half-transparent run has nothing to say.
+  EXPECT_FALSE(TextureCoverage(Image(64, 48, {9, 9, 9, 255})).hasFlat());
+  EXPECT_FALSE(TextureCoverage(Image(64, 48)).hasFlat());
+}
+
 class DrawSavingsTest : public RenderTest {
  protected:
   ~DrawSavingsTest() override { engine::DrawList::SetSavings(true); }
@@ -108,6 +157,89 @@ int Differing(const Image& a, const Image& b, int tolerance) {
       if (std::abs(p.r - q.r) > tolerance || std::abs(p.g - q.g) > tolerance || std::abs(p.b - q.b) > tolerance) ++n;
     }
   return n;
+}
+
+// On a GPU renderer (Mesa's on the CPU here; skipped where none opens) a quad that samples one
+// half-transparent colour is drawn as a fill of it and shows the same pixels as the textured
+// draw; quads that sample more than that colour, or whose texture adds, stay textured.
+TEST(FlatFillTest, AQuadSamplingOneHalfTransparentColourIsFilledWithItOnTheGpu) {
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  struct Restore {
+    ~Restore() {
+      SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+      engine::DrawList::SetSavings(true);
+    }
+  } restore;
+  engine::Window window({.width = 160, .height = 120, .vsync = false, .cpuRasteriser = true});
+  if (!window.ok() || window.device().software()) GTEST_SKIP() << "no GPU renderer opens here";
+  // A panel picture: a 64 x 64 flat middle in a frame of another colour (x 0-7, y 0-3 and past 72).
+  Image panel(80, 72, {64, 64, 93, 167});
+  panel.FillRect(8, 4, 64, 64, {29, 22, 52, 148});
+  // What the panel lies over: colour changing along both axes.
+  Image ground(160, 120);
+  for (int y = 0; y < 120; ++y)
+    for (int x = 0; x < 160; ++x)
+      ground.set(x, y, {static_cast<uint8_t>(x * 3 % 256), static_cast<uint8_t>(y * 2), 90, 255});
+  engine::RenderDevice& device = window.device();
+  const engine::TexturePtr panelTex = engine::Texture::FromImage(device, panel, "panel");
+  const engine::TexturePtr addTex = engine::Texture::FromImage(device, panel, "panel-add");
+  SDL_SetTextureBlendMode(addTex->sdl(), SDL_BLENDMODE_ADD);
+  const engine::TexturePtr groundTex = engine::Texture::FromImage(device, ground, "ground");
+  const float pw = 80, ph = 72;
+  // Texture rectangle [sx, sy, sw, sh] in panel pixels onto screen corners going round.
+  auto quad = [&](float sx, float sy, float sw, float sh, const SDL_FPoint (&at)[4], SDL_Color c) {
+    std::array<SDL_Vertex, 4> v;
+    const SDL_FPoint uv[4] = {{sx / pw, sy / ph}, {(sx + sw) / pw, sy / ph}, {(sx + sw) / pw, (sy + sh) / ph},
+                              {sx / pw, (sy + sh) / ph}};
+    for (int i = 0; i < 4; ++i) v[i] = {at[i], c, uv[i]};
+    return v;
+  };
+  auto box = [](float x, float y, float w, float h) {
+    return std::array<SDL_FPoint, 4>{SDL_FPoint{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
+  };
+  struct Case {
+    const char* name;
+    SDL_FRect source;             // of the panel
+    std::array<SDL_FPoint, 4> at;  // on the screen
+    SDL_Color colour;
+    bool add;
+    int filled;
+  };
+  const SDL_Color white{255, 255, 255, 255};
+  const Case cases[] = {
+      {"stretched over most of the screen", {9, 5, 62, 62}, box(10.5f, 3.25f, 139.5f, 113.5f), white, false, 1},
+      {"shrunk", {9, 5, 62, 62}, box(20, 20, 20.5f, 11), white, false, 1},
+      {"flipped and tinted", {71, 5, -62, 62}, box(5, 7.5f, 90, 100), {200, 120, 255, 180}, false, 1},
+      {"turned", {9, 5, 62, 62}, {{{80, 5}, {150, 60}, {80, 115}, {10, 60}}}, white, false, 1},
+      {"at the flat part's edge: smooth sampling reads the frame", {8, 4, 64, 64}, box(10, 10, 100, 100), white, false, 0},
+      {"the frame", {0, 0, 80, 72}, box(10, 10, 100, 100), white, false, 0},
+      {"a texture that adds", {9, 5, 62, 62}, box(10, 10, 100, 100), white, true, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Image shown[2];
+    int filled[2] = {0, 0};
+    for (int savings = 0; savings < 2; ++savings) {
+      engine::DrawList::SetSavings(savings != 0);
+      engine::DrawList list;
+      const SDL_Vertex under[4] = {{{0, 0}, white, {0, 0}}, {{160, 0}, white, {1, 0}}, {{160, 120}, white, {1, 1}},
+                                   {{0, 120}, white, {0, 1}}};
+      list.AddQuad({0, 0, 0}, groundTex->sdl(), under, engine::MaskInteraction::None, true, &groundTex->coverage());
+      const engine::TexturePtr& tex = c.add ? addTex : panelTex;
+      SDL_FPoint at[4];
+      std::copy(c.at.begin(), c.at.end(), at);
+      const std::array<SDL_Vertex, 4> v = quad(c.source.x, c.source.y, c.source.w, c.source.h, at, c.colour);
+      const SDL_Vertex corners[4] = {v[0], v[1], v[2], v[3]};
+      list.AddQuad({0, 1, 0}, tex->sdl(), corners, engine::MaskInteraction::None, false, &tex->coverage());
+      filled[savings] = list.Flush(window.renderer(), {0, 0, 160, 120}).flatItems;
+      shown[savings] = window.Capture();
+    }
+    EXPECT_EQ(filled[0], 0);
+    EXPECT_EQ(filled[1], c.filled);
+    // The same pixels; with a tint, give or take the GPU's rounding of a colour times a colour.
+    const bool tinted = c.colour.r != 255 || c.colour.g != 255 || c.colour.b != 255 || c.colour.a != 255;
+    EXPECT_EQ(Differing(shown[0], shown[1], tinted ? 1 : 0), 0);
+  }
 }
 
 // A 256 x 256 picture, transparent but for a red block over four cells and a soft green dot.
