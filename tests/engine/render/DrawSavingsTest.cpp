@@ -159,10 +159,25 @@ int Differing(const Image& a, const Image& b, int tolerance) {
   return n;
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
 // On a GPU renderer (Mesa's on the CPU here; skipped where none opens) a quad that samples one
 // half-transparent colour is drawn as a fill of it and shows the same pixels as the textured
 // draw; quads that sample more than that colour, or whose texture adds, stay textured.
 TEST(FlatFillTest, AQuadSamplingOneHalfTransparentColourIsFilledWithItOnTheGpu) {
+  // The GL stack keeps allocations in modules it unloads before the leak check runs, which no
+  // suppression can name, so sanitizer builds (which check leaks) leave this to plain builds.
+  if (kAddressSanitizer) GTEST_SKIP() << "the GL stack's allocations fail the leak check";
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   struct Restore {
     ~Restore() {
