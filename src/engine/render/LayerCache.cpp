@@ -50,15 +50,14 @@ std::size_t LayerCache::Eligible(SDL_Rect viewport, std::span<const Item> sorted
   return n;
 }
 
+bool LayerCache::SameShape(const Item& it, const Kept& k) {
+  return Texture::SerialOf(it.texture) == k.texture && it.vertices.size() == k.vertexCount &&
+         it.indices.size() == k.indexCount;
+}
+
 std::size_t LayerCache::SameLayers(std::span<const Item> sorted, std::size_t n) const {
   std::size_t same = 0;
-  for (; same < n && same < last_.size(); ++same) {
-    const Item& it = sorted[same];
-    const Kept& k = last_[same];
-    if (Texture::SerialOf(it.texture) != k.texture || it.vertices.size() != k.vertexCount ||
-        it.indices.size() != k.indexCount)
-      break;
-  }
+  while (same < n && same < last_.size() && SameShape(sorted[same], last_[same])) ++same;
   return same;
 }
 
@@ -67,9 +66,7 @@ std::size_t LayerCache::SameAsLast(std::span<const Item> sorted, std::size_t n) 
   for (; same < n && same < last_.size(); ++same) {
     const Item& it = sorted[same];
     const Kept& k = last_[same];
-    if (Texture::SerialOf(it.texture) != k.texture || it.vertices.size() != k.vertexCount ||
-        it.indices.size() != k.indexCount)
-      break;
+    if (!SameShape(it, k)) break;
     if (std::memcmp(it.vertices.data(), lastVertices_.data() + k.firstVertex, it.vertices.size_bytes()) != 0) break;
     if (!std::equal(it.indices.begin(), it.indices.end(), lastIndices_.begin() + k.firstIndex)) break;
   }

@@ -90,6 +90,8 @@ class LayerCache {
     uint32_t firstVertex, vertexCount, firstIndex, indexCount;
   };
   std::size_t Eligible(SDL_Rect viewport, std::span<const Item> sorted) const;
+  /// Whether an item has the texture and the vertex and index counts a kept one had.
+  static bool SameShape(const Item& it, const Kept& k);
   std::size_t SameAsLast(std::span<const Item> sorted, std::size_t n) const;
   /// Leading items of the same textures and shapes as the last frame's, wherever they are.
   std::size_t SameLayers(std::span<const Item> sorted, std::size_t n) const;

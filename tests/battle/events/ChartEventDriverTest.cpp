@@ -52,6 +52,16 @@ class ChartEventDriverTest : public looptest::LoopTest {
                                          game::NoteEventType::DATA_MUSIC_TRIGGER, 0.f);
     return *stage;
   }
+  /// The generated content (the assets target's output, or TEMPO_CLASH_ASSETS).
+  static std::filesystem::path GeneratedAssets() {
+    const char* env = std::getenv("TEMPO_CLASH_ASSETS");
+    return std::filesystem::path(env && *env ? env : engine::GeneratedAssetsDir());
+  }
+  /// Picture workers' results waited for, as headless runs do, for as long as it lives.
+  struct WaitForWorkers {
+    WaitForWorkers() { engine::SetWaitForWorkerResults(true); }
+    ~WaitForWorkers() { engine::SetWaitForWorkerResults(false); }
+  };
   game::MapData* map = nullptr;
 };
 
@@ -125,18 +135,12 @@ INSTANTIATE_TEST_SUITE_P(Casting, ChartEventDriverArrivalTest,
                          [](const auto& info) { return std::string(info.param.what); });
 
 TEST_P(ChartEventDriverArrivalTest, TheSheetOfACharacterAnEventBringsOnIsInBeforeTheEvent) {
-  const std::filesystem::path generated = [] {
-    const char* env = std::getenv("TEMPO_CLASH_ASSETS");
-    return std::filesystem::path(env && *env ? env : engine::GeneratedAssetsDir());
-  }();
+  const std::filesystem::path generated = GeneratedAssets();
   if (!std::filesystem::exists(generated / "chars" / "duke.png")) GTEST_SKIP() << "generated content not built (target assets)";
   engine::SurfaceCanvas canvas(360, 640);
   engine::RenderSystem rs(canvas.device(), {generated});
   engine::SceneChangeUpkeep upkeep(eng(), &rs.textures());
-  struct WaitForWorkers {
-    WaitForWorkers() { engine::SetWaitForWorkerResults(true); }
-    ~WaitForWorkers() { engine::SetWaitForWorkerResults(false); }
-  } waiting;
+  const WaitForWorkers waiting;
   game::RegisterCharacterTemplates(eng().templates(), game::ResourceManager::Generated());
   auto& onStage = scene().Create("stage-op");
   onStage.SetParent(&map->gameObject(), false);
@@ -188,18 +192,12 @@ class ShowsAPicture : public game::DoTrigger {
 // decoded on a picture worker some seconds of music before the trigger, not before that, and
 // the trigger's frame finds it in. Waiting for workers as headless runs do.
 TEST_F(ChartEventDriverTest, ThePictureATimeTriggerShowsIsInBeforeItsTime) {
-  const std::filesystem::path generated = [] {
-    const char* env = std::getenv("TEMPO_CLASH_ASSETS");
-    return std::filesystem::path(env && *env ? env : engine::GeneratedAssetsDir());
-  }();
+  const std::filesystem::path generated = GeneratedAssets();
   if (!std::filesystem::exists(generated / "chars" / "duke.png")) GTEST_SKIP() << "generated content not built (target assets)";
   engine::SurfaceCanvas canvas(360, 640);
   engine::RenderSystem rs(canvas.device(), {generated});
   engine::SceneChangeUpkeep upkeep(eng(), &rs.textures());
-  struct WaitForWorkers {
-    WaitForWorkers() { engine::SetWaitForWorkerResults(true); }
-    ~WaitForWorkers() { engine::SetWaitForWorkerResults(false); }
-  } waiting;
+  const WaitForWorkers waiting;
   auto& timed = scene().Create("Beat64");
   timed.SetParent(&map->gameObject(), false);
   auto& step = timed.AddComponent<ShowsAPicture>();

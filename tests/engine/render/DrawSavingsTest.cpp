@@ -131,7 +131,9 @@ TEST(TextureCoverageTest, FlatTellsWhereEveryPixelHasOneHalfTransparentColour) {
       SCOPED_TRACE(c.name);
       SDL_Color got{1, 2, 3, 4};
       ASSERT_EQ(cov->Flat(c.texels, got), c.flat);
-      if (c.flat) EXPECT_TRUE(got.r == c.colour.r && got.g == c.colour.g && got.b == c.colour.b && got.a == c.colour.a);
+      if (c.flat) {
+        EXPECT_TRUE(got.r == c.colour.r && got.g == c.colour.g && got.b == c.colour.b && got.a == c.colour.a);
+      }
     }
   }
   // A picture with no half-transparent run has nothing to say.
