@@ -55,10 +55,25 @@ RoleInfo InfoOf(Role role) {
 }
 
 /// Gives the characters of a page their picker icons the first time the page is shown (the
-/// icons are frames of each character's sheet, too many to read with the screen).
+/// icons are frames of each character's sheet, too many to read with the screen). The page the
+/// panel opens on has its sheets fetched ahead (FetchAhead), so that its first frame takes them
+/// from the texture cache instead of decoding them itself.
 class PageIcons final : public engine::Component {
  public:
   std::vector<std::shared_ptr<CharacterResource>> characters;
+  /// Starts decoding the sheets of the icons not given yet on the cache's workers; the per-frame
+  /// upkeep takes them in within its upload budget. They are kept over the release that follows
+  /// the screen's build (nothing holds them before the page is shown).
+  void FetchAhead() const {
+    if (done_ || !engine::RenderSystem::Exists()) return;
+    engine::TextureCache& textures = engine::RenderSystem::Get().textures();
+    for (const auto& r : characters) {
+      if (r->iconSprite) continue;
+      const std::string sheet = CharacterSheetPicture(r->ArtId());
+      textures.Prefetch(sheet);
+      textures.KeepOverNextRelease(sheet);
+    }
+  }
   void OnEnable() override {
     if (done_ || !engine::RenderSystem::Exists()) return;
     done_ = true;
@@ -133,6 +148,10 @@ constexpr std::array kCharacterPanelTabs{
 }  // namespace
 
 std::span<const CharacterPanelTab> CharacterPanelTabs() { return kCharacterPanelTabs; }
+
+void FetchPageIconsAhead(const CharacterSelect& picker) {
+  if (const auto* icons = picker.gameObject().GetComponent<PageIcons>()) icons->FetchAhead();
+}
 
 CharacterSelect& DressPickerPage(CharacterSelect& picker, const CharacterPanelParts& parts, const CharacterPanelTab& row) {
   picker.selectId = row.selectId;
