@@ -365,6 +365,19 @@ TEST_F(CharacterPanelArtTest, TheHeroPagesSheetsAreFetchedWithModeSelectAndItsFi
       ASSERT_NE(icon, nullptr);
       EXPECT_EQ(icon->sprite, cell->sprite) << cell->characterModel << "'s icon drawn in its cell";
     }
+    // The icons are cut from the sheets, which neither mode select nor the panel holds whole:
+    // a cell's texture is its icon with a small margin, not a sheet.
+    for (const auto& hero : heroes->characterResources) {
+      SCOPED_TRACE(hero->id);
+      if (hero == heroes->characterResources.front()) continue;  // chosen: the show window animates it
+      EXPECT_FALSE(rs_.textures().Contains(game::CharacterSheetPicture(hero->ArtId()))) << "whole sheet held";
+    }
+    for (game::CharacterSelectCell* cell : cells) {
+      SCOPED_TRACE(cell->characterModel);
+      const engine::Sprite& icon = *cell->sprite;
+      EXPECT_LE(icon.texture->width(), icon.rect.width + 80);
+      EXPECT_LE(icon.texture->height(), icon.rect.height + 80);
+    }
   }
 }
 

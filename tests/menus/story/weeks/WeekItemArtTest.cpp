@@ -25,6 +25,7 @@
 #include "frame/screens/ScreensFixture.h"
 #include "frame/views/BPMTick.h"
 #include "frame/views/OnlineViews.h"
+#include "frame/views/characters/CharacterArt.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "menus/story/weeks/WeekItemTemplate.h"
@@ -211,6 +212,13 @@ TEST_F(WeekArtTest, NoteUpsPanelFindsTheItemItOpensOnFetchedWhileModeSelectIsUp)
   ASSERT_NE(item->character.get(), nullptr);
   EXPECT_EQ(item->character.get()->name(), "Character duke");
   EXPECT_EQ(rs_.textures().decodeCount(), before) << "nothing decoded as the panel opened";
+  // The figure is a still cut from the character's sheet; the sheet is never held whole.
+  auto* figure = item->character.get()->GetComponent<engine::ui::Image>();
+  ASSERT_NE(figure, nullptr);
+  ASSERT_NE(figure->sprite, nullptr);
+  EXPECT_FALSE(figure->sprite->texture->placeholder());
+  EXPECT_EQ(figure->sprite->texture, rs_.textures().Find(panel.itemPictures("week3").back())) << "the item's fetched still";
+  EXPECT_FALSE(rs_.textures().Contains(game::CharacterSheetPicture("duke")));
 }
 
 // While a week shows, the items of the weeks a page either way shows are decoded on the
