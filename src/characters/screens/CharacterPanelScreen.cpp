@@ -380,6 +380,10 @@ CharacterPanel* DressModeSelectCharacters(engine::Scene& scene, const ResourceMa
     panel.pages.push_back({&picker, picker.tabCharacter, &stand});
     if (!floorFit) floorFit = &fit;
   }
+  // The page Open shows first: its icons' sheets decode on workers while the screen is up, so
+  // the panel's first frame does not decode them itself.
+  if (!panel.pages.empty())
+    if (CharacterSelect* first = panel.pages.front().picker.get()) FetchPageIconsAhead(*first);
   // Beside the stands, not under them: a click clears what stands under a stand.
   if (engine::SpritePtr floor = sheet.Get("floor"); floor && floorFit) {
     GameObject& under = scene.Create("Floor", world.root);

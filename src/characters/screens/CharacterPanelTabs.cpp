@@ -54,17 +54,37 @@ RoleInfo InfoOf(Role role) {
   return {CharacterResourceCollectionController::kHeroPicker, "default-hero", &ResourceManager::HeroCollection};
 }
 
-/// Gives the characters of a page their picker icons the first time the page is shown (the
-/// icons are frames of each character's sheet, too many to read with the screen).
+/// Gives the characters of a page their picker icons the first time the page is shown. An icon
+/// is one frame of the character's sheet, cut into a small texture of its own
+/// (CutCharacterStill), so the page never decodes nor holds whole sheets. The page the panel
+/// opens on has its icons fetched ahead (FetchAhead), so that its first frame takes them from
+/// the texture cache instead of decoding them itself.
 class PageIcons final : public engine::Component {
  public:
   std::vector<std::shared_ptr<CharacterResource>> characters;
+  /// Starts decoding the icons not given yet on the cache's workers, and the whole sheet of
+  /// `shownId`, the character the page's show window animates when it opens; the per-frame
+  /// upkeep takes them in within its upload budget. They are kept over the release that follows
+  /// the screen's build (nothing holds them before the page is shown).
+  void FetchAhead(const std::string& shownId) const {
+    if (done_ || !engine::RenderSystem::Exists()) return;
+    engine::TextureCache& textures = engine::RenderSystem::Get().textures();
+    auto fetch = [&textures](const std::string& picture) {
+      if (picture.empty()) return;
+      textures.Prefetch(picture);
+      textures.KeepOverNextRelease(picture);
+    };
+    for (const auto& r : characters) {
+      if (r->id == shownId) fetch(CharacterSheetPicture(r->ArtId()));
+      if (!r->iconSprite) fetch(CharacterStillPicture(textures, r->ArtId(), CharacterStill::Icon));
+    }
+  }
   void OnEnable() override {
     if (done_ || !engine::RenderSystem::Exists()) return;
     done_ = true;
     engine::TextureCache& textures = engine::RenderSystem::Get().textures();
     for (const auto& r : characters)
-      if (!r->iconSprite) r->iconSprite = LoadCharacterArt(textures, r->ArtId()).icon;
+      if (!r->iconSprite) r->iconSprite = CutCharacterStill(textures, r->ArtId(), CharacterStill::Icon);
   }
 
  private:
@@ -133,6 +153,10 @@ constexpr std::array kCharacterPanelTabs{
 }  // namespace
 
 std::span<const CharacterPanelTab> CharacterPanelTabs() { return kCharacterPanelTabs; }
+
+void FetchPageIconsAhead(const CharacterSelect& picker) {
+  if (const auto* icons = picker.gameObject().GetComponent<PageIcons>()) icons->FetchAhead(picker.InUseId());
+}
 
 CharacterSelect& DressPickerPage(CharacterSelect& picker, const CharacterPanelParts& parts, const CharacterPanelTab& row) {
   picker.selectId = row.selectId;

@@ -57,6 +57,11 @@ inline constexpr const char* kCharacterPanelCell = "CharacterPanelCell";
 /// buttons, a scrolling grid of cells on its object and the page's show area. Returns it.
 CharacterSelect& DressPickerPage(CharacterSelect& picker, const CharacterPanelParts& parts, const CharacterPanelTab& row);
 
+/// Fetches the icons of `picker`'s page (small cuts of the characters' sheets) and the sheet of
+/// the character its show window opens on ahead, on the texture cache's workers, when the page
+/// gives its characters their icons (a role's page); nothing otherwise.
+void FetchPageIconsAhead(const CharacterSelect& picker);
+
 /// The role's list for a picker: the default slot first, without the character it stands for
 /// listed a second time under its own id (the two would look the same).
 CharacterResourceCollectionPtr PanelCollection(const CharacterResourceCollectionPtr& role);

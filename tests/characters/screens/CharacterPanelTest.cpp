@@ -3,13 +3,25 @@
 // battle reads, the ad and event-only cells, and the ways out (back button, back key).
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <string>
+#include <thread>
 
 #include "characters/pickers/CharacterResourceCollectionController.h"
 #include "characters/screens/CharacterPanel.h"
 #include "characters/screens/CharacterPanelScreen.h"
 #include "characters/screens/CharacterPanelTabs.h"
+#include "engine/core/BuildPaths.h"
 #include "engine/core/Engine.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/TextureCache.h"
+#include "engine/resources/SceneChangeUpkeep.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "frame/config/GameConfig.h"
@@ -19,6 +31,7 @@
 #include "frame/scenes/SceneController.h"
 #include "frame/ui/tabs/TabHeader.h"
 #include "frame/views/characters/Character.h"
+#include "frame/views/characters/CharacterArt.h"
 #include "frame/screens/ScreensFixture.h"
 #include "support/AdsFixture.h"
 #include "support/LogCapture.h"
@@ -257,6 +270,114 @@ TEST(PanelCollectionTest, DropsOnlyTheTwinOfTheDefaultSlot) {
     const game::CharacterResourceCollectionPtr out = game::PanelCollection(r.in);
     for (const auto& res : out->characterResources) ids.push_back(res->id);
     EXPECT_EQ(ids, r.ids);
+  }
+}
+
+// The panel over the generated cast and art, drawn on a software canvas: the hero page's
+// icons are frames of each hero's sheet, big pictures that mode select fetches ahead.
+const std::filesystem::path kGenerated = [] {
+  const char* env = std::getenv("TEMPO_CLASH_ASSETS");
+  return std::filesystem::path(env && *env ? env : engine::GeneratedAssetsDir());
+}();
+
+class CharacterPanelArtTest : public screenstest::ScreensTest {
+ protected:
+  CharacterPanelArtTest() : canvas_(540, 960), rs_(canvas_.device(), {kGenerated}) {
+    ui_.emplace(eng(), nullptr, &rs_, nullptr);
+    render_ = eng().AddHook(engine::Phase::Render, [this] { rs_.RenderFrame(); });
+    SelectedCharacterResource::Hero.reset();
+    game::RegisterCharacterPanelCell(eng().templates());
+    game::RegisterCharacterTemplates(eng().templates(), game::ResourceManager::Generated());
+    eng().scenes().Register("Other", [](engine::Scene&) {});
+    eng().scenes().Register("ModeSelect2", game::BuildModeSelectSceneAs<game::ModeSelectController>);
+    eng().scenes().Extend("ModeSelect2", [](engine::Scene& s) { game::DressModeSelectCharacters(s); });
+  }
+  ~CharacterPanelArtTest() override {
+    rs_.textures().SetUploadBudget(engine::UploadBudget::kBytesPerFrame);
+    SelectedCharacterResource::Hero.reset();
+  }
+  void SetUp() override {
+    if (!std::filesystem::exists(kGenerated / "chars" / "collection.json")) GTEST_SKIP() << "no generated cast";
+  }
+  CharacterPanel& panel() {
+    engine::GameObject* o = world().activeScene().Find("CharactersPanel");
+    if (!o) throw std::runtime_error("no panel");
+    return *o->GetComponent<CharacterPanel>();
+  }
+
+  engine::SurfaceCanvas canvas_;
+  engine::RenderSystem rs_;
+  std::optional<engine::ui::UiSystem> ui_;
+  engine::Connection render_;
+};
+
+// Each row comes from another scene whose load let every sheet go (the upkeep releases what
+// nothing holds), so opening the panel would decode the heroes' sheets in its frame. Opened
+// before the sheets are up (one upload step a frame), the cells show their icons all the same:
+// what is not up yet goes up at once.
+TEST_F(CharacterPanelArtTest, TheHeroPagesSheetsAreFetchedWithModeSelectAndItsFirstFrameShowsEveryIcon) {
+  engine::SceneChangeUpkeep upkeep(eng(), &rs_.textures());
+  struct Case {
+    const char* what;
+    bool settled;  // every fetch in before the panel opens
+  };
+  for (const Case& c : {Case{"the sheets in before the panel opens", true},
+                        Case{"opened while the sheets are on their way", false}}) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(eng().scenes().LoadScene("Other"));
+    Step(2);
+    // What the last row's panel held goes with its scene (and the slot its page filled).
+    SelectedCharacterResource::Hero.reset();
+    rs_.textures().ReleaseUnused();
+    const game::CharacterResourceCollectionPtr heroes =
+        game::PanelCollection(game::ResourceManager::Generated().HeroCollection());
+    ASSERT_GE(heroes->characterResources.size(), 2u);
+    for (const auto& hero : heroes->characterResources)
+      ASSERT_FALSE(rs_.textures().Contains(game::CharacterSheetPicture(hero->ArtId()))) << hero->id << " let go";
+    rs_.textures().SetUploadBudget(c.settled ? engine::UploadBudget::kBytesPerFrame : 0);
+    ASSERT_TRUE(eng().scenes().LoadScene("ModeSelect2"));
+    Step(1);
+    for (int i = 0; c.settled && i < 5000 && rs_.textures().prefetching() != 0; ++i) {
+      Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    if (c.settled) ASSERT_EQ(rs_.textures().prefetching(), 0u);
+    else ASSERT_NE(rs_.textures().prefetching(), 0u) << "some sheets still on their way";
+
+    const std::size_t before = rs_.textures().decodeCount();
+    Press("Characters");
+    ASSERT_TRUE(panel().isOpen());
+    ASSERT_EQ(panel().shownPage(), 0);
+    const std::vector<game::CharacterSelectCell*> cells = panel().pages[0].picker->Cells();
+    ASSERT_EQ(cells.size(), heroes->characterResources.size());
+    for (game::CharacterSelectCell* cell : cells) {
+      SCOPED_TRACE(cell->characterModel);
+      ASSERT_NE(cell->sprite, nullptr) << "every cell has its icon on the panel's first frame";
+      ASSERT_NE(cell->sprite->texture, nullptr);
+      EXPECT_FALSE(cell->sprite->texture->placeholder());
+    }
+    if (c.settled) {
+      EXPECT_EQ(rs_.textures().decodeCount(), before) << "no sheet decoded as the panel opened";
+    }
+    Step(1);
+    for (game::CharacterSelectCell* cell : cells) {
+      auto* icon = dynamic_cast<engine::ui::Image*>(cell->image.get());
+      ASSERT_NE(icon, nullptr);
+      EXPECT_EQ(icon->sprite, cell->sprite) << cell->characterModel << "'s icon drawn in its cell";
+    }
+    // The icons are cut from the sheets, which neither mode select nor the panel holds whole:
+    // a cell's texture is its icon with a small margin, not a sheet.
+    for (const auto& hero : heroes->characterResources) {
+      SCOPED_TRACE(hero->id);
+      if (hero == heroes->characterResources.front()) continue;  // chosen: the show window animates it
+      EXPECT_FALSE(rs_.textures().Contains(game::CharacterSheetPicture(hero->ArtId()))) << "whole sheet held";
+    }
+    for (game::CharacterSelectCell* cell : cells) {
+      SCOPED_TRACE(cell->characterModel);
+      const engine::Sprite& icon = *cell->sprite;
+      EXPECT_LE(icon.texture->width(), icon.rect.width + 80);
+      EXPECT_LE(icon.texture->height(), icon.rect.height + 80);
+    }
   }
 }
 

@@ -31,9 +31,12 @@ namespace screenstest {
 class SmallLevel final : public game::LevelController {
  public:
   int unlockedWeek = 1;
+  int noteUpUnlockedWeek = -1;  // Note Up's own unlocked week; below 0: unlockedWeek
   std::vector<int> weekMapPreloads;  // currentWeek at each preload request
   void UpdateListSong() override {}
-  int GetCurrentWeekUnlock() const override { return unlockedWeek; }
+  int GetCurrentWeekUnlock() const override {
+    return gameMode == game::GameMode::StoryModeNoteUp && noteUpUnlockedWeek >= 0 ? noteUpUnlockedWeek : unlockedWeek;
+  }
   void PreloadWeekMap() override { weekMapPreloads.push_back(currentWeek); }
 };
 

@@ -1,5 +1,7 @@
 #include "frame/views/characters/CharacterArt.h"
 
+#include <charconv>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -9,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
+#include "engine/render/InterfaceCut.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -124,6 +127,83 @@ CharacterArt LoadCharacterArt(engine::TextureCache& textures, const std::string&
     }
   art.sheet = std::move(*sheet);
   return art;
+}
+
+namespace {
+
+/// Where a still of a character is cut from: the sheet's picture and description, the frame
+/// and how the sheet places it.
+struct StillSource {
+  std::string picture;
+  engine::SheetEntry frame;
+  engine::SheetOptions placement;
+};
+
+/// The entry the whole sheet's sprite for `frame` is made from: sheets share one sprite among
+/// the entries at one position, made from the first of them.
+const engine::SheetEntry& SpriteEntryOf(const std::vector<engine::SheetEntry>& entries, const engine::SheetEntry& frame) {
+  for (const engine::SheetEntry& e : entries)
+    if (std::trunc(e.x) == std::trunc(frame.x) && std::trunc(e.y) == std::trunc(frame.y)) return e;
+  return frame;
+}
+
+long FrameNumber(std::string_view name) {
+  const std::string_view digits = name.substr(engine::SpriteSheet::PrefixOf(name).size());
+  long n = 0;
+  std::from_chars(digits.data(), digits.data() + digits.size(), n);
+  return n;
+}
+
+std::optional<StillSource> StillOf(engine::TextureCache& textures, const std::string& id, CharacterStill which,
+                                   const std::string& folder) {
+  const std::string base = folder + "/" + id;
+  const auto json = ReadJson(textures, base + ".json");
+  const auto xml = json ? ReadText(textures.Resolve(base + ".xml")) : std::nullopt;
+  if (!json || !xml || textures.Resolve(base + ".png").empty()) return std::nullopt;
+  StillSource s{CharacterSheetPicture(id, folder), {}, PlacementOf(*json)};
+  const auto entries = engine::SpriteSheet::ParseEntries(*xml, base + ".xml");
+  if (!entries) return std::nullopt;
+  const engine::SheetEntry* pick = nullptr;
+  if (which == CharacterStill::Icon) {
+    const auto icons = json->find("icons");
+    if (icons == json->end() || !icons->is_object()) return std::nullopt;
+    const std::string name = icons->value("icon", "icon");
+    for (const engine::SheetEntry& e : *entries)
+      if (e.name == name) {
+        pick = &e;
+        break;
+      }
+  } else {
+    // The lowest number among the idle frames, the first of equals (the sheet's order).
+    for (const engine::SheetEntry& e : *entries)
+      if (engine::SpriteSheet::PrefixOf(e.name) == "idle" && (!pick || FrameNumber(e.name) < FrameNumber(pick->name)))
+        pick = &e;
+  }
+  if (!pick) return std::nullopt;
+  s.frame = SpriteEntryOf(*entries, *pick);
+  return s;
+}
+
+}  // namespace
+
+engine::SpritePtr CutCharacterStill(engine::TextureCache& textures, const std::string& id, CharacterStill which,
+                                    const std::string& folder) {
+  const std::optional<StillSource> s = StillOf(textures, id, which, folder);
+  if (!s) {
+    engine::Log().warn("Character art for \"{}\": no {} frame to show", id, which == CharacterStill::Icon ? "icon" : "idle");
+    return nullptr;
+  }
+  if (engine::SpritePtr cut = engine::CutForInterface(textures, s->picture, s->frame, s->placement)) return cut;
+  // The whole sheet's frame then, the same pixels at the cost of the sheet.
+  const CharacterArt art = LoadCharacterArt(textures, id, folder);
+  if (which == CharacterStill::Icon) return art.icon;
+  return art.sheet ? art.sheet->Find(s->frame.name) : nullptr;
+}
+
+std::string CharacterStillPicture(engine::TextureCache& textures, const std::string& id, CharacterStill which,
+                                  const std::string& folder) {
+  const std::optional<StillSource> s = StillOf(textures, id, which, folder);
+  return s ? engine::InterfaceCutName(textures, s->picture, s->frame) : std::string();
 }
 
 void SetCharacterClips(Character& character, const engine::AnimatorController& controller) {

@@ -48,6 +48,22 @@ std::string CharacterSheetPicture(const std::string& id, const std::string& fold
 CharacterArt LoadCharacterArt(engine::TextureCache& textures, const std::string& id,
                               const std::string& folder = "chars", const std::string& use = {});
 
+/// A still frame of a character that a screen shows alone (a picker's cell, a week's figure).
+enum class CharacterStill {
+  Icon,       // the art's health-bar icon (its "icons" entry)
+  FirstIdle,  // the first frame of its "idle" animation
+};
+
+/// `which` of character `id` ("<folder>/<id>.*") as a sprite of a small texture of its own
+/// (engine::SpriteSheet::CutFrame), placed as LoadCharacterArt's sheet places that frame: a
+/// screen showing it neither decodes nor holds the whole sheet. Null (logged) when the art, its
+/// description or the frame is missing.
+engine::SpritePtr CutCharacterStill(engine::TextureCache& textures, const std::string& id, CharacterStill which,
+                                    const std::string& folder = "chars");
+/// The texture CutCharacterStill loads for it, to decode it ahead; empty when it has none.
+std::string CharacterStillPicture(engine::TextureCache& textures, const std::string& id, CharacterStill which,
+                                  const std::string& folder = "chars");
+
 /// The clips whose lengths set the character's speeds: "idle", and "sing<Lane>Hold" for each
 /// pose index (Left, Down, Up, Right for 0-3 and again for 4-7).
 void SetCharacterClips(Character& character, const engine::AnimatorController& controller);

@@ -41,14 +41,14 @@ std::string TextMember(const nlohmann::json& json, const char* key) {
 /// The character standing at the item's bottom right; null (logged) when it has no art.
 GameObject* AddCharacter(GameObject& root, const std::string& id) {
   if (!engine::RenderSystem::Exists()) return nullptr;
-  const CharacterArt art = LoadCharacterArt(engine::RenderSystem::Get().textures(), id);
-  const std::vector<engine::SpritePtr> idle = art.sheet ? art.sheet->Animation("idle") : std::vector<engine::SpritePtr>{};
-  if (art.missing || idle.empty()) {
+  // A still of its idle, cut from the sheet: the item never holds the whole sheet.
+  engine::SpritePtr still = CutCharacterStill(engine::RenderSystem::Get().textures(), id, CharacterStill::FirstIdle);
+  if (!still) {
     engine::Log().warn("week item: no art for the character \"{}\"; the item shows without it", id);
     return nullptr;
   }
   ui::Image& figure = ui::CreatePanel(root, "Character " + id, engine::Color::white(), 0);
-  figure.sprite = idle.front();
+  figure.sprite = std::move(still);
   figure.preserveAspect = true;
   figure.raycastTarget = false;
   // Pivot at the feet, so the bop squashes down onto them.
@@ -89,7 +89,10 @@ std::optional<WeekItemTemplate> WeekItemTemplate::Find(const std::string& weekId
 std::vector<std::string> WeekItemTemplate::Pictures() const {
   std::vector<std::string> pictures;
   if (!art.empty()) pictures.push_back(art);
-  if (!character.empty()) pictures.push_back(CharacterSheetPicture(character));
+  if (!character.empty() && engine::RenderSystem::Exists())
+    if (std::string still = CharacterStillPicture(engine::RenderSystem::Get().textures(), character, CharacterStill::FirstIdle);
+        !still.empty())
+      pictures.push_back(std::move(still));
   return pictures;
 }
 

@@ -9,6 +9,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/TextureCache.h"
 #include "engine/resources/ScenePictures.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/DefaultControls.h"
@@ -109,6 +111,28 @@ std::vector<std::string> WeekPanelPictures() {
   const auto songs = level->GetWeekSong(OpeningWeek(*level));
   if (songs.empty()) return {};
   return WeekItemPictures(songs.front()->weekId);
+}
+
+/// The item the panel opens on for Note Up (its own unlocked week, among its own songs): its
+/// character's sheet decodes on the picture workers once mode select is built, taken in by the
+/// per-frame upkeep, so the Note Up tile's panel finds it. It does not hold mode select's
+/// activation as the story panel's item does: the tile opens the panel a moment later at the
+/// earliest. The level state is in Note Up's mode only for the look-up.
+void FetchNoteUpItemAhead() {
+  LevelController* level = LevelController::ins.get();
+  if (!level || !engine::RenderSystem::Exists()) return;
+  const GameMode mode = level->gameMode;
+  std::vector<SongPtr> list = level->listSong;
+  level->SetGameMode(GameMode::StoryModeNoteUp);
+  const std::vector<SongPtr> songs = level->GetWeekSong(OpeningWeek(*level));
+  level->gameMode = mode;
+  level->listSong = std::move(list);
+  if (songs.empty()) return;
+  engine::TextureCache& textures = engine::RenderSystem::Get().textures();
+  for (const std::string& picture : WeekItemPictures(songs.front()->weekId)) {
+    textures.Prefetch(picture);
+    textures.KeepOverNextRelease(picture);  // nothing holds it before the panel shows it
+  }
 }
 
 }  // namespace
@@ -212,6 +236,7 @@ WeekSelect* AddWeekSelect(engine::Scene& scene) {
   close.onClick.AddListener([h] { if (auto* p = h.get()) p->OnCloseSubScreen(); });
 
   controller->weekSelect = engine::Handle<WeekSelectView>(&panel);
+  FetchNoteUpItemAhead();
   return &panel;
 }
 

@@ -25,6 +25,7 @@
 #include "frame/screens/ScreensFixture.h"
 #include "frame/views/BPMTick.h"
 #include "frame/views/OnlineViews.h"
+#include "frame/views/characters/CharacterArt.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "menus/story/weeks/WeekItemTemplate.h"
@@ -181,6 +182,43 @@ TEST_F(WeekArtTest, ABackgroundLoadOfModeSelectFetchesTheItemTheStoryPanelOpensO
     EXPECT_EQ(item->character.get()->name(), c.character);
     EXPECT_EQ(rs_.textures().decodeCount(), before) << "nothing decoded as the panel opened";
   }
+}
+
+// Note Up opens the panel on a week of its own (its own unlocked week): that week's item is
+// fetched on the picture workers once mode select is built, with no scene load waiting for it
+// (the app's upkeep takes it in), so the Note Up tile's panel shows it decoding nothing.
+TEST_F(WeekArtTest, NoteUpsPanelFindsTheItemItOpensOnFetchedWhileModeSelectIsUp) {
+  engine::SceneChangeUpkeep upkeep(eng(), &rs_.textures());
+  level_->unlockedWeek = 1;
+  level_->noteUpUnlockedWeek = 3;
+  level_->currentWeek = 0;
+  ASSERT_TRUE(eng().scenes().LoadScene("ModeSelect2"));
+  Step(1);
+  for (int i = 0; i < 5000 && rs_.textures().prefetching() != 0; ++i) {
+    Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_EQ(rs_.textures().prefetching(), 0u);
+  auto& mode = *dynamic_cast<game::ModeSelectController*>(game::SceneController::ins.get());
+  auto& panel = *dynamic_cast<WeekSelect*>(mode.weekSelect.get());
+  EXPECT_EQ(level_->gameMode, game::GameMode::StoryMode) << "the look-up left the mode as it was";
+  const std::size_t before = rs_.textures().decodeCount();
+  Press("Mode NoteUp");
+  Step(1);
+  ASSERT_EQ(level_->gameMode, game::GameMode::StoryModeNoteUp);
+  EXPECT_EQ(level_->currentWeek, 3);
+  game::WeekSelectItem* item = panel.currentItem.get();
+  ASSERT_NE(item, nullptr);
+  ASSERT_NE(item->character.get(), nullptr);
+  EXPECT_EQ(item->character.get()->name(), "Character duke");
+  EXPECT_EQ(rs_.textures().decodeCount(), before) << "nothing decoded as the panel opened";
+  // The figure is a still cut from the character's sheet; the sheet is never held whole.
+  auto* figure = item->character.get()->GetComponent<engine::ui::Image>();
+  ASSERT_NE(figure, nullptr);
+  ASSERT_NE(figure->sprite, nullptr);
+  EXPECT_FALSE(figure->sprite->texture->placeholder());
+  EXPECT_EQ(figure->sprite->texture, rs_.textures().Find(panel.itemPictures("week3").back())) << "the item's fetched still";
+  EXPECT_FALSE(rs_.textures().Contains(game::CharacterSheetPicture("duke")));
 }
 
 // While a week shows, the items of the weeks a page either way shows are decoded on the
