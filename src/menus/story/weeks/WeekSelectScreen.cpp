@@ -105,12 +105,16 @@ std::vector<std::string> WeekItemPictures(const std::string& weekId) {
 
 /// What the panel shows first when it opens: the item of the week it opens on (its art and its
 /// character's sheet, a big picture), fetched while mode select loads.
-std::vector<std::string> WeekPanelPictures() {
-  const LevelController* level = LevelController::ins.get();
-  if (!level) return {};
-  const auto songs = level->GetWeekSong(OpeningWeek(*level));
+/// The pictures of the item the panel opens on in the level state's present mode.
+std::vector<std::string> OpeningItemPictures(const LevelController& level) {
+  const auto songs = level.GetWeekSong(OpeningWeek(level));
   if (songs.empty()) return {};
   return WeekItemPictures(songs.front()->weekId);
+}
+
+std::vector<std::string> WeekPanelPictures() {
+  const LevelController* level = LevelController::ins.get();
+  return level ? OpeningItemPictures(*level) : std::vector<std::string>{};
 }
 
 /// The item the panel opens on for Note Up (its own unlocked week, among its own songs): its
@@ -124,12 +128,11 @@ void FetchNoteUpItemAhead() {
   const GameMode mode = level->gameMode;
   std::vector<SongPtr> list = level->listSong;
   level->SetGameMode(GameMode::StoryModeNoteUp);
-  const std::vector<SongPtr> songs = level->GetWeekSong(OpeningWeek(*level));
+  const std::vector<std::string> pictures = OpeningItemPictures(*level);
   level->gameMode = mode;
   level->listSong = std::move(list);
-  if (songs.empty()) return;
   engine::TextureCache& textures = engine::RenderSystem::Get().textures();
-  for (const std::string& picture : WeekItemPictures(songs.front()->weekId)) {
+  for (const std::string& picture : pictures) {
     textures.Prefetch(picture);
     textures.KeepOverNextRelease(picture);  // nothing holds it before the panel shows it
   }
